@@ -1,0 +1,1 @@
+int LarderPchAnchor() { return 0; }
