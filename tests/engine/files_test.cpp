@@ -1,0 +1,90 @@
+#include "engine/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/data_dir.h"
+#include "engine/prefs.h"
+
+using namespace engine;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  std::string dir;
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() / ("larder-files-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir);
+  }
+};
+
+TEST_F(FilesTest, AtomicWriteReplacesWholeAndKeepsOldOnFailure) {
+  const std::string file = dir + "/save";
+  ASSERT_TRUE(WriteFileAtomic(file, "old"));
+  ASSERT_TRUE(WriteFileAtomic(file, "new content"));
+  EXPECT_EQ(ReadFile(file).value_or(""), "new content");
+  EXPECT_FALSE(FileExists(file + ".tmp"));
+  // A folder where the temporary file should go makes the write fail; the old file stays.
+  std::filesystem::create_directory(file + ".tmp");
+  EXPECT_FALSE(WriteFileAtomic(file, "lost"));
+  EXPECT_EQ(ReadFile(file).value_or(""), "new content");
+}
+
+TEST_F(FilesTest, BadCopyAndPrefsSurviveGarbage) {
+  const std::string file = dir + "/prefs.json";
+  ASSERT_TRUE(WriteFileAtomic(file, "{\"a\": 1, broken"));
+  Prefs prefs;
+  prefs.Open(file);
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(ReadFile(file + ".bad").value_or(""), "{\"a\": 1, broken");
+  prefs.SetInt("FirstLoading", 1);
+  prefs.SetFloat("Volume.Music", 0.5f);
+  prefs.SetString("LanguageKey", "german");
+  ASSERT_TRUE(prefs.Save());
+  Prefs again;
+  again.Open(file);
+  EXPECT_EQ(again.GetInt("FirstLoading"), 1);
+  EXPECT_FLOAT_EQ(again.GetFloat("Volume.Music"), 0.5f);
+  EXPECT_EQ(again.GetString("LanguageKey"), "german");
+  EXPECT_EQ(again.GetInt("LanguageKey", 7), 7);  // wrong type reads as absent
+}
+
+TEST_F(FilesTest, DataDirIsExclusiveAndDeviceIdStable) {
+  std::string error;
+  DataDir first;
+  ASSERT_TRUE(first.Open(dir + "/data", error)) << error;
+  DataDir second;
+  EXPECT_FALSE(second.Open(dir + "/data", error));
+  EXPECT_NE(error.find("already"), std::string::npos);
+  const std::string id = DeviceId(first);
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(DeviceId(first), id);
+  EXPECT_EQ(id, [&] {
+    std::string lower = id;
+    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+    return lower;
+  }());
+}
+
+TEST(UrlTest, OnlyPlainWebAddressesAreOpened) {
+  static std::vector<std::string> opened;
+  SetUrlOpener([](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(OpenUrl("https://example.org/privacy"));
+  EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
+  EXPECT_FALSE(OpenUrl("https://example.org/a b"));
+  EXPECT_FALSE(OpenUrl("--help"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+  SetUrlOpener(nullptr);
+}
+
+}  // namespace
