@@ -11,7 +11,8 @@ if(LARDER_MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-c99-designator
-                    -Wno-gnu-zero-variadic-macro-arguments -Wno-nullability-extension)
+                    -Wno-gnu-zero-variadic-macro-arguments -Wno-nullability-extension
+                    -Wno-missing-field-initializers)
 
 option(LARDER_ASAN "Build with address and undefined-behaviour sanitizers" OFF)
 if(LARDER_ASAN)

@@ -6,7 +6,8 @@
 
 namespace engine {
 World::World()
-    : sceneRoot_(new Node(*this, "Scene", nullptr)), persistentRoot_(new Node(*this, "Persistent", nullptr)) {}
+    : clock_(std::make_shared<SystemWallClock>()),
+      sceneRoot_(new Node(*this, "Scene", nullptr)), persistentRoot_(new Node(*this, "Persistent", nullptr)) {}
 
 World::~World() { Shutdown(); }
 
@@ -177,6 +178,7 @@ void World::Tick(double realDelta) {
   time_.BeginFrame(realDelta);
   scheduler_.BeginFrame(time_.FrameCount(), time_.Time(), time_.UnscaledTime());
 
+  for (size_t i = 0; i < earlySystems_.size(); ++i) earlySystems_[i]->Update(*this);
   MergeAdded();
   StartPending();
 
@@ -332,6 +334,7 @@ void World::Shutdown() {
   while (!persistentRoot_->children_.empty()) DestroyNow(*persistentRoot_->children_.back());
   FlushDestroyed();
   systems_.clear();
+  earlySystems_.clear();
 }
 
 bool World::ByOrder(const Component* a, const Component* b) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/routine.h"
@@ -28,13 +31,15 @@ struct SceneLoad {
   bool isDone = false;
 };
 
-// Something other than a component that runs every frame, such as the tween runner (after routines, before the
-// late update) or the animator clock.
+// Something other than a component that runs every frame: input dispatch before the first frame hooks, or the
+// tween runner after routines and before the late update.
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void Update(World& world) = 0;
 };
+
+enum class SystemPhase { BeforeUpdate, AfterRoutines };
 
 class World {
  public:
@@ -46,6 +51,12 @@ class World {
   GameTime& Time() { return time_; }
   const GameTime& Time() const { return time_; }
   Scheduler& Routines() { return scheduler_; }
+  // The injected services every component may reach: input, the one generator, the wall clock, preferences.
+  Input& GetInput() { return input_; }
+  Random& Rng() { return random_; }
+  const WallClock& Clock() const { return *clock_; }
+  void SetClock(std::shared_ptr<WallClock> clock) { clock_ = std::move(clock); }
+  Prefs& Preferences() { return prefs_; }
 
   // Scenes are code: a name and the template that builds it.
   void RegisterScene(std::string name, Template builder);
@@ -81,11 +92,15 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-  void AddSystem(std::shared_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
+  void AddSystem(std::shared_ptr<FrameSystem> system, SystemPhase phase = SystemPhase::AfterRoutines) {
+    (phase == SystemPhase::BeforeUpdate ? earlySystems_ : systems_).push_back(std::move(system));
+  }
   template <class T>
   T* GetSystem() const {
-    for (const auto& s : systems_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    for (const auto* list : {&earlySystems_, &systems_}) {
+      for (const auto& s : *list) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      }
     }
     return nullptr;
   }
@@ -117,6 +132,10 @@ class World {
   void Prune();
 
   GameTime time_;
+  Input input_;
+  Random random_;
+  std::shared_ptr<WallClock> clock_;
+  Prefs prefs_;
   Scheduler scheduler_;
   std::map<std::string, Template> scenes_;
   std::vector<std::function<void(World&)>> startHooks_;
@@ -133,6 +152,7 @@ class World {
   std::vector<std::vector<Component*>> batches_;
   std::vector<Ref<Node>> destroyNodes_;
   std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::shared_ptr<FrameSystem>> earlySystems_;
   std::vector<std::shared_ptr<FrameSystem>> systems_;
   bool needsPrune_ = false;
   bool shutDown_ = false;

@@ -1,0 +1,190 @@
+#include "engine/canvas/layout.h"
+
+#include "engine/canvas/graphic.h"
+#include "engine/node.h"
+
+namespace engine {
+
+std::vector<Node*> LayoutGroup::LaidOutChildren() const {
+  std::vector<Node*> out;
+  for (const auto& child : Host().Children()) {
+    if (!child->ActiveSelf() || child->IsDestroying() || !child->HasRect()) continue;
+    if (auto* e = child->Get<LayoutElement>(); e && e->ignoreLayout) continue;
+    out.push_back(child.get());
+  }
+  return out;
+}
+
+glm::vec2 LayoutGroup::AlignmentFactors() const {
+  const int a = static_cast<int>(childAlignment);
+  return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+}
+
+namespace {
+
+float Flexible(const Node& n, bool horizontal) {
+  if (auto* e = n.Get<LayoutElement>()) return horizontal ? e->flexibleWidth : e->flexibleHeight;
+  return -1;
+}
+
+// Stacks children along one axis; `main` is 0 for horizontal, 1 for vertical.
+void Stack(LayoutGroup& g, const std::vector<Node*>& kids, int main, bool controlMain, bool controlCross,
+           bool expandMain, bool expandCross, glm::vec2 align) {
+  const glm::vec2 size = g.Host().Size();
+  const glm::vec2 inner{size.x - g.paddingLeft - g.paddingRight, size.y - g.paddingTop - g.paddingBottom};
+  const int cross = 1 - main;
+  std::vector<glm::vec2> sizes;
+  float total = 0, flexTotal = 0;
+  for (Node* k : kids) {
+    const glm::vec2 pref = Layout::PreferredSize(*k);
+    glm::vec2 s = k->Size();
+    if (controlMain) s[main] = pref[main];
+    if (controlCross) s[cross] = expandCross ? inner[cross] : std::min(pref[cross], inner[cross]);
+    sizes.push_back(s);
+    total += s[main];
+    const float flex = Flexible(*k, main == 0);
+    flexTotal += flex > 0 ? flex : (expandMain ? 1.0f : 0.0f);
+  }
+  total += g.spacing * static_cast<float>(kids.empty() ? 0 : kids.size() - 1);
+  const float spare = inner[main] - total;
+  if (controlMain && spare > 0 && flexTotal > 0) {
+    for (size_t i = 0; i < kids.size(); ++i) {
+      const float flex = Flexible(*kids[i], main == 0);
+      const float share = flex > 0 ? flex : (expandMain ? 1.0f : 0.0f);
+      sizes[i][main] += spare * share / flexTotal;
+    }
+    total = inner[main];
+  }
+  float cursor = (main == 0 ? g.paddingLeft : g.paddingTop) + std::max(0.0f, inner[main] - total) * align[main];
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const glm::vec2 s = sizes[i];
+    const float crossStart = (cross == 0 ? g.paddingLeft : g.paddingTop) + (inner[cross] - s[cross]) * align[cross];
+    if (main == 0) {
+      Layout::PlaceFromTopLeft(*kids[i], cursor, crossStart, s.x, s.y);
+    } else {
+      Layout::PlaceFromTopLeft(*kids[i], crossStart, cursor, s.x, s.y);
+    }
+    cursor += s[main] + g.spacing;
+  }
+}
+
+glm::vec2 StackPreferred(const LayoutGroup& g, const std::vector<Node*>& kids, int main) {
+  glm::vec2 out{0, 0};
+  for (Node* k : kids) {
+    const glm::vec2 p = Layout::PreferredSize(*k);
+    out[main] += p[main];
+    out[1 - main] = std::max(out[1 - main], p[1 - main]);
+  }
+  out[main] += g.spacing * static_cast<float>(kids.empty() ? 0 : kids.size() - 1);
+  return out + glm::vec2(g.paddingLeft + g.paddingRight, g.paddingTop + g.paddingBottom);
+}
+
+}  // namespace
+
+void VerticalLayout::Arrange() {
+  Stack(*this, LaidOutChildren(), 1, controlChildHeight, controlChildWidth, forceExpandHeight, forceExpandWidth,
+        AlignmentFactors());
+}
+glm::vec2 VerticalLayout::Preferred() const { return StackPreferred(*this, LaidOutChildren(), 1); }
+
+void HorizontalLayout::Arrange() {
+  Stack(*this, LaidOutChildren(), 0, controlChildWidth, controlChildHeight, forceExpandWidth, forceExpandHeight,
+        AlignmentFactors());
+}
+glm::vec2 HorizontalLayout::Preferred() const { return StackPreferred(*this, LaidOutChildren(), 0); }
+
+int GridLayout::ColumnCount() const {
+  if (columns > 0) return columns;
+  const float inner = Host().Size().x - paddingLeft - paddingRight;
+  return std::max(1, static_cast<int>((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x)));
+}
+
+void GridLayout::Arrange() {
+  const auto kids = LaidOutChildren();
+  const int cols = ColumnCount();
+  const int rows = (static_cast<int>(kids.size()) + cols - 1) / cols;
+  const int usedCols = std::min(cols, static_cast<int>(kids.size()));
+  const glm::vec2 block{usedCols * cellSize.x + std::max(0, usedCols - 1) * cellSpacing.x,
+                        rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y};
+  const glm::vec2 size = Host().Size();
+  const glm::vec2 inner{size.x - paddingLeft - paddingRight, size.y - paddingTop - paddingBottom};
+  const glm::vec2 align = AlignmentFactors();
+  const glm::vec2 start{paddingLeft + std::max(0.0f, inner.x - block.x) * align.x,
+                        paddingTop + std::max(0.0f, inner.y - block.y) * align.y};
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
+    Layout::PlaceFromTopLeft(*kids[i], start.x + c * (cellSize.x + cellSpacing.x),
+                             start.y + r * (cellSize.y + cellSpacing.y), cellSize.x, cellSize.y);
+  }
+}
+
+glm::vec2 GridLayout::Preferred() const {
+  const auto n = static_cast<int>(LaidOutChildren().size());
+  const int cols = columns > 0 ? columns : std::max(1, std::min(n, ColumnCount()));
+  const int rows = (n + cols - 1) / cols;
+  return {paddingLeft + paddingRight + cols * cellSize.x + std::max(0, cols - 1) * cellSpacing.x,
+          paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y};
+}
+
+namespace Layout {
+
+glm::vec2 PreferredSize(const Node& node) {
+  glm::vec2 out = node.Size();
+  bool fromContent = false;
+  if (auto* g = node.Get<LayoutGroup>()) {
+    out = g->Preferred();
+    fromContent = true;
+  }
+  if (!fromContent) {
+    for (const auto& c : node.Components()) {
+      if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->Enabled()) {
+        const glm::vec2 p = graphic->PreferredSize();
+        if (p.x >= 0) out.x = p.x;
+        if (p.y >= 0) out.y = p.y;
+        if (p.x >= 0 || p.y >= 0) break;
+      }
+    }
+  }
+  if (auto* e = node.Get<LayoutElement>()) {
+    if (e->preferredWidth >= 0) out.x = e->preferredWidth;
+    if (e->preferredHeight >= 0) out.y = e->preferredHeight;
+  }
+  return out;
+}
+
+void PlaceFromTopLeft(Node& child, float x, float y, float w, float h) {
+  const glm::vec2 pivot = child.GetRectTransform().pivot;
+  child.SetAnchors({0, 1}, {0, 1});
+  child.SetSizeDelta({w, h});
+  child.SetAnchoredPosition({x + pivot.x * w, -(y + (1 - pivot.y) * h)});
+}
+
+void Rebuild(Node& root) {
+  if (!root.ActiveInHierarchy() || root.IsDestroying()) return;
+  if (auto* fit = root.Get<ContentSizeFitter>(); fit && fit->IsActiveAndEnabled()) {
+    const glm::vec2 pref = PreferredSize(root);
+    glm::vec2 size = root.Size();
+    if (fit->fitWidth) size.x = pref.x;
+    if (fit->fitHeight) size.y = pref.y;
+    if (size != root.Size()) root.SetSize(size);
+  }
+  if (auto* group = root.Get<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
+  for (const auto& child : root.Children()) Rebuild(*child);
+}
+
+}  // namespace Layout
+
+LayoutSystem& LayoutSystem::Of(World& world) {
+  if (auto* found = world.GetSystem<LayoutSystem>()) return *found;
+  auto made = std::make_shared<LayoutSystem>();
+  LayoutSystem& ref = *made;
+  world.AddSystem(made);
+  return ref;
+}
+
+void LayoutSystem::Update(World& world) {
+  Layout::Rebuild(world.SceneRoot());
+  Layout::Rebuild(world.PersistentRoot());
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/canvas/ui_events.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/physics_ray.h"
+
+using namespace engine;
+
+namespace {
+
+class Clicker : public Graphic, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+ public:
+  int downs = 0, ups = 0, clicks = 0;
+  std::function<void()> onClick;
+  void OnPointerDown(PointerEvent&) override { ++downs; }
+  void OnPointerUp(PointerEvent&) override { ++ups; }
+  void OnPointerClick(PointerEvent&) override {
+    ++clicks;
+    if (onClick) onClick();
+  }
+};
+
+class Panel : public Graphic {};
+
+class UiTest : public ::testing::Test {
+ protected:
+  World world;
+  Node* canvas = nullptr;
+  void SetUp() override {
+    Camera::SetScreenSize({1080, 1920});
+    world.GetInput().SetMapping(ScreenMapping::ForWindow({540, 960}));
+    UiEvents::Of(world);
+    world.Batch([&] {
+      canvas = &world.SceneRoot().AddChild("Canvas");
+      canvas->Add<Canvas>();
+    });
+  }
+  Clicker& AddButton(Node& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
+    Clicker* c = nullptr;
+    world.Batch([&] {
+      Node& n = parent.AddUiChild(name);
+      n.Place({0.5f, 0.5f}, pos, size);
+      c = &n.Add<Clicker>();
+    });
+    return *c;
+  }
+  // Window pixel of a design point.
+  glm::vec2 Px(glm::vec2 design) { return world.GetInput().Mapping().DesignToWindow(design); }
+  void Frame() {
+    world.GetInput().BeginFrame();
+    world.Tick(1.0 / 60);
+  }
+};
+
+TEST_F(UiTest, TapInOneFrameStillClicksOnce) {
+  Clicker& b = AddButton(*canvas, "ok", {0, 0}, {200, 100});
+  world.GetInput().QueuePointerDown(Px({10, 10}));
+  world.GetInput().QueuePointerUp(Px({10, 10}));
+  Frame();
+  EXPECT_EQ(b.downs, 1);
+  EXPECT_EQ(b.clicks, 0);  // the release arrives next frame
+  Frame();
+  EXPECT_EQ(b.ups, 1);
+  EXPECT_EQ(b.clicks, 1);
+  Frame();
+  EXPECT_EQ(b.clicks, 1);
+}
+
+TEST_F(UiTest, ReleaseElsewhereIsNoClickAndTopmostWins) {
+  Clicker& under = AddButton(*canvas, "under", {0, 0}, {400, 400});
+  Clicker& over = AddButton(*canvas, "over", {0, 0}, {100, 100});
+  world.GetInput().QueuePointerDown(Px({0, 0}));
+  Frame();
+  world.GetInput().QueuePointerUp(Px({300, 300}));
+  Frame();
+  EXPECT_EQ(over.downs, 1);
+  EXPECT_EQ(over.ups, 1);
+  EXPECT_EQ(over.clicks, 0);
+  EXPECT_EQ(under.downs, 0);
+  EXPECT_EQ(UiEvents::RaycastAt(world, {150, 150}), &under.Host());
+  EXPECT_EQ(UiEvents::RaycastAt(world, {900, 900}), nullptr);
+}
+
+TEST_F(UiTest, HigherCanvasCoversLowerAndInactiveOrMaskedNodesMissed) {
+  Clicker& low = AddButton(*canvas, "low", {0, 0}, {200, 200});
+  Node* dialog = nullptr;
+  world.Batch([&] {
+    dialog = &canvas->AddUiChild("dialog");
+    auto& c = dialog->Add<Canvas>();
+    c.overrideSorting = true;
+    c.sortOrder = 10;
+    dialog->Add<Panel>();  // full-screen dim that swallows presses
+  });
+  EXPECT_EQ(UiEvents::RaycastAt(world, {0, 0}), dialog);
+  EXPECT_FALSE(UiEvents::WouldReach(world, low.Host(), {0, 0}));
+  dialog->SetActive(false);
+  EXPECT_TRUE(UiEvents::WouldReach(world, low.Host(), {0, 0}));
+
+  Node* clip = nullptr;
+  world.Batch([&] {
+    clip = &canvas->AddUiChild("clip");
+    clip->Place({0.5f, 0.5f}, {0, 500}, {100, 100});
+    clip->Add<RectMask>();
+  });
+  Clicker& hidden = AddButton(*clip, "hidden", {0, 0}, {600, 100});
+  EXPECT_EQ(UiEvents::RaycastAt(world, {0, 500}), &hidden.Host());
+  EXPECT_EQ(UiEvents::RaycastAt(world, {250, 500}), nullptr);  // outside the mask
+}
+
+TEST_F(UiTest, ClickHandlerThatDestroysItsButtonIsSafe) {
+  Clicker& b = AddButton(*canvas, "close", {0, 0}, {200, 100});
+  Ref<Node> node = &b.Host();
+  b.onClick = [&] { world.Destroy(b.Host()); };
+  for (int i = 0; i < 3; ++i) {
+    world.GetInput().QueuePointerDown(Px({0, 0}));
+    world.GetInput().QueuePointerUp(Px({0, 0}));
+  }
+  for (int i = 0; i < 8; ++i) Frame();
+  EXPECT_FALSE(node);
+}
+
+TEST_F(UiTest, DragInScrollViewCancelsChildClickAndScrolls) {
+  ScrollRect* scroll = nullptr;
+  Node* content = nullptr;
+  world.Batch([&] {
+    Node& view = canvas->AddUiChild("view");
+    view.Place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    view.Add<Panel>();
+    view.Add<RectMask>();
+    scroll = &view.Add<ScrollRect>();
+    content = &view.AddUiChild("content");
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto& list = content->Add<VerticalLayout>();
+    list.spacing = 10;
+    content->Add<ContentSizeFitter>();
+    scroll->content = content;
+  });
+  std::vector<Clicker*> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(&AddButton(*content, "row", {0, 0}, {400, 100}));
+  Layout::Rebuild(*canvas);
+  EXPECT_NEAR(content->Size().y, 10 * 100 + 9 * 10, 0.01f);
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+
+  // Press on a row, drag upwards by 300 units, release: no click, content moved.
+  auto& in = world.GetInput();
+  in.QueuePointerDown(Px({0, -100}));
+  Frame();
+  for (int i = 1; i <= 10; ++i) {
+    in.QueuePointerMove(Px({0, -100.0f + 30.0f * static_cast<float>(i)}));
+    Frame();
+  }
+  in.QueuePointerUp(Px({0, 200}));
+  Frame();
+  for (auto* r : rows) EXPECT_EQ(r->clicks, 0);
+  const float after = scroll->VerticalNormalizedPosition();
+  EXPECT_LT(after, 1);
+  for (int i = 0; i < 120; ++i) Frame();  // glides on, never past the end
+  EXPECT_GE(scroll->VerticalNormalizedPosition(), 0);
+  EXPECT_LE(scroll->VerticalNormalizedPosition(), after);
+  scroll->SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-3f);
+  scroll->SnapTo(rows[9]->Host());
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-3f);
+}
+
+TEST_F(UiTest, LayoutGroupsPlaceChildren) {
+  Node* row = nullptr;
+  world.Batch([&] {
+    row = &canvas->AddUiChild("row");
+    row->Place({0.5f, 0.5f}, {0, 0}, {500, 100});
+    auto& h = row->Add<HorizontalLayout>();
+    h.spacing = 20;
+    h.SetPadding(10);
+    h.childAlignment = Alignment::MiddleCenter;
+    h.controlChildWidth = false;
+    h.controlChildHeight = false;
+  });
+  Clicker& a = AddButton(*row, "a", {0, 0}, {100, 50});
+  Clicker& b = AddButton(*row, "b", {0, 0}, {100, 50});
+  Layout::Rebuild(*row);
+  // 220 wide block centred in 480 of inner width: starts at 10 + 130.
+  EXPECT_NEAR(a.Host().WorldCorners()[0].x, -250 + 140, 0.01f);
+  EXPECT_NEAR(b.Host().WorldCorners()[0].x, -250 + 260, 0.01f);
+  EXPECT_NEAR(a.Host().WorldPosition().y, 0, 0.01f);
+}
+
+TEST(RaycastTest, NearestBoxOnAllowedLayers) {
+  World world;
+  Camera::SetScreenSize({1080, 1920});
+  Camera* cam = nullptr;
+  BoxCollider* near = nullptr;
+  BoxCollider* far = nullptr;
+  world.Batch([&] {
+    Node& c = world.SceneRoot().AddChild("camera");
+    c.SetLocalPosition({0, 0, -10});
+    cam = &c.Add<Camera>();
+    Node& a = world.SceneRoot().AddChild("slot");
+    a.SetLayer(8);
+    a.SetLocalPosition({100, 50, 0});
+    near = &a.Add<BoxCollider>();
+    near->size = {50, 50, 1};
+    Node& b = world.SceneRoot().AddChild("plane");
+    b.SetLayer(9);
+    b.SetLocalPosition({0, 0, 5});
+    far = &b.Add<BoxCollider>();
+    far->size = {2000, 4000, 1};
+  });
+  const glm::vec3 screen = cam->WorldToScreenPoint({100, 50, 0});
+  EXPECT_NEAR(screen.x, 540 + 100, 0.01f);
+  EXPECT_NEAR(screen.y, 960 + 50, 0.01f);
+  const Ray ray = cam->ScreenPointToRay(glm::vec2(screen));
+  auto hit = Raycast(world, ray, 1000, (1u << 8) | (1u << 9));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near);
+  hit = Raycast(world, ray, 1000, 1u << 9);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, far);
+  EXPECT_FALSE(Raycast(world, ray, 1000, 1u << 3));
+  EXPECT_FALSE(Raycast(world, ray, 5, 1u << 9));
+}
+
+TEST(InputTest, FocusLossReleasesAndBackKeyIsOneFrame) {
+  Input in;
+  in.QueuePointerDown({10, 10});
+  in.BeginFrame();
+  EXPECT_TRUE(in.PointerPressed());
+  in.QueueFocusLost();
+  in.QueueBack();
+  in.BeginFrame();
+  EXPECT_TRUE(in.PointerReleased());
+  EXPECT_TRUE(in.BackPressed());
+  EXPECT_FALSE(in.PointerHeld());
+  in.BeginFrame();
+  EXPECT_FALSE(in.BackPressed());
+  EXPECT_FALSE(in.PointerReleased());
+}
+
+TEST(ScreenTest, LetterboxKeepsDesignWidthAndHeightRange) {
+  struct Case {
+    glm::vec2 window;
+    glm::vec2 design;
+    glm::vec2 offset;
+  };
+  const Case cases[] = {
+      {{540, 960}, {1080, 1920}, {0, 0}},
+      {{1080, 2340}, {1080, 2340}, {0, 0}},
+      {{1000, 1000}, {1080, 1920}, {(1000 - 1080 * 1000.0f / 1920) / 2, 0}},  // bars at the sides
+      {{500, 2000}, {1080, 2340}, {0, (2000 - 2340 * 500.0f / 1080) / 2}},  // bars above and below
+  };
+  for (const auto& c : cases) {
+    const auto m = ScreenMapping::ForWindow(c.window);
+    EXPECT_NEAR(m.designSize.x, c.design.x, 0.01f);
+    EXPECT_NEAR(m.designSize.y, c.design.y, 0.01f);
+    EXPECT_NEAR(m.offset.x, c.offset.x, 0.01f);
+    EXPECT_NEAR(m.offset.y, c.offset.y, 0.01f);
+    const glm::vec2 p = m.WindowToDesign(m.DesignToWindow({123, -456}));
+    EXPECT_NEAR(p.x, 123, 0.01f);
+    EXPECT_NEAR(p.y, -456, 0.01f);
+  }
+}
+
+}  // namespace
