@@ -8,22 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rect.h"
 #include "engine/ref.h"
 
 namespace engine {
 
 class Component;
 class World;
-
-// An axis-aligned rectangle: x, y is the bottom-left corner (y up).
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-  glm::vec2 Min() const { return {x, y}; }
-  glm::vec2 Max() const { return {x + w, y + h}; }
-  glm::vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
-  bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
-  bool operator==(const Rect&) const = default;
-};
 
 // The UI rectangle of a node, placed relative to its parent's rectangle: anchors are fractions of the parent,
 // the pivot is a fraction of this rectangle.
