@@ -1,0 +1,51 @@
+// The renderer's one texture: an array of square RGBA pages, premultiplied, that grows by whole pages. Sprites and
+// glyphs live on separate pages so glyph pages can be recycled without touching sprites. Owned by the renderer.
+#pragma once
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/gfx/atlas_packer.h"
+
+namespace engine {
+
+class AtlasTexture {
+ public:
+  enum class Use : uint8_t { Sprites, Glyphs };
+  struct Placement {
+    int layer = 0;
+    glm::ivec2 origin{};  // top-left texel of the content, inside its padding
+  };
+
+  static constexpr int kPageSize = 2048;
+  static constexpr int kPadding = 1;
+
+  AtlasTexture() = default;
+  ~AtlasTexture();
+  AtlasTexture(const AtlasTexture&) = delete;
+  AtlasTexture& operator=(const AtlasTexture&) = delete;
+
+  // Copies `rgba` (w x h, rows top down, premultiplied) onto a page of that use, with a one-texel border that
+  // repeats the edge (sprites) or stays clear (glyphs). nullopt when no page of that use may take it.
+  std::optional<Placement> Add(Use use, int w, int h, std::span<const uint8_t> rgba);
+  // Forgets every glyph page's contents; the caller has drawn everything that referred to them.
+  void ResetGlyphPages();
+  int GlyphPageCount() const;
+  // Texture name for binding; 0 before the first page.
+  uint32_t Texture() const { return texture_; }
+
+ private:
+  struct Page {
+    Use use;
+    AtlasPacker packer;
+  };
+  bool AddLayer();
+
+  uint32_t texture_ = 0;
+  int capacity_ = 0;
+  std::vector<Page> pages_;
+};
+
+}  // namespace engine

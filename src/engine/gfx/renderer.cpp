@@ -1,0 +1,754 @@
+#include "engine/gfx/renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
+#include <unordered_map>
+
+#include "engine/gfx/atlas_texture.h"
+#include "engine/gfx/font_library.h"
+#include "engine/gfx/gfx_log.h"
+#include "engine/gfx/letterbox.h"
+#include "engine/gfx/uber_shader.h"
+#include "engine/gfx/window.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kMaxQuads = 16384;
+constexpr float kTexel = 1.0f / static_cast<float>(AtlasTexture::kPageSize);
+
+uint32_t Premultiplied(Color c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  float a = std::clamp(c.a, 0.0f, 1.0f);
+  return byte(c.r * a) | byte(c.g * a) << 8 | byte(c.b * a) << 16 | byte(a) << 24;
+}
+
+// Glyphs are rasterised at a few geometric sizes, so an animated scale reuses them instead of filling the atlas.
+int GlyphBucket(float pixels) {
+  constexpr float kStep = 1.08f;
+  if (pixels <= 24.0f) return std::max(4, static_cast<int>(std::ceil(pixels)));
+  float steps = std::ceil(std::log(pixels / 24.0f) / std::log(kStep) - 1e-4f);
+  return std::min(320, static_cast<int>(std::ceil(24.0f * std::pow(kStep, steps))));
+}
+
+struct Scissor {
+  bool on = false;
+  int x = 0, y = 0, w = 0, h = 0;  // target pixels, GL's bottom-left origin
+  bool operator==(const Scissor&) const = default;
+};
+
+struct Batch {
+  size_t firstQuad = 0;
+  size_t quadCount = 0;
+  Scissor scissor;
+};
+
+struct Sprite {
+  std::string name;
+  glm::ivec2 size{};
+  int layer = 0;
+  glm::vec2 uvTopLeft{};
+  glm::vec2 uvBottomRight{};
+};
+
+struct GlyphEntry {
+  bool empty = true;
+  int layer = 0;
+  glm::vec2 uvTopLeft{};
+  glm::vec2 uvBottomRight{};
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A piece of a sprite: a local rectangle and its texture corners (u left/right, v bottom/top).
+struct SpritePiece {
+  Rect pos;
+  float u0, v0, u1, v1;
+};
+
+struct QuadStyle {
+  DrawMode mode = DrawMode::Texture;
+  int layer = 0;
+  glm::vec4 shape{0.0f};
+  glm::vec4 radii{0.0f};
+  uint32_t color = 0, color2 = 0, color3 = 0;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  Window& window;
+  FontLibrary& fonts;
+  std::string assetsDir;
+  UberShader shader;
+  AtlasTexture atlas;
+  GLuint vertexBuffer = 0, indexBuffer = 0;
+
+  std::vector<Sprite> sprites;
+  std::unordered_map<std::string, int> spriteByName;  // -1 remembers a name that failed
+  std::unordered_map<uint64_t, GlyphEntry> glyphs;
+
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  std::vector<Scissor> clips;
+  glm::mat4 viewProjection{1.0f};
+  Letterbox letterbox;
+  glm::ivec2 drawable{};
+  Color clearColor{};
+  int drawCalls = 0, lastDrawCalls = 0;
+
+  // The current render target: its viewport (GL origin) and, for mapping window pixels, its offset and scale.
+  Scissor viewport;
+  glm::vec2 targetOrigin{};
+  float targetScale = 1.0f;
+  bool offscreen = false;
+  GLuint offscreenFbo = 0, offscreenTexture = 0;
+  glm::ivec2 offscreenSize{};
+
+  Impl(Window& w, FontLibrary& f, std::string dir) : window(w), fonts(f), assetsDir(std::move(dir)) {}
+
+  ~Impl() {
+    if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+    if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+    if (offscreenFbo) glDeleteFramebuffers(1, &offscreenFbo);
+    if (offscreenTexture) glDeleteTextures(1, &offscreenTexture);
+  }
+
+  bool Init(std::string& error) {
+    if (!shader.Build(error)) return false;
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    std::vector<uint32_t> indices(kMaxQuads * 6);
+    for (uint32_t q = 0; q < kMaxQuads; ++q) {
+      const uint32_t pattern[6] = {0, 1, 2, 2, 3, 0};
+      for (int k = 0; k < 6; ++k) indices[q * 6 + k] = q * 4 + pattern[k];
+    }
+    glBindVertexArray(shader.Vao());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    shader.Use();
+    glBindVertexArray(0);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+      error = fmt::format("GL error 0x{:x} while setting up the renderer", e);
+      return false;
+    }
+    return true;
+  }
+
+  // ---- batching ----
+
+  void Flush() {
+    if (vertices.empty()) return;
+    glBindVertexArray(shader.Vao());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    shader.Use();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, offscreenTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Texture());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const Batch& batch : batches) {
+      if (batch.quadCount == 0) continue;
+      if (batch.scissor.on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(batch.scissor.x, batch.scissor.y, batch.scissor.w, batch.scissor.h);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
+      ++drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    vertices.clear();
+    batches.clear();
+  }
+
+  Scissor CurrentClip() const { return clips.empty() ? Scissor{} : clips.back(); }
+
+  // Corners bottom-left, bottom-right, top-right, top-left, already in clip space.
+  void EmitQuad(const std::array<glm::vec4, 4>& clip, const std::array<glm::vec2, 4>& uv,
+                const std::array<glm::vec2, 4>& local, const QuadStyle& style) {
+    if (vertices.size() / 4 >= kMaxQuads) Flush();
+    Scissor scissor = CurrentClip();
+    if (scissor.on && (scissor.w <= 0 || scissor.h <= 0)) return;
+    if (batches.empty() || batches.back().scissor != scissor) batches.push_back({vertices.size() / 4, 0, scissor});
+    ++batches.back().quadCount;
+    for (int i = 0; i < 4; ++i) {
+      vertices.push_back({clip[i],
+                          uv[i],
+                          local[i],
+                          style.shape,
+                          style.radii,
+                          style.color,
+                          style.color2,
+                          style.color3,
+                          static_cast<uint8_t>(style.mode),
+                          static_cast<uint8_t>(style.layer),
+                          {0, 0}});
+    }
+  }
+
+  void EmitRect(const glm::mat4& mvp, Rect pos, const std::array<glm::vec2, 4>& uv,
+                const std::array<glm::vec2, 4>& local, const QuadStyle& style) {
+    std::array<glm::vec4, 4> clip{mvp * glm::vec4(pos.x, pos.y, 0, 1), mvp * glm::vec4(pos.Right(), pos.y, 0, 1),
+                                  mvp * glm::vec4(pos.Right(), pos.Top(), 0, 1),
+                                  mvp * glm::vec4(pos.x, pos.Top(), 0, 1)};
+    EmitQuad(clip, uv, local, style);
+  }
+
+  // Target pixels per local unit around `p`, for anti-aliasing margins and glyph sizes.
+  float PixelsPerUnit(const glm::mat4& mvp, glm::vec2 p) const {
+    auto toPixels = [&](glm::vec2 q) {
+      glm::vec4 c = mvp * glm::vec4(q, 0, 1);
+      if (std::abs(c.w) < 1e-6f) return glm::vec2(0.0f);
+      return glm::vec2(c.x / c.w * 0.5f * static_cast<float>(viewport.w),
+                       c.y / c.w * 0.5f * static_cast<float>(viewport.h));
+    };
+    glm::vec2 o = toPixels(p);
+    return std::max(glm::length(toPixels(p + glm::vec2(1, 0)) - o), glm::length(toPixels(p + glm::vec2(0, 1)) - o));
+  }
+
+  // ---- render targets ----
+
+  void BindTarget(bool toOffscreen) {
+    offscreen = toOffscreen;
+    Rect vp = letterbox.Viewport();
+    if (toOffscreen) {
+      glBindFramebuffer(GL_FRAMEBUFFER, offscreenFbo);
+      viewport = {true, 0, 0, offscreenSize.x, offscreenSize.y};
+      targetOrigin = {vp.x, vp.y};
+      targetScale = static_cast<float>(offscreenSize.x) / std::max(vp.w, 1.0f);
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      viewport = {true, static_cast<int>(vp.x), drawable.y - static_cast<int>(vp.y + vp.h), static_cast<int>(vp.w),
+                  static_cast<int>(vp.h)};
+      targetOrigin = {0.0f, 0.0f};
+      targetScale = 1.0f;
+    }
+    glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
+  }
+
+  void ClearTarget() {
+    glDisable(GL_SCISSOR_TEST);
+    if (!offscreen) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(viewport.x, viewport.y, viewport.w, viewport.h);
+    }
+    float a = std::clamp(clearColor.a, 0.0f, 1.0f);
+    glClearColor(clearColor.r * a, clearColor.g * a, clearColor.b * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  bool PrepareOffscreen(float scale) {
+    Rect vp = letterbox.Viewport();
+    glm::ivec2 size{std::max(1, static_cast<int>(std::lround(vp.w * scale))),
+                    std::max(1, static_cast<int>(std::lround(vp.h * scale)))};
+    if (size == offscreenSize && offscreenFbo) return true;
+    if (!offscreenFbo) glGenFramebuffers(1, &offscreenFbo);
+    if (offscreenTexture) glDeleteTextures(1, &offscreenTexture);
+    glGenTextures(1, &offscreenTexture);
+    glBindTexture(GL_TEXTURE_2D, offscreenTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreenTexture, 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      GfxLogError(fmt::format("cannot draw into a {}x{} texture; drawing at full scale", size.x, size.y));
+      offscreenSize = {};
+      return false;
+    }
+    offscreenSize = size;
+    return true;
+  }
+
+  // ---- sprites ----
+
+  int LoadSprite(const std::string& name) {
+    SDL_Surface* loaded = nullptr;
+    std::string tried;
+    for (const char* ext : {".webp", ".png"}) {
+      std::string path = fmt::format("{}/sprites/{}{}", assetsDir, name, ext);
+      loaded = IMG_Load(path.c_str());
+      if (loaded) break;
+      tried = path;
+    }
+    if (!loaded) {
+      GfxLogError(fmt::format("unknown sprite '{}' (no {} nor .webp)", name, tried));
+      return -1;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      GfxLogError(fmt::format("cannot convert sprite '{}': {}", name, SDL_GetError()));
+      return -1;
+    }
+    int w = rgba->w, h = rgba->h;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+      for (int x = 0; x < w * 4; x += 4) {
+        uint8_t* out = &pixels[static_cast<size_t>(y) * w * 4 + x];
+        uint32_t a = row[x + 3];
+        for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((row[x + c] * a + 127) / 255);
+        out[3] = static_cast<uint8_t>(a);
+      }
+    }
+    SDL_FreeSurface(rgba);
+    auto placed = atlas.Add(AtlasTexture::Use::Sprites, w, h, pixels);
+    if (!placed) {
+      GfxLogError(fmt::format("sprite '{}' ({}x{}) does not fit the atlas", name, w, h));
+      return -1;
+    }
+    glm::vec2 origin(placed->origin);
+    sprites.push_back({name, {w, h}, placed->layer, origin * kTexel, (origin + glm::vec2(w, h)) * kTexel});
+    return static_cast<int>(sprites.size()) - 1;
+  }
+
+  std::vector<SpritePiece> SlicePieces(const Sprite& s, Rect r, const SpriteOptions& o) const {
+    float u0 = s.uvTopLeft.x, u1 = s.uvBottomRight.x, vTop = s.uvTopLeft.y, vBottom = s.uvBottomRight.y;
+    if (!o.slice.Any()) return {{r, u0, vBottom, u1, vTop}};
+    float l = o.slice.left * o.borderScale, rt = o.slice.right * o.borderScale;
+    float b = o.slice.bottom * o.borderScale, t = o.slice.top * o.borderScale;
+    // Borders wider than the rectangle shrink together rather than overlap.
+    if (l + rt > r.w && l + rt > 0) l *= r.w / (l + rt), rt = r.w - l;
+    if (b + t > r.h && b + t > 0) b *= r.h / (b + t), t = r.h - b;
+    std::array<float, 4> xs{r.x, r.x + l, r.Right() - rt, r.Right()};
+    std::array<float, 4> ys{r.y, r.y + b, r.Top() - t, r.Top()};
+    std::array<float, 4> us{u0, u0 + o.slice.left * kTexel, u1 - o.slice.right * kTexel, u1};
+    std::array<float, 4> vs{vBottom, vBottom - o.slice.bottom * kTexel, vTop + o.slice.top * kTexel, vTop};
+    std::vector<SpritePiece> pieces;
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        Rect pos{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+        if (pos.w > 0 && pos.h > 0) pieces.push_back({pos, us[i], vs[j], us[i + 1], vs[j + 1]});
+      }
+    }
+    return pieces;
+  }
+
+  static void ClipPieces(std::vector<SpritePiece>& pieces, Rect r, const SpriteOptions& o) {
+    float amount = std::clamp(o.fillAmount, 0.0f, 1.0f);
+    bool horizontal = o.fill == SpriteFill::Horizontal;
+    bool fromMax = horizontal ? o.fillOrigin == FillOrigin::Right : o.fillOrigin == FillOrigin::Top;
+    float limit = horizontal ? (fromMax ? r.Right() - amount * r.w : r.x + amount * r.w)
+                             : (fromMax ? r.Top() - amount * r.h : r.y + amount * r.h);
+    std::vector<SpritePiece> kept;
+    for (SpritePiece p : pieces) {
+      float lo = horizontal ? p.pos.x : p.pos.y, size = horizontal ? p.pos.w : p.pos.h, hi = lo + size;
+      float& t0 = horizontal ? p.u0 : p.v0;
+      float& t1 = horizontal ? p.u1 : p.v1;
+      float newLo = fromMax ? std::max(lo, limit) : lo, newHi = fromMax ? hi : std::min(hi, limit);
+      if (newHi <= newLo) continue;
+      float a = t0 + (t1 - t0) * (newLo - lo) / size, b = t0 + (t1 - t0) * (newHi - lo) / size;
+      t0 = a, t1 = b;
+      (horizontal ? p.pos.x : p.pos.y) = newLo;
+      (horizontal ? p.pos.w : p.pos.h) = newHi - newLo;
+      kept.push_back(p);
+    }
+    pieces = std::move(kept);
+  }
+
+  // ---- glyphs ----
+
+  const GlyphEntry* Glyph(FontId font, int size, char32_t cp, int outline, int blur) {
+    uint64_t key = static_cast<uint64_t>(font & 0xF) | static_cast<uint64_t>(size & 0x1FF) << 4 |
+                   static_cast<uint64_t>(outline & 0x3F) << 13 | static_cast<uint64_t>(blur & 0x3F) << 19 |
+                   static_cast<uint64_t>(cp) << 25;
+    if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+    GlyphEntry entry;
+    auto bitmap = fonts.Rasterize(font, size, cp, outline, blur);
+    if (bitmap && bitmap->width > 0) {
+      std::vector<uint8_t> rgba(bitmap->coverage.size() * 4);
+      for (size_t i = 0; i < bitmap->coverage.size(); ++i) std::fill_n(&rgba[i * 4], 4, bitmap->coverage[i]);
+      auto placed = atlas.Add(AtlasTexture::Use::Glyphs, bitmap->width, bitmap->height, rgba);
+      if (!placed) {
+        // Glyph pages are full: draw what refers to them, then start them afresh.
+        Flush();
+        atlas.ResetGlyphPages();
+        glyphs.clear();
+        placed = atlas.Add(AtlasTexture::Use::Glyphs, bitmap->width, bitmap->height, rgba);
+      }
+      if (placed) {
+        glm::vec2 origin(placed->origin);
+        entry = {
+            false,        placed->layer, origin * kTexel, (origin + glm::vec2(bitmap->width, bitmap->height)) * kTexel,
+            bitmap->left, bitmap->top,   bitmap->width,   bitmap->height};
+      }
+    }
+    return &glyphs.emplace(key, entry).first->second;
+  }
+
+  void DrawStrikes(const TextLayout& layout, const glm::mat4& mvp, glm::vec2 topLeft, float grow, Color tint,
+                   std::optional<Color> override, glm::vec2 offset) {
+    for (const TextStrike& strike : layout.strikes) {
+      float right = strike.rect.x;
+      for (const LaidGlyph& g : layout.glyphs) {
+        if (g.visible && g.charIndex >= strike.firstChar && g.charIndex <= strike.lastChar) {
+          right = std::max(right, g.pen.x + g.advance);
+        }
+      }
+      if (right <= strike.rect.x) continue;
+      Rect r{topLeft.x + strike.rect.x - grow + offset.x, topLeft.y - strike.rect.y - strike.rect.h - grow + offset.y,
+             right - strike.rect.x + 2 * grow, strike.rect.h + 2 * grow};
+      Color c = override ? *override : strike.color;
+      ShapeRect(mvp, r, ShapeStyle::Flat(c * tint, r.h * 0.5f), 0.0f);
+    }
+  }
+
+  // ---- shapes ----
+
+  // One SDF rounded box; `margin` widens the quad (local units) so anti-aliasing and softness are not cut off.
+  void ShapeRect(const glm::mat4& mvp, Rect r, const ShapeStyle& s, float softness, DrawMode mode = DrawMode::Shape) {
+    if (r.Empty()) return;
+    float ppu = PixelsPerUnit(mvp, r.Center());
+    float margin = softness * 2.0f + (ppu > 0.0f ? 2.0f / ppu : 2.0f);
+    glm::vec2 c = r.Center();
+    glm::vec2 half{r.w * 0.5f, r.h * 0.5f};
+    float maxRadius = std::min(half.x, half.y);
+    auto clampR = [&](float v) { return std::clamp(v, 0.0f, maxRadius); };
+    CornerRadii radii = s.radii;
+    if (s.kind != ShapeKind::RoundedRect) radii = CornerRadii::All(maxRadius);
+    if (s.kind == ShapeKind::Circle) half = glm::vec2(maxRadius);
+    Rect quad{c.x - half.x - margin, c.y - half.y - margin, 2 * (half.x + margin), 2 * (half.y + margin)};
+    QuadStyle q;
+    q.mode = mode;
+    q.shape = {half.x, half.y, softness, std::min(s.outlineWidth, maxRadius > 0 ? maxRadius : s.outlineWidth)};
+    q.radii = {clampR(radii.topRight), clampR(radii.bottomRight), clampR(radii.topLeft), clampR(radii.bottomLeft)};
+    q.color = Premultiplied(s.top);
+    q.color2 = Premultiplied(s.bottom);
+    q.color3 = Premultiplied(mode == DrawMode::Stripes ? s.stripes.color : s.outlineColor);
+    std::array<glm::vec2, 4> local{glm::vec2{quad.x, quad.y} - c, glm::vec2{quad.Right(), quad.y} - c,
+                                   glm::vec2{quad.Right(), quad.Top()} - c, glm::vec2{quad.x, quad.Top()} - c};
+    std::array<glm::vec2, 4> uv{};
+    if (mode == DrawMode::Stripes) {
+      float angle = s.stripes.angleDegrees * std::numbers::pi_v<float> / 180.0f;
+      glm::vec2 dir{std::cos(angle), std::sin(angle)};
+      float period = std::max(s.stripes.period, 1e-3f);
+      for (int i = 0; i < 4; ++i) uv[i] = {glm::dot(local[i], dir) / period, std::clamp(s.stripes.duty, 0.0f, 1.0f)};
+    }
+    EmitRect(mvp, quad, uv, local, q);
+  }
+
+  void Shape(const ShapeStyle& s, const glm::mat4& model, Rect r) {
+    if (r.Empty()) return;
+    glm::mat4 mvp = viewProjection * model;
+    if (s.shadow.color.a > 0.0f) {
+      ShapeStyle shadow = ShapeStyle::Flat(s.shadow.color);
+      shadow.kind = s.kind;
+      shadow.radii = s.radii;
+      Rect sr{r.x + s.shadow.offset.x - s.shadow.spread, r.y + s.shadow.offset.y - s.shadow.spread,
+              r.w + 2 * s.shadow.spread, r.h + 2 * s.shadow.spread};
+      ShapeRect(mvp, sr, shadow, std::max(0.0f, s.shadow.softness * 0.5f));
+    }
+    Rect body = r;
+    ShapeStyle bodyStyle = s;
+    if (s.lip.height > 0.0f && s.lip.color.a > 0.0f) {
+      // The lip is the whole shape in the lip colour and carries the outline; the body sits inside it, raised.
+      ShapeStyle lip = ShapeStyle::Flat(s.lip.color);
+      lip.kind = s.kind;
+      lip.radii = s.radii;
+      lip.outlineWidth = s.outlineWidth;
+      lip.outlineColor = s.outlineColor;
+      ShapeRect(mvp, r, lip, 0.0f);
+      float ow = s.outlineWidth;
+      body = {r.x + ow, r.y + s.lip.height, r.w - 2 * ow, r.h - s.lip.height - ow};
+      bodyStyle.outlineWidth = 0.0f;
+      auto shrink = [&](float v) { return std::max(0.0f, v - ow); };
+      bodyStyle.radii = {shrink(s.radii.topLeft), shrink(s.radii.topRight), shrink(s.radii.bottomRight),
+                         shrink(s.radii.bottomLeft)};
+    }
+    bool stripes = s.stripes.color.a > 0.0f;
+    ShapeRect(mvp, body, bodyStyle, 0.0f, stripes ? DrawMode::Stripes : DrawMode::Shape);
+    if (stripes && s.outlineWidth > 0.0f && s.lip.height <= 0.0f) {
+      ShapeStyle ring = bodyStyle;
+      ring.top = ring.bottom = Color{0, 0, 0, 0};
+      ShapeRect(mvp, body, ring, 0.0f);
+    }
+    if (s.highlight.color.a > 0.0f) {
+      float inset = s.highlight.inset + bodyStyle.outlineWidth;
+      float h = (body.h - 2 * inset) * std::clamp(s.highlight.heightFraction, 0.0f, 1.0f);
+      Rect hr{body.x + inset, body.Top() - inset - h, body.w - 2 * inset, h};
+      ShapeStyle gloss = ShapeStyle::Gradient(s.highlight.color, s.highlight.color.WithAlpha(0.0f));
+      gloss.kind = s.kind == ShapeKind::Circle ? ShapeKind::Pill : s.kind;
+      auto shrink = [&](float v) { return std::max(0.0f, v - inset); };
+      gloss.radii = {shrink(bodyStyle.radii.topLeft), shrink(bodyStyle.radii.topRight),
+                     std::min(shrink(bodyStyle.radii.bottomRight), h * 0.5f),
+                     std::min(shrink(bodyStyle.radii.bottomLeft), h * 0.5f)};
+      ShapeRect(mvp, hr, gloss, 0.0f);
+    }
+  }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::variant<std::unique_ptr<Renderer>, std::string> Renderer::Create(Window& window, FontLibrary& fonts,
+                                                                      std::string assetsDir) {
+  auto impl = std::make_unique<Impl>(window, fonts, std::move(assetsDir));
+  std::string error;
+  if (!impl->Init(error)) return "cannot start drawing: " + error;
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::BeginFrame(Color clear) {
+  Impl& m = *impl_;
+  m.drawCalls = 0;
+  m.vertices.clear();
+  m.batches.clear();
+  m.clips.clear();
+  m.clearColor = clear;
+  m.drawable = m.window.DrawableSize();
+  m.letterbox = m.window.DrawableLetterbox();
+  glm::vec2 design = m.letterbox.DesignSize();
+  m.viewProjection = glm::ortho(0.0f, design.x, 0.0f, design.y, -1.0f, 1.0f);
+  m.BindTarget(false);
+  m.ClearTarget();
+}
+
+void Renderer::EndFrame() {
+  Impl& m = *impl_;
+  if (m.offscreen) EndOffscreen();
+  m.Flush();
+  m.lastDrawCalls = m.drawCalls;
+}
+
+void Renderer::SetViewProjection(const glm::mat4& viewProjection) { impl_->viewProjection = viewProjection; }
+glm::vec2 Renderer::DesignSize() const { return impl_->letterbox.DesignSize(); }
+int Renderer::DrawCalls() const { return impl_->lastDrawCalls; }
+
+SpriteId Renderer::FindSprite(std::string_view name) {
+  Impl& m = *impl_;
+  std::string key(name);
+  if (auto it = m.spriteByName.find(key); it != m.spriteByName.end()) return {it->second};
+  int index = m.LoadSprite(key);
+  m.spriteByName.emplace(std::move(key), index);
+  return {index};
+}
+
+glm::ivec2 Renderer::SpriteSize(SpriteId id) const {
+  if (!id.Valid() || id.index >= static_cast<int>(impl_->sprites.size())) return {0, 0};
+  return impl_->sprites[id.index].size;
+}
+
+void Renderer::DrawSprite(SpriteId id, const glm::mat4& model, Rect local, Color tint, const SpriteOptions& options) {
+  Impl& m = *impl_;
+  if (!id.Valid() || id.index >= static_cast<int>(m.sprites.size()) || local.Empty() || tint.a <= 0.0f) return;
+  const Sprite& sprite = m.sprites[id.index];
+  Rect r = local;
+  if (options.preserveAspect && sprite.size.x > 0 && sprite.size.y > 0) {
+    float aspect = static_cast<float>(sprite.size.x) / static_cast<float>(sprite.size.y);
+    float w = std::min(r.w, r.h * aspect), h = w / aspect;
+    r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+  }
+  std::vector<SpritePiece> pieces = m.SlicePieces(sprite, r, options);
+  for (SpritePiece& p : pieces) {
+    if (options.flipX) p.pos.x = r.x + r.Right() - p.pos.Right(), std::swap(p.u0, p.u1);
+    if (options.flipY) p.pos.y = r.y + r.Top() - p.pos.Top(), std::swap(p.v0, p.v1);
+  }
+  if (options.fill == SpriteFill::Horizontal || options.fill == SpriteFill::Vertical) {
+    Impl::ClipPieces(pieces, r, options);
+  }
+  QuadStyle q;
+  q.layer = sprite.layer;
+  q.color = Premultiplied(tint);
+  if (options.fill == SpriteFill::Radial360) {
+    if (options.fillAmount <= 0.0f) return;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    float start = options.fillOrigin == FillOrigin::Bottom  ? -kPi * 0.5f
+                  : options.fillOrigin == FillOrigin::Right ? 0.0f
+                  : options.fillOrigin == FillOrigin::Top   ? kPi * 0.5f
+                                                            : kPi;
+    q.mode = DrawMode::RadialFill;
+    q.shape = {options.fillAmount, start, options.fillClockwise ? 1.0f : -1.0f, 0.0f};
+  }
+  glm::mat4 mvp = m.viewProjection * model;
+  glm::vec2 c = r.Center();
+  for (const SpritePiece& p : pieces) {
+    Rect pos = p.pos;
+    std::array<glm::vec2, 4> uv{glm::vec2{p.u0, p.v0}, {p.u1, p.v0}, {p.u1, p.v1}, {p.u0, p.v1}};
+    std::array<glm::vec2, 4> localPts{glm::vec2{pos.x, pos.y} - c, glm::vec2{pos.Right(), pos.y} - c,
+                                      glm::vec2{pos.Right(), pos.Top()} - c, glm::vec2{pos.x, pos.Top()} - c};
+    m.EmitRect(mvp, pos, uv, localPts, q);
+  }
+}
+
+void Renderer::DrawShape(const ShapeStyle& style, const glm::mat4& model, Rect local) {
+  impl_->Shape(style, model, local);
+}
+
+void Renderer::DrawText(const TextLayout& layout, const glm::mat4& model, Rect box, const TextPaint& paint) {
+  Impl& m = *impl_;
+  if (layout.glyphs.empty() || layout.fontSize <= 0.0f || paint.tint.a <= 0.0f) return;
+  glm::mat4 mvp = m.viewProjection * model;
+  glm::vec2 topLeft{box.x, box.Top()};
+  float ppu = m.PixelsPerUnit(mvp, topLeft + glm::vec2(layout.boxSize.x, -layout.boxSize.y) * 0.5f);
+  int raster = GlyphBucket(layout.fontSize * std::max(ppu, 1e-3f));
+  float unitsPerPixel = layout.fontSize / static_cast<float>(raster);
+  int outline =
+      paint.outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(paint.outlineWidth / unitsPerPixel))) : 0;
+  int blur = static_cast<int>(std::lround(paint.shadowSoftness / unitsPerPixel));
+
+  auto pass = [&](int outlinePx, int blurPx, std::optional<Color> color, glm::vec2 offset) {
+    for (const LaidGlyph& g : layout.glyphs) {
+      if (!g.visible) continue;
+      const GlyphEntry* e = m.Glyph(g.font, raster, g.cp, outlinePx, blurPx);
+      if (e->empty) continue;
+      Color c = (color ? color->WithAlpha(color->a * g.color.a) : g.color) * paint.tint;
+      if (c.a <= 0.0f) continue;
+      QuadStyle q;
+      q.layer = e->layer;
+      q.color = Premultiplied(c);
+      glm::vec2 pen{topLeft.x + g.pen.x + offset.x, topLeft.y - g.pen.y + offset.y};
+      Rect pos{pen.x + static_cast<float>(e->left) * unitsPerPixel,
+               pen.y + static_cast<float>(e->top - e->height) * unitsPerPixel,
+               static_cast<float>(e->width) * unitsPerPixel, static_cast<float>(e->height) * unitsPerPixel};
+      std::array<glm::vec2, 4> uv{glm::vec2{e->uvTopLeft.x, e->uvBottomRight.y}, e->uvBottomRight,
+                                  glm::vec2{e->uvBottomRight.x, e->uvTopLeft.y}, e->uvTopLeft};
+      m.EmitRect(mvp, pos, uv, {}, q);
+    }
+  };
+  float outlineUnits = static_cast<float>(outline) * unitsPerPixel;
+  if (paint.shadowColor.a > 0.0f) {
+    pass(outline, blur, paint.shadowColor, paint.shadowOffset);
+    m.DrawStrikes(layout, mvp, topLeft, outlineUnits, paint.tint, paint.shadowColor, paint.shadowOffset);
+  }
+  if (outline > 0) {
+    pass(outline, 0, paint.outlineColor, {});
+    m.DrawStrikes(layout, mvp, topLeft, outlineUnits, paint.tint, paint.outlineColor, {});
+  }
+  pass(0, 0, std::nullopt, {});
+  m.DrawStrikes(layout, mvp, topLeft, 0.0f, paint.tint, std::nullopt, {});
+}
+
+void Renderer::PushClip(const glm::mat4& model, Rect local) {
+  Impl& m = *impl_;
+  glm::mat4 mvp = m.viewProjection * model;
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (glm::vec2 p : {glm::vec2{local.x, local.y}, glm::vec2{local.Right(), local.y},
+                      glm::vec2{local.Right(), local.Top()}, glm::vec2{local.x, local.Top()}}) {
+    glm::vec4 c = mvp * glm::vec4(p, 0, 1);
+    glm::vec2 ndc = std::abs(c.w) > 1e-6f ? glm::vec2(c) / c.w : glm::vec2(0.0f);
+    glm::vec2 px{static_cast<float>(m.viewport.x) + (ndc.x + 1.0f) * 0.5f * static_cast<float>(m.viewport.w),
+                 static_cast<float>(m.viewport.y) + (ndc.y + 1.0f) * 0.5f * static_cast<float>(m.viewport.h)};
+    lo = glm::min(lo, px), hi = glm::max(hi, px);
+  }
+  Scissor s{true, static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)), 0, 0};
+  s.w = static_cast<int>(std::lround(hi.x)) - s.x;
+  s.h = static_cast<int>(std::lround(hi.y)) - s.y;
+  if (!m.clips.empty()) {
+    const Scissor& p = m.clips.back();
+    int x0 = std::max(s.x, p.x), y0 = std::max(s.y, p.y);
+    int x1 = std::min(s.x + s.w, p.x + p.w), y1 = std::min(s.y + s.h, p.y + p.h);
+    s = {true, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  m.clips.push_back(s);
+}
+
+void Renderer::PushClipPixels(Rect pixels) {
+  Impl& m = *impl_;
+  // Window-drawable pixels from the top left, mapped into the current target, as a model-space rectangle of an
+  // identity projection over that target.
+  Rect t{(pixels.x - m.targetOrigin.x) * m.targetScale, (pixels.y - m.targetOrigin.y) * m.targetScale,
+         pixels.w * m.targetScale, pixels.h * m.targetScale};
+  float targetHeight = m.offscreen ? static_cast<float>(m.offscreenSize.y) : static_cast<float>(m.drawable.y);
+  glm::vec2 vpOrigin{static_cast<float>(m.viewport.x), static_cast<float>(m.viewport.y)};
+  glm::vec2 vpSize{static_cast<float>(m.viewport.w), static_cast<float>(m.viewport.h)};
+  glm::vec2 bottomLeft{t.x, targetHeight - t.Top()};
+  glm::vec2 ndcLo = (bottomLeft - vpOrigin) / vpSize * 2.0f - 1.0f;
+  glm::vec2 ndcSize = glm::vec2(t.w, t.h) / vpSize * 2.0f;
+  glm::mat4 saved = m.viewProjection;
+  m.viewProjection = glm::mat4(1.0f);
+  PushClip(glm::mat4(1.0f), {ndcLo.x, ndcLo.y, ndcSize.x, ndcSize.y});
+  m.viewProjection = saved;
+}
+
+void Renderer::PopClip() {
+  if (!impl_->clips.empty()) impl_->clips.pop_back();
+}
+
+void Renderer::BeginOffscreen(float scale) {
+  Impl& m = *impl_;
+  if (m.offscreen) return;
+  scale = std::clamp(scale, 0.1f, 1.0f);
+  m.Flush();
+  if (!m.PrepareOffscreen(scale)) return;
+  m.clips.clear();
+  m.BindTarget(true);
+  m.ClearTarget();
+}
+
+void Renderer::EndOffscreen() {
+  Impl& m = *impl_;
+  if (!m.offscreen) return;
+  m.Flush();
+  m.clips.clear();
+  m.BindTarget(false);
+  QuadStyle q;
+  q.mode = DrawMode::Offscreen;
+  m.EmitQuad({glm::vec4{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}},
+             {glm::vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}, q);
+  m.Flush();
+}
+
+RgbaImage Renderer::ReadPixels() {
+  Impl& m = *impl_;
+  m.Flush();
+  RgbaImage image;
+  glm::ivec2 size = m.window.DrawableSize();
+  if (size.x <= 0 || size.y <= 0) return image;
+  image.width = size.x;
+  image.height = size.y;
+  image.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+  std::vector<uint8_t> bottomUp(image.pixels.size());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  if (m.offscreen) glBindFramebuffer(GL_FRAMEBUFFER, m.offscreenFbo);
+  // A window is opaque whatever alpha the blending left behind.
+  for (size_t i = 3; i < bottomUp.size(); i += 4) bottomUp[i] = 255;
+  size_t row = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(&bottomUp[static_cast<size_t>(size.y - 1 - y) * row], row, &image.pixels[static_cast<size_t>(y) * row]);
+  }
+  return image;
+}
+
+bool Renderer::SavePng(const std::string& path) {
+  RgbaImage image = ReadPixels();
+  if (image.pixels.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) GfxLogError(fmt::format("cannot write {}: {}", path, IMG_GetError()));
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

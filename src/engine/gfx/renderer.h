@@ -1,0 +1,101 @@
+// Puts every pixel of a frame on screen in one batched pass: sprites, our own SDF shapes and text share one shader
+// and one atlas texture, so a frame costs a handful of draw calls; a batch breaks only where the clip changes.
+// The application owns it beside the Window; the scene's draw pass calls it in draw order. Without a Renderer
+// nothing else changes: layout, text measuring and hit tests never depend on it.
+#pragma once
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/gfx/color.h"
+#include "engine/gfx/rect.h"
+#include "engine/gfx/shape_style.h"
+#include "engine/gfx/sprite_options.h"
+#include "engine/gfx/text_layout.h"
+
+namespace engine {
+
+class FontLibrary;
+class Window;
+
+struct SpriteId {
+  int index = -1;
+  constexpr bool Valid() const { return index >= 0; }
+  constexpr bool operator==(const SpriteId&) const = default;
+};
+
+// How laid-out text is painted; lengths are in the layout's units, offsets with y up.
+struct TextPaint {
+  Color tint{1, 1, 1, 1};  // multiplies each glyph's own colour, for fading
+  float outlineWidth = 0.0f;
+  Color outlineColor{0, 0, 0, 1};
+  Color shadowColor{0, 0, 0, 0};
+  glm::vec2 shadowOffset{0.0f, -4.0f};
+  float shadowSoftness = 0.0f;
+};
+
+// Rows top down, four bytes a pixel.
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+class Renderer {
+ public:
+  // Sprites come from <assetsDir>/sprites/<name>.webp or .png. Fails with a message when the GL context lacks
+  // what the renderer needs.
+  static std::variant<std::unique_ptr<Renderer>, std::string> Create(Window& window, FontLibrary& fonts,
+                                                                     std::string assetsDir);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the bars black and the letterboxed viewport with `clear`, and sets the UI projection: design units,
+  // origin at the bottom left, y up.
+  void BeginFrame(Color clear);
+  // Draws everything still batched; call before Window::Present and before ReadPixels.
+  void EndFrame();
+  void SetViewProjection(const glm::mat4& viewProjection);
+  // The design space of this frame (1080 wide, 1920..2340 high).
+  glm::vec2 DesignSize() const;
+  // Draw calls of the last finished frame.
+  int DrawCalls() const;
+
+  SpriteId FindSprite(std::string_view name);
+  // Native pixel size; zero for an invalid id.
+  glm::ivec2 SpriteSize(SpriteId id) const;
+  void DrawSprite(SpriteId id, const glm::mat4& model, Rect local, Color tint = {}, const SpriteOptions& options = {});
+
+  void DrawShape(const ShapeStyle& style, const glm::mat4& model, Rect local);
+
+  // Draws `layout` with its box's top left at that of `box` (the box's size only matters to the caller's layout).
+  void DrawText(const TextLayout& layout, const glm::mat4& model, Rect box, const TextPaint& paint = {});
+
+  // Nested clips intersect. A model-space rectangle clips to its screen bounds, exact while axis-aligned.
+  void PushClip(const glm::mat4& model, Rect local);
+  // Pixels of the window's drawable from the top left.
+  void PushClipPixels(Rect pixels);
+  void PopClip();
+
+  // Draws the rest of the frame into a texture `scale` times the viewport's size, then stretches it over the
+  // viewport at EndOffscreen. Call right after BeginFrame.
+  void BeginOffscreen(float scale);
+  void EndOffscreen();
+
+  // The window's drawable as last drawn.
+  RgbaImage ReadPixels();
+  bool SavePng(const std::string& path);
+
+ private:
+  struct Impl;
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

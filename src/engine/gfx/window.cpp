@@ -1,0 +1,99 @@
+#include "engine/gfx/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/gfx/gfx_log.h"
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  ~Impl() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+
+// 9:16 at most 90% of the usable display height, narrower if the display is.
+glm::ivec2 DefaultSize() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {540, 960};
+  int h = usable.h * 9 / 10;
+  int w = h * 9 / 16;
+  if (w > usable.w * 9 / 10) {
+    w = usable.w * 9 / 10;
+    h = w * 16 / 9;
+  }
+  return {std::max(w, 90), std::max(h, 160)};
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open a display: {}", SDL_GetError());
+  auto impl = std::make_unique<Impl>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+  glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : DefaultSize();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (!impl->window) return fmt::format("cannot create a {}x{} window: {}", size.x, size.y, SDL_GetError());
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context) return fmt::format("cannot create an OpenGL ES 3.0 context: {}", SDL_GetError());
+  SDL_GL_MakeCurrent(impl->window, impl->context);
+  std::unique_ptr<Window> window(new Window(std::move(impl)));
+  window->SetVsync(options.vsync);
+  return window;
+}
+
+glm::ivec2 Window::Size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return {w, h};
+}
+
+void Window::SetVsync(bool on) {
+  // Adaptive first, as a missed frame then tears instead of halving the rate; not every driver has it.
+  if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) GfxLogError(fmt::format("vsync unavailable: {}", SDL_GetError()));
+}
+
+void Window::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    GfxLogError(fmt::format("cannot change fullscreen mode: {}", SDL_GetError()));
+  }
+}
+
+void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }
+
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+}  // namespace engine

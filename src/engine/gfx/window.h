@@ -1,0 +1,49 @@
+// The game's one window and its OpenGL ES 3.0 context. The application owns it; the renderer draws into it.
+// Creation fails with a message rather than an exception, so the caller can print one clear line.
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/gfx/letterbox.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Larder";
+  // Zero means 9:16 fitted to the display.
+  glm::ivec2 size{0, 0};
+  bool fullscreen = false;
+  bool vsync = true;
+  bool resizable = true;
+};
+
+class Window {
+ public:
+  // Returns the window, or the reason it could not be made.
+  static std::variant<std::unique_ptr<Window>, std::string> Create(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Window size in points (what pointer events are in) and drawable size in pixels (larger on high-DPI).
+  glm::ivec2 Size() const;
+  glm::ivec2 DrawableSize() const;
+  // Letterbox over the window points, for pointer mapping, and over the drawable pixels, for the viewport.
+  Letterbox WindowLetterbox() const { return Letterbox::Fit(Size()); }
+  Letterbox DrawableLetterbox() const { return Letterbox::Fit(DrawableSize()); }
+
+  void SetVsync(bool on);
+  void SetFullscreen(bool on);
+  void SetSize(glm::ivec2 size);
+  // Shows the frame the renderer finished.
+  void Present();
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
