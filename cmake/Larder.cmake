@@ -1,7 +1,16 @@
+# Where the build lays out the game's assets (assets/CMakeLists.txt); the target larder_assets fills it.
+set(LARDER_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+
 # larder_library(NAME folder DEPS ...): one CMake library per source folder, globbing its files.
 function(larder_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder whose first .cpp has not landed yet still makes a (nearly empty) library, so its users link.
+    set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
+    file(CONFIGURE OUTPUT ${placeholder} CONTENT "// Generated: ${name} has no sources yet.\n")
+    set(sources ${placeholder})
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

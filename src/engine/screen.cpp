@@ -1,32 +1,25 @@
 #include "engine/screen.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ScreenMapping ScreenMapping::ForWindow(glm::vec2 windowPixels) {
   ScreenMapping m;
-  m.windowSize = glm::max(windowPixels, glm::vec2(1, 1));
-  const float aspectHeight = kDesignWidth * m.windowSize.y / m.windowSize.x;
-  m.designSize = {kDesignWidth, std::clamp(aspectHeight, kMinDesignHeight, kMaxDesignHeight)};
-  m.scale = std::min(m.windowSize.x / m.designSize.x, m.windowSize.y / m.designSize.y);
-  m.offset = (m.windowSize - m.designSize * m.scale) * 0.5f;
+  m.windowSize = windowPixels;
+  m.box = Letterbox::Fit({static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y)});
   return m;
 }
 
 glm::vec2 ScreenMapping::WindowToDesign(glm::vec2 window) const {
-  const glm::vec2 local = (window - offset) / scale;  // design units from the top left, y down
-  return {local.x - designSize.x * 0.5f, designSize.y * 0.5f - local.y};
+  return box.PixelsToDesign(window) - box.DesignSize() * 0.5f;
 }
 
 glm::vec2 ScreenMapping::DesignToWindow(glm::vec2 design) const {
-  const glm::vec2 local{design.x + designSize.x * 0.5f, designSize.y * 0.5f - design.y};
-  return offset + local * scale;
+  return box.DesignToPixels(design + box.DesignSize() * 0.5f);
 }
 
 bool ScreenMapping::InsideDesign(glm::vec2 window) const {
-  const glm::vec2 local = (window - offset) / scale;
-  return local.x >= 0 && local.y >= 0 && local.x <= designSize.x && local.y <= designSize.y;
+  const glm::vec2 d = box.PixelsToDesign(window);
+  return d.x >= 0 && d.y >= 0 && d.x <= box.DesignSize().x && d.y <= box.DesignSize().y;
 }
 
 }  // namespace engine

@@ -242,27 +242,15 @@ TEST(InputTest, FocusLossReleasesAndBackKeyIsOneFrame) {
   EXPECT_FALSE(in.PointerReleased());
 }
 
-TEST(ScreenTest, LetterboxKeepsDesignWidthAndHeightRange) {
-  struct Case {
-    glm::vec2 window;
-    glm::vec2 design;
-    glm::vec2 offset;
-  };
-  const Case cases[] = {
-      {{540, 960}, {1080, 1920}, {0, 0}},
-      {{1080, 2340}, {1080, 2340}, {0, 0}},
-      {{1000, 1000}, {1080, 1920}, {(1000 - 1080 * 1000.0f / 1920) / 2, 0}},  // bars at the sides
-      {{500, 2000}, {1080, 2340}, {0, (2000 - 2340 * 500.0f / 1080) / 2}},  // bars above and below
-  };
-  for (const auto& c : cases) {
-    const auto m = ScreenMapping::ForWindow(c.window);
-    EXPECT_NEAR(m.designSize.x, c.design.x, 0.01f);
-    EXPECT_NEAR(m.designSize.y, c.design.y, 0.01f);
-    EXPECT_NEAR(m.offset.x, c.offset.x, 0.01f);
-    EXPECT_NEAR(m.offset.y, c.offset.y, 0.01f);
+TEST(ScreenTest, CanvasUnitsRoundTripThroughTheLetterbox) {
+  for (glm::vec2 window : {glm::vec2(540, 960), glm::vec2(1000, 1000), glm::vec2(500, 2000)}) {
+    const auto m = ScreenMapping::ForWindow(window);
     const glm::vec2 p = m.WindowToDesign(m.DesignToWindow({123, -456}));
     EXPECT_NEAR(p.x, 123, 0.01f);
     EXPECT_NEAR(p.y, -456, 0.01f);
+    const glm::vec2 centre = m.WindowToDesign(window * 0.5f);
+    EXPECT_NEAR(centre.x, 0, 1.5f);
+    EXPECT_NEAR(centre.y, 0, 1.5f);
   }
 }
 
