@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "engine/node.h"
+#include "engine/stable_sort.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -25,13 +26,8 @@ std::vector<Canvas*> Canvas::DrawOrder(World& world) {
   for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
     if (c->IsActiveAndEnabled() && (c->overrideSorting || c->IsRoot())) out.push_back(c);
   }
-  // Stable by tree order: FindObjectsOfType walks the tree in drawing order.
-  std::vector<std::pair<Canvas*, size_t>> keyed;
-  for (size_t i = 0; i < out.size(); ++i) keyed.emplace_back(out[i], i);
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    return a.first->sortOrder != b.first->sortOrder ? a.first->sortOrder < b.first->sortOrder : a.second < b.second;
-  });
-  for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].first;
+  // Ties keep tree order: FindObjectsOfType walks the tree in drawing order.
+  StableSort(out, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;
 }
 

@@ -1,0 +1,39 @@
+#include "app/game.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/scenes/engine_sample.h"
+
+namespace larder {
+
+std::string FindAssetsDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "assets";
+  const auto dir = exe.parent_path();
+  for (const auto& candidate : {dir / "assets", dir.parent_path() / "share" / "larder" / "assets"}) {
+    if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+  }
+  return (dir / "assets").string();
+}
+
+engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
+  engine::AppConfig config;
+  config.dataDir = options.dataDir;
+  config.assetsDir = FindAssetsDir();
+  config.windowSize = options.size;
+  config.fullscreen = options.fullscreen;
+  config.debug = options.debug;
+  config.headless = headless;
+  return config;
+}
+
+std::string InstallGame(engine::Application& app, const GameOptions& options) {
+  engine::World& world = app.GetWorld();
+  world.RegisterScene("EngineSample", BuildEngineSample);
+  return options.scene.empty() ? "EngineSample" : options.scene;
+}
+
+}  // namespace larder

@@ -1,0 +1,34 @@
+// The game's entry point: options, the application, the game's scenes, then the real-time loop.
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = larder::ParseGameOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "larder: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(options->helpText.c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("larder %s\n", LARDER_VERSION);
+    return 0;
+  }
+  auto made = engine::Application::Create(larder::MakeAppConfig(*options, false));
+  if (auto* e = std::get_if<std::string>(&made)) {
+    std::fprintf(stderr, "larder: %s\n", e->c_str());
+    return 1;
+  }
+  auto& app = *std::get<std::unique_ptr<engine::Application>>(made);
+  const std::string first = larder::InstallGame(app, *options);
+  if (!app.GetWorld().Boot(first)) {
+    std::fprintf(stderr, "larder: no scene named %s\n", first.c_str());
+    return 1;
+  }
+  return app.Run();
+}

@@ -1,0 +1,35 @@
+// The game's command line. Parsing never exits the process: it returns what to do and, on a bad option, one
+// line that says why.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace larder {
+
+enum class AdsMode { Rewarded, All, None };
+
+struct GameOptions {
+  std::string dataDir;
+  glm::ivec2 size{0, 0};
+  bool fullscreen = false;
+  AdsMode ads = AdsMode::Rewarded;
+  std::string rankingUrl;
+  bool debug = false;
+  bool editor = false;
+  std::string scene;
+  bool help = false;
+  bool version = false;
+  std::string helpText;
+};
+
+// Parses argv. On failure `error` holds one line and the result is nullopt.
+std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, std::string& error,
+                                            const std::string& programName = "larder");
+
+// "WxH" to a size; false on anything else or a size below 100 or above 10000.
+bool ParseSize(const std::string& text, glm::ivec2& out);
+
+}  // namespace larder

@@ -1,0 +1,163 @@
+#include "engine/app/application.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/app/platform_events.h"
+#include "engine/app/scene_drawer.h"
+#include "engine/camera.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/ui_events.h"
+#include "engine/gfx/font_library.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/window.h"
+#include "engine/log.h"
+
+namespace engine {
+
+std::variant<std::unique_ptr<Application>, std::string> Application::Create(const AppConfig& config) {
+  std::unique_ptr<Application> app(new Application());
+  app->config_ = config;
+  std::string error;
+  if (!app->data_.Open(config.dataDir, error)) return error;
+  Log::SetVerbose(config.debug);
+  Log::OpenFile(app->data_.File("larder.log"));
+  std::error_code ec;
+  if (config.assetsDir.empty() || !std::filesystem::is_directory(config.assetsDir, ec)) {
+    return fmt::format("missing assets folder: {}", config.assetsDir.empty() ? "(none)" : config.assetsDir);
+  }
+  app->fonts_ = std::make_unique<FontLibrary>(config.assetsDir);
+  if (!app->fonts_->Complete()) return fmt::format("missing or broken font in {}/fonts", config.assetsDir);
+
+  app->world_ = std::make_unique<World>();
+  World& world = *app->world_;
+  if (config.clock) world.SetClock(config.clock);
+  world.Rng().Seed(config.seed ? *config.seed : static_cast<uint32_t>(world.Clock().UtcMillis()));
+  world.Preferences().Open(app->data_.File("prefs.json"));
+  world.AddSystem(std::make_shared<TextSystem>(*app->fonts_));
+  UiEvents::Of(world);
+  LayoutSystem::Of(world);
+  RenderSettings::Of(world);
+
+  if (!config.headless) {
+    if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
+  }
+  app->UpdateMapping();
+  return app;
+}
+
+Application::~Application() { Shutdown(); }
+
+void Application::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (world_) {
+    world_->Quit();
+    world_->Preferences().Save();
+    world_->Shutdown();
+  }
+  world_.reset();
+  renderer_.reset();
+  window_.reset();
+  fonts_.reset();
+  Log::CloseFile();
+}
+
+std::string Application::EnsureDrawing() {
+  if (renderer_) return "";
+  if (!window_) {
+    WindowOptions options;
+    options.size = config_.headless ? glm::ivec2(headlessSize_) : config_.windowSize;
+    options.fullscreen = config_.fullscreen;
+    options.vsync = !config_.headless;
+    auto made = Window::Create(options);
+    if (auto* e = std::get_if<std::string>(&made)) return *e;
+    window_ = std::move(std::get<std::unique_ptr<Window>>(made));
+  }
+  auto made = Renderer::Create(*window_, *fonts_, config_.assetsDir);
+  if (auto* e = std::get_if<std::string>(&made)) return *e;
+  renderer_ = std::move(std::get<std::unique_ptr<Renderer>>(made));
+  UpdateMapping();
+  return "";
+}
+
+glm::vec2 Application::WindowSize() const {
+  if (window_ && !config_.headless) return glm::vec2(window_->Size());
+  return headlessSize_;
+}
+
+void Application::UpdateMapping() {
+  const ScreenMapping mapping = ScreenMapping::ForWindow(WindowSize());
+  world_->GetInput().SetMapping(mapping);
+  Camera::SetScreenSize(mapping.DesignSize());
+}
+
+void Application::Step(double dt, bool draw) {
+  if (window_ && !config_.headless) {
+    PlatformState state;
+    state.minimized = minimized_;
+    PumpPlatformEvents(world_->GetInput(), state);
+    if (state.quit) quit_ = true;
+    if (state.resized) UpdateMapping();
+    if (state.minimized != minimized_) {
+      minimized_ = state.minimized;
+      world_->Pause(minimized_);
+    }
+  }
+  const auto t0 = std::chrono::steady_clock::now();
+  world_->GetInput().BeginFrame();
+  world_->Tick(dt);
+  const auto t1 = std::chrono::steady_clock::now();
+  last_.updateMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+  if (draw) Draw();
+}
+
+void Application::Draw() {
+  if (!renderer_) return;
+  const auto t0 = std::chrono::steady_clock::now();
+  RenderSettings& settings = RenderSettings::Of(*world_);
+  renderer_->BeginFrame(settings.clearColor);
+  const bool reduced = settings.renderScale < 0.999f;
+  if (reduced) renderer_->BeginOffscreen(settings.renderScale);
+  SceneDrawer::Draw(*world_, *renderer_);
+  if (reduced) renderer_->EndOffscreen();
+  renderer_->EndFrame();
+  if (!config_.headless) window_->Present();
+  const auto t1 = std::chrono::steady_clock::now();
+  last_.drawMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+  last_.drawCalls = renderer_->DrawCalls();
+}
+
+bool Application::SaveScreenshot(const std::string& path) {
+  if (!EnsureDrawing().empty()) return false;
+  Draw();
+  return renderer_->SavePng(path);
+}
+
+int Application::Run() {
+  auto last = std::chrono::steady_clock::now();
+  while (!quit_) {
+    if (minimized_) {
+      // Sleep until the desktop has something for us: a minimised game uses next to no processor.
+      PlatformState state;
+      state.minimized = true;
+      PumpPlatformEvents(world_->GetInput(), state, 200);
+      if (state.quit) quit_ = true;
+      if (!state.minimized) {
+        minimized_ = false;
+        world_->Pause(false);
+        last = std::chrono::steady_clock::now();
+      }
+      continue;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Step(dt, true);
+  }
+  Shutdown();
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/app/scene_drawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/draw_context.h"
+#include "engine/canvas/graphic.h"
+#include "engine/stable_sort.h"
+
+namespace engine {
+namespace {
+
+struct WorldItem {
+  Graphic* graphic;
+  int order;
+  size_t index;
+};
+
+void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out) {
+  if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+  if (node.Get<Canvas>()) return;  // canvases draw in the screen pass
+  if (camera.Sees(static_cast<uint32_t>(node.Layer()))) {
+    int order = 0;
+    if (auto* s = node.Get<SortingOrder>()) order = s->order;
+    for (const auto& c : node.Components()) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
+        out.push_back({g, order, out.size()});
+      }
+    }
+  }
+  for (const auto& child : node.Children()) CollectWorld(*child, camera, out);
+}
+
+float InheritedAlpha(const Node& node) {
+  float a = 1;
+  for (const Node* n = node.Parent(); n; n = n->Parent()) {
+    if (auto* g = n->Get<CanvasGroup>(); g && g->Enabled()) a *= g->alpha;
+  }
+  return a;
+}
+
+void DrawUi(Node& node, const Canvas& canvas, DrawContext& ctx) {
+  if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+  if (auto* other = node.Get<Canvas>(); other && other != &canvas && other->overrideSorting) return;
+  const float saved = ctx.Alpha();
+  if (auto* g = node.Get<CanvasGroup>(); g && g->Enabled()) ctx.SetAlpha(saved * g->alpha);
+  if (ctx.Alpha() > 0.001f) {
+    auto* mask = node.Get<RectMask>();
+    const bool clip = mask && mask->IsActiveAndEnabled();
+    for (const auto& c : node.Components()) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) g->Draw(ctx);
+    }
+    if (clip) ctx.GetRenderer().PushClip(node.WorldMatrix(), node.LocalRect());
+    for (const auto& child : node.Children()) DrawUi(*child, canvas, ctx);
+    if (clip) ctx.GetRenderer().PopClip();
+  }
+  ctx.SetAlpha(saved);
+}
+
+}  // namespace
+
+RenderSettings& RenderSettings::Of(World& world) {
+  if (auto* found = world.GetSystem<RenderSettings>()) return *found;
+  auto made = std::make_shared<RenderSettings>();
+  RenderSettings& ref = *made;
+  world.AddSystem(made);
+  return ref;
+}
+
+void SceneDrawer::Draw(World& world, Renderer& renderer) {
+  DrawContext ctx(renderer);
+  std::vector<Camera*> cameras;
+  for (Camera* c : world.FindObjectsOfType<Camera>()) {
+    if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  }
+  StableSort(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : cameras) {
+    renderer.SetViewProjection(camera->ViewProjection());
+    std::vector<WorldItem> items;
+    CollectWorld(world.SceneRoot(), *camera, items);
+    CollectWorld(world.PersistentRoot(), *camera, items);
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+      return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (auto& item : items) {
+      ctx.SetAlpha(InheritedAlpha(item.graphic->Host()));
+      item.graphic->Draw(ctx);
+    }
+  }
+  const glm::vec2 design = renderer.DesignSize();
+  renderer.SetViewProjection(
+      glm::ortho(-design.x * 0.5f, design.x * 0.5f, -design.y * 0.5f, design.y * 0.5f, -10000.0f, 10000.0f));
+  for (Canvas* canvas : Canvas::DrawOrder(world)) {
+    ctx.SetAlpha(InheritedAlpha(canvas->Host()));
+    DrawUi(canvas->Host(), *canvas, ctx);
+  }
+}
+
+}  // namespace engine
