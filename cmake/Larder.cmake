@@ -1,10 +1,13 @@
 # Where the build lays out the game's assets (assets/CMakeLists.txt); the target larder_assets fills it.
 set(LARDER_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
 
-# larder_library(NAME folder DEPS ...): one CMake library per source folder, globbing its files.
+# larder_library(NAME [EXCLUDE regex] DEPS ...): one CMake library per source folder, globbing its files.
 function(larder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT sources)
     # A folder whose first .cpp has not landed yet still makes a (nearly empty) library, so its users link.
     set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)

@@ -25,9 +25,9 @@ struct FaceFile {
   const char* name;
 };
 constexpr std::array<FaceFile, 3> kFaces{{
-    {"Fredoka-SemiBold.ttf", "Fredoka SemiBold"},
-    {"Fredoka-Bold.ttf", "Fredoka Bold"},
-    {"wqy-microhei.ttc", "WenQuanYi Micro Hei"},
+    {"fredoka_semibold.ttf", "Fredoka SemiBold"},
+    {"fredoka_bold.ttf", "Fredoka Bold"},
+    {"wqy_microhei.ttc", "WenQuanYi Micro Hei"},
 }};
 constexpr std::array<std::array<FontId, 2>, 2> kChains{{{0, 2}, {1, 2}}};
 

@@ -1,0 +1,27 @@
+// What the drive asks of the game beyond the engine: the open dialogs, the board, and the long commands that
+// play the game. Each later part of the game fills in its piece; an empty hook answers "not available".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace larder {
+
+struct DriveHooks {
+  std::function<std::vector<std::string>()> openDialogs;
+  // Adds fields such as "board" to a state reply.
+  std::function<void(nlohmann::ordered_json&)> extendState;
+  // Plays the current board to its end; returns "" or an error.
+  std::function<std::string()> solve;
+  // Plays as a newcomer until level `n` is next; returns "" or an error.
+  std::function<std::string(int n)> campaign;
+  // Extra tappable things that are not UI controls (name, window x, window y).
+  std::function<void(std::vector<std::tuple<std::string, float, float>>&)> extraControls;
+};
+
+DriveHooks& GetDriveHooks();
+
+}  // namespace larder

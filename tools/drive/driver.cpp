@@ -1,0 +1,324 @@
+#include "driver.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/drive_hooks.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/draw_context.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/pointer.h"
+#include "engine/canvas/ui_events.h"
+#include "engine/log.h"
+
+namespace larder {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kUntilFrames = 60 * 60;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::optional<float> Number(const std::string& text) {
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto i = static_cast<size_t>(std::clamp(p * static_cast<double>(values.size() - 1), 0.0,
+                                                static_cast<double>(values.size() - 1)));
+  return values[i];
+}
+
+float GroupAlpha(const engine::Node& node) {
+  float a = 1;
+  for (const engine::Node* n = &node; n; n = n->Parent()) {
+    if (auto* g = n->Get<engine::CanvasGroup>(); g && g->Enabled()) a *= g->alpha;
+  }
+  return a;
+}
+
+}  // namespace
+
+Driver::Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine::ManualWallClock> clock,
+               uint32_t seed)
+    : app_(std::move(app)), clock_(std::move(clock)), monkeyRandom_(seed ^ 0x9E3779B9u) {}
+
+void Driver::Frame(bool draw) {
+  clock_->Advance(kStep);
+  app_->Step(kStep, draw);
+}
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+nlohmann::ordered_json Driver::Fail(const std::string& message) const {
+  return {{"ok", false}, {"error", message}};
+}
+
+std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
+  std::vector<std::tuple<std::string, float, float>> out;
+  engine::World& world = app_->GetWorld();
+  const auto& mapping = world.GetInput().Mapping();
+  for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+      if (!n.ActiveInHierarchy() || n.IsDestroying()) return;
+      if (auto* other = n.Get<engine::Canvas>(); other && other != canvas && other->overrideSorting) return;
+      if (engine::FindHandler<engine::PointerClickHandler>(&n) &&
+          engine::HandlerNode(engine::FindHandler<engine::PointerClickHandler>(&n)) == &n && n.HasRect()) {
+        const glm::vec2 centre{n.TransformPoint(glm::vec3(n.LocalRect().Center(), 0))};
+        if (engine::UiEvents::WouldReach(world, n, centre)) {
+          const glm::vec2 px = mapping.DesignToWindow(centre);
+          out.emplace_back(n.Name(), std::round(px.x), std::round(px.y));
+        }
+      }
+      for (const auto& c : n.Children()) walk(*c);
+    };
+    walk(canvas->Host());
+  }
+  if (GetDriveHooks().extraControls) GetDriveHooks().extraControls(out);
+  return out;
+}
+
+std::vector<std::string> Driver::Texts() {
+  std::vector<std::string> out;
+  engine::World& world = app_->GetWorld();
+  const glm::vec2 half = world.GetInput().Mapping().DesignSize() * 0.5f;
+  for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
+    for (engine::Label* label : canvas->Host().GetAllInChildren<engine::Label>()) {
+      if (!label->IsActiveAndEnabled() || label->Text().empty() || GroupAlpha(label->Host()) < 0.01f) continue;
+      const glm::vec3 p = label->Host().WorldPosition();
+      if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
+      out.push_back(label->Text());
+    }
+  }
+  return out;
+}
+
+nlohmann::ordered_json Driver::State() {
+  engine::World& world = app_->GetWorld();
+  nlohmann::ordered_json reply{{"ok", true}, {"scene", world.ActiveSceneName()}};
+  reply["dialogs"] = GetDriveHooks().openDialogs ? GetDriveHooks().openDialogs() : std::vector<std::string>{};
+  auto controls = nlohmann::ordered_json::array();
+  for (const auto& [name, x, y] : Controls()) controls.push_back({{"name", name}, {"x", x}, {"y", y}});
+  reply["controls"] = controls;
+  reply["texts"] = Texts();
+  reply["errors"] = engine::Log::Errors();
+  if (GetDriveHooks().extendState) GetDriveHooks().extendState(reply);
+  return reply;
+}
+
+void Driver::Press(glm::vec2 p) {
+  app_->GetWorld().GetInput().QueuePointerMove(p);
+  app_->GetWorld().GetInput().QueuePointerDown(p);
+  Frame();
+}
+
+void Driver::Release(glm::vec2 p) {
+  app_->GetWorld().GetInput().QueuePointerUp(p);
+  Frame();
+}
+
+void Driver::Tap(glm::vec2 p) {
+  Press(p);
+  Release(p);
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+  Press(from);
+  for (int i = 1; i <= steps; ++i) {
+    app_->GetWorld().GetInput().QueuePointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    Frame();
+  }
+  Release(to);
+}
+
+nlohmann::ordered_json Driver::Until(const std::string& kind, const std::string& what) {
+  auto holds = [&]() {
+    if (kind == "scene") return app_->GetWorld().ActiveSceneName() == what;
+    if (kind == "dialog") {
+      if (!GetDriveHooks().openDialogs) return false;
+      const auto open = GetDriveHooks().openDialogs();
+      return std::find(open.begin(), open.end(), what) != open.end();
+    }
+    const auto controls = Controls();
+    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return std::get<0>(c) == what; });
+  };
+  for (int i = 0; i <= kUntilFrames; ++i) {
+    if (holds()) return {{"ok", true}};
+    Frame();
+  }
+  return Fail(fmt::format("{} {} not reached within 60 s", kind, what));
+}
+
+nlohmann::ordered_json Driver::Measure(double seconds) {
+  if (std::string e = app_->EnsureDrawing(); !e.empty()) return Fail(e);
+  std::vector<double> update, draw;
+  int calls = 0;
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  for (int i = 0; i < frames; ++i) {
+    Frame(true);
+    update.push_back(app_->LastFrame().updateMs);
+    draw.push_back(app_->LastFrame().drawMs);
+    calls = std::max(calls, app_->LastFrame().drawCalls);
+  }
+  return {{"ok", true},
+          {"update_ms_p50", Percentile(update, 0.5)},
+          {"update_ms_p99", Percentile(update, 0.99)},
+          {"draw_ms_p50", Percentile(draw, 0.5)},
+          {"draw_calls", calls},
+          {"rss_mb", std::round(ResidentMb() * 10) / 10}};
+}
+
+nlohmann::ordered_json Driver::Monkey(int actions) {
+  const glm::vec2 size = app_->WindowSize();
+  auto point = [&] {
+    return glm::vec2(monkeyRandom_.Range(0.0f, size.x - 1), monkeyRandom_.Range(0.0f, size.y - 1));
+  };
+  for (int i = 0; i < actions; ++i) {
+    const int kind = monkeyRandom_.Range(0, 100);
+    const auto controls = Controls();
+    if (kind < 40 && !controls.empty()) {
+      const auto& c = controls[static_cast<size_t>(monkeyRandom_.Range(0, static_cast<int>(controls.size())))];
+      Tap({std::get<1>(c), std::get<2>(c)});
+    } else if (kind < 55) {
+      Tap(point());
+    } else if (kind < 65) {
+      const glm::vec2 p = point();
+      app_->GetWorld().GetInput().QueuePointerDown(p);
+      app_->GetWorld().GetInput().QueuePointerUp(p);
+      app_->GetWorld().GetInput().QueuePointerDown(p);
+      app_->GetWorld().GetInput().QueuePointerUp(p);
+      Frames(4);
+    } else if (kind < 85) {
+      Drag(point(), point(), monkeyRandom_.Range(2, 16));
+    } else if (kind < 95) {
+      Frames(monkeyRandom_.Range(1, 120));
+    } else if (kind < 98) {
+      app_->GetWorld().GetInput().QueueBack();
+      Frame();
+    } else {
+      app_->GetWorld().Pause(true);
+      clock_->Advance(monkeyRandom_.Range(60.0f, 6.0f * 3600));
+      app_->GetWorld().Pause(false);
+      Frame();
+    }
+  }
+  return {{"ok", true}, {"actions", actions}, {"scene", app_->GetWorld().ActiveSceneName()}};
+}
+
+nlohmann::ordered_json Driver::Execute(const std::string& line) {
+  const auto w = Words(line);
+  if (w.empty()) return Fail("empty command");
+  const std::string& cmd = w[0];
+  auto arg = [&](size_t i) -> std::optional<float> { return i < w.size() ? Number(w[i]) : std::nullopt; };
+
+  if (cmd == "wait") {
+    auto s = arg(1);
+    if (!s || *s < 0 || *s > 86400) return Fail("wait takes seconds");
+    Frames(static_cast<int>(std::lround(*s * 60)));
+    return {{"ok", true}};
+  }
+  if (cmd == "until") {
+    if (w.size() != 3 || (w[1] != "scene" && w[1] != "dialog" && w[1] != "control")) {
+      return Fail("until takes scene NAME, dialog NICK or control NAME");
+    }
+    return Until(w[1], w[2]);
+  }
+  if (cmd == "tap") {
+    if (w.size() == 3 && arg(1) && arg(2)) {
+      Tap({*arg(1), *arg(2)});
+      return {{"ok", true}};
+    }
+    if (w.size() != 2) return Fail("tap takes NAME or X Y");
+    for (const auto& [name, x, y] : Controls()) {
+      if (name == w[1]) {
+        Tap({x, y});
+        return {{"ok", true}, {"x", x}, {"y", y}};
+      }
+    }
+    return Fail(fmt::format("no control {} can be pressed now", w[1]));
+  }
+  if (cmd == "drag") {
+    if (w.size() != 5 || !arg(1) || !arg(2) || !arg(3) || !arg(4)) return Fail("drag takes X1 Y1 X2 Y2");
+    Drag({*arg(1), *arg(2)}, {*arg(3), *arg(4)});
+    return {{"ok", true}};
+  }
+  if (cmd == "type") {
+    const size_t at = line.find("type");
+    std::string text = line.substr(at + 4);
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    app_->GetWorld().GetInput().QueueText(text);
+    Frame();
+    return {{"ok", true}};
+  }
+  if (cmd == "key") {
+    if (w.size() != 2 || w[1] != "back") return Fail("key takes back");
+    app_->GetWorld().GetInput().QueueBack();
+    Frame();
+    return {{"ok", true}};
+  }
+  if (cmd == "clock") {
+    auto s = arg(1);
+    if (!s) return Fail("clock takes seconds");
+    app_->GetWorld().Pause(true);
+    clock_->Advance(*s);
+    app_->GetWorld().Pause(false);
+    Frame();
+    return {{"ok", true}, {"now", clock_->Now().Format()}};
+  }
+  if (cmd == "state") return State();
+  if (cmd == "shot") {
+    if (w.size() != 2) return Fail("shot takes FILE");
+    if (std::string e = app_->EnsureDrawing(); !e.empty()) return Fail(e);
+    if (!app_->SaveScreenshot(w[1])) return Fail("cannot write " + w[1]);
+    return {{"ok", true}, {"file", w[1]}};
+  }
+  if (cmd == "measure") {
+    auto s = arg(1);
+    if (!s || *s <= 0 || *s > 600) return Fail("measure takes seconds");
+    return Measure(*s);
+  }
+  if (cmd == "monkey") {
+    auto n = arg(1);
+    if (!n || *n < 0) return Fail("monkey takes a count");
+    return Monkey(static_cast<int>(*n));
+  }
+  if (cmd == "solve") {
+    if (!GetDriveHooks().solve) return Fail("no board to solve here");
+    const std::string e = GetDriveHooks().solve();
+    return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+  }
+  if (cmd == "campaign") {
+    auto n = arg(1);
+    if (!n || *n < 1) return Fail("campaign takes a level number");
+    if (!GetDriveHooks().campaign) return Fail("campaign is not available");
+    const std::string e = GetDriveHooks().campaign(static_cast<int>(*n));
+    return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+  }
+  return Fail("unknown command: " + cmd);
+}
+
+}  // namespace larder

@@ -1,0 +1,44 @@
+// The whole game without a window, driven one command a line: each command advances the game in steps of
+// 1/60 s (the wall clock with it) and answers with one line of JSON. Used by tests, journeys and screenshots.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "engine/app/application.h"
+#include "engine/random.h"
+
+namespace larder {
+
+class Driver {
+ public:
+  Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine::ManualWallClock> clock, uint32_t seed);
+
+  // Runs one command line; the reply has "ok" and either its fields or "error".
+  nlohmann::ordered_json Execute(const std::string& line);
+  engine::Application& App() { return *app_; }
+
+ private:
+  void Frame(bool draw = false);
+  void Frames(int n);
+  nlohmann::ordered_json Fail(const std::string& message) const;
+  nlohmann::ordered_json State();
+  std::vector<std::tuple<std::string, float, float>> Controls();
+  std::vector<std::string> Texts();
+  void Press(glm::vec2 p);
+  void Release(glm::vec2 p);
+  void Tap(glm::vec2 p);
+  void Drag(glm::vec2 from, glm::vec2 to, int steps = 12);
+  nlohmann::ordered_json Until(const std::string& kind, const std::string& what);
+  nlohmann::ordered_json Measure(double seconds);
+  nlohmann::ordered_json Monkey(int actions);
+
+  std::unique_ptr<engine::Application> app_;
+  std::shared_ptr<engine::ManualWallClock> clock_;
+  engine::Random monkeyRandom_;
+};
+
+}  // namespace larder
