@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/scenes/engine_sample.h"
@@ -22,7 +23,9 @@ std::string FindAssetsDir() {
 engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   engine::AppConfig config;
   config.dataDir = options.dataDir;
-  config.assetsDir = FindAssetsDir();
+  // LARDER_ASSETS points a development build at another asset folder.
+  const char* override = std::getenv("LARDER_ASSETS");
+  config.assetsDir = override && *override ? override : FindAssetsDir();
   config.windowSize = options.size;
   config.fullscreen = options.fullscreen;
   config.debug = options.debug;

@@ -13,6 +13,7 @@ struct LogState {
   size_t maxBytes = 0;
   size_t written = 0;
   bool verbose = false;
+  bool echo = true;
   bool dispatching = false;
   int nextId = 1;
   std::vector<std::pair<int, Log::Listener>> listeners;
@@ -70,13 +71,14 @@ void Log::CloseFile() {
 }
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+void Log::SetEcho(bool echo) { State().echo = echo; }
 bool Log::Verbose() { return State().verbose; }
 
 void Log::Write(LogType type, std::string_view message) {
   auto& s = State();
   const bool isError = type == LogType::Error || type == LogType::Exception || type == LogType::Assert;
   if (isError) s.errors.emplace_back(message);
-  if (s.verbose || isError) {
+  if (s.echo && (s.verbose || isError)) {
     std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
   }
   if (s.file) {

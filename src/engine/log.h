@@ -21,6 +21,8 @@ class Log {
   static void CloseFile();
   static void SetVerbose(bool verbose);
   static bool Verbose();
+  // Off while the program starts, so that a refusal prints one line of its own instead of the log's.
+  static void SetEcho(bool echo);
 
   static void Write(LogType type, std::string_view message);
   static void Info(std::string_view message) { Write(LogType::Log, message); }

@@ -109,6 +109,9 @@ class World {
   void Tick(double realDelta);
   void Pause(bool paused);
   void Quit();
+  // Asks the application to close after this frame (the window's close button does the same).
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
   // Tears down scene and persistent objects with their destroy hooks (also done by the destructor).
   void Shutdown();
 
@@ -155,6 +158,7 @@ class World {
   std::vector<std::shared_ptr<FrameSystem>> earlySystems_;
   std::vector<std::shared_ptr<FrameSystem>> systems_;
   bool needsPrune_ = false;
+  bool quitRequested_ = false;
   bool shutDown_ = false;
 };
 

@@ -3,7 +3,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/pointer.h"
 #include "engine/canvas/shape.h"
+#include "engine/world.h"
 
 namespace larder {
 namespace {
@@ -78,6 +80,12 @@ void Tile(Node& parent, const char* name, const Palette& p, glm::vec2 center, co
   if (badge[0]) Badge(t, {84, 88}, badge);
 }
 
+// The sample's close button closes the program: enough to prove a real press reaches the scene.
+class CloseProgram : public engine::Component, public engine::PointerClickHandler {
+ public:
+  void OnPointerClick(engine::PointerEvent&) override { GetWorld().RequestQuit(); }
+};
+
 }  // namespace
 
 void BuildEngineSample(Node& root) {
@@ -135,6 +143,7 @@ void BuildEngineSample(Node& root) {
   red.outlineWidth = 7;
   red.outlineColor = Color::Rgb(0xFFFFFF);
   close.Add<engine::Shape>(red);
+  close.Add<CloseProgram>();
   Text(close, "x", {0, 4}, {80, 80}, "×", 80, Color::Rgb(0xFFFFFF), kRed.lip, 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/platform_events.h"
 #include "engine/app/scene_drawer.h"
@@ -16,7 +17,18 @@
 
 namespace engine {
 
+namespace {
+
+// Restores the log's echo to stderr however start-up ends.
+struct QuietStart {
+  QuietStart() { Log::SetEcho(false); }
+  ~QuietStart() { Log::SetEcho(true); }
+};
+
+}  // namespace
+
 std::variant<std::unique_ptr<Application>, std::string> Application::Create(const AppConfig& config) {
+  const QuietStart quiet;
   std::unique_ptr<Application> app(new Application());
   app->config_ = config;
   std::string error;
@@ -28,7 +40,10 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
     return fmt::format("missing assets folder: {}", config.assetsDir.empty() ? "(none)" : config.assetsDir);
   }
   app->fonts_ = std::make_unique<FontLibrary>(config.assetsDir);
-  if (!app->fonts_->Complete()) return fmt::format("missing or broken font in {}/fonts", config.assetsDir);
+  FontLibrary& fonts = *app->fonts_;
+  const bool fontsOpen = fonts.Complete() && fonts.Line(fonts.Primary(FontWeight::Regular), 32) &&
+                         fonts.Line(fonts.Primary(FontWeight::Bold), 32) && fonts.FontFor(FontWeight::Regular, U'字') >= 0;
+  if (!fontsOpen) return fmt::format("missing or broken font in {}/fonts", config.assetsDir);
 
   app->world_ = std::make_unique<World>();
   World& world = *app->world_;
@@ -155,6 +170,11 @@ int Application::Run() {
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     Step(dt, true);
+    // Without vsync (some drivers, offscreen) hold the pace at 60 frames a second instead of spinning.
+    const auto spent = std::chrono::steady_clock::now() - now;
+    constexpr auto kFrame = std::chrono::microseconds(16600);
+    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    if (world_->QuitRequested()) quit_ = true;
   }
   Shutdown();
   return 0;

@@ -1,11 +1,9 @@
 #include "engine/gfx/gfx_log.h"
 
-#include <cstdio>
+#include "engine/log.h"
 
 namespace engine {
 
-void GfxLogError(std::string_view line) {
-  std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
-}
+void GfxLogError(std::string_view line) { Log::Error(line); }
 
 }  // namespace engine

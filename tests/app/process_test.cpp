@@ -1,0 +1,189 @@
+// The real programs, started as a player or a script would start them: what they refuse and how they say it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+// Runs a program with extra environment, feeding `input`; waits for it.
+Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+           const std::string& input = "") {
+  int in[2], out[2], err[2];
+  EXPECT_EQ(pipe(in), 0);
+  EXPECT_EQ(pipe(out), 0);
+  EXPECT_EQ(pipe(err), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  for (int fd : {in[1], out[0], err[0]}) posix_spawn_file_actions_addclose(&actions, fd);
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    const std::string key = kv.substr(0, kv.find('='));
+    bool replaced = false;
+    for (const auto& x : env) replaced |= x.substr(0, x.find('=')) == key || x == "-" + key;
+    if (!replaced) envStore.push_back(kv);
+  }
+  for (const auto& x : env) {
+    if (x[0] != '-') envStore.push_back(x);
+  }
+  std::vector<char*> argv, envp;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  Result r;
+  if (rc != 0) return r;
+  if (!input.empty()) EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(in[1]);
+  auto drain = [](int fd, std::string& to) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) to.append(buf, static_cast<size_t>(n));
+    close(fd);
+  };
+  drain(out[0], r.out);
+  drain(err[0], r.err);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  std::string dir;
+  const std::string game = LARDER_BUILD_DIR "/larder";
+  const std::string drive = LARDER_BUILD_DIR "/larder-drive";
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() /
+           ("larder-process-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+              .string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
+  std::ofstream(dir + "/not-a-folder") << "x";
+  std::filesystem::create_directories(dir + "/empty-assets");
+  std::filesystem::create_directories(dir + "/broken-assets/fonts");
+  for (const char* f : {"fredoka_semibold.ttf", "fredoka_bold.ttf", "wqy_microhei.ttc"}) {
+    std::ofstream(dir + "/broken-assets/fonts/" + f) << "not a font";
+  }
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    const char* says;
+  };
+  const std::string data = "--data-dir=" + dir + "/data";
+  const Case cases[] = {
+      {{game, "--bogus"}, {}, "bogus"},
+      {{game, "--size", "12"}, {}, "--size"},
+      {{game, "--ads", "sometimes"}, {}, "ads"},
+      {{game, "--data-dir", dir + "/not-a-folder"}, {}, "data folder"},
+      {{game, data}, {"LARDER_ASSETS=" + dir + "/empty-assets"}, "font"},
+      {{game, data}, {"LARDER_ASSETS=" + dir + "/broken-assets"}, "font"},
+      {{game, data}, {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"}, "display"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunProgram(c.args, c.env);
+    EXPECT_NE(r.code, 0) << c.args.back();
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  const Result help = RunProgram({game, "--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+}
+
+TEST_F(ProcessTest, SecondProcessOnTheSameFolderIsRefused) {
+  // The first drive holds the folder while it waits for its input.
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const std::string data = dir + "/data";
+  std::vector<std::string> args{drive, "--data-dir", data};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t first = 0;
+  ASSERT_EQ(posix_spawn(&first, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  const std::string ready = "wait 0\n";
+  ASSERT_EQ(write(in[1], ready.data(), ready.size()), static_cast<ssize_t>(ready.size()));
+  for (int i = 0; i < 200 && !std::filesystem::exists(data + "/prefs.json") && !std::filesystem::exists(data + "/.lock");
+       ++i) {
+    usleep(20000);
+  }
+  usleep(300000);
+  const Result second = RunProgram({drive, "--data-dir", data}, {}, "state\n");
+  EXPECT_NE(second.code, 0);
+  EXPECT_NE(second.err.find("already"), std::string::npos) << second.err;
+  close(in[1]);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
+  const std::string script = dir + "/script.txt";
+  std::ofstream(script) << "# a comment\nstate\nwait 0.5\ntap close\nclock 3600\nshot " << dir
+                        << "/shot.png\nmeasure 0.5\n";
+  const Result r = RunProgram({drive, "--data-dir", dir + "/data", "--seed", "7", script});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<nlohmann::json> replies;
+  for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(replies.size(), 6u);
+  for (const auto& reply : replies) EXPECT_TRUE(reply["ok"].get<bool>()) << reply.dump();
+  EXPECT_EQ(replies[0]["scene"], "EngineSample");
+  EXPECT_TRUE(replies[0]["errors"].empty());
+  EXPECT_EQ(replies[3]["now"], "2026-01-05 11:00:00");
+  EXPECT_TRUE(std::filesystem::file_size(dir + "/shot.png") > 1000);
+  EXPECT_GE(replies[5]["draw_calls"].get<int>(), 1);
+
+  // A failing command ends a script with exit 1; from standard input the drive carries on.
+  std::ofstream(script) << "tap nothing-here\nstate\n";
+  const Result failed = RunProgram({drive, "--data-dir", dir + "/data", script});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_EQ(Lines(failed.out), 1);
+  const Result piped = RunProgram({drive, "--data-dir", dir + "/data"}, {}, "bogus\nstate\n");
+  EXPECT_EQ(piped.code, 0);
+  EXPECT_EQ(Lines(piped.out), 2);
+}
+
+}  // namespace
