@@ -110,29 +110,32 @@ TEST_F(DummyDeviceTest, CapsDropSurplusVoices) {
 }
 
 TEST_F(DummyDeviceTest, MusicPauseAndResumeAlternate) {
+  // Each scenario starts where the one before it left the music: playing.
   const struct {
-    const char* step;
-    bool playing;
-  } steps[] = {
-      {"resume", true},  // nothing was paused: ignored
-      {"pause", false},    {"resume", true},     {"pause", false},    {"pause", false},
-      {"resume", true},  // the second pause was ignored
-      {"pauseAll", false}, {"resume", false},    {"resumeAll", true}, {"pause", false},
-      {"pauseAll", false}, {"resumeAll", false}, {"resume", true},    {"pause", false},
-      {"play", false},     {"resume", true},  // a track asked for in a pause waits for it
-      {"play", true},      {"stop", false},
+    const char* scenario;
+    std::vector<std::pair<std::string_view, bool>> steps;  // a step, then whether the music plays after it
+  } scenarios[] = {
+      {"a resume with no pause before it is ignored", {{"resume", true}, {"pause", false}, {"resume", true}}},
+      {"a second pause is ignored", {{"pause", false}, {"pause", false}, {"resume", true}}},
+      {"the application's pause holds the music", {{"pauseAll", false}, {"resume", false}, {"resumeAll", true}}},
+      {"the application's resume keeps the music's own pause",
+       {{"pause", false}, {"pauseAll", false}, {"resumeAll", false}, {"resume", true}}},
+      {"a track asked for during a pause waits for the resume", {{"pause", false}, {"play", false}, {"resume", true}}},
+      {"a stopped track is silent until asked for again", {{"stop", false}, {"play", true}}},
   };
   ASSERT_TRUE(audio.PlayMusic("music_main", 0.6f));
   ASSERT_TRUE(audio.IsMusicPlaying());
-  for (size_t i = 0; i < std::size(steps); ++i) {
-    const std::string_view step = steps[i].step;
-    if (step == "pause") audio.PauseMusic();
-    if (step == "resume") audio.ResumeMusic();
-    if (step == "pauseAll") audio.PauseAll();
-    if (step == "resumeAll") audio.ResumeAll();
-    if (step == "play") EXPECT_TRUE(audio.PlayMusic("music_level", 0.6f));
-    if (step == "stop") audio.StopMusic();
-    EXPECT_EQ(audio.IsMusicPlaying(), steps[i].playing) << "after step " << i + 1 << ", " << step;
+  for (const auto& [scenario, steps] : scenarios) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const auto [step, playing] = steps[i];
+      if (step == "pause") audio.PauseMusic();
+      if (step == "resume") audio.ResumeMusic();
+      if (step == "pauseAll") audio.PauseAll();
+      if (step == "resumeAll") audio.ResumeAll();
+      if (step == "play") EXPECT_TRUE(audio.PlayMusic("music_level", 0.6f));
+      if (step == "stop") audio.StopMusic();
+      EXPECT_EQ(audio.IsMusicPlaying(), playing) << scenario << ", after step " << i + 1 << " (" << step << ")";
+    }
   }
 }
 
@@ -188,8 +191,11 @@ TEST(AudioTest, WithoutADeviceEverythingIsAHarmlessNoOp) {
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "only the line saying the game runs silent:\n" << log;
   EXPECT_EQ(log.find("error"), std::string::npos) << log;
 
+  // A machine may or may not have something to rumble; either way a vibration is safe.
   Haptics haptics;
-  EXPECT_FALSE(haptics.Init());
+  EXPECT_EQ(haptics.Init(), haptics.IsAvailable());
+  haptics.Vibrate(40);
+  haptics.Shutdown();
   EXPECT_FALSE(haptics.IsAvailable());
   haptics.Vibrate(40);
 }

@@ -30,7 +30,7 @@ class Audio {
   void StopSound(std::string_view name);
 
   // Loops the track; asking for the one already playing starts it again. A track started while the music is paused
-  // waits for ResumeMusic.
+  // waits for ResumeMusic. A track that cannot be loaded leaves the current one playing.
   bool PlayMusic(std::string_view name, float volume = 1);
   void StopMusic();
   // Pause and resume alternate strictly: a second pause, or a resume with no pause before it, is ignored.
