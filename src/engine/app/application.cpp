@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app/platform_events.h"
+#include "engine/audio/sound_device.h"
 #include "engine/app/scene_drawer.h"
 #include "engine/camera.h"
 #include "engine/canvas/label.h"
@@ -54,6 +55,10 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   UiEvents::Of(world);
   LayoutSystem::Of(world);
   RenderSettings::Of(world);
+  auto sound = std::make_shared<SoundDevice>();
+  sound->audio.Init(config.assetsDir);
+  sound->haptics.Init();
+  world.AddSystem(sound);
 
   if (!config.headless) {
     if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
@@ -117,7 +122,7 @@ void Application::Step(double dt, bool draw) {
     if (state.resized) UpdateMapping();
     if (state.minimized != minimized_) {
       minimized_ = state.minimized;
-      world_->Pause(minimized_);
+      SetPaused(minimized_);
     }
   }
   const auto t0 = std::chrono::steady_clock::now();
@@ -150,6 +155,17 @@ bool Application::SaveScreenshot(const std::string& path) {
   return renderer_->SavePng(path);
 }
 
+void Application::SetPaused(bool paused) {
+  if (auto* sound = SoundDevice::Of(*world_)) {
+    if (paused) {
+      sound->audio.PauseAll();
+    } else {
+      sound->audio.ResumeAll();
+    }
+  }
+  world_->Pause(paused);
+}
+
 int Application::Run() {
   auto last = std::chrono::steady_clock::now();
   while (!quit_) {
@@ -161,7 +177,7 @@ int Application::Run() {
       if (state.quit) quit_ = true;
       if (!state.minimized) {
         minimized_ = false;
-        world_->Pause(false);
+        SetPaused(false);
         last = std::chrono::steady_clock::now();
       }
       continue;

@@ -70,6 +70,7 @@ class Application {
  private:
   Application() = default;
   void UpdateMapping();
+  void SetPaused(bool paused);
   void Shutdown();
 
   AppConfig config_;

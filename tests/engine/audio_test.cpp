@@ -1,0 +1,204 @@
+// The audio layer against SDL's disk and dummy drivers, and with no driver at all: what reaches the output, the
+// voice caps, the music's pause and resume, and failures that must stay harmless.
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/haptics.h"
+
+namespace engine {
+namespace {
+
+// The disk driver writes what the mixer makes, in real time, as 16-bit stereo.
+class DiskOutput {
+ public:
+  DiskOutput() : path(fmt::format("{}/larder_audio_{}.raw", testing::TempDir(), getpid())) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  }
+  ~DiskOutput() { std::filesystem::remove(path); }
+
+  double RootMeanSquare() const {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<int16_t> samples;
+    int16_t sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    if (samples.empty()) return -1;
+    double sum = 0;
+    for (const int16_t value : samples) sum += (value / 32768.0) * (value / 32768.0);
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+  }
+
+ private:
+  std::string path;
+};
+
+void Pump(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+TEST(AudioTest, OutputIsAudibleUnlessMuted) {
+  const struct {
+    const char* name;
+    bool music;
+    bool muted;
+  } cases[] = {
+      {"按钮出现", false, false},
+      {"eliminate02", false, true},
+      {"music_main", true, false},
+      {"music_level", true, true},
+  };
+  for (const auto& [name, music, muted] : cases) {
+    SCOPED_TRACE(fmt::format("{}{}", name, muted ? ", muted" : ""));
+    DiskOutput output;
+    {
+      Audio audio;
+      ASSERT_TRUE(audio.Init(LARDER_ASSETS_DIR));
+      if (music) {
+        audio.SetMusicMuted(muted);
+        EXPECT_TRUE(audio.PlayMusic(name, 0.6f));
+      } else {
+        audio.SetSoundMuted(muted);
+        EXPECT_EQ(audio.PlaySound(name), !muted);
+      }
+      Pump(300);
+    }
+    const double rms = output.RootMeanSquare();
+    ASSERT_GE(rms, 0) << "the disk driver wrote nothing";
+    if (muted) {
+      EXPECT_LT(rms, 1e-4);
+    } else {
+      EXPECT_GT(rms, 0.01);
+    }
+  }
+}
+
+class DummyDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.Init(LARDER_ASSETS_DIR));
+  }
+  Audio audio;
+};
+
+TEST_F(DummyDeviceTest, CapsDropSurplusVoices) {
+  EXPECT_TRUE(audio.PlaySound("tool01"));
+  EXPECT_FALSE(audio.PlaySound("tool01")) << "the default cap is one voice";
+  EXPECT_TRUE(audio.IsPlaying("tool01"));
+
+  audio.SetCap("combo1", 3);
+  for (int voice = 0; voice < 3; ++voice) EXPECT_TRUE(audio.PlaySound("combo1")) << voice;
+  EXPECT_FALSE(audio.PlaySound("combo1"));
+  audio.StopSound("combo1");
+  EXPECT_FALSE(audio.IsPlaying("combo1"));
+  EXPECT_TRUE(audio.IsPlaying("tool01")) << "stopping one sound leaves the others";
+  EXPECT_TRUE(audio.PlaySound("combo1"));
+
+  // A voice that has played out frees its place, even after its channel goes to another sound.
+  EXPECT_TRUE(audio.PlaySound("btnClick"));
+  Pump(200);
+  EXPECT_FALSE(audio.IsPlaying("btnClick"));
+  EXPECT_TRUE(audio.PlaySound("putup"));
+  EXPECT_TRUE(audio.PlaySound("btnClick"));
+}
+
+TEST_F(DummyDeviceTest, MusicPauseAndResumeAlternate) {
+  // Each scenario starts where the one before it left the music: playing.
+  const struct {
+    const char* scenario;
+    std::vector<std::pair<std::string_view, bool>> steps;  // a step, then whether the music plays after it
+  } scenarios[] = {
+      {"a resume with no pause before it is ignored", {{"resume", true}, {"pause", false}, {"resume", true}}},
+      {"a second pause is ignored", {{"pause", false}, {"pause", false}, {"resume", true}}},
+      {"the application's pause holds the music", {{"pauseAll", false}, {"resume", false}, {"resumeAll", true}}},
+      {"the application's resume keeps the music's own pause",
+       {{"pause", false}, {"pauseAll", false}, {"resumeAll", false}, {"resume", true}}},
+      {"a track asked for during a pause waits for the resume", {{"pause", false}, {"play", false}, {"resume", true}}},
+      {"a stopped track is silent until asked for again", {{"stop", false}, {"play", true}}},
+  };
+  ASSERT_TRUE(audio.PlayMusic("music_main", 0.6f));
+  ASSERT_TRUE(audio.IsMusicPlaying());
+  for (const auto& [scenario, steps] : scenarios) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const auto [step, playing] = steps[i];
+      if (step == "pause") audio.PauseMusic();
+      if (step == "resume") audio.ResumeMusic();
+      if (step == "pauseAll") audio.PauseAll();
+      if (step == "resumeAll") audio.ResumeAll();
+      if (step == "play") EXPECT_TRUE(audio.PlayMusic("music_level", 0.6f));
+      if (step == "stop") audio.StopMusic();
+      EXPECT_EQ(audio.IsMusicPlaying(), playing) << scenario << ", after step " << i + 1 << " (" << step << ")";
+    }
+  }
+}
+
+TEST_F(DummyDeviceTest, ApplicationPauseDropsNewSounds) {
+  audio.PauseAll();
+  EXPECT_FALSE(audio.PlaySound("tool01"));
+  audio.ResumeAll();
+  EXPECT_TRUE(audio.PlaySound("tool01"));
+}
+
+TEST(AudioTest, MissingSoundsFailCleanly) {
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Audio audio;
+    audio.Init(LARDER_ASSETS_DIR);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio.PlaySound("no_such_sound"));
+    EXPECT_FALSE(audio.PlaySound("no_such_sound"));
+    EXPECT_FALSE(audio.PlayMusic("no_such_music"));
+    EXPECT_FALSE(audio.IsPlaying("no_such_sound"));
+    audio.StopSound("no_such_sound");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("'no_such_sound'"), std::string::npos) << log;
+    EXPECT_NE(log.find("'no_such_music'"), std::string::npos) << log;
+    EXPECT_EQ(log.find("'no_such_sound'"), log.rfind("'no_such_sound'")) << "one report a name, not one a call";
+  }
+}
+
+TEST(AudioTest, WithoutADeviceEverythingIsAHarmlessNoOp) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Audio audio;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(audio.Init(LARDER_ASSETS_DIR));
+  EXPECT_TRUE(audio.IsSilent());
+  audio.SetCap("tool01", 4);
+  EXPECT_FALSE(audio.PlaySound("tool01"));
+  EXPECT_FALSE(audio.IsPlaying("tool01"));
+  audio.StopSound("tool01");
+  EXPECT_FALSE(audio.PlayMusic("music_main", 0.6f));
+  audio.PauseMusic();
+  audio.ResumeMusic();
+  audio.SetMusicVolume(0.5f);
+  audio.SetSoundVolume(0.5f);
+  audio.SetMusicMuted(true);
+  audio.SetSoundMuted(true);
+  audio.PauseAll();
+  audio.ResumeAll();
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  audio.StopMusic();
+  audio.Shutdown();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "only the line saying the game runs silent:\n" << log;
+  EXPECT_EQ(log.find("error"), std::string::npos) << log;
+
+  // A machine may or may not have something to rumble; either way a vibration is safe.
+  Haptics haptics;
+  EXPECT_EQ(haptics.Init(), haptics.IsAvailable());
+  haptics.Vibrate(40);
+  haptics.Shutdown();
+  EXPECT_FALSE(haptics.IsAvailable());
+  haptics.Vibrate(40);
+}
+
+}  // namespace
+}  // namespace engine
