@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -23,7 +23,7 @@ struct Result {
 
 // Runs a program with extra environment, feeding `input`; waits for it.
 Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-           const std::string& input = "") {
+                  const std::string& input = "") {
   int in[2], out[2], err[2];
   EXPECT_EQ(pipe(in), 0);
   EXPECT_EQ(pipe(out), 0);
@@ -82,9 +82,8 @@ class ProcessTest : public ::testing::Test {
   const std::string game = LARDER_BUILD_DIR "/larder";
   const std::string drive = LARDER_BUILD_DIR "/larder-drive";
   void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() /
-           ("larder-process-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    dir = (std::filesystem::temp_directory_path() / ("larder-process-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
               .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -145,8 +144,8 @@ TEST_F(ProcessTest, SecondProcessOnTheSameFolderIsRefused) {
   close(in[0]);
   const std::string ready = "wait 0\n";
   ASSERT_EQ(write(in[1], ready.data(), ready.size()), static_cast<ssize_t>(ready.size()));
-  for (int i = 0; i < 200 && !std::filesystem::exists(data + "/prefs.json") && !std::filesystem::exists(data + "/.lock");
-       ++i) {
+  for (int i = 0;
+       i < 200 && !std::filesystem::exists(data + "/prefs.json") && !std::filesystem::exists(data + "/.lock"); ++i) {
     usleep(20000);
   }
   usleep(300000);

@@ -2,7 +2,6 @@
 // voice caps, the music's pause and resume, and failures that must stay harmless.
 #include "engine/audio/audio.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/haptics.h"
 

@@ -46,8 +46,8 @@ double ResidentMb() {
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const auto i = static_cast<size_t>(std::clamp(p * static_cast<double>(values.size() - 1), 0.0,
-                                                static_cast<double>(values.size() - 1)));
+  const auto i = static_cast<size_t>(
+      std::clamp(p * static_cast<double>(values.size() - 1), 0.0, static_cast<double>(values.size() - 1)));
   return values[i];
 }
 
@@ -61,8 +61,7 @@ float GroupAlpha(const engine::Node& node) {
 
 }  // namespace
 
-Driver::Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine::ManualWallClock> clock,
-               uint32_t seed)
+Driver::Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine::ManualWallClock> clock, uint32_t seed)
     : app_(std::move(app)), clock_(std::move(clock)), monkeyRandom_(seed ^ 0x9E3779B9u) {}
 
 void Driver::Frame(bool draw) {
@@ -74,9 +73,7 @@ void Driver::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
 
-nlohmann::ordered_json Driver::Fail(const std::string& message) const {
-  return {{"ok", false}, {"error", message}};
-}
+nlohmann::ordered_json Driver::Fail(const std::string& message) const { return {{"ok", false}, {"error", message}}; }
 
 std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
   std::vector<std::tuple<std::string, float, float>> out;
@@ -194,9 +191,7 @@ nlohmann::ordered_json Driver::Measure(double seconds) {
 
 nlohmann::ordered_json Driver::Monkey(int actions) {
   const glm::vec2 size = app_->WindowSize();
-  auto point = [&] {
-    return glm::vec2(monkeyRandom_.Range(0.0f, size.x - 1), monkeyRandom_.Range(0.0f, size.y - 1));
-  };
+  auto point = [&] { return glm::vec2(monkeyRandom_.Range(0.0f, size.x - 1), monkeyRandom_.Range(0.0f, size.y - 1)); };
   for (int i = 0; i < actions; ++i) {
     const int kind = monkeyRandom_.Range(0, 100);
     const auto controls = Controls();

@@ -1,11 +1,11 @@
 // larder-sound: renders every sound of the score into 16-bit WAV files, mono effects and stereo music.
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "sound/renderer.h"
 #include "sound/score.h"

@@ -1,11 +1,11 @@
 #include "sound/renderer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include <fmt/format.h>
 
 #include "sound/effects.h"
 #include "sound/voice.h"

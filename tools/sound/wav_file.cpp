@@ -1,12 +1,12 @@
 #include "sound/wav_file.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 namespace sound {
 namespace {

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/app/platform_events.h"
-#include "engine/audio/sound_device.h"
 #include "engine/app/scene_drawer.h"
+#include "engine/audio/sound_device.h"
 #include "engine/camera.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout.h"
@@ -43,7 +43,8 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   app->fonts_ = std::make_unique<FontLibrary>(config.assetsDir);
   FontLibrary& fonts = *app->fonts_;
   const bool fontsOpen = fonts.Complete() && fonts.Line(fonts.Primary(FontWeight::Regular), 32) &&
-                         fonts.Line(fonts.Primary(FontWeight::Bold), 32) && fonts.FontFor(FontWeight::Regular, U'字') >= 0;
+                         fonts.Line(fonts.Primary(FontWeight::Bold), 32) &&
+                         fonts.FontFor(FontWeight::Regular, U'字') >= 0;
   if (!fontsOpen) return fmt::format("missing or broken font in {}/fonts", config.assetsDir);
 
   app->world_ = std::make_unique<World>();

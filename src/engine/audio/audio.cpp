@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <filesystem>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/log.h"
 

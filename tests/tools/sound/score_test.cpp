@@ -1,10 +1,10 @@
 // The score renders every sound the game plays, within level, and the synthesiser keeps pitch and loops honest.
 #include "sound/score.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numeric>
+
+#include <gtest/gtest.h>
 
 #include "sound/renderer.h"
 #include "sound/wav_file.h"
