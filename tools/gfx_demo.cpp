@@ -37,7 +37,7 @@ ShapeStyle Chunky(const Palette& p, float radius, float lip) {
   s.lip = {lip, p.lip};
   s.outlineWidth = 3.0f;
   s.outlineColor = p.lip;
-  s.highlight = {Color{1, 1, 1, 0.35f}, 10.0f, 0.42f};
+  s.highlight = {Color{1, 1, 1, 0.42f}, 9.0f, 0.4f, 0.3f};
   s.shadow = {Color{0.2f, 0.1f, 0.05f, 0.28f}, {0.0f, -10.0f}, 14.0f, 0.0f};
   return s;
 }
@@ -87,7 +87,8 @@ class Demo {
     Rect iconBox = caption.empty() ? box.Inset(30, 30) : Rect{box.x + 45, box.y + 70, box.w - 90, box.h - 95};
     iconBox.y += 6;
     Sprite(icon, iconBox);
-    if (!caption.empty()) Label(caption, {box.x + 10, box.y + 18, box.w - 20, 56}, 40, kInk, kInk, 0.0f);
+    if (!caption.empty())
+      Label(caption, {box.x + 10, box.y + 20, box.w - 20, 56}, 40, Color::Rgb(0xFFFFFF), kInk, 5.0f);
     if (!badge.empty()) Badge({box.Right() - 14, box.Top() - 10}, badge);
   }
 
@@ -144,7 +145,7 @@ class Demo {
     red.kind = engine::ShapeKind::Circle;
     red.outlineWidth = 7.0f;
     red.outlineColor = Color::Rgb(0xFFFFFF);
-    red.highlight = {Color{1, 1, 1, 0.3f}, 12.0f, 0.45f};
+    red.highlight = {Color{1, 1, 1, 0.35f}, 12.0f, 0.45f, 0.2f};
     r_.DrawShape(red, identity_, {center.x - 56, center.y - 56, 112, 112});
     ShapeStyle bar = ShapeStyle::Flat(Color::Rgb(0xFFFFFF));
     bar.kind = engine::ShapeKind::Pill;

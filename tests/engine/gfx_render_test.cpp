@@ -22,13 +22,17 @@ struct Rgb {
   int r, g, b;
 };
 
-// 16x16: left half opaque red, right half opaque blue.
-void WriteTwoToneSprite(const fs::path& path) {
+// 16x16: a 4-pixel green ring around a red left half and a blue right half, so slicing, flips and fills each
+// show where they took their texels from.
+void WriteSprite(const fs::path& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
   ASSERT_NE(s, nullptr);
   for (int y = 0; y < 16; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < 16; ++x) row[x] = x < 8 ? 0xFF0000FFu : 0xFFFF0000u;  // ABGR in memory order RGBA
+    for (int x = 0; x < 16; ++x) {
+      bool ring = x < 4 || x >= 12 || y < 4 || y >= 12;
+      row[x] = ring ? 0xFF00FF00u : x < 8 ? 0xFF0000FFu : 0xFFFF0000u;  // memory order R, G, B, A
+    }
   }
   ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
   SDL_FreeSurface(s);
@@ -40,7 +44,7 @@ class RenderTest : public testing::Test {
     if (!test::GfxTestFontsPresent()) GTEST_SKIP() << "fonts not found under " << test::GfxTestAssets() << "/fonts";
     dir_ = fs::temp_directory_path() / fmt::format("larder-gfx-render-{}", ::getpid());
     fs::create_directories(dir_ / "sprites");
-    WriteTwoToneSprite(dir_ / "sprites" / "twotone.png");
+    WriteSprite(dir_ / "sprites" / "ringed.png");
     // 270x480 is 9:16, so the design space is 1080x1920 at a quarter scale.
     auto window = Window::Create({.size = {270, 480}, .vsync = false});
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Window>>(window)) << std::get<std::string>(window);
@@ -82,7 +86,7 @@ const glm::mat4 kIdentity(1.0f);
 
 TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   Renderer& r = *renderer_;
-  SpriteId sprite = r.FindSprite("twotone");
+  SpriteId sprite = r.FindSprite("ringed");
   ASSERT_TRUE(sprite.Valid());
   EXPECT_EQ(r.SpriteSize(sprite), glm::ivec2(16, 16));
   EXPECT_FALSE(r.FindSprite("no-such-sprite").Valid());
@@ -100,6 +104,9 @@ TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   r.DrawSprite(sprite, kIdentity, {100, 1000, 400, 400}, Color{}, {.flipX = true});
   r.DrawSprite(sprite, kIdentity, {600, 1000, 400, 400}, Color{},
                {.fill = SpriteFill::Radial360, .fillAmount = 0.25f, .fillOrigin = FillOrigin::Top});
+  // Nine-slice keeps the 4-texel ring 40 units wide; a horizontal fill shows the left half only.
+  r.DrawSprite(sprite, kIdentity, {100, 600, 400, 150}, Color{}, {.slice = {4, 4, 4, 4}, .borderScale = 10.0f});
+  r.DrawSprite(sprite, kIdentity, {600, 600, 400, 150}, Color{}, {.fill = SpriteFill::Horizontal, .fillAmount = 0.5f});
   // A green bar clipped to its left half.
   r.PushClip(kIdentity, {100, 800, 400, 100});
   r.DrawShape(ShapeStyle::Flat(Color::Rgb(0x00FF00)), kIdentity, {100, 800, 800, 100});
@@ -121,11 +128,18 @@ TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   EXPECT_LT(bottom.r, 60) << "and dark at the bottom";
   ExpectNear(At(image, {604, 1504}), kBackground, 2, "outside the circle");
 
-  ExpectNear(At(image, {200, 1200}), {0, 0, 255}, 3, "flipped: blue on the left");
-  ExpectNear(At(image, {400, 1200}), {255, 0, 0}, 3, "flipped: red on the right");
-  ExpectNear(At(image, {900, 1300}), {0, 0, 255}, 3, "radial quarter: top right shown");
+  ExpectNear(At(image, {240, 1200}), {0, 0, 255}, 3, "flipped: blue on the left");
+  ExpectNear(At(image, {360, 1200}), {255, 0, 0}, 3, "flipped: red on the right");
+  ExpectNear(At(image, {880, 1280}), {0, 0, 255}, 3, "radial quarter: top right shown");
   ExpectNear(At(image, {700, 1300}), kBackground, 2, "radial quarter: top left hidden");
   ExpectNear(At(image, {700, 1100}), kBackground, 2, "radial quarter: bottom left hidden");
+
+  ExpectNear(At(image, {120, 675}), {0, 255, 0}, 3, "nine-slice: left border");
+  ExpectNear(At(image, {180, 675}), {255, 0, 0}, 3, "nine-slice: centre starts right after the border");
+  ExpectNear(At(image, {420, 675}), {0, 0, 255}, 3, "nine-slice: centre ends right before the border");
+  ExpectNear(At(image, {480, 675}), {0, 255, 0}, 3, "nine-slice: right border");
+  ExpectNear(At(image, {740, 675}), {255, 0, 0}, 3, "fill: the left half is shown");
+  ExpectNear(At(image, {900, 675}), kBackground, 2, "fill: the right half is not");
 
   ExpectNear(At(image, {300, 850}), {0, 255, 0}, 2, "inside the clip");
   ExpectNear(At(image, {700, 850}), kBackground, 2, "outside the clip");

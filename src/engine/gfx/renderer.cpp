@@ -494,7 +494,8 @@ struct Renderer::Impl {
       float inset = s.highlight.inset + bodyStyle.outlineWidth;
       float h = (body.h - 2 * inset) * std::clamp(s.highlight.heightFraction, 0.0f, 1.0f);
       Rect hr{body.x + inset, body.Top() - inset - h, body.w - 2 * inset, h};
-      ShapeStyle gloss = ShapeStyle::Gradient(s.highlight.color, s.highlight.color.WithAlpha(0.0f));
+      ShapeStyle gloss = ShapeStyle::Gradient(
+          s.highlight.color, s.highlight.color.WithAlpha(s.highlight.color.a * s.highlight.bottomAlpha));
       gloss.kind = s.kind == ShapeKind::Circle ? ShapeKind::Pill : s.kind;
       auto shrink = [&](float v) { return std::max(0.0f, v - inset); };
       gloss.radii = {shrink(bodyStyle.radii.topLeft), shrink(bodyStyle.radii.topRight),
@@ -714,6 +715,11 @@ void Renderer::EndOffscreen() {
   m.EmitQuad({glm::vec4{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}},
              {glm::vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}, q);
   m.Flush();
+}
+
+void Renderer::Finish() {
+  impl_->Flush();
+  glFinish();
 }
 
 RgbaImage Renderer::ReadPixels() {

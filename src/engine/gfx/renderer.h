@@ -88,6 +88,9 @@ class Renderer {
   void BeginOffscreen(float scale);
   void EndOffscreen();
 
+  // Blocks until everything submitted is drawn, so a frame's cost can be timed.
+  void Finish();
+
   // The window's drawable as last drawn.
   RgbaImage ReadPixels();
   bool SavePng(const std::string& path);
