@@ -180,6 +180,42 @@ TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   EXPECT_GT(fs::file_size(png), 100u);
 }
 
+TEST_F(RenderTest, TextStillDrawsAfterGlyphPagesFill) {
+  Renderer& r = *renderer_;
+  // Two hundred distinct CJK characters rasterised at the largest size overflow the glyph pages, which must then
+  // be recycled so that a glyph of that size drawn after them still shows.
+  std::string many;
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) {
+    many += static_cast<char>(0xE0 | (cp >> 12));
+    many += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  TextLayouter layouter(*fonts_);
+  TextLayout big = layouter.Layout(many, {.size = 320, .wrap = false});
+  TextLayout check = layouter.Layout("H", {.weight = FontWeight::Bold, .size = 320});
+  // Four times the design scale makes one layout unit one pixel of this 270x480 window.
+  glm::mat4 huge = glm::scale(glm::mat4(1.0f), glm::vec3(4.0f, 4.0f, 1.0f));
+  Rect box{10, 20, check.boxSize.x, check.boxSize.y};
+  for (int frame = 0; frame < 2; ++frame) {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawText(big, huge, {0, 0, big.boxSize.x, big.boxSize.y});
+    r.DrawShape(ShapeStyle::Flat(Color::Rgb(0x14283C)), kIdentity, {0, 0, 1080, 1920});
+    r.DrawText(check, huge, box, {.outlineWidth = 12.0f, .outlineColor = Color::Rgb(0x000000)});
+    r.EndFrame();
+    RgbaImage image = r.ReadPixels();
+    int white = 0, dark = 0;
+    for (float x = box.x; x < box.Right(); x += 2) {
+      for (float y = box.y; y < box.Top(); y += 2) {
+        Rgb p = At(image, {x * 4, y * 4});
+        white += p.r > 230 && p.g > 230 && p.b > 230;
+        dark += p.r < 12 && p.g < 12 && p.b < 12;
+      }
+    }
+    EXPECT_GT(white, 400) << "frame " << frame;
+    EXPECT_GT(dark, 100) << "frame " << frame;
+  }
+}
+
 TEST_F(RenderTest, ReducedScaleFrameFillsTheViewport) {
   Renderer& r = *renderer_;
   r.BeginFrame(Color::Rgb(0x14283C));
