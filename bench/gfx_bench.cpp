@@ -1,5 +1,6 @@
 // Frame cost of a busy board on the software rasteriser: 600 moving sprites and 30 outlined labels over a striped
-// backdrop at 540x960, plus the CPU cost of laying out a label. Needs $LARDER_ASSETS (fonts and sprites).
+// backdrop at 540x960, at full and at reduced render scale, plus the CPU cost of laying out a label. Needs
+// $LARDER_ASSETS (fonts and sprites).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -33,6 +34,8 @@ void BM_BusyFrame(benchmark::State& state) {
   auto created = Renderer::Create(*std::get<0>(window), fonts, assets);
   if (auto* error = std::get_if<std::string>(&created)) return state.SkipWithError(error->c_str());
   Renderer& r = *std::get<0>(created);
+  // The argument is the render scale in percent; below 100 the frame goes through the reduced render texture.
+  float scale = static_cast<float>(state.range(0)) / 100.0f;
 
   std::vector<SpriteId> sprites;
   for (const char* name : kSprites) {
@@ -56,6 +59,7 @@ void BM_BusyFrame(benchmark::State& state) {
   for (auto _ : state) {
     t += 1.0f / 60.0f;
     r.BeginFrame(Color::Rgb(0x2B1A2E));
+    if (scale < 1.0f) r.BeginOffscreen(scale);
     glm::vec2 design = r.DesignSize();
     r.DrawShape(backdrop, identity, {0, 0, design.x, design.y});
     for (int i = 0; i < 600; ++i) {
@@ -69,6 +73,7 @@ void BM_BusyFrame(benchmark::State& state) {
       Rect box{static_cast<float>(i % 3) * 350.0f + 15.0f, static_cast<float>(i / 3) * 180.0f + 60.0f, 300.0f, 60.0f};
       r.DrawText(labels[i], identity, box, paint);
     }
+    if (scale < 1.0f) r.EndOffscreen();
     r.EndFrame();
     r.Finish();
     drawCalls = r.DrawCalls();
@@ -76,7 +81,7 @@ void BM_BusyFrame(benchmark::State& state) {
   state.counters["draw_calls"] = drawCalls;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_BusyFrame)->Arg(100)->Arg(70)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_LayoutLabel(benchmark::State& state) {
   std::string assets = Assets();

@@ -1,5 +1,6 @@
 // Renders a mock of the level-start dialog with nothing but the drawing primitives and writes it to a PNG.
-// Usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH]; the assets folder defaults to $LARDER_ASSETS.
+// Usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] [--scale S]; the assets folder defaults to
+// $LARDER_ASSETS, and a scale below 1 draws through the reduced-resolution render texture.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -177,6 +178,7 @@ class Demo {
 int main(int argc, char** argv) {
   std::string out, assets;
   glm::ivec2 size{540, 960};
+  float scale = 1.0f;
   if (const char* env = std::getenv("LARDER_ASSETS")) assets = env;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -187,6 +189,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: --size wants WxH, got %s\n", argv[i]);
         return 2;
       }
+    } else if (arg == "--scale" && i + 1 < argc) {
+      scale = std::strtof(argv[++i], nullptr);
+      if (!(scale > 0.0f && scale <= 1.0f)) {
+        std::fprintf(stderr, "error: --scale wants a number in (0, 1], got %s\n", argv[i]);
+        return 2;
+      }
     } else if (out.empty() && !arg.starts_with("--")) {
       out = arg;
     } else {
@@ -195,7 +203,8 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() || assets.empty()) {
-    std::fprintf(stderr, "usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] (or set LARDER_ASSETS)\n");
+    std::fprintf(stderr,
+                 "usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] [--scale S] (or set LARDER_ASSETS)\n");
     return 2;
   }
   auto window = engine::Window::Create({.title = "Larder gfx demo", .size = size, .vsync = false});
@@ -211,10 +220,12 @@ int main(int argc, char** argv) {
   }
   engine::Renderer& r = *std::get<0>(renderer);
   r.BeginFrame(Color::Rgb(0x2B1A2E));
+  if (scale < 1.0f) r.BeginOffscreen(scale);
   Demo demo(r, fonts);
   demo.Backdrop(r.DesignSize());
   demo.Dialog();
   demo.Languages();
+  if (scale < 1.0f) r.EndOffscreen();
   r.EndFrame();
   if (!r.SavePng(out)) return 1;
   std::printf("%s: %d draw calls\n", out.c_str(), r.DrawCalls());
