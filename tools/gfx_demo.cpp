@@ -1,12 +1,13 @@
 // Renders a mock of the level-start dialog with nothing but the drawing primitives and writes it to a PNG.
-// Usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH]; the assets folder defaults to $LARDER_ASSETS.
+// Usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] [--scale S]; the assets folder defaults to
+// $LARDER_ASSETS, and a scale below 1 draws through the reduced-resolution render texture.
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <variant>
-
-#include <fmt/format.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"
@@ -37,7 +38,7 @@ ShapeStyle Chunky(const Palette& p, float radius, float lip) {
   s.lip = {lip, p.lip};
   s.outlineWidth = 3.0f;
   s.outlineColor = p.lip;
-  s.highlight = {Color{1, 1, 1, 0.35f}, 10.0f, 0.42f};
+  s.highlight = {Color{1, 1, 1, 0.42f}, 9.0f, 0.4f, 0.3f};
   s.shadow = {Color{0.2f, 0.1f, 0.05f, 0.28f}, {0.0f, -10.0f}, 14.0f, 0.0f};
   return s;
 }
@@ -87,7 +88,8 @@ class Demo {
     Rect iconBox = caption.empty() ? box.Inset(30, 30) : Rect{box.x + 45, box.y + 70, box.w - 90, box.h - 95};
     iconBox.y += 6;
     Sprite(icon, iconBox);
-    if (!caption.empty()) Label(caption, {box.x + 10, box.y + 18, box.w - 20, 56}, 40, kInk, kInk, 0.0f);
+    if (!caption.empty())
+      Label(caption, {box.x + 10, box.y + 20, box.w - 20, 56}, 40, Color::Rgb(0xFFFFFF), kInk, 5.0f);
     if (!badge.empty()) Badge({box.Right() - 14, box.Top() - 10}, badge);
   }
 
@@ -144,7 +146,7 @@ class Demo {
     red.kind = engine::ShapeKind::Circle;
     red.outlineWidth = 7.0f;
     red.outlineColor = Color::Rgb(0xFFFFFF);
-    red.highlight = {Color{1, 1, 1, 0.3f}, 12.0f, 0.45f};
+    red.highlight = {Color{1, 1, 1, 0.35f}, 12.0f, 0.45f, 0.2f};
     r_.DrawShape(red, identity_, {center.x - 56, center.y - 56, 112, 112});
     ShapeStyle bar = ShapeStyle::Flat(Color::Rgb(0xFFFFFF));
     bar.kind = engine::ShapeKind::Pill;
@@ -176,6 +178,7 @@ class Demo {
 int main(int argc, char** argv) {
   std::string out, assets;
   glm::ivec2 size{540, 960};
+  float scale = 1.0f;
   if (const char* env = std::getenv("LARDER_ASSETS")) assets = env;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -186,6 +189,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: --size wants WxH, got %s\n", argv[i]);
         return 2;
       }
+    } else if (arg == "--scale" && i + 1 < argc) {
+      scale = std::strtof(argv[++i], nullptr);
+      if (!(scale > 0.0f && scale <= 1.0f)) {
+        std::fprintf(stderr, "error: --scale wants a number in (0, 1], got %s\n", argv[i]);
+        return 2;
+      }
     } else if (out.empty() && !arg.starts_with("--")) {
       out = arg;
     } else {
@@ -194,7 +203,8 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() || assets.empty()) {
-    std::fprintf(stderr, "usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] (or set LARDER_ASSETS)\n");
+    std::fprintf(stderr,
+                 "usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH] [--scale S] (or set LARDER_ASSETS)\n");
     return 2;
   }
   auto window = engine::Window::Create({.title = "Larder gfx demo", .size = size, .vsync = false});
@@ -210,10 +220,12 @@ int main(int argc, char** argv) {
   }
   engine::Renderer& r = *std::get<0>(renderer);
   r.BeginFrame(Color::Rgb(0x2B1A2E));
+  if (scale < 1.0f) r.BeginOffscreen(scale);
   Demo demo(r, fonts);
   demo.Backdrop(r.DesignSize());
   demo.Dialog();
   demo.Languages();
+  if (scale < 1.0f) r.EndOffscreen();
   r.EndFrame();
   if (!r.SavePng(out)) return 1;
   std::printf("%s: %d draw calls\n", out.c_str(), r.DrawCalls());

@@ -2,6 +2,7 @@
 // Reads one command a line (standard input without SCRIPT) and answers each with one line of JSON. A script
 // stops with exit 1 at the first failure.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -13,6 +14,8 @@
 #include "driver.h"
 
 int main(int argc, char** argv) {
+  // No window ever opens: drawing, when asked for, goes to an offscreen surface.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::vector<const char*> rest{argv[0]};
   std::string clockText = "2026-01-05 10:00:00", script;
   uint32_t seed = 1;

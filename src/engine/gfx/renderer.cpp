@@ -40,6 +40,13 @@ int GlyphBucket(float pixels) {
   return std::min(320, static_cast<int>(std::ceil(24.0f * std::pow(kStep, steps))));
 }
 
+// The shader's stand-in for atan (see RadialMask): monotonic in the angle, 0..4 for a turn from +x anticlockwise.
+float PseudoAngle(glm::vec2 p) {
+  float s = std::abs(p.x) + std::abs(p.y);
+  float t = s > 0.0f ? p.y / s : 0.0f;
+  return p.x >= 0.0f ? (t < 0.0f ? 4.0f + t : t) : 2.0f - t;
+}
+
 struct Scissor {
   bool on = false;
   int x = 0, y = 0, w = 0, h = 0;  // target pixels, GL's bottom-left origin
@@ -155,8 +162,6 @@ struct Renderer::Impl {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     shader.Use();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, offscreenTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Texture());
     glEnable(GL_BLEND);
@@ -494,7 +499,8 @@ struct Renderer::Impl {
       float inset = s.highlight.inset + bodyStyle.outlineWidth;
       float h = (body.h - 2 * inset) * std::clamp(s.highlight.heightFraction, 0.0f, 1.0f);
       Rect hr{body.x + inset, body.Top() - inset - h, body.w - 2 * inset, h};
-      ShapeStyle gloss = ShapeStyle::Gradient(s.highlight.color, s.highlight.color.WithAlpha(0.0f));
+      ShapeStyle gloss = ShapeStyle::Gradient(
+          s.highlight.color, s.highlight.color.WithAlpha(s.highlight.color.a * s.highlight.bottomAlpha));
       gloss.kind = s.kind == ShapeKind::Circle ? ShapeKind::Pill : s.kind;
       auto shrink = [&](float v) { return std::max(0.0f, v - inset); };
       gloss.radii = {shrink(bodyStyle.radii.topLeft), shrink(bodyStyle.radii.topRight),
@@ -584,8 +590,15 @@ void Renderer::DrawSprite(SpriteId id, const glm::mat4& model, Rect local, Color
                   : options.fillOrigin == FillOrigin::Right ? 0.0f
                   : options.fillOrigin == FillOrigin::Top   ? kPi * 0.5f
                                                             : kPi;
+    float direction = options.fillClockwise ? 1.0f : -1.0f;
+    float amount = std::min(options.fillAmount, 1.0f);
+    float end = start - amount * 2.0f * kPi * direction;
+    float startP = PseudoAngle({std::cos(start), std::sin(start)});
+    float endP = PseudoAngle({std::cos(end), std::sin(end)});
+    float limit = amount >= 1.0f ? 5.0f : std::fmod((startP - endP) * direction + 8.0f, 4.0f);
+    if (amount < 1.0f && limit <= 0.0f) limit = 4.0f;  // a sweep of almost one turn
     q.mode = DrawMode::RadialFill;
-    q.shape = {options.fillAmount, start, options.fillClockwise ? 1.0f : -1.0f, 0.0f};
+    q.shape = {limit, startP, direction, 0.0f};
   }
   glm::mat4 mvp = m.viewProjection * model;
   glm::vec2 c = r.Center();
@@ -709,11 +722,17 @@ void Renderer::EndOffscreen() {
   m.Flush();
   m.clips.clear();
   m.BindTarget(false);
-  QuadStyle q;
-  q.mode = DrawMode::Offscreen;
-  m.EmitQuad({glm::vec4{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}},
-             {glm::vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}, q);
-  m.Flush();
+  // A filtered blit is the cheapest stretch on the software rasteriser: no shader runs.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.offscreenFbo);
+  glBlitFramebuffer(0, 0, m.offscreenSize.x, m.offscreenSize.y, m.viewport.x, m.viewport.y, m.viewport.x + m.viewport.w,
+                    m.viewport.y + m.viewport.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++m.drawCalls;
+}
+
+void Renderer::Finish() {
+  impl_->Flush();
+  glFinish();
 }
 
 RgbaImage Renderer::ReadPixels() {

@@ -1,7 +1,8 @@
 // Puts every pixel of a frame on screen in one batched pass: sprites, our own SDF shapes and text share one shader
 // and one atlas texture, so a frame costs a handful of draw calls; a batch breaks only where the clip changes.
-// The application owns it beside the Window; the scene's draw pass calls it in draw order. Without a Renderer
-// nothing else changes: layout, text measuring and hit tests never depend on it.
+// The application owns it beside the Window (destroyed first, as it holds the window's GL objects) and the
+// FontLibrary it borrows; the scene's draw pass calls it in draw order. Without a Renderer nothing else changes:
+// layout, text measuring and hit tests never depend on it.
 #pragma once
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -87,6 +88,9 @@ class Renderer {
   // viewport at EndOffscreen. Call right after BeginFrame.
   void BeginOffscreen(float scale);
   void EndOffscreen();
+
+  // Blocks until everything submitted is drawn, so a frame's cost can be timed.
+  void Finish();
 
   // The window's drawable as last drawn.
   RgbaImage ReadPixels();

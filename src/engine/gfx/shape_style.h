@@ -36,11 +36,13 @@ struct ShapeShadow {
   float spread = 0.0f;
 };
 
-// A band over the upper part of the body fading from `color` to clear, for the glossy look of buttons.
+// A band over the upper part of the body, `color` at its top fading to `bottomAlpha` of it, for the glossy look of
+// buttons.
 struct ShapeHighlight {
   Color color{1, 1, 1, 0};
   float inset = 6.0f;
   float heightFraction = 0.45f;
+  float bottomAlpha = 0.0f;
 };
 
 // Diagonal or straight bands of `color` laid over the fill, for striped wallpaper.

@@ -45,7 +45,6 @@ constexpr const char* kFragmentSource = R"(#version 300 es
 precision highp float;
 precision mediump sampler2DArray;
 uniform sampler2DArray u_atlas;
-uniform sampler2D u_offscreen;
 in vec2 v_uv;
 in vec2 v_local;
 flat in vec4 v_shape;
@@ -56,7 +55,6 @@ flat in vec4 v_color3;
 flat in int v_mode;
 flat in float v_layer;
 out vec4 o_color;
-const float kTau = 6.28318530718;
 
 float RoundBox(vec2 p, vec2 b, vec4 r) {
   r.xy = p.x > 0.0 ? r.xy : r.zw;
@@ -84,17 +82,26 @@ vec4 ShapeColor() {
   return fill * coverage;
 }
 
+// A cheap stand-in for atan: increases monotonically with the angle, 0..4 for one turn from +x anticlockwise.
+float PseudoAngle(vec2 p) {
+  float s = abs(p.x) + abs(p.y);
+  float t = s > 0.0 ? p.y / s : 0.0;
+  return p.x >= 0.0 ? (t < 0.0 ? 4.0 + t : t) : 2.0 - t;
+}
+
+// shape = (sweep limit, start, direction) in pseudo-angle units, so no trigonometry runs per pixel.
+float RadialMask() {
+  float swept = mod((v_shape.y - PseudoAngle(v_local)) * v_shape.z, 4.0);
+  float w = clamp(fwidth(swept), 1e-4, 0.05);
+  return clamp((v_shape.x - swept) / w + 0.5, 0.0, 1.0);
+}
+
 void main() {
-  if (v_mode == 0) {
-    o_color = texture(u_atlas, vec3(v_uv, v_layer)) * v_color;
-  } else if (v_mode == 3) {
-    float angle = atan(v_local.y, v_local.x);
-    float swept = mod((v_shape.y - angle) * v_shape.z, kTau);
-    float w = clamp(fwidth(swept), 1e-4, 0.2);
-    float mask = v_shape.x >= 1.0 ? 1.0 : clamp((v_shape.x * kTau - swept) / w + 0.5, 0.0, 1.0);
-    o_color = texture(u_atlas, vec3(v_uv, v_layer)) * v_color * mask;
-  } else if (v_mode == 4) {
-    o_color = texture(u_offscreen, v_uv);
+  // One texture fetch for every textured mode: the software rasteriser pays for each fetch it meets.
+  if (v_mode == 0 || v_mode == 3) {
+    vec4 c = texture(u_atlas, vec3(v_uv, v_layer)) * v_color;
+    if (v_mode == 3) c *= RadialMask();
+    o_color = c;
   } else {
     o_color = ShapeColor();
   }
@@ -148,7 +155,6 @@ bool UberShader::Build(std::string& error) {
   }
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "u_atlas"), 0);
-  glUniform1i(glGetUniformLocation(program_, "u_offscreen"), 1);
   glGenVertexArrays(1, &vao_);
   return true;
 }

@@ -13,7 +13,6 @@ enum class DrawMode : uint8_t {
   Shape = 1,       // SDF rounded box: gradient colour..colour2, outline colour3 of width shape.w
   Stripes = 2,     // the shape with bands of colour3; uv.x runs in periods, uv.y is the duty
   RadialFill = 3,  // atlas texel masked to a sweep: shape = (amount, start angle, direction)
-  Offscreen = 4,   // the reduced-scale frame, stretched over the viewport
 };
 
 struct Vertex {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/gfx/gfx_log.h"
 
@@ -22,17 +23,22 @@ struct Window::Impl {
 
 namespace {
 
-// 9:16 at most 90% of the usable display height, narrower if the display is.
+// Exactly 9:16, at most 90% of the usable display either way.
 glm::ivec2 DefaultSize() {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {540, 960};
-  int h = usable.h * 9 / 10;
-  int w = h * 9 / 16;
-  if (w > usable.w * 9 / 10) {
-    w = usable.w * 9 / 10;
-    h = w * 16 / 9;
-  }
-  return {std::max(w, 90), std::max(h, 160)};
+  int units = std::min(usable.h * 9 / 10 / 16, usable.w * 9 / 10 / 9);
+  units = std::max(units, 10);
+  return {units * 9, units * 16};
+}
+
+// SDL falls back to its offscreen driver when there is no display; a game nobody can see is a failure unless
+// that driver was asked for (tests, screenshots).
+bool InvisibleByAccident() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "offscreen") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || std::string_view(asked) != "offscreen";
 }
 
 }  // namespace
@@ -43,6 +49,7 @@ Window::~Window() = default;
 std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open a display: {}", SDL_GetError());
   auto impl = std::make_unique<Impl>();
+  if (InvisibleByAccident()) return std::string("no display found (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,0 +1,233 @@
+// Draws a small frame with SDL's offscreen driver and checks pixels at known spots. The software rasteriser is
+// slow, so the frames are tiny and few.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+#include <variant>
+
+#include "engine/gfx/font_library.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/window.h"
+#include "gfx_test_assets.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// 16x16: a 4-pixel green ring around a red left half and a blue right half, so slicing, flips and fills each
+// show where they took their texels from.
+void WriteSprite(const fs::path& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < 16; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < 16; ++x) {
+      bool ring = x < 4 || x >= 12 || y < 4 || y >= 12;
+      row[x] = ring ? 0xFF00FF00u : x < 8 ? 0xFF0000FFu : 0xFFFF0000u;  // memory order R, G, B, A
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+// SDL unloads the GL driver with the window, after which LeakSanitizer takes the driver's own caches for leaks
+// it cannot even name. Pinning the loaded driver keeps them reachable.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+class RenderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::GfxTestFontsPresent()) GTEST_SKIP() << "fonts not found under " << test::GfxTestAssets() << "/fonts";
+    dir_ = fs::temp_directory_path() / fmt::format("larder-gfx-render-{}", ::getpid());
+    fs::create_directories(dir_ / "sprites");
+    WriteSprite(dir_ / "sprites" / "ringed.png");
+    // 270x480 is 9:16, so the design space is 1080x1920 at a quarter scale.
+    auto window = Window::Create({.size = {270, 480}, .vsync = false});
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Window>>(window)) << std::get<std::string>(window);
+    window_ = std::move(std::get<0>(window));
+    fonts_ = std::make_unique<FontLibrary>(test::GfxTestAssets());
+    auto renderer = Renderer::Create(*window_, *fonts_, dir_.string());
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Renderer>>(renderer)) << std::get<std::string>(renderer);
+    renderer_ = std::move(std::get<0>(renderer));
+    PinGlDriver();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Pixel at design coordinates (y up) in the last frame.
+  Rgb At(const RgbaImage& image, glm::vec2 design) const {
+    glm::vec2 px = window_->DrawableLetterbox().DesignToPixels(design);
+    int x = std::clamp(static_cast<int>(px.x), 0, image.width - 1),
+        y = std::clamp(static_cast<int>(px.y), 0, image.height - 1);
+    const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  static void ExpectNear(Rgb got, Rgb want, int tolerance, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+constexpr Rgb kBackground{20, 40, 60};
+const glm::mat4 kIdentity(1.0f);
+
+TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
+  Renderer& r = *renderer_;
+  SpriteId sprite = r.FindSprite("ringed");
+  ASSERT_TRUE(sprite.Valid());
+  EXPECT_EQ(r.SpriteSize(sprite), glm::ivec2(16, 16));
+  EXPECT_FALSE(r.FindSprite("no-such-sprite").Valid());
+
+  r.BeginFrame(Color::Rgb(0x14283C));
+  // A rounded button with a lip: the body is a flat red, the lip a dark green band along the bottom.
+  ShapeStyle button = ShapeStyle::Flat(Color::Rgb(0xFF0000), 80.0f);
+  button.lip = {60.0f, Color::Rgb(0x006000)};
+  r.DrawShape(button, kIdentity, {100, 1500, 400, 300});
+  // A vertical gradient, white at the top and black at the bottom, in a circle.
+  ShapeStyle circle = ShapeStyle::Gradient(Color::Rgb(0xFFFFFF), Color::Rgb(0x000000));
+  circle.kind = ShapeKind::Circle;
+  r.DrawShape(circle, kIdentity, {600, 1500, 400, 300});
+  // The sprite mirrored, then a radial quarter from the top, clockwise.
+  r.DrawSprite(sprite, kIdentity, {100, 1000, 400, 400}, Color{}, {.flipX = true});
+  r.DrawSprite(sprite, kIdentity, {600, 1000, 400, 400}, Color{},
+               {.fill = SpriteFill::Radial360, .fillAmount = 0.25f, .fillOrigin = FillOrigin::Top});
+  // Nine-slice keeps the 4-texel ring 40 units wide; a horizontal fill shows the left half only.
+  r.DrawSprite(sprite, kIdentity, {100, 600, 400, 150}, Color{}, {.slice = {4, 4, 4, 4}, .borderScale = 10.0f});
+  r.DrawSprite(sprite, kIdentity, {600, 600, 400, 150}, Color{}, {.fill = SpriteFill::Horizontal, .fillAmount = 0.5f});
+  // A green bar clipped to its left half.
+  r.PushClip(kIdentity, {100, 800, 400, 100});
+  r.DrawShape(ShapeStyle::Flat(Color::Rgb(0x00FF00)), kIdentity, {100, 800, 800, 100});
+  r.PopClip();
+  // Outlined white text.
+  TextLayout text = TextLayouter(*fonts_).Layout("HH", {.weight = FontWeight::Bold, .size = 200});
+  r.DrawText(text, kIdentity, {100, 300, text.boxSize.x, text.boxSize.y},
+             {.outlineWidth = 12.0f, .outlineColor = Color::Rgb(0x000000)});
+  r.EndFrame();
+  RgbaImage image = r.ReadPixels();
+  ASSERT_EQ(image.width, 270);
+  ASSERT_EQ(image.height, 480);
+
+  ExpectNear(At(image, {300, 1700}), {255, 0, 0}, 2, "button body");
+  ExpectNear(At(image, {300, 1520}), {0, 96, 0}, 2, "button lip");
+  ExpectNear(At(image, {104, 1796}), kBackground, 2, "outside the rounded corner");
+  Rgb top = At(image, {800, 1760}), bottom = At(image, {800, 1540});
+  EXPECT_GT(top.r, 200) << "the gradient is light at the top";
+  EXPECT_LT(bottom.r, 60) << "and dark at the bottom";
+  ExpectNear(At(image, {604, 1504}), kBackground, 2, "outside the circle");
+
+  ExpectNear(At(image, {240, 1200}), {0, 0, 255}, 3, "flipped: blue on the left");
+  ExpectNear(At(image, {360, 1200}), {255, 0, 0}, 3, "flipped: red on the right");
+  ExpectNear(At(image, {880, 1280}), {0, 0, 255}, 3, "radial quarter: top right shown");
+  ExpectNear(At(image, {700, 1300}), kBackground, 2, "radial quarter: top left hidden");
+  ExpectNear(At(image, {700, 1100}), kBackground, 2, "radial quarter: bottom left hidden");
+
+  ExpectNear(At(image, {120, 675}), {0, 255, 0}, 3, "nine-slice: left border");
+  ExpectNear(At(image, {180, 675}), {255, 0, 0}, 3, "nine-slice: centre starts right after the border");
+  ExpectNear(At(image, {420, 675}), {0, 0, 255}, 3, "nine-slice: centre ends right before the border");
+  ExpectNear(At(image, {480, 675}), {0, 255, 0}, 3, "nine-slice: right border");
+  ExpectNear(At(image, {740, 675}), {255, 0, 0}, 3, "fill: the left half is shown");
+  ExpectNear(At(image, {900, 675}), kBackground, 2, "fill: the right half is not");
+
+  ExpectNear(At(image, {300, 850}), {0, 255, 0}, 2, "inside the clip");
+  ExpectNear(At(image, {700, 850}), kBackground, 2, "outside the clip");
+
+  // The text box holds white fill and dark outline, and the outline rings the fill (no white touches the bars).
+  int white = 0, dark = 0;
+  for (float x = 100; x < 100 + text.boxSize.x; x += 4) {
+    for (float y = 300; y < 300 + text.boxSize.y; y += 4) {
+      Rgb p = At(image, {x, y});
+      white += p.r > 230 && p.g > 230 && p.b > 230;
+      dark += p.r < 12 && p.g < 12 && p.b < 12;
+    }
+  }
+  EXPECT_GT(white, 40);
+  EXPECT_GT(dark, 40);
+  // Everything shares one atlas texture; only the clip breaks the batch: before it, inside it, after it.
+  EXPECT_EQ(r.DrawCalls(), 3);
+
+  fs::path png = dir_ / "frame.png";
+  EXPECT_TRUE(r.SavePng(png.string()));
+  EXPECT_GT(fs::file_size(png), 100u);
+}
+
+TEST_F(RenderTest, TextStillDrawsAfterGlyphPagesFill) {
+  Renderer& r = *renderer_;
+  // Two hundred distinct CJK characters rasterised at the largest size overflow the glyph pages, which must then
+  // be recycled so that a glyph of that size drawn after them still shows.
+  std::string many;
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) {
+    many += static_cast<char>(0xE0 | (cp >> 12));
+    many += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  TextLayouter layouter(*fonts_);
+  TextLayout big = layouter.Layout(many, {.size = 320, .wrap = false});
+  TextLayout check = layouter.Layout("H", {.weight = FontWeight::Bold, .size = 320});
+  // Four times the design scale makes one layout unit one pixel of this 270x480 window.
+  glm::mat4 huge = glm::scale(glm::mat4(1.0f), glm::vec3(4.0f, 4.0f, 1.0f));
+  Rect box{10, 20, check.boxSize.x, check.boxSize.y};
+  for (int frame = 0; frame < 2; ++frame) {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawText(big, huge, {0, 0, big.boxSize.x, big.boxSize.y});
+    r.DrawShape(ShapeStyle::Flat(Color::Rgb(0x14283C)), kIdentity, {0, 0, 1080, 1920});
+    r.DrawText(check, huge, box, {.outlineWidth = 12.0f, .outlineColor = Color::Rgb(0x000000)});
+    r.EndFrame();
+    RgbaImage image = r.ReadPixels();
+    int white = 0, dark = 0;
+    for (float x = box.x; x < box.Right(); x += 2) {
+      for (float y = box.y; y < box.Top(); y += 2) {
+        Rgb p = At(image, {x * 4, y * 4});
+        white += p.r > 230 && p.g > 230 && p.b > 230;
+        dark += p.r < 12 && p.g < 12 && p.b < 12;
+      }
+    }
+    EXPECT_GT(white, 400) << "frame " << frame;
+    EXPECT_GT(dark, 100) << "frame " << frame;
+  }
+}
+
+TEST_F(RenderTest, ReducedScaleFrameFillsTheViewport) {
+  Renderer& r = *renderer_;
+  r.BeginFrame(Color::Rgb(0x14283C));
+  r.BeginOffscreen(0.5f);
+  r.DrawShape(ShapeStyle::Flat(Color::Rgb(0xFFFF00)), kIdentity, {0, 0, 540, 1920});
+  r.EndOffscreen();
+  r.EndFrame();
+  RgbaImage image = r.ReadPixels();
+  ExpectNear(At(image, {270, 960}), {255, 255, 0}, 2, "left half drawn at half scale");
+  ExpectNear(At(image, {810, 960}), kBackground, 2, "right half keeps the clear colour");
+  EXPECT_EQ(r.DrawCalls(), 2);  // the frame, then the stretch
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Where the drawing tests find fonts and sprites: $LARDER_ASSETS, else the build's assets folder.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace engine::test {
+
+inline std::string GfxTestAssets() {
+  if (const char* env = std::getenv("LARDER_ASSETS"); env && *env) return env;
+  return LARDER_TEST_ASSETS_DIR;
+}
+
+inline bool GfxTestFontsPresent() {
+  std::filesystem::path fonts = std::filesystem::path(GfxTestAssets()) / "fonts";
+  return std::filesystem::exists(fonts / "Fredoka-SemiBold.ttf") &&
+         std::filesystem::exists(fonts / "Fredoka-Bold.ttf") && std::filesystem::exists(fonts / "wqy-microhei.ttc");
+}
+
+}  // namespace engine::test
