@@ -1,13 +1,13 @@
 // Frame cost of a busy board on the software rasteriser: 600 moving sprites and 30 outlined labels over a striped
 // backdrop at 540x960, at full and at reduced render scale, plus the CPU cost of laying out a label. Needs
 // $LARDER_ASSETS (fonts and sprites).
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <variant>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"

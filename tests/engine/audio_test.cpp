@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/haptics.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -169,7 +170,9 @@ TEST(AudioTest, MissingSoundsFailCleanly) {
 TEST(AudioTest, WithoutADeviceEverythingIsAHarmlessNoOp) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Audio audio;
-  testing::internal::CaptureStderr();
+  std::vector<std::pair<LogType, std::string>> lines;
+  const int listener = Log::AddListener(
+      [&](LogType type, const std::string& text, const std::string&) { lines.emplace_back(type, text); });
   EXPECT_FALSE(audio.Init(LARDER_ASSETS_DIR));
   EXPECT_TRUE(audio.IsSilent());
   audio.SetCap("tool01", 4);
@@ -188,9 +191,9 @@ TEST(AudioTest, WithoutADeviceEverythingIsAHarmlessNoOp) {
   EXPECT_FALSE(audio.IsMusicPlaying());
   audio.StopMusic();
   audio.Shutdown();
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "only the line saying the game runs silent:\n" << log;
-  EXPECT_EQ(log.find("error"), std::string::npos) << log;
+  Log::RemoveListener(listener);
+  ASSERT_EQ(lines.size(), 1u) << "only the line saying the game runs silent";
+  EXPECT_EQ(lines[0].first, LogType::Log) << lines[0].second;
 
   // A machine may or may not have something to rumble; either way a vibration is safe.
   Haptics haptics;

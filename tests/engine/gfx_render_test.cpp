@@ -1,14 +1,15 @@
 // Draws a small frame with SDL's offscreen driver and checks pixels at known spots. The software rasteriser is
 // slow, so the frames are tiny and few.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
 #include <link.h>
 
 #include <filesystem>
-#include <glm/gtc/matrix_transform.hpp>
 #include <variant>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"
@@ -57,7 +58,7 @@ void PinGlDriver() {
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!test::GfxTestFontsPresent()) GTEST_SKIP() << "fonts not found under " << test::GfxTestAssets() << "/fonts";
+    if (!test::GfxTestFontsPresent()) FAIL() << "fonts not found under " << test::GfxTestAssets() << "/fonts";
     dir_ = fs::temp_directory_path() / fmt::format("larder-gfx-render-{}", ::getpid());
     fs::create_directories(dir_ / "sprites");
     WriteSprite(dir_ / "sprites" / "ringed.png");

@@ -13,8 +13,8 @@ inline std::string GfxTestAssets() {
 
 inline bool GfxTestFontsPresent() {
   std::filesystem::path fonts = std::filesystem::path(GfxTestAssets()) / "fonts";
-  return std::filesystem::exists(fonts / "Fredoka-SemiBold.ttf") &&
-         std::filesystem::exists(fonts / "Fredoka-Bold.ttf") && std::filesystem::exists(fonts / "wqy-microhei.ttc");
+  return std::filesystem::exists(fonts / "fredoka_semibold.ttf") &&
+         std::filesystem::exists(fonts / "fredoka_bold.ttf") && std::filesystem::exists(fonts / "wqy_microhei.ttc");
 }
 
 }  // namespace engine::test

@@ -6,3 +6,4 @@ larder_test(larder_gfx_test
 # shared precompiled header (the engine already links SDL).
 target_include_directories(larder_gfx_test SYSTEM PRIVATE ${SDL2_INCLUDE_DIRS})
 target_compile_definitions(larder_gfx_test PRIVATE LARDER_TEST_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
+add_dependencies(larder_gfx_test larder_assets)

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "engine/gfx/text_layout.h"
 #include "gfx_test_assets.h"
@@ -19,7 +19,7 @@ class TextLayoutTest : public testing::Test {
     fonts_ = nullptr;
   }
   void SetUp() override {
-    if (!fonts_) GTEST_SKIP() << "fonts not found under " << test::GfxTestAssets() << "/fonts (set LARDER_ASSETS)";
+    if (!fonts_) FAIL() << "fonts not found under " << test::GfxTestAssets() << "/fonts (set LARDER_ASSETS)";
   }
 
   TextLayout Lay(std::string_view text, TextStyle style) { return TextLayouter(*fonts_).Layout(text, style); }

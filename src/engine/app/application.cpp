@@ -56,14 +56,13 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   UiEvents::Of(world);
   LayoutSystem::Of(world);
   RenderSettings::Of(world);
+  if (!config.headless) {
+    if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
+  }
   auto sound = std::make_shared<SoundDevice>();
   sound->audio.Init(config.assetsDir);
   sound->haptics.Init();
   world.AddSystem(sound);
-
-  if (!config.headless) {
-    if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
-  }
   app->UpdateMapping();
   return app;
 }

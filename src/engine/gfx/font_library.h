@@ -17,7 +17,7 @@ using FontId = int;
 
 class FontLibrary {
  public:
-  // Reads <assetsDir>/fonts/Fredoka-SemiBold.ttf, Fredoka-Bold.ttf and wqy-microhei.ttc. A missing file is logged
+  // Reads <assetsDir>/fonts/fredoka_semibold.ttf, fredoka_bold.ttf and wqy_microhei.ttc. A missing file is logged
   // and left out of the chains.
   explicit FontLibrary(const std::string& assetsDir);
   ~FontLibrary();

@@ -1,10 +1,10 @@
 #include "engine/gfx/window.h"
 
-#include <SDL.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/gfx/gfx_log.h"
 
