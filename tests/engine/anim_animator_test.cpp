@@ -212,12 +212,17 @@ TEST_F(AnimatorTest, DisabledOrInactiveAnimatorFreezesPoseAndEvents) {
   animator->SetEnabled(false);
   Frames(4, 0.25);
   EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.25f);
-  node->SetActive(false);
-  animator->SetEnabled(true);
-  Frames(4, 0.25);
-  EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.25f);
   EXPECT_TRUE(log.empty());
-  // Enabled again: the default state starts over.
+  // Switched on again: it goes on from where it stood.
+  animator->SetEnabled(true);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.25f);
+  Frames(1, 0.125);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.375f);
+  node->SetActive(false);
+  Frames(4, 0.25);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.375f);
+  EXPECT_TRUE(log.empty());
+  // The node active again: the default state starts over.
   node->SetActive(true);
   EXPECT_FLOAT_EQ(node->LocalPosition().x, 0);
   Frames(2, 0.25);

@@ -308,6 +308,9 @@ TEST_F(TweenTest, AwaitingRoutineEndsSilentlyWhenItsOwnerGoesFirst) {
   EXPECT_TRUE(t.IsDone());
   EXPECT_TRUE(u.IsDone());
   EXPECT_EQ(log, (std::vector<std::string>{"wait", "wait"}));
+  // Still waiting when the World is torn down with the fixture.
+  owner->Run(AwaitTween(TweenScale(*node, 2, 1).SetLoops(-1), log));
+  Frames(2);
 }
 
 TEST_F(TweenTest, PathsPassTheirPointsAndFaceTheWay) {

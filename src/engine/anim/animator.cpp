@@ -190,6 +190,8 @@ void Animator::OnAnyEvent(std::function<void(const ClipEvent&)> handler) { anyHa
 
 void Animator::OnEnable() {
   wantDefault_ = false;
+  const bool resume = resumeOnEnable_;
+  resumeOnEnable_ = false;
   if (pending_) {
     auto [name, at] = *pending_;
     pending_.reset();
@@ -198,6 +200,7 @@ void Animator::OnEnable() {
       return;
     }
   }
+  if (resume && current_ >= 0) return;
   if (const int index = DefaultIndex(); index >= 0) {
     Enter(index, 0);
   } else {
@@ -205,7 +208,11 @@ void Animator::OnEnable() {
   }
 }
 
-void Animator::OnDisable() { pending_.reset(); }
+void Animator::OnDisable() {
+  pending_.reset();
+  // Switched off by its own flag (a pause) rather than by its node going inactive.
+  resumeOnEnable_ = !Enabled() && Host().ActiveInHierarchy();
+}
 
 void Animator::OnUpdate() {
   if (wantDefault_) {

@@ -1,7 +1,8 @@
 // The Animator plays keyframe clips on its node and the nodes under it: a set of named states (a clip each, with
 // speed and looping), triggers and transitions between states, and an event sink that turns clip events into
 // calls. It belongs to the node it animates; like any component it gets no updates while inactive or disabled,
-// so its pose and events then stand still.
+// so its pose and events then stand still. Switched back on (SetEnabled) it goes on where it was; when its
+// node becomes active again it enters the default state afresh.
 //
 // Timing: Play shows the new state's first pose at once; its clock runs from the animator's next update, which
 // fires the events of each pass over their time exactly once, in time order, however large the step. A looping
@@ -142,6 +143,7 @@ class Animator final : public Component {
   uint64_t generation_ = 0;
   std::optional<std::pair<std::string, float>> pending_;
   bool wantDefault_ = false;
+  bool resumeOnEnable_ = false;
   std::vector<std::string> triggers_;
   float speed_ = 1;
   bool unscaled_ = false;

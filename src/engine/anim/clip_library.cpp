@@ -33,6 +33,11 @@ class Parser {
     return false;
   }
 
+  std::shared_ptr<Clip> Refuse(const std::string& where, const std::string& what) {
+    Fail(where, what);
+    return nullptr;
+  }
+
   static bool OnlyKeys(const Json& object, std::initializer_list<std::string_view> allowed, std::string& extra) {
     for (const auto& [key, value] : object.items()) {
       if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
@@ -129,37 +134,37 @@ class Parser {
 
   std::shared_ptr<Clip> ClipOf(const Json& c, size_t index) {
     std::string where = "clip " + std::to_string(index + 1);
-    if (!c.is_object()) return Fail(where, "a clip is an object"), nullptr;
+    if (!c.is_object()) return Refuse(where, "a clip is an object");
     if (!c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty()) {
-      return Fail(where, "'name' is missing"), nullptr;
+      return Refuse(where, "'name' is missing");
     }
     where = "clip '" + c["name"].get<std::string>() + "'";
     std::string extra;
     if (!OnlyKeys(c, {"name", "length", "loop", "tracks", "events"}, extra)) {
-      return Fail(where, "unknown field '" + extra + "'"), nullptr;
+      return Refuse(where, "unknown field '" + extra + "'");
     }
     auto clip = std::make_shared<Clip>(c["name"].get<std::string>());
     if (c.contains("loop")) {
-      if (!c["loop"].is_boolean()) return Fail(where, "'loop' is true or false"), nullptr;
+      if (!c["loop"].is_boolean()) return Refuse(where, "'loop' is true or false");
       clip->SetLoop(c["loop"].get<bool>());
     }
     if (c.contains("tracks")) {
-      if (!c["tracks"].is_array()) return Fail(where, "'tracks' is a list"), nullptr;
+      if (!c["tracks"].is_array()) return Refuse(where, "'tracks' is a list");
       for (size_t i = 0; i < c["tracks"].size(); ++i) {
         if (!Track(c["tracks"][i], where + ", track " + std::to_string(i + 1), *clip)) return nullptr;
       }
     }
     if (c.contains("events")) {
-      if (!c["events"].is_array()) return Fail(where, "'events' is a list"), nullptr;
+      if (!c["events"].is_array()) return Refuse(where, "'events' is a list");
       for (size_t i = 0; i < c["events"].size(); ++i) {
         const Json& e = c["events"][i];
         const std::string at = where + ", event " + std::to_string(i + 1);
         if (!e.is_array() || e.size() < 2 || e.size() > 3 || !e[0].is_number() || !e[1].is_string() ||
             (e.size() == 3 && !e[2].is_number_integer())) {
-          return Fail(at, "an event is [time, \"name\"] or [time, \"name\", int]"), nullptr;
+          return Refuse(at, "an event is [time, \"name\"] or [time, \"name\", int]");
         }
         const float time = e[0].get<float>();
-        if (time < 0) return Fail(at, "time is negative"), nullptr;
+        if (time < 0) return Refuse(at, "time is negative");
         std::optional<int> arg;
         if (e.size() == 3) arg = e[2].get<int>();
         clip->AddEvent(time, e[1].get<std::string>(), arg);
@@ -167,11 +172,11 @@ class Parser {
     }
     if (c.contains("length")) {
       if (!c["length"].is_number() || c["length"].get<float>() < 0) {
-        return Fail(where, "'length' is a number of seconds"), nullptr;
+        return Refuse(where, "'length' is a number of seconds");
       }
       const float length = c["length"].get<float>();
       for (const auto& e : clip->Events()) {
-        if (e.time > length) return Fail(where, "event '" + e.name + "' lies past the length"), nullptr;
+        if (e.time > length) return Refuse(where, "event '" + e.name + "' lies past the length");
       }
       clip->SetLength(length);
     }
