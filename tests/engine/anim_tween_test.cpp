@@ -177,6 +177,28 @@ TEST_F(TweenTest, RestartingSequencePutsChildrenBackAndRefiresCallbacks) {
   EXPECT_FLOAT_EQ(b, 6);
 }
 
+TEST_F(TweenTest, SequenceKilledOrCompletedByItsOwnCallback) {
+  for (const bool complete : {false, true}) {
+    SCOPED_TRACE(complete);
+    float a = 0, b = 0;
+    int completed = 0, later = 0;
+    Sequence seq = runner().NewSequence();
+    seq.Append(Float(a, 0, 1, 0.5f))
+        .AppendCallback([&] { seq.Kill(complete); })
+        .AppendCallback([&] { ++later; })
+        .Append(Float(b, 0, 1, 0.5f))
+        .OnComplete([&] { ++completed; });
+    Frames(1, 5);  // one step over everything: the kill lands in the middle of the pass
+    EXPECT_TRUE(seq.IsDone());
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_FLOAT_EQ(b, complete ? 1 : 0);
+    EXPECT_EQ(later, complete ? 1 : 0);
+    EXPECT_EQ(completed, complete ? 1 : 0);
+    Frames(2);
+    EXPECT_EQ(completed, complete ? 1 : 0);
+  }
+}
+
 TEST_F(TweenTest, CallbacksMayKillStartOrDestroyDuringThePass) {
   // Killed by its own update: no completion, no more updates.
   float v = 0;

@@ -2,7 +2,8 @@
 // has when they begin and end exactly on it. A punch swings towards `punch` and back, `vibrato` half-swings in
 // all, the swings back scaled by `elasticity` (0: never past the start, 1: as far the other way). A shake jumps
 // between random offsets within `strength`, about `vibrato` a second, drawn from the game's generator when the
-// shake is made. Bound to the node.
+// shake is made. Bound to the node. A second wobble begun over a running one would take the displaced value as
+// its rest, so complete the first (Kill(true)) before starting another on the same channel.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -39,36 +39,45 @@ void SequenceCore::Measure() {
 
 void SequenceCore::Render(float eased, bool fire) {
   const float pos = std::clamp(eased, 0.0f, 1.0f) * duration;
-  const float from = lastPos_;
+  const bool forward = pos >= lastPos_;
   lastPos_ = pos;
-  if (pos >= from) {
+  // What has been done is marked on each entry, not read off positions: a pass cut short by a kill that asks for
+  // completion is taken up again from where it stopped.
+  if (forward) {
     for (size_t i = 0; i < entries_.size() && !Stopped(); ++i) {
       Entry& e = entries_[i];
       if (e.at > pos) break;
       if (!e.tween) {
-        if (fire && e.callback && e.at > from) {
-          const auto callback = e.callback;
-          callback();
+        if (!e.fired) {
+          e.fired = true;
+          if (fire && e.callback) {
+            const auto callback = e.callback;
+            callback();
+          }
         }
         continue;
       }
-      if (e.tween->Done()) continue;
       // A child already shown at its end is left alone, so a later child on the same value keeps it.
-      if (from >= e.at + e.span) continue;
+      if (e.tween->Done() || (e.tween->Begun() && e.tween->LastTime() >= e.span)) continue;
       e.tween->Goto(std::min(pos - e.at, e.span), fire);
     }
     return;
   }
   for (size_t i = entries_.size(); i-- > 0 && !Stopped();) {
     Entry& e = entries_[i];
-    if (!e.tween || e.tween->Done() || !e.tween->Begun()) continue;
+    if (!e.tween) {
+      if (e.at > pos || pos <= 0) e.fired = false;
+      continue;
+    }
+    if (e.tween->Done() || !e.tween->Begun()) continue;
     e.tween->Goto(std::max(0.0f, pos - e.at), false);
   }
 }
 
 void SequenceCore::Rewind() {
   Render(0, false);
-  lastPos_ = -1;
+  for (auto& e : entries_) e.fired = false;
+  lastPos_ = 0;
 }
 
 void SequenceCore::Release() {

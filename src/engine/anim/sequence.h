@@ -30,6 +30,7 @@ class SequenceCore final : public TweenCore {
     std::shared_ptr<TweenCore> tween;
     std::function<void()> callback;
     float span = 0;
+    bool fired = false;  // a callback, in this pass
   };
   void Measure();
   bool Stopped() const { return Done() || Killed(); }
@@ -39,7 +40,7 @@ class SequenceCore final : public TweenCore {
   std::vector<Entry> entries_;
   float end_ = 0;
   float lastStart_ = 0;
-  float lastPos_ = -1;  // below zero: nothing passed yet, so callbacks at 0 fire
+  float lastPos_ = 0;
 };
 
 class Sequence : public Tween {

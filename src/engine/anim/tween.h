@@ -53,6 +53,8 @@ class TweenCore {
   float FullDuration() const;
   float Elapsed() const { return elapsed_; }
   bool Begun() const { return begun_; }
+  // The time last shown, on the tween's own timeline.
+  float LastTime() const { return lastTime_; }
   bool Done() const { return done_; }
   bool Paused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
