@@ -87,6 +87,19 @@ TEST_F(TweenTest, DelayEaseAndCallbacks) {
   EXPECT_EQ(runner().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, CustomCurveEase) {
+  float v = 0;
+  Curve hold;
+  hold.AddStep(0, 0).AddStep(0.5f, 0.8f).Add(1, 1);
+  Float(v, 0, 10, 1).SetEase(hold);
+  Frames(2);
+  EXPECT_FLOAT_EQ(v, 0);
+  Frames(4);
+  EXPECT_FLOAT_EQ(v, 8);
+  Frames(2);
+  EXPECT_FLOAT_EQ(v, 10);
+}
+
 TEST_F(TweenTest, FromIsShownAtOnceAndRelativeAddsToTheStart) {
   TweenScale(*node, 1, 1).From(0.5f).SetDelay(1);
   Frames(1);
