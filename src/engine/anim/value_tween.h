@@ -46,14 +46,10 @@ class ValueTween final : public TweenCore {
     end_ = relative ? TweenAdd(from_, to) : to;
   }
   void Render(float eased, bool) override {
-    if (!setter) return;
-    const auto set = setter;  // the setter may end this tween
-    set(TweenLerp(from_, end_, eased));
+    if (setter) setter(TweenLerp(from_, end_, eased));
   }
   void ShowStart() override {
-    if (!hasFrom_ || !setter) return;
-    const auto set = setter;
-    set(from_);
+    if (hasFrom_ && setter) setter(from_);
   }
   void Release() override {
     TweenCore::Release();
