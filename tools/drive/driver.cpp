@@ -9,7 +9,7 @@
 
 #include "app/drive_hooks.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/draw_context.h"
+#include "engine/anim/alpha_group.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_events.h"
@@ -49,14 +49,6 @@ double Percentile(std::vector<double> values, double p) {
   const auto i = static_cast<size_t>(
       std::clamp(p * static_cast<double>(values.size() - 1), 0.0, static_cast<double>(values.size() - 1)));
   return values[i];
-}
-
-float GroupAlpha(const engine::Node& node) {
-  float a = 1;
-  for (const engine::Node* n = &node; n; n = n->Parent()) {
-    if (auto* g = n->Get<engine::CanvasGroup>(); g && g->Enabled()) a *= g->alpha;
-  }
-  return a;
 }
 
 }  // namespace
@@ -105,7 +97,7 @@ std::vector<std::string> Driver::Texts() {
   const glm::vec2 half = world.GetInput().Mapping().DesignSize() * 0.5f;
   for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
     for (engine::Label* label : canvas->Host().GetAllInChildren<engine::Label>()) {
-      if (!label->IsActiveAndEnabled() || label->Text().empty() || GroupAlpha(label->Host()) < 0.01f) continue;
+      if (!label->IsActiveAndEnabled() || label->Text().empty() || engine::AlphaGroup::AlphaOf(label->Host()) < 0.01f) continue;
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/alpha_group.h"
 #include "engine/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/draw_context.h"
@@ -32,19 +33,13 @@ void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out)
   for (const auto& child : node.Children()) CollectWorld(*child, camera, out);
 }
 
-float InheritedAlpha(const Node& node) {
-  float a = 1;
-  for (const Node* n = node.Parent(); n; n = n->Parent()) {
-    if (auto* g = n->Get<CanvasGroup>(); g && g->Enabled()) a *= g->alpha;
-  }
-  return a;
-}
+float InheritedAlpha(const Node& node) { return node.Parent() ? AlphaGroup::AlphaOf(*node.Parent()) : 1.0f; }
 
 void DrawUi(Node& node, const Canvas& canvas, DrawContext& ctx) {
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
   if (auto* other = node.Get<Canvas>(); other && other != &canvas && other->overrideSorting) return;
   const float saved = ctx.Alpha();
-  if (auto* g = node.Get<CanvasGroup>(); g && g->Enabled()) ctx.SetAlpha(saved * g->alpha);
+  if (auto* g = node.Get<AlphaGroup>(); g && g->Enabled()) ctx.SetAlpha(saved * g->Alpha());
   if (ctx.Alpha() > 0.001f) {
     auto* mask = node.Get<RectMask>();
     const bool clip = mask && mask->IsActiveAndEnabled();

@@ -20,11 +20,4 @@ class DrawContext {
   float alpha_ = 1;
 };
 
-// Fades a subtree and can stop it catching the pointer; alphas multiply down the tree.
-class CanvasGroup : public Component {
- public:
-  float alpha = 1;
-  bool blocksRaycasts = true;
-};
-
 }  // namespace engine

@@ -4,13 +4,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/animatable.h"
 #include "engine/component.h"
 
 namespace engine {
 
 class DrawContext;
 
-class Graphic : public Component {
+class Graphic : public Component, public Animatable {
  public:
   glm::vec4 color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -21,6 +22,10 @@ class Graphic : public Component {
   // What the graphic would like to be, for layout groups and size fitters; negative means no preference.
   virtual glm::vec2 PreferredSize() const { return {-1, -1}; }
   bool HitTest(glm::vec2 worldPoint) const;
+
+  // Clips may animate the colour of anything drawn.
+  std::optional<glm::vec4> AnimatedTint() const override { return color; }
+  void SetAnimatedTint(const glm::vec4& tint) override { color = tint; }
 };
 
 // Clips drawing and pointer hits of its node's descendants to its node's rectangle.

@@ -19,4 +19,13 @@ void Image::Draw(DrawContext& context) {
   r.DrawSprite(SpriteId{spriteIndex_}, Host().WorldMatrix(), Host().LocalRect(), context.Tint(color), options);
 }
 
+std::optional<float> Image::AnimatedFloat(std::string_view name) const {
+  if (name == "fill") return options.fillAmount;
+  return std::nullopt;
+}
+
+void Image::SetAnimatedFloat(std::string_view name, float value) {
+  if (name == "fill") options.fillAmount = value;
+}
+
 }  // namespace engine

@@ -23,6 +23,9 @@ class Image : public Graphic {
   glm::vec2 nativeSize{0, 0};
 
   void Draw(DrawContext& context) override;
+  // "fill" animates the fill amount.
+  std::optional<float> AnimatedFloat(std::string_view name) const override;
+  void SetAnimatedFloat(std::string_view name, float value) override;
 
  private:
   std::string sprite_;
