@@ -18,11 +18,11 @@ namespace {
 
 using namespace engine;
 
-constexpr std::array<const char*, 6> kSprites{"1f528", "23f0", "1f512", "1f3ac", "1f381", "2b50"};
+constexpr std::array<const char*, 6> kSprites{"hammer", "alarm_clock", "lock", "clapper_board", "gift", "star"};
 
 std::string Assets() {
   const char* env = std::getenv("LARDER_ASSETS");
-  return env ? env : "";
+  return env && *env ? env : LARDER_BENCH_ASSETS_DIR;
 }
 
 void BM_BusyFrame(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/node.h"
+#include "engine/stable_sort.h"
 
 namespace engine {
 
@@ -161,6 +162,12 @@ void PlaceFromTopLeft(Node& child, float x, float y, float w, float h) {
 
 void Rebuild(Node& root) {
   if (!root.ActiveInHierarchy() || root.IsDestroying()) return;
+  RebuildOne(root);
+  for (const auto& child : root.Children()) Rebuild(*child);
+}
+
+void RebuildOne(Node& root) {
+  if (!root.ActiveInHierarchy() || root.IsDestroying()) return;
   if (auto* fit = root.Get<ContentSizeFitter>(); fit && fit->IsActiveAndEnabled()) {
     const glm::vec2 pref = PreferredSize(root);
     glm::vec2 size = root.Size();
@@ -169,7 +176,6 @@ void Rebuild(Node& root) {
     if (size != root.Size()) root.SetSize(size);
   }
   if (auto* group = root.Get<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
-  for (const auto& child : root.Children()) Rebuild(*child);
 }
 
 }  // namespace Layout
@@ -182,9 +188,42 @@ LayoutSystem& LayoutSystem::Of(World& world) {
   return ref;
 }
 
-void LayoutSystem::Update(World& world) {
-  Layout::Rebuild(world.SceneRoot());
-  Layout::Rebuild(world.PersistentRoot());
+namespace {
+int Depth(const Node& n) {
+  int d = 0;
+  for (const Node* p = n.Parent(); p; p = p->Parent()) ++d;
+  return d;
+}
+}  // namespace
+
+void LayoutSystem::Enlist(Node& node) {
+  for (const auto& r : nodes_) {
+    if (r.Get() == &node) return;
+  }
+  nodes_.emplace_back(&node);
+}
+
+void LayoutSystem::Leave(Node& node) {
+  std::erase_if(nodes_, [&](const Ref<Node>& r) { return !r || r.Get() == &node; });
+}
+
+void LayoutSystem::Update(World&) {
+  std::erase_if(nodes_, [](const Ref<Node>& r) { return !r; });
+  std::vector<std::pair<int, Node*>> order;
+  order.reserve(nodes_.size());
+  for (const auto& r : nodes_) order.emplace_back(Depth(*r), r.Get());
+  StableSort(order, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [depth, node] : order) Layout::RebuildOne(*node);
+}
+
+void LayoutParticipant::OnEnable() { LayoutSystem::Of(GetWorld()).Enlist(Host()); }
+
+void LayoutParticipant::OnDisable() {
+  // Another participant on the node may still want the pass.
+  for (const auto& c : Host().Components()) {
+    if (c.get() != this && dynamic_cast<LayoutParticipant*>(c.get()) && c->IsActiveAndEnabled()) return;
+  }
+  LayoutSystem::Of(GetWorld()).Leave(Host());
 }
 
 }  // namespace engine

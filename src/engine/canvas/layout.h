@@ -32,7 +32,14 @@ class LayoutElement : public Component {
   bool ignoreLayout = false;
 };
 
-class LayoutGroup : public Component {
+// Layout groups and fitters enlist with the world's layout pass while enabled, so the pass visits only them.
+class LayoutParticipant : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+class LayoutGroup : public LayoutParticipant {
  public:
   float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
   float spacing = 0;
@@ -74,7 +81,7 @@ class GridLayout : public LayoutGroup {
 };
 
 // Sizes its node to the preferred size of what it holds, on either axis.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public LayoutParticipant {
  public:
   bool fitWidth = false;
   bool fitHeight = true;
@@ -85,15 +92,22 @@ namespace Layout {
 glm::vec2 PreferredSize(const Node& node);
 // Places the node's subtree now.
 void Rebuild(Node& root);
+// Sizes and arranges one node's own children, without going deeper.
+void RebuildOne(Node& node);
 // Places a child at a rectangle given from the parent's top-left corner (x right, y down).
 void PlaceFromTopLeft(Node& child, float x, float y, float w, float h);
 }  // namespace Layout
 
-// Runs the layout pass over the whole world once a frame.
+// Runs the layout pass once a frame over the nodes that carry a group or a fitter, parents before children.
 class LayoutSystem final : public FrameSystem {
  public:
   static LayoutSystem& Of(World& world);
   void Update(World& world) override;
+  void Enlist(Node& node);
+  void Leave(Node& node);
+
+ private:
+  std::vector<Ref<Node>> nodes_;
 };
 
 }  // namespace engine

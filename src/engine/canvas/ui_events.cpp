@@ -49,6 +49,12 @@ bool UiEvents::WouldReach(World& world, const Node& target, glm::vec2 designPoin
 void UiEvents::Update(World& world) {
   Input& in = world.GetInput();
   const glm::vec2 p = in.PointerDesign();
+  // Walking the canvases costs a pass over the UI: only when the pointer does something.
+  const bool active = held_ || in.PointerPressed() || in.PointerReleased() || in.Wheel() != 0;
+  if (!active) {
+    overUi_ = false;
+    return;
+  }
   Node* hit = RaycastAt(world, p);
   overUi_ = hit != nullptr;
 

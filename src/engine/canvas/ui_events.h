@@ -23,6 +23,7 @@ class UiEvents final : public FrameSystem {
   static Node* RaycastAt(World& world, glm::vec2 designPoint);
   // Whether a press at a point would reach `target` (it, or a node under it, is hit first).
   static bool WouldReach(World& world, const Node& target, glm::vec2 designPoint);
+  // Whether this frame's press (or held pointer) is over a graphic that catches it.
   bool PointerOverUi() const { return overUi_; }
   // Moves of the held pointer shorter than this stay a press; longer ones begin a drag.
   float dragThreshold = 10;
