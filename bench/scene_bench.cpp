@@ -1,11 +1,11 @@
 // A busy scene through the whole engine: 600 moving sprites and 30 outlined labels on a canvas, updated by
 // components and drawn by the scene drawer at 540x960 offscreen. Reports update and draw time a frame and the
 // draw calls. Run: SDL_VIDEODRIVER=offscreen build/larder-scene-bench
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/app/application.h"
 #include "engine/canvas/canvas.h"

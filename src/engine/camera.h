@@ -28,6 +28,9 @@ class Camera : public Component {
   // Set once a frame by the application from the screen mapping.
   static void SetScreenSize(glm::vec2 designSize) { screenSize_ = designSize; }
   static glm::vec2 ScreenSize() { return screenSize_; }
+  // Canvas units (centre origin) and screen units (bottom-left origin) differ by half the screen.
+  static glm::vec2 CanvasToScreen(glm::vec2 canvas) { return canvas + screenSize_ * 0.5f; }
+  static glm::vec2 ScreenToCanvas(glm::vec2 screen) { return screen - screenSize_ * 0.5f; }
 
   glm::mat4 View() const;
   glm::mat4 Projection() const;

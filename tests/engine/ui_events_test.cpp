@@ -5,8 +5,10 @@
 #include "engine/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text_input.h"
 #include "engine/physics_ray.h"
 
 using namespace engine;
@@ -189,6 +191,43 @@ TEST_F(UiTest, LayoutGroupsPlaceChildren) {
   EXPECT_NEAR(a.Host().WorldCorners()[0].x, -250 + 140, 0.01f);
   EXPECT_NEAR(b.Host().WorldCorners()[0].x, -250 + 260, 0.01f);
   EXPECT_NEAR(a.Host().WorldPosition().y, 0, 0.01f);
+}
+
+TEST_F(UiTest, TextInputTakesTypingUntilEnterOrAPressElsewhere) {
+  TextInput* field = nullptr;
+  world.Batch([&] {
+    Node& n = canvas->AddUiChild("name");
+    n.Place({0.5f, 0.5f}, {0, 0}, {400, 100});
+    field = &n.Add<TextInput>();
+    field->maxLength = 5;
+    field->placeholder = "Your name";
+    n.AddUiChild("text").Add<Label>();
+  });
+  std::string submitted;
+  field->onSubmit = [&](const std::string& t) { submitted = t; };
+  auto& in = world.GetInput();
+  in.QueuePointerDown(Px({0, 0}));
+  in.QueuePointerUp(Px({0, 0}));
+  Frame();
+  Frame();
+  ASSERT_TRUE(field->Focused());
+  in.QueueText("Ann");
+  in.QueueText("好好好");  // five characters at most, counted as characters, not bytes
+  Frame();
+  EXPECT_EQ(field->Text(), "Ann好好");
+  in.QueueKey(Input::kBackspace);
+  Frame();
+  EXPECT_EQ(field->Text(), "Ann好");
+  in.QueueKey(Input::kEnter);
+  Frame();
+  EXPECT_FALSE(field->Focused());
+  EXPECT_EQ(submitted, "Ann好");
+  field->Focus();
+  in.QueuePointerDown(Px({0, 600}));
+  Frame();
+  EXPECT_FALSE(field->Focused());
+  field->SetText("");
+  EXPECT_EQ(field->Host().GetInChildren<Label>()->Text(), "Your name");
 }
 
 TEST(RaycastTest, NearestBoxOnAllowedLayers) {
