@@ -20,11 +20,14 @@ function(larder_library name)
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/pch.h)
 endfunction()
 
+# What every test runs with: no display, no sound device, and the leak checker told about system libraries.
+set(LARDER_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+
 # larder_test(NAME SOURCES... DEPS ...): a GoogleTest binary registered with CTest.
 function(larder_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM larder_pch_test)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${LARDER_TEST_ENVIRONMENT}")
 endfunction()

@@ -1,5 +1,8 @@
 #include "engine/gfx/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -9,6 +12,24 @@
 #include "engine/gfx/gfx_log.h"
 
 namespace engine {
+namespace {
+
+// SDL unloads the GL driver with the window, after which the leak checker takes the driver's own caches for
+// leaks it cannot even name. Pinning the loaded driver keeps them reachable; it would stay loaded anyway.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -70,6 +91,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOp
   impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) return fmt::format("cannot create an OpenGL ES 3.0 context: {}", SDL_GetError());
   SDL_GL_MakeCurrent(impl->window, impl->context);
+  PinGlDriver();
   std::unique_ptr<Window> window(new Window(std::move(impl)));
   window->SetVsync(options.vsync);
   return window;
