@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/anim/clip_set.h"
 #include "engine/app/platform_events.h"
 #include "engine/app/scene_drawer.h"
 #include "engine/audio/sound_device.h"
@@ -55,6 +56,10 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   world.AddSystem(std::make_shared<TextSystem>(*app->fonts_));
   UiEvents::Of(world);
   LayoutSystem::Of(world);
+  if (std::filesystem::is_directory(config.assetsDir + "/clips", ec) &&
+      !ClipSet::Of(world).LoadFolder(config.assetsDir + "/clips")) {
+    return fmt::format("broken animation clips in {}/clips", config.assetsDir);
+  }
   RenderSettings::Of(world);
   if (!config.headless) {
     if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
