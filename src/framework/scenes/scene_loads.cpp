@@ -1,0 +1,19 @@
+#include "framework/scenes/scene_loads.h"
+
+#include <string>
+
+namespace larder {
+
+void SceneLoads::Load(engine::World& world, std::string_view sceneName) {
+  world.Time().SetTimeScale(1);
+  world.LoadScene(std::string(sceneName));
+}
+
+std::shared_ptr<engine::SceneLoad> SceneLoads::LoadAsync(engine::World& world, std::string_view sceneName) {
+  world.Time().SetTimeScale(1);
+  auto load = world.LoadSceneAsync(std::string(sceneName));
+  load->allowSceneActivation = false;
+  return load;
+}
+
+}  // namespace larder
