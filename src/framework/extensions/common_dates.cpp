@@ -47,8 +47,8 @@ std::string CommonExtensions::ToHHMMSS(double spanSeconds) {
 std::optional<engine::LocalTime> CommonExtensions::ToDateTime(std::string_view dateTime,
                                                               const engine::WallClock& clock) {
   if (dateTime.empty()) return clock.Now();
-  if (dateTime.size() != 19 || dateTime[4] != '-' || dateTime[7] != '-' || dateTime[10] != ' ' ||
-      dateTime[13] != ':' || dateTime[16] != ':') {
+  if (dateTime.size() != 19 || dateTime[4] != '-' || dateTime[7] != '-' || dateTime[10] != ' ' || dateTime[13] != ':' ||
+      dateTime[16] != ':') {
     return std::nullopt;
   }
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -56,8 +56,8 @@ std::optional<engine::LocalTime> CommonExtensions::ToDateTime(std::string_view d
       !Digits(dateTime, 11, 2, hour) || !Digits(dateTime, 14, 2, minute) || !Digits(dateTime, 17, 2, second)) {
     return std::nullopt;
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-      minute > 59 || second > 59) {
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+      second > 59) {
     return std::nullopt;
   }
   return engine::LocalTime::FromCivil(year, month, day, hour, minute, second);

@@ -106,9 +106,11 @@ class CommonExtensions {
   template <class Callback, class... Params>
     requires(sizeof...(Params) > 0)
   static void DelayCallBack(engine::Component& host, float delay, Callback callback, Params... passParams) {
-    DelayCallBack(host, delay,
-                  std::function<void()>([callback = std::move(callback),
-                                         params = std::make_tuple(std::move(passParams)...)] { std::apply(callback, params); }));
+    DelayCallBack(
+        host, delay,
+        std::function<void()>([callback = std::move(callback), params = std::make_tuple(std::move(passParams)...)] {
+          std::apply(callback, params);
+        }));
   }
 
   // Scroll views and boxes.

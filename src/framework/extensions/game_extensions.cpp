@@ -70,7 +70,9 @@ void GameExtensions::SetText(engine::Label& text, float num, std::string_view fo
   text.SetText(format.empty() ? InvariantNumber::Shortest(num) : InvariantNumber::Format(num, format));
 }
 
-void GameExtensions::AddText(engine::Label& text, std::string_view more) { text.SetText(text.Text() + std::string(more)); }
+void GameExtensions::AddText(engine::Label& text, std::string_view more) {
+  text.SetText(text.Text() + std::string(more));
+}
 
 void GameExtensions::ShowLines(engine::Label& text) { text.SetText("<s>" + text.Text() + "</s>"); }
 

@@ -33,8 +33,8 @@ std::string Fixed(double value, int minFraction, int maxFraction, int minInteger
   std::string integer = text.substr(0, text.find('.'));
   std::string fraction = maxFraction > 0 ? text.substr(text.find('.') + 1) : "";
   while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0') fraction.pop_back();
-  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   if (integer == "0" && minInteger == 0) integer.clear();
   while (static_cast<int>(integer.size()) < minInteger) integer.insert(0, 1, '0');
   if (group) integer = GroupThousands(integer);
@@ -59,9 +59,12 @@ std::optional<std::string> Standard(double value, std::string_view pattern) {
       std::string text = fmt::format("{:0{}}", whole < 0 ? -whole : whole, std::max(digits, 1));
       return whole < 0 ? "-" + text : text;
     }
-    case 'F': return Fixed(value, digits < 0 ? 2 : digits, digits < 0 ? 2 : digits, 1, false);
-    case 'N': return Fixed(value, digits < 0 ? 2 : digits, digits < 0 ? 2 : digits, 1, true);
-    default: return std::nullopt;
+    case 'F':
+      return Fixed(value, digits < 0 ? 2 : digits, digits < 0 ? 2 : digits, 1, false);
+    case 'N':
+      return Fixed(value, digits < 0 ? 2 : digits, digits < 0 ? 2 : digits, 1, true);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -114,9 +114,8 @@ class ListExtensions {
   }
   template <Sequence L, Sequence F>
   static bool IsCross(const L& list, const F& from) {
-    return std::any_of(std::begin(list), std::end(list), [&](const auto& e) {
-      return std::find(std::begin(from), std::end(from), e) != std::end(from);
-    });
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const auto& e) { return std::find(std::begin(from), std::end(from), e) != std::end(from); });
   }
 
   // Reading one element.

@@ -30,7 +30,8 @@ bool InputAction::Reads(Control control) const {
 }
 
 bool InputAction::WasPressedThisFrame() const {
-  return (Reads(Control::PointerButton) && input_->PointerPressed()) || (Reads(Control::BackKey) && input_->BackPressed());
+  return (Reads(Control::PointerButton) && input_->PointerPressed()) ||
+         (Reads(Control::BackKey) && input_->BackPressed());
 }
 
 bool InputAction::WasReleasedThisFrame() const { return Reads(Control::PointerButton) && input_->PointerReleased(); }
@@ -94,7 +95,8 @@ void InputActionAsset::AddBinding(InputActionMap& map, std::string path, std::st
 InputAction* InputActionAsset::FindAction(std::string_view actionName, bool logIfNotFound) const {
   InputAction* found = nullptr;
   if (const auto slash = actionName.find('/'); slash != std::string_view::npos) {
-    if (InputActionMap* map = FindActionMap(actionName.substr(0, slash))) found = map->FindAction(actionName.substr(slash + 1));
+    if (InputActionMap* map = FindActionMap(actionName.substr(0, slash)))
+      found = map->FindAction(actionName.substr(slash + 1));
   } else {
     for (const auto& map : maps_) {
       if ((found = map->FindAction(actionName))) break;

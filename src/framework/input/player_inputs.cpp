@@ -18,8 +18,11 @@ constexpr ActionSpec kActions[] = {
 };
 
 constexpr std::pair<const char*, const char*> kBindings[] = {
-    {"<Mouse>/leftButton", "Button"}, {"<Touchscreen>/Press", "Button"}, {"<Mouse>/position", "Drag"},
-    {"<Touchscreen>/position", "Drag"}, {"*/{Back}", "Debug"},
+    {"<Mouse>/leftButton", "Button"},
+    {"<Touchscreen>/Press", "Button"},
+    {"<Mouse>/position", "Drag"},
+    {"<Touchscreen>/position", "Drag"},
+    {"*/{Back}", "Debug"},
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ class ResolutionController : public engine::Component, public Singleton<Resoluti
   int dynamicOptimizeFrame = 21;  // target frames per second
   float startOptimizeTime = 3;    // measuring window in seconds
   bool dynamicOptimize = true;
-  bool isRunning = false;         // a reduced render is in force
+  bool isRunning = false;  // a reduced render is in force
   int screenWidth = 0;
   int screenHeight = 0;
 
