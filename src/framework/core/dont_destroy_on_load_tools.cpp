@@ -8,13 +8,7 @@ namespace larder {
 
 void DontDestroyOnLoadTools::OnCreate() {
   engine::World& world = GetWorld();
-  auto& claimed = PersistenceKeys::Of(world).keyPairs;
-  if (claimed.contains(keyPair)) {
-    world.Destroy(Host());
-    return;
-  }
-  claimed.insert(keyPair);
-  world.MakePersistent(Host());
+  if (!PersistenceKeys::Claim(PersistenceKeys::Of(world).keyPairs, keyPair, Host())) return;
   for (const NamedTemplate& entry : autoCreatePrefabs) {
     if (!entry.build) continue;
     engine::Node& made = world.Instantiate(Host(), entry.build, entry.name);

@@ -7,14 +7,7 @@ namespace larder {
 
 void NodeResidentConfig::OnCreate() {
   if (!keepExist) return;
-  engine::World& world = GetWorld();
-  auto& claimed = PersistenceKeys::Of(world).keys;
-  if (claimed.contains(key)) {
-    world.Destroy(Host());
-    return;
-  }
-  claimed.insert(key);
-  world.MakePersistent(Host());
+  PersistenceKeys::Claim(PersistenceKeys::Of(GetWorld()).keys, key, Host());
 }
 
 }  // namespace larder

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/node.h"
 #include "framework/core/world_slot.h"
 
 namespace larder {
@@ -14,6 +15,18 @@ struct PersistenceKeys {
   std::set<std::string> keys;      // of NodeResidentConfig, kept apart
 
   static PersistenceKeys& Of(engine::World& world) { return WorldSlot<PersistenceKeys>::Of(world); }
+
+  // The first object of a key moves out of the scene and answers true; a later one destroys itself.
+  static bool Claim(std::set<std::string>& claimed, const std::string& key, engine::Node& node) {
+    engine::World& world = node.GetWorld();
+    if (claimed.contains(key)) {
+      world.Destroy(node);
+      return false;
+    }
+    claimed.insert(key);
+    world.MakePersistent(node);
+    return true;
+  }
 };
 
 }  // namespace larder

@@ -100,18 +100,17 @@ void KeyValVal::Clear() {
 
 std::string KeyValVal::GetStr() const { return "key = " + key + " value1 = " + value1 + " value2 = " + value2; }
 
-bool KeyValList::InitData(std::string_view text) {
-  keyVals.clear();
-  srcJson = std::string(text);
-  for (const auto part : Split(text, "&")) keyVals.push_back(KeyVal::Parser(part));
-  return true;
-}
+bool KeyValList::InitData(std::string_view text) { return Fill(text, nullptr); }
 
 bool KeyValList::InitDataWithOutStr(std::string_view text, std::string_view removekey) {
+  return Fill(text, &removekey);
+}
+
+bool KeyValList::Fill(std::string_view text, const std::string_view* removekey) {
   keyVals.clear();
   srcJson = std::string(text);
   for (const auto part : Split(text, "&")) {
-    if (!part.starts_with(removekey)) keyVals.push_back(KeyVal::Parser(part));
+    if (!removekey || !part.starts_with(*removekey)) keyVals.push_back(KeyVal::Parser(part));
   }
   return true;
 }

@@ -63,6 +63,9 @@ struct KeyValList {
   bool InitDataWithOutStr(std::string_view text, std::string_view removekey);
   // False, with an error line, at the first item without a key or a value.
   bool CheckData() const;
+
+ private:
+  bool Fill(std::string_view text, const std::string_view* removekey);
 };
 BOOST_DESCRIBE_STRUCT(KeyValList, (), (keyVals, srcJson))
 

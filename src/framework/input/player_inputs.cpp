@@ -3,7 +3,7 @@
 namespace larder {
 namespace {
 
-struct ActionSpec {
+struct ActionEntry {
   const char* name;
   InputActionType type;
   const char* expectedControlType;
@@ -11,7 +11,7 @@ struct ActionSpec {
 };
 
 // "Drag" expects an axis although it is read as a position: it is the description as it stands.
-constexpr ActionSpec kActions[] = {
+constexpr ActionEntry kActions[] = {
     {"Button", InputActionType::Button, "Button", false},
     {"Drag", InputActionType::Value, "Axis", true},
     {"Debug", InputActionType::Button, "Button", false},
@@ -29,8 +29,8 @@ constexpr std::pair<const char*, const char*> kBindings[] = {
 
 PlayerInputs::PlayerInputs(const engine::Input& input) : asset_("PlayerInputs") {
   player_ = &asset_.AddMap("Player");
-  for (const ActionSpec& spec : kActions) {
-    player_->AddAction(input, spec.name, spec.type, spec.expectedControlType, spec.initialStateCheck);
+  for (const ActionEntry& entry : kActions) {
+    player_->AddAction(input, entry.name, entry.type, entry.expectedControlType, entry.initialStateCheck);
   }
   for (const auto& [path, action] : kBindings) asset_.AddBinding(*player_, path, action);
   asset_.AddControlScheme({"Player", "Player"});

@@ -10,13 +10,8 @@ namespace larder {
 
 void LoadingScreen::BeginLoad(const std::string& sceneName) {
   if (minTime < 0) engine::Log::Error("{}: a negative minTime never lets the next scene in", Host().Path());
-  Run(LoadRoutine(sceneName));
-}
-
-engine::Routine LoadingScreen::LoadRoutine(std::string sceneName) {
   asyncOperation_ = SceneLoads::LoadAsync(GetWorld(), sceneName);
-  const std::shared_ptr<engine::SceneLoad> load = asyncOperation_;
-  co_await engine::Until([load] { return load->isDone; });
+  Run(SceneLoads::WaitUntilDone(asyncOperation_));
 }
 
 void LoadingScreen::OnUpdate() {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/routine.h"
 #include "engine/world.h"
 #include "framework/ports.h"
 #include "framework/scenes/loading_progress.h"
@@ -31,8 +30,6 @@ class LoadingScreen : public engine::Component {
   LoadingProgress progress_;
 
  private:
-  engine::Routine LoadRoutine(std::string sceneName);
-
   std::shared_ptr<engine::SceneLoad> asyncOperation_;
   bool warnedMissingWidgets_ = false;
 };

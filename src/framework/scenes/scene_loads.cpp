@@ -16,4 +16,8 @@ std::shared_ptr<engine::SceneLoad> SceneLoads::LoadAsync(engine::World& world, s
   return load;
 }
 
+engine::Routine SceneLoads::WaitUntilDone(std::shared_ptr<engine::SceneLoad> load) {
+  co_await engine::Until([load] { return load->isDone; });
+}
+
 }  // namespace larder

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/routine.h"
 #include "engine/world.h"
 
 namespace larder {
@@ -16,6 +17,8 @@ class SceneLoads {
   static void Load(engine::World& world, std::string_view sceneName);
   // Activation is held back: the caller allows it.
   static std::shared_ptr<engine::SceneLoad> LoadAsync(engine::World& world, std::string_view sceneName);
+  // Waits, on its owner, until the load has switched scenes.
+  static engine::Routine WaitUntilDone(std::shared_ptr<engine::SceneLoad> load);
 };
 
 }  // namespace larder

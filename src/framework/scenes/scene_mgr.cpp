@@ -20,13 +20,8 @@ void SceneMgr::StartLoad(const std::string& sceneName, std::function<void(float)
   onProgressAction = std::move(progressFunc);
   onFinishAction = std::move(finishFunc);
   progress_.Restart(0.1f);
-  Run(LoadRoutine(sceneName));
-}
-
-engine::Routine SceneMgr::LoadRoutine(std::string sceneName) {
   loadingOperation_ = SceneLoads::LoadAsync(GetWorld(), sceneName);
-  const std::shared_ptr<engine::SceneLoad> load = loadingOperation_;
-  co_await engine::Until([load] { return load->isDone; });
+  Run(SceneLoads::WaitUntilDone(loadingOperation_));
 }
 
 void SceneMgr::OnUpdate() {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/routine.h"
 #include "engine/world.h"
 #include "framework/core/singleton.h"
 #include "framework/scenes/loading_progress.h"
@@ -40,8 +39,6 @@ class SceneMgr : public engine::Component, public Singleton<SceneMgr> {
   void OnUpdate() override;
 
  private:
-  engine::Routine LoadRoutine(std::string sceneName);
-
   LoadingProgress progress_;
   std::shared_ptr<engine::SceneLoad> loadingOperation_;
 };
