@@ -1,0 +1,129 @@
+#include "framework/extensions/key_val.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/extensions/invariant_number.h"
+
+namespace larder {
+namespace {
+
+// Every occurrence of `separator` (a whole text) splits; empty parts are kept.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  size_t from = 0;
+  for (size_t at = text.find(separator); !separator.empty() && at != std::string_view::npos;
+       at = text.find(separator, from)) {
+    parts.push_back(text.substr(from, at - from));
+    from = at + separator.size();
+  }
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+std::string Part(const std::vector<std::string_view>& parts, size_t index) {
+  return index < parts.size() ? std::string(parts[index]) : std::string();
+}
+
+bool IsJsonNumber(std::string_view v) {
+  size_t i = 0;
+  if (i < v.size() && v[i] == '-') ++i;
+  const size_t digitsFrom = i;
+  while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+  if (i == digitsFrom || (v[digitsFrom] == '0' && i - digitsFrom > 1)) return false;
+  if (i < v.size() && v[i] == '.') {
+    const size_t fractionFrom = ++i;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+    if (i == fractionFrom) return false;
+  }
+  return i == v.size();
+}
+
+// Escaped and quoted; bytes that are not UTF-8 become U+FFFD rather than failing.
+std::string Quote(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+KeyVal KeyVal::Parser(std::string_view text) {
+  const auto parts = Split(text, "_");
+  return {Part(parts, 0), Part(parts, 1)};
+}
+
+std::vector<KeyVal> KeyVal::ParserList(std::string_view text, std::string_view pairSeparator,
+                                       std::string_view kvSeparator, bool autoSkip) {
+  const auto items = Split(text, pairSeparator);
+  std::vector<KeyVal> out;
+  out.reserve(items.size());
+  for (const auto item : items) {
+    const auto pieces = Split(item, kvSeparator);
+    KeyVal kv{Part(pieces, 0), Part(pieces, 1)};
+    if (autoSkip && kv.key.empty()) continue;
+    out.push_back(std::move(kv));
+  }
+  return out;
+}
+
+std::optional<int> KeyVal::GetIntKey() const { return InvariantNumber::ParseInt(key); }
+std::optional<int> KeyVal::GetIntValue() const { return InvariantNumber::ParseInt(value); }
+std::optional<float> KeyVal::GetFloatValue() const { return InvariantNumber::ParseFloat(value); }
+std::optional<float> KeyVal::GetFloatValue2() const { return CommonExtensions::ToFloat(value); }
+
+void KeyVal::Clear() {
+  key.clear();
+  value.clear();
+}
+
+std::string KeyVal::ToJson() const {
+  const bool bare = value == "true" || value == "false" || IsJsonNumber(value);
+  return "{" + Quote(key) + ":" + (bare ? value : Quote(value)) + "}";
+}
+
+std::string KeyVal::GetStr() const { return "key = " + key + " value = " + value; }
+
+KeyValVal KeyValVal::Parser(std::string_view text) {
+  const auto parts = Split(text, "_");
+  return {Part(parts, 0), Part(parts, 1), Part(parts, 2)};
+}
+
+std::optional<int> KeyValVal::GetIntKey() const { return InvariantNumber::ParseDigits(key); }
+std::optional<int> KeyValVal::GetIntValue1() const { return InvariantNumber::ParseDigits(value1); }
+std::optional<float> KeyValVal::GetFloatValue1() const { return InvariantNumber::ParseFloat(value1); }
+
+void KeyValVal::Clear() {
+  key.clear();
+  value1.clear();
+  value2.clear();
+}
+
+std::string KeyValVal::GetStr() const { return "key = " + key + " value1 = " + value1 + " value2 = " + value2; }
+
+bool KeyValList::InitData(std::string_view text) { return Fill(text, nullptr); }
+
+bool KeyValList::InitDataWithOutStr(std::string_view text, std::string_view removekey) {
+  return Fill(text, &removekey);
+}
+
+bool KeyValList::Fill(std::string_view text, const std::string_view* removekey) {
+  keyVals.clear();
+  srcJson = std::string(text);
+  for (const auto part : Split(text, "&")) {
+    if (!removekey || !part.starts_with(*removekey)) keyVals.push_back(KeyVal::Parser(part));
+  }
+  return true;
+}
+
+bool KeyValList::CheckData() const {
+  for (const auto part : Split(srcJson, "&")) {
+    const auto pieces = Split(part, "_");
+    if (pieces[0].empty() || pieces.size() < 2 || pieces[1].empty()) {
+      engine::Log::Error("CheckData srcJson = {} error", srcJson);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace larder

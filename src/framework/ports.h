@@ -1,0 +1,71 @@
+// What the framework needs of later folders, as small interfaces that those folders implement and app/ connects:
+// the loading screens' bar and label (widgets of the UI kit), the banner advert and the debug overlay. An
+// unconnected port behaves as an absent manager: the call is skipped.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "framework/core/world_slot.h"
+
+namespace larder {
+
+// A progress bar: shows a value in 0..1.
+class ProgressBarPort {
+ public:
+  virtual ~ProgressBarPort() = default;
+  virtual void SetValue(float value) = 0;
+};
+
+// A label that shows a text.
+class LabelPort {
+ public:
+  virtual ~LabelPort() = default;
+  virtual void SetText(std::string text) = 0;
+};
+
+// The banner advert.
+class BannerPort {
+ public:
+  virtual ~BannerPort() = default;
+  virtual void HideBanner() = 0;
+};
+
+// The developer overlay, which shows the render scale in use.
+class DebugOverlayPort {
+ public:
+  virtual ~DebugOverlayPort() = default;
+  virtual void SetResolution(float scale) = 0;
+};
+
+// A scene widget seen through one of the ports above; empty when unset or once the widget is destroyed.
+template <class Port>
+class WidgetPort {
+ public:
+  WidgetPort() = default;
+  template <class Widget>
+    requires std::derived_from<Widget, engine::Component> && std::derived_from<Widget, Port>
+  WidgetPort(Widget& widget) : widget_(&widget), port_(&widget) {}  // NOLINT(google-explicit-constructor)
+
+  Port* Get() const { return widget_ ? port_ : nullptr; }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  engine::Ref<engine::Component> widget_;
+  Port* port_ = nullptr;
+};
+
+// The process-wide managers of later folders, each answered by a function that returns the live one or null.
+struct FrameworkPorts {
+  std::function<BannerPort*()> banner;
+  std::function<DebugOverlayPort*()> debugOverlay;
+
+  static FrameworkPorts& Of(engine::World& world) { return WorldSlot<FrameworkPorts>::Of(world); }
+  BannerPort* Banner() const { return banner ? banner() : nullptr; }
+  DebugOverlayPort* DebugOverlay() const { return debugOverlay ? debugOverlay() : nullptr; }
+};
+
+}  // namespace larder

@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "framework/core/node_resident_config.h"
+#include "framework/core/singleton.h"
+#include "framework/core/singleton_temp_mono.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/extensions/game_extensions.h"
+#include "framework/extensions/transform_extensions.h"
+
+using namespace engine;
+using namespace larder;
+
+namespace {
+
+template <SingletonRule Rule>
+class Manager : public Component, public Singleton<Manager<Rule>> {
+ protected:
+  void OnCreate() override { this->ClaimIns(*this, Rule); }
+};
+
+class Helper : public SingletonTempMono<Helper> {
+ public:
+  int inits = 0;
+
+ protected:
+  void Init() override { ++inits; }
+};
+
+class Marker : public Component {};
+class Other : public Component {};
+
+class ObjectsTest : public ::testing::Test {
+ protected:
+  Node& Add(const std::string& name) { return world.SceneRoot().AddChild(name); }
+  void Frame(double dt = 1.0 / 60) { world.Tick(dt); }
+  World world;
+};
+
+TEST_F(ObjectsTest, TheThreeSingletonRules) {
+  auto& destroyFirst = Add("a").Add<Manager<SingletonRule::DestroyNewcomer>>();
+  auto& destroySecond = Add("b").Add<Manager<SingletonRule::DestroyNewcomer>>();
+  auto& firstWins = Add("c").Add<Manager<SingletonRule::FirstWins>>();
+  Add("d").Add<Manager<SingletonRule::FirstWins>>();
+  Add("e").Add<Manager<SingletonRule::LastWins>>();
+  auto& lastWins = Add("f").Add<Manager<SingletonRule::LastWins>>();
+  Ref<Node> newcomer = &destroySecond.Host();
+  Frame();
+  EXPECT_EQ(Manager<SingletonRule::DestroyNewcomer>::Ins(), &destroyFirst);
+  EXPECT_FALSE(newcomer);
+  EXPECT_EQ(Manager<SingletonRule::FirstWins>::Ins(), &firstWins);
+  EXPECT_EQ(Manager<SingletonRule::LastWins>::Ins(), &lastWins);
+  // Inactive stays reachable; destroyed reads as absent.
+  firstWins.Host().SetActive(false);
+  EXPECT_EQ(Manager<SingletonRule::FirstWins>::Ins(), &firstWins);
+  world.Destroy(firstWins.Host());
+  Frame();
+  EXPECT_EQ(Manager<SingletonRule::FirstWins>::Ins(), nullptr);
+}
+
+TEST_F(ObjectsTest, SingletonTempMonoFindsOrMakesItsInstance) {
+  world.RegisterScene("One", [](Node&) {});
+  world.RegisterScene("Two", [](Node&) {});
+  ASSERT_TRUE(world.Boot("One"));
+  Helper& made = Helper::Ins(world);
+  EXPECT_EQ(made.Host().Name(), "Helper<Singleton>");
+  EXPECT_EQ(made.inits, 1);
+  EXPECT_EQ(&Helper::Ins(world), &made);
+  world.LoadScene("Two");
+  Frame();
+  Helper& again = Helper::Ins(world);
+  EXPECT_EQ(again.inits, 1);
+  EXPECT_EQ(world.SceneRoot().ChildCount(), 1u);
+
+  world.LoadScene("One");
+  Frame();
+  Helper& placed = Add("placed").Add<Helper>();
+  EXPECT_EQ(&Helper::Ins(world), &placed);
+}
+
+TEST_F(ObjectsTest, NodeResidentConfigPersistsOncePerKey) {
+  world.RegisterScene("S", [](Node& root) {
+    for (const bool keep : {true, true, false}) {
+      auto& config = root.AddChild(keep ? "kept" : "plain").Add<NodeResidentConfig>();
+      config.keepExist = keep;
+      config.key = "hud";
+    }
+  });
+  ASSERT_TRUE(world.Boot("S"));
+  Frame();
+  EXPECT_EQ(world.PersistentRoot().ChildCount(), 1u);
+  EXPECT_EQ(world.SceneRoot().ChildCount(), 1u);
+  EXPECT_EQ(world.SceneRoot().Child(0)->Name(), "plain");
+}
+
+TEST_F(ObjectsTest, DelayedActionsRunOnALaterFrameUnlessTheirHostGoes) {
+  Marker& host = Add("host").Add<Marker>();
+  Marker& doomed = Add("doomed").Add<Marker>();
+  Marker& asleep = Add("asleep").Add<Marker>();
+  asleep.Host().SetActive(false);
+  std::vector<std::string> fired;
+  GameExtensions::StartDelayAction(host, 0, [&] { fired.push_back("zero"); });
+  GameExtensions::StartDelayAction(doomed, 0.1f, [&] { fired.push_back("doomed"); });
+  GameExtensions::StartDelayAction(asleep, 0, [&] { fired.push_back("asleep"); });
+  CommonExtensions::DelayCallBack(
+      host, 0.2f, [&](int n, std::string s) { fired.push_back(s + std::to_string(n)); }, 3, std::string("params"));
+  EXPECT_TRUE(fired.empty());
+  Frame();
+  EXPECT_EQ(fired, std::vector<std::string>{"zero"});
+  world.Destroy(doomed.Host());
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(fired, (std::vector<std::string>{"zero", "params3"}));
+
+  world.Time().SetTimeScale(0);
+  fired.clear();
+  GameExtensions::StartDelayAction(host, 1, [&] { fired.push_back("game"); });
+  GameExtensions::StartRealtimeDelayAction(host, 1, [&] { fired.push_back("real"); });
+  for (int i = 0; i < 70; ++i) Frame();
+  EXPECT_EQ(fired, std::vector<std::string>{"real"});
+  world.Time().SetTimeScale(1);
+  for (int i = 0; i < 70; ++i) Frame();
+  EXPECT_EQ(fired, (std::vector<std::string>{"real", "game"}));
+}
+
+TEST_F(ObjectsTest, RepeatingActionsTickFromTheFirstCallUntilTheirHostSleeps) {
+  Marker& host = Add("host").Add<Marker>();
+  int ticks = 0;
+  GameExtensions::StartRepeatingAction(host, 0, 0.5f, [&] { ++ticks; });
+  EXPECT_EQ(ticks, 1);
+  for (int i = 0; i < 60; ++i) Frame();  // one second
+  EXPECT_EQ(ticks, 3);
+  host.Host().SetActive(false);
+  for (int i = 0; i < 60; ++i) Frame();
+  host.Host().SetActive(true);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(ObjectsTest, ChildHelpers) {
+  Node& parent = Add("parent");
+  parent.AddChild("a");
+  parent.AddChild("b");
+  TransformExtensions::ClearChilds(parent);
+  EXPECT_EQ(parent.ChildCount(), 2u);
+  Frame();
+  EXPECT_EQ(parent.ChildCount(), 0u);
+
+  Node& existing = parent.AddChild("slot");
+  existing.SetLocalPosition({4, 5, 6});
+  existing.Add<Marker>();
+  Node& found = TransformExtensions::FindOrGreateChild<Marker, Other>(parent, "slot");
+  EXPECT_EQ(&found, &existing);
+  EXPECT_EQ(found.Components().size(), 2u);
+  EXPECT_EQ(found.LocalPosition(), glm::vec3(0));
+  Node& made = TransformExtensions::FindOrGreateChild<Other>(parent, "fresh");
+  EXPECT_NE(made.Get<Other>(), nullptr);
+
+  // With further objects only those switch; destroyed ones are skipped.
+  Node& own = Add("own");
+  Marker& widget = own.Add<Marker>();
+  Node& part = Add("part");
+  Node& gone = Add("gone");
+  world.Destroy(gone);
+  Frame();
+  const std::vector<Ref<Node>> parts{&part, nullptr, Ref<Node>()};
+  CommonExtensions::SetActive(widget, false, parts);
+  EXPECT_TRUE(own.ActiveSelf());
+  EXPECT_FALSE(part.ActiveSelf());
+  CommonExtensions::SetActive(widget, false);
+  EXPECT_FALSE(own.ActiveSelf());
+
+  Node& root = Add("Root");
+  Node& icon = root.AddChild("Menu").AddChild("Icon");
+  EXPECT_EQ(CommonExtensions::GetPath(icon), "Root/Menu/Icon");
+}
+
+}  // namespace
