@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/scenes/engine_sample.h"
+#include "app/scenes/kit_sample.h"
 
 namespace larder {
 
@@ -36,6 +37,7 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   world.RegisterScene("EngineSample", BuildEngineSample);
+  world.RegisterScene("KitSample", BuildKitSample);
   return options.scene.empty() ? "EngineSample" : options.scene;
 }
 

@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
   // No window ever opens: drawing, when asked for, goes to an offscreen surface.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::vector<const char*> rest{argv[0]};
   std::string clockText = "2026-01-05 10:00:00", script;
   uint32_t seed = 1;

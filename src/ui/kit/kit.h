@@ -128,9 +128,9 @@ struct ToggleOptions {
 // A switch; its state is shown by the knob's side and colour.
 UIButton& Toggle(Node& parent, const std::string& name, const ToggleOptions& options);
 void SetToggle(Node& toggle, bool on);
-// A row of tabs; the chosen one is raised. Returns the row; tab i is named names[i].
-Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& icons,
-           std::function<void(int)> onSelect, int selected = 0);
+// A row of tabs; the chosen one is raised and shows its label. Returns the row; tab i is named names[i].
+Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& labels,
+           const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected = 0);
 void SelectTab(Node& tabs, int index);
 // A tile with a reward's icon and amount ("x5", "30m").
 Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amount, float size = 170);

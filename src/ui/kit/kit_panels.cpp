@@ -1,0 +1,118 @@
+// Windows, panels, layout containers, icons and badges of the kit.
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/shape.h"
+#include "ui/kit/kit.h"
+
+namespace larder::kit {
+namespace {
+
+Node& Sized(Node& parent, const std::string& name, glm::vec2 size) {
+  Node& n = parent.AddUiChild(name);
+  n.Place({0.5f, 0.5f}, {0, 0}, size);
+  return n;
+}
+
+Node& Stack(Node& parent, const char* name, float spacing, bool horizontal) {
+  Node& n = Sized(parent, name, {0, 0});
+  engine::LayoutGroup* group = nullptr;
+  if (horizontal) {
+    group = &n.Add<engine::HorizontalLayout>();
+  } else {
+    group = &n.Add<engine::VerticalLayout>();
+  }
+  group->spacing = spacing;
+  group->childAlignment = engine::Alignment::MiddleCenter;
+  group->controlChildWidth = group->controlChildHeight = false;
+  auto& fit = n.Add<engine::ContentSizeFitter>();
+  fit.fitWidth = fit.fitHeight = true;
+  return n;
+}
+
+}  // namespace
+
+Node& Window(Node& parent, const WindowOptions& o) {
+  Node& window = Sized(parent, "window", o.size);
+  const ToneColors c = ColorsOf(o.frame);
+  engine::ShapeStyle frame = engine::ShapeStyle::Gradient(c.top, c.bottom, 64);
+  frame.lip = {26, c.lip};
+  frame.outlineWidth = 4;
+  frame.outlineColor = c.lip;
+  frame.shadow = {Color{0.05f, 0.05f, 0.2f, 0.45f}, {0, -18}, 30, 4};
+  window.Add<engine::Shape>(frame);
+
+  Node& title = window.AddUiChild("title");
+  title.SetAnchors({0, 1}, {1, 1});
+  title.SetPivot({0.5f, 1});
+  title.SetSizeDelta({-200, 130});
+  title.SetAnchoredPosition({0, -6});
+  Title(title, o.title, 84, c.lip);
+
+  Node& body = window.AddUiChild("body");
+  body.Stretch(40, 46, 40, 140);
+  body.Add<engine::Shape>(engine::ShapeStyle::Gradient(kCream, kCreamDeep, 44));
+  auto& column = body.Add<engine::VerticalLayout>();
+  column.SetPadding(34);
+  column.spacing = 30;
+  column.childAlignment = engine::Alignment::UpperCenter;
+  column.controlChildWidth = column.controlChildHeight = false;
+
+  if (o.onClose) CloseButton(window, o.onClose);
+  return body;
+}
+
+Node& Panel(Node& parent, const std::string& name, glm::vec2 size, Color color, float radius) {
+  Node& n = Sized(parent, name, size);
+  n.Add<engine::Shape>(engine::ShapeStyle::Flat(color, radius));
+  return n;
+}
+
+Node& Tray(Node& parent, glm::vec2 size) {
+  Node& n = Sized(parent, "tray", size);
+  engine::ShapeStyle s = engine::ShapeStyle::Flat(kTray, 32);
+  s.shadow = {Color{1, 1, 1, 0.6f}, {0, -3}, 2, 0};
+  n.Add<engine::Shape>(s);
+  auto& row = n.Add<engine::HorizontalLayout>();
+  row.spacing = 36;
+  row.childAlignment = engine::Alignment::MiddleCenter;
+  row.controlChildWidth = row.controlChildHeight = false;
+  return n;
+}
+
+Node& Row(Node& parent, float spacing) { return Stack(parent, "row", spacing, true); }
+Node& Column(Node& parent, float spacing) { return Stack(parent, "column", spacing, false); }
+Node& Spacer(Node& parent, glm::vec2 size) { return Sized(parent, "spacer", size); }
+
+Node& Dim(Node& parent) {
+  Node& n = parent.AddUiChild("dim");
+  n.Add<engine::Shape>(engine::ShapeStyle::Flat(kDim));
+  return n;
+}
+
+Node& Icon(Node& parent, const std::string& sprite, Size size) { return Icon(parent, sprite, PixelsOf(size)); }
+
+Node& Icon(Node& parent, const std::string& sprite, float size) {
+  Node& n = Sized(parent, "icon", {size, size});
+  auto& image = n.Add<engine::Image>(sprite);
+  image.options.preserveAspect = true;
+  image.raycastTarget = false;
+  return n;
+}
+
+Node& Badge(Node& parent, const std::string& text, Tone tone) {
+  Node& n = parent.AddUiChild("badge");
+  n.Place({1, 1}, {0, 0}, {64, 64});
+  n.SetPivot({0.5f, 0.5f});
+  n.SetAnchoredPosition({-12, -12});
+  const ToneColors c = ColorsOf(tone);
+  engine::ShapeStyle s = engine::ShapeStyle::Gradient(c.top, c.bottom);
+  s.kind = engine::ShapeKind::Circle;
+  s.outlineWidth = 6;
+  s.outlineColor = kWhite;
+  auto& shape = n.Add<engine::Shape>(s);
+  shape.raycastTarget = false;
+  Text(n, text, {.size = 38, .color = kWhite, .box = {50, 48}});
+  return n;
+}
+
+}  // namespace larder::kit
