@@ -7,6 +7,10 @@
 
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/kit_sample.h"
+#include "app/scenes/loading_scenes.h"
+#include "framework/scenes/default_scene_config.h"
+#include "framework/scenes/loading_scenes.h"
+#include "framework/scenes/scene_names.h"
 
 namespace larder {
 
@@ -36,9 +40,17 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
+  // The process-wide managers, created once in this order by the main loading scene.
+  std::vector<NamedTemplate> managers{SceneMgrTemplate()};
+  world.RegisterScene(std::string(kMainLoadingScene),
+                      [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
+  world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
-  return options.scene.empty() ? "EngineSample" : options.scene;
+  // A developer scene opens as it is; every other launch goes through the main loading scene.
+  if (!options.scene.empty()) return options.scene;
+  DefaultSceneConfig::Install(world);
+  return std::string(kMainLoadingScene);
 }
 
 }  // namespace larder

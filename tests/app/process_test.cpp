@@ -162,7 +162,7 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
   const std::string script = dir + "/script.txt";
   std::ofstream(script) << "# a comment\nstate\nwait 0.5\ntap close\nclock 3600\nshot " << dir
                         << "/shot.png\nmeasure 0.5\n";
-  const Result r = RunProgram({drive, "--data-dir", dir + "/data", "--seed", "7", script});
+  const Result r = RunProgram({drive, "--data-dir", dir + "/data", "--scene", "EngineSample", "--seed", "7", script});
   ASSERT_EQ(r.code, 0) << r.err;
   std::istringstream lines(r.out);
   std::vector<nlohmann::json> replies;
@@ -177,7 +177,7 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
 
   // A failing command ends a script with exit 1; from standard input the drive carries on.
   std::ofstream(script) << "tap nothing-here\nstate\n";
-  const Result failed = RunProgram({drive, "--data-dir", dir + "/data", script});
+  const Result failed = RunProgram({drive, "--data-dir", dir + "/data", "--scene", "EngineSample", script});
   EXPECT_EQ(failed.code, 1);
   EXPECT_EQ(Lines(failed.out), 1);
   const Result piped = RunProgram({drive, "--data-dir", dir + "/data"}, {}, "bogus\nstate\n");

@@ -1,8 +1,10 @@
 // The kit's promises, checked on the screens that use every piece: touch targets of at least 96 units, text
 // that fits at 30 units or more with a font for every character, and buttons that answer a tap.
-#include <gtest/gtest.h>
+#include "ui/kit/kit.h"
 
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/kit_sample.h"
@@ -11,7 +13,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout.h"
-#include "ui/kit/kit.h"
 
 namespace {
 

@@ -54,8 +54,8 @@ void BuildKitSample(Node& root) {
   tabsHolder.SetPivot({0.5f, 0});
   tabsHolder.SetSizeDelta({0, 190});
   tabsHolder.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::ColorsOf(kit::Tone::Blue).lip));
-  Node& tabs = kit::Tabs(tabsHolder, {"shop", "home", "theme"}, {"Shop", "Home", "Theme"}, {"cart", "house", "palette"},
-                         [](int) {}, 1);
+  Node& tabs = kit::Tabs(
+      tabsHolder, {"shop", "home", "theme"}, {"Shop", "Home", "Theme"}, {"cart", "house", "palette"}, [](int) {}, 1);
   tabs.Stretch(0, 0, 0, 0);
 }
 

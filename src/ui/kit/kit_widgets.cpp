@@ -221,8 +221,8 @@ Node& RankRow(Node& parent, const RankRowOptions& o, float width) {
     medal.outlineColor = kWhite;
     place.Add<engine::Shape>(medal).raycastTarget = false;
   }
-  Text(place, std::to_string(o.rank), {.size = 44, .color = o.rank <= 3 ? kWhite : kInk, .outline = o.rank <= 3 ? 4.0f : 0,
-                                       .outlineColor = kInkSoft});
+  Text(place, std::to_string(o.rank),
+       {.size = 44, .color = o.rank <= 3 ? kWhite : kInk, .outline = o.rank <= 3 ? 4.0f : 0, .outlineColor = kInkSoft});
   Node& avatar = Icon(n, o.avatar, 92);
   avatar.SetAnchors({0, 0.5f}, {0, 0.5f});
   avatar.SetAnchoredPosition({184, 0});

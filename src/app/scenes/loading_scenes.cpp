@@ -1,0 +1,84 @@
+#include "app/scenes/loading_scenes.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/shape.h"
+#include "framework/ports.h"
+#include "framework/scenes/loading_scenes.h"
+#include "ui/kit/kit.h"
+
+namespace larder {
+namespace {
+
+using engine::Node;
+
+// The kit's bar and label seen through the framework's ports.
+class BarPort : public engine::Component, public ProgressBarPort {
+ public:
+  void SetValue(float value) override { kit::SetBar(Host(), value); }
+};
+
+class TextPort : public engine::Component, public LabelPort {
+ public:
+  void SetText(std::string text) override {
+    if (auto* label = Host().GetInChildren<engine::Label>(true)) label->SetText(std::move(text));
+  }
+};
+
+struct LoadingWidgets {
+  BarPort* bar;
+  TextPort* label;
+};
+
+LoadingWidgets BuildLook(Node& root) {
+  Node& canvas = root.AddChild("Canvas");
+  canvas.Add<engine::Canvas>();
+  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(engine::Color::Rgb(0xFFE9C7), engine::Color::Rgb(0xFBD7A8));
+  wall.stripes = {engine::Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
+  canvas.AddUiChild("wall").Add<engine::Shape>(wall);
+  engine::ShapeStyle floor = engine::ShapeStyle::Gradient(kit::kWoodLight, kit::kWoodDark);
+  floor.stripes = {engine::Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
+  Node& floorNode = canvas.AddUiChild("floor");
+  floorNode.SetAnchors({0, 0}, {1, 0.3f});
+  floorNode.SetSizeDelta({0, 0});
+  floorNode.Add<engine::Shape>(floor);
+
+  // A shelf of goods under the title.
+  Node& shelf = canvas.AddUiChild("shelf");
+  shelf.Place({0.5f, 0.5f}, {0, 180}, {760, 230});
+  engine::ShapeStyle wood = kit::Chunky(kit::Tone::Orange, 28, 22);
+  wood.top = kit::kWoodLight;
+  wood.bottom = kit::kWoodDark;
+  wood.lip.color = engine::Color::Rgb(0xA8642A);
+  wood.outlineColor = engine::Color::Rgb(0xA8642A);
+  shelf.Add<engine::Shape>(wood);
+  Node& goods = kit::Row(shelf, 10);
+  goods.SetAnchoredPosition({0, 14});
+  for (const char* sprite : {"apple", "cheese", "cupcake", "teapot", "avocado"}) kit::Icon(goods, sprite, 136);
+
+  Node& title = canvas.AddUiChild("title");
+  title.Place({0.5f, 0.5f}, {0, 480}, {900, 220});
+  kit::Title(title, "Larder", 190, kit::ColorsOf(kit::Tone::Orange).lip);
+
+  Node& bar = kit::Bar(canvas, "bar", {.size = {720, 70}, .value = 0, .text = " "});
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetAnchoredPosition({0, 330});
+  auto& barPort = bar.Add<BarPort>();
+  auto& textPort = bar.Find("text")->Add<TextPort>();
+  return {&barPort, &textPort};
+}
+
+}  // namespace
+
+void BuildMainLoadingScene(Node& root, const std::vector<NamedTemplate>& managers) {
+  AddPersistentGroup(root, managers);
+  LoadingWidgets w = BuildLook(root);
+  AddMainLoadingLogic(root, *w.bar, *w.label);
+}
+
+void BuildGameLoadingScene(Node& root) {
+  LoadingWidgets w = BuildLook(root);
+  AddGameLoadingLogic(root, *w.bar, *w.label);
+}
+
+}  // namespace larder
