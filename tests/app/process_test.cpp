@@ -185,4 +185,19 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
   EXPECT_EQ(Lines(piped.out), 2);
 }
 
+TEST_F(ProcessTest, MonkeyLeavesTheKitScreenAliveAndQuiet) {
+  const std::string script = dir + "/monkey.txt";
+  std::ofstream(script) << "monkey 300\nstate\n";
+  const Result r = RunProgram({drive, "--data-dir", dir + "/data", "--scene", "KitSample", "--seed", "11", script});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string monkey, state;
+  std::getline(lines, monkey);
+  std::getline(lines, state);
+  const auto reply = nlohmann::json::parse(state);
+  EXPECT_EQ(reply["scene"], "KitSample");
+  EXPECT_TRUE(reply["errors"].empty()) << reply["errors"].dump();
+  EXPECT_FALSE(reply["controls"].empty());
+}
+
 }  // namespace
