@@ -99,6 +99,7 @@ std::string Application::EnsureDrawing() {
     auto made = Window::Create(options);
     if (auto* e = std::get_if<std::string>(&made)) return *e;
     window_ = std::move(std::get<std::unique_ptr<Window>>(made));
+    window_->SetIcon(config_.assetsDir + "/icon/larder.svg");
   }
   auto made = Renderer::Create(*window_, *fonts_, config_.assetsDir);
   if (auto* e = std::get_if<std::string>(&made)) return *e;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/gfx/gfx_log.h"
@@ -106,6 +107,14 @@ glm::ivec2 Window::DrawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(impl_->window, &w, &h);
   return {w, h};
+}
+
+bool Window::SetIcon(const std::string& path) {
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(impl_->window, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 void Window::SetVsync(bool on) {

@@ -35,6 +35,8 @@ class Window {
   Letterbox WindowLetterbox() const { return Letterbox::Fit(Size()); }
   Letterbox DrawableLetterbox() const { return Letterbox::Fit(DrawableSize()); }
 
+  // The window's icon from an image file (SVG or PNG); false when it cannot be read.
+  bool SetIcon(const std::string& path);
   void SetVsync(bool on);
   void SetFullscreen(bool on);
   void SetSize(glm::ivec2 size);
