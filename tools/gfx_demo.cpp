@@ -1,12 +1,12 @@
 // Renders a mock of the level-start dialog with nothing but the drawing primitives and writes it to a PNG.
 // Usage: larder-gfx-demo OUT.png [--assets DIR] [--size WxH]; the assets folder defaults to $LARDER_ASSETS.
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <variant>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"

@@ -20,7 +20,7 @@ class Camera : public Component {
   float fieldOfView = 60;        // vertical, degrees
   float nearClip = 0.1f;
   float farClip = 5000;
-  int depth = 0;                 // cameras draw in ascending depth, before the screen canvases
+  int depth = 0;  // cameras draw in ascending depth, before the screen canvases
   uint32_t cullingMask = 0xFFFFFFFFu;
   glm::vec4 clearColor{0, 0, 0, 0};
   bool clear = false;

@@ -56,8 +56,12 @@ int64_t LocalTime::WholeSeconds() const { return static_cast<int64_t>(std::floor
 int LocalTime::Year() const { return static_cast<int>(CivilFromDays(FloorDiv(WholeSeconds(), 86400)).y); }
 int LocalTime::Month() const { return static_cast<int>(CivilFromDays(FloorDiv(WholeSeconds(), 86400)).m); }
 int LocalTime::Day() const { return static_cast<int>(CivilFromDays(FloorDiv(WholeSeconds(), 86400)).d); }
-int LocalTime::Hour() const { return static_cast<int>((WholeSeconds() - FloorDiv(WholeSeconds(), 86400) * 86400) / 3600); }
-int LocalTime::Minute() const { return static_cast<int>((WholeSeconds() - FloorDiv(WholeSeconds(), 3600) * 3600) / 60); }
+int LocalTime::Hour() const {
+  return static_cast<int>((WholeSeconds() - FloorDiv(WholeSeconds(), 86400) * 86400) / 3600);
+}
+int LocalTime::Minute() const {
+  return static_cast<int>((WholeSeconds() - FloorDiv(WholeSeconds(), 3600) * 3600) / 60);
+}
 int LocalTime::Second() const { return static_cast<int>(WholeSeconds() - FloorDiv(WholeSeconds(), 60) * 60); }
 int LocalTime::Weekday() const {
   const int64_t days = FloorDiv(WholeSeconds(), 86400);

@@ -19,8 +19,8 @@ struct LocalTime {
   int Hour() const;
   int Minute() const;
   int Second() const;
-  int Weekday() const;  // Sunday 0
-  int DayOfYear() const;  // 1..366
+  int Weekday() const;     // Sunday 0
+  int DayOfYear() const;   // 1..366
   LocalTime Date() const;  // midnight of the same day
   LocalTime AddSeconds(double s) const { return {seconds + s}; }
   LocalTime AddDays(double d) const { return {seconds + d * 86400.0}; }

@@ -99,9 +99,8 @@ void SetUrlOpener(bool (*opener)(const std::string& url)) { gOpener = opener ? o
 
 bool OpenUrl(const std::string& url) {
   const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
-  });
+  const bool clean =
+      std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
   if (!web || !clean || url.size() > 2048) {
     Log::Warning("Refused to open address: {}", url.substr(0, 80));
     return false;

@@ -21,7 +21,9 @@ void Input::BeginFrame() {
     Event& e = queue_.front();
     bool stop = false;
     switch (e.kind) {
-      case Event::Kind::Move: pointer_ = e.position; break;
+      case Event::Kind::Move:
+        pointer_ = e.position;
+        break;
       case Event::Kind::Down:
         if (pressed_ || released_) {
           stop = true;
@@ -45,10 +47,18 @@ void Input::BeginFrame() {
           released_ = true;
         }
         break;
-      case Event::Kind::Wheel: wheel_ += e.amount; break;
-      case Event::Kind::Back: back_ = true; break;
-      case Event::Kind::Text: text_ += e.text; break;
-      case Event::Kind::Key: keys_ += static_cast<char>(static_cast<int>(e.amount)); break;
+      case Event::Kind::Wheel:
+        wheel_ += e.amount;
+        break;
+      case Event::Kind::Back:
+        back_ = true;
+        break;
+      case Event::Kind::Text:
+        text_ += e.text;
+        break;
+      case Event::Kind::Key:
+        keys_ += static_cast<char>(static_cast<int>(e.amount));
+        break;
     }
     if (stop) break;
     queue_.pop_front();

@@ -26,11 +26,16 @@ LogState& State() {
 
 const char* TypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Log:
+      return "info";
+    case LogType::Exception:
+      return "exception";
   }
   return "info";
 }

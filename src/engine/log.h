@@ -2,11 +2,11 @@
 // otherwise) and to listeners such as the in-game log viewer. A listener that logs is not called again re-entrantly.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace engine {
 

@@ -2,11 +2,12 @@
 // children and components. The World owns every node; code keeps Ref<Node> across frames, never raw pointers.
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/rect.h"
 #include "engine/ref.h"

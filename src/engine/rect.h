@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+
 #include <glm/vec2.hpp>
 
 namespace engine {

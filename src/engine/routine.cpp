@@ -89,11 +89,21 @@ void Scheduler::Step(bool endOfFrame) {
     bool ready = false;
     const bool later = e.queuedFrame < frame;
     switch (e.spec.kind) {
-      case WaitSpec::Kind::NextFrame: ready = !endOfFrame && later; break;
-      case WaitSpec::Kind::GameSeconds: ready = !endOfFrame && later && gameTime >= e.deadline; break;
-      case WaitSpec::Kind::RealSeconds: ready = !endOfFrame && later && realTime >= e.deadline; break;
-      case WaitSpec::Kind::EndOfFrame: ready = endOfFrame; break;
-      case WaitSpec::Kind::Until: ready = !endOfFrame && later && (!e.spec.until || e.spec.until()); break;
+      case WaitSpec::Kind::NextFrame:
+        ready = !endOfFrame && later;
+        break;
+      case WaitSpec::Kind::GameSeconds:
+        ready = !endOfFrame && later && gameTime >= e.deadline;
+        break;
+      case WaitSpec::Kind::RealSeconds:
+        ready = !endOfFrame && later && realTime >= e.deadline;
+        break;
+      case WaitSpec::Kind::EndOfFrame:
+        ready = endOfFrame;
+        break;
+      case WaitSpec::Kind::Until:
+        ready = !endOfFrame && later && (!e.spec.until || e.spec.until());
+        break;
     }
     (ready ? due : keep).push_back(std::move(e));
   }

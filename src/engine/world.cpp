@@ -7,7 +7,8 @@
 namespace engine {
 World::World()
     : clock_(std::make_shared<SystemWallClock>()),
-      sceneRoot_(new Node(*this, "Scene", nullptr)), persistentRoot_(new Node(*this, "Persistent", nullptr)) {}
+      sceneRoot_(new Node(*this, "Scene", nullptr)),
+      persistentRoot_(new Node(*this, "Persistent", nullptr)) {}
 
 World::~World() { Shutdown(); }
 
@@ -199,8 +200,7 @@ void World::Tick(double realDelta) {
   const size_t m = ordered_.size();
   for (size_t i = 0; i < m; ++i) {
     Component* c = ordered_[i];
-    if (!c->started_ || !c->wantsLateUpdate_ || !c->enableCalled_ || c->IsDestroying() ||
-        c->node_->IsDestroying()) {
+    if (!c->started_ || !c->wantsLateUpdate_ || !c->enableCalled_ || c->IsDestroying() || c->node_->IsDestroying()) {
       continue;
     }
     c->OnLateUpdate();

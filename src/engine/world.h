@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/component.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
-#include "engine/component.h"
-#include "engine/node.h"
 #include "engine/routine.h"
 
 namespace engine {

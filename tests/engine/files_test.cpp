@@ -1,8 +1,8 @@
 #include "engine/files.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/data_dir.h"
 #include "engine/prefs.h"

@@ -25,7 +25,7 @@ TEST(NodeTest, RectAnchorsFollowTheParent) {
   EXPECT_NEAR(corners[1].x, -520, kEps);  // top-left
   EXPECT_NEAR(corners[1].y, 950, kEps);
   EXPECT_NEAR(corners[3].y, 750, kEps);  // bottom-right
-  canvas.SetSizeDelta({1080, 2340});  // a taller screen moves the strip with the top edge
+  canvas.SetSizeDelta({1080, 2340});     // a taller screen moves the strip with the top edge
   EXPECT_NEAR(bar.WorldCorners()[1].y, 1160, kEps);
 }
 

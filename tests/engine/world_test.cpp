@@ -1,9 +1,9 @@
 #include "engine/world.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -56,8 +56,8 @@ TEST_F(WorldTest, BatchCreatesInExecutionOrderThenStartsAndUpdatesInOrder) {
     a.Add<Probe>("early", -5);
     world.SceneRoot().AddChild("b").Add<Probe>("mid", 0);
   });
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"early.create", "early.enable", "mid.create", "mid.enable",
-                                              "late.create", "late.enable"}));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"early.create", "early.enable", "mid.create", "mid.enable", "late.create",
+                                              "late.enable"}));
   gCalls.clear();
   Frame();
   EXPECT_EQ(gCalls, (std::vector<std::string>{"early.start", "mid.start", "late.start", "early.update", "mid.update",
@@ -117,8 +117,8 @@ TEST_F(WorldTest, DestroyIsDeferredToEndOfFrameAndClearsHandles) {
   Frame();
   EXPECT_FALSE(b);
   EXPECT_TRUE(a);
-  const std::vector<std::string> expected{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
-                                          "a.update", "b.disable", "b.destroy"};
+  const std::vector<std::string> expected{"a.create", "a.enable", "b.create",  "b.enable", "a.start",
+                                          "b.start",  "a.update", "b.disable", "b.destroy"};
   EXPECT_EQ(gCalls, expected);
   EXPECT_EQ(world.SceneRoot().ChildCount(), 1u);
 }

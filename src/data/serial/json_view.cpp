@@ -135,12 +135,19 @@ bool JsonDocument::Parse(std::string_view text, std::string& error, const ParseL
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   std::string prepared;
   if (!Prepare(text, limits.maxDepth, prepared, error)) return false;
-  auto value = nlohmann::ordered_json::parse(prepared, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) {
-    error = prepared.find_first_not_of(" \t\r\n") == std::string::npos ? "is empty" : "is not valid JSON";
+  if (prepared.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error = "is empty";
     return false;
   }
-  root_ = std::make_unique<nlohmann::ordered_json>(std::move(value));
+  // The reader's own failure stays inside this call; only its position is kept for the message.
+  try {
+    root_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(prepared));
+  } catch (const nlohmann::ordered_json::parse_error& e) {
+    const size_t at = std::min(e.byte == 0 ? 0 : e.byte - 1, prepared.size());
+    const auto line = 1 + std::count(prepared.begin(), prepared.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    error = fmt::format("is not valid JSON (line {})", line);
+    return false;
+  }
   return true;
 }
 

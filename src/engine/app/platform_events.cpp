@@ -7,16 +7,27 @@ namespace {
 
 void Handle(const SDL_Event& e, Input& input, PlatformState& state) {
   switch (e.type) {
-    case SDL_QUIT: state.quit = true; break;
+    case SDL_QUIT:
+      state.quit = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: input.QueueFocusLost(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input.QueueFocusLost();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          state.minimized = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: state.minimized = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: state.resized = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          state.minimized = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          state.resized = true;
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -47,14 +58,19 @@ void Handle(const SDL_Event& e, Input& input, PlatformState& state) {
       if (e.type == SDL_FINGERMOTION) input.QueuePointerMove(p);
       break;
     }
-    case SDL_MOUSEWHEEL: input.QueueWheel(static_cast<float>(e.wheel.y)); break;
+    case SDL_MOUSEWHEEL:
+      input.QueueWheel(static_cast<float>(e.wheel.y));
+      break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.QueueBack();
       if (e.key.keysym.sym == SDLK_BACKSPACE) input.QueueKey(Input::kBackspace);
       if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.QueueKey(Input::kEnter);
       break;
-    case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+      input.QueueText(e.text.text);
+      break;
+    default:
+      break;
   }
 }
 

@@ -11,12 +11,12 @@ namespace engine {
 class Node;
 
 struct PointerEvent {
-  glm::vec2 position{0};       // world units of the canvases (design units, centre origin)
+  glm::vec2 position{0};  // world units of the canvases (design units, centre origin)
   glm::vec2 pressPosition{0};
   glm::vec2 delta{0};
   float scroll = 0;
-  Ref<Node> hit;               // the graphic under the pointer now
-  Ref<Node> pressed;           // the node that took the press
+  Ref<Node> hit;      // the graphic under the pointer now
+  Ref<Node> pressed;  // the node that took the press
   bool dragging = false;
   bool eligibleForClick = false;
 };

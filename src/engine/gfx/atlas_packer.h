@@ -1,9 +1,10 @@
 // Places rectangles on one square atlas page with the skyline bottom-left rule. Entries are never freed one by
 // one: a page is reset whole. The renderer owns one per page.
 #pragma once
-#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/gfx/atlas_texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
-
-#include <algorithm>
 
 #include "engine/gfx/gfx_log.h"
 

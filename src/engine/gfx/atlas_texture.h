@@ -2,10 +2,11 @@
 // glyphs live on separate pages so glyph pages can be recycled without touching sprites. Owned by the renderer.
 #pragma once
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/gfx/atlas_packer.h"
 

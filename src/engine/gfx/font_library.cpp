@@ -1,15 +1,15 @@
 #include "engine/gfx/font_library.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/gfx/gfx_log.h"
 

@@ -1,16 +1,16 @@
 #include "engine/gfx/renderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <numbers>
-#include <unordered_map>
 
 #include "engine/gfx/atlas_texture.h"
 #include "engine/gfx/font_library.h"

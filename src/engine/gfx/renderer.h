@@ -4,13 +4,14 @@
 // nothing else changes: layout, text measuring and hit tests never depend on it.
 #pragma once
 #include <cstdint>
-#include <glm/mat4x4.hpp>
-#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/gfx/color.h"
 #include "engine/gfx/rect.h"

@@ -1,9 +1,10 @@
 // Laid-out text: glyphs placed in a box whose origin is its top left, x right and y down, in the style's units.
 // TextLayouter makes it from a string and a TextStyle without any GL context; the renderer draws it as it is.
 #pragma once
-#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/gfx/color.h"
 #include "engine/gfx/font_library.h"

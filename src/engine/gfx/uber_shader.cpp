@@ -1,8 +1,8 @@
 #include "engine/gfx/uber_shader.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
+
+#include <GLES3/gl3.h>
 
 namespace engine {
 

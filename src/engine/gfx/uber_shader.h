@@ -2,9 +2,10 @@
 // `mode` picks what the fragment stage does with them. Owned by the renderer.
 #pragma once
 #include <cstdint>
+#include <string>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <string>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/gfx/window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/format.h>
-
-#include <algorithm>
 
 #include "engine/gfx/gfx_log.h"
 

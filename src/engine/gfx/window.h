@@ -1,10 +1,11 @@
 // The game's one window and its OpenGL ES 3.0 context. The application owns it; the renderer draws into it.
 // Creation fails with a message rather than an exception, so the caller can print one clear line.
 #pragma once
-#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <variant>
+
+#include <glm/vec2.hpp>
 
 #include "engine/gfx/letterbox.h"
 
