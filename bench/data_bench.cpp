@@ -1,11 +1,12 @@
 // Budgets of the data layer: saving the inventory (the most frequent write, flushed to the disk) and a whole
 // start's worth of reading: every table parsed and checked and every record loaded. The run exits non-zero
 // when a median leaves its budget.
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+
+#include <benchmark/benchmark.h>
 
 #include "data/config/tables/table_manager.h"
 #include "data/data_managers.h"
@@ -85,7 +86,8 @@ class BudgetReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.aggregate_name == "median") {
-        medianMs[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        medianMs[run.run_name.function_name] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -24,7 +24,8 @@ class OwnerEvent {
         return;
       }
     }
-    entries_.push_back(std::make_shared<Entry>(Entry{&owner, owner.Token(), std::make_shared<Callback>(callback)}));
+    entries_.push_back(
+        std::make_shared<Entry>(Entry{&owner, owner.Token(), std::make_shared<Callback>(std::move(callback))}));
   }
   void Remove(const engine::Object& owner) {
     std::erase_if(entries_, [&](const auto& e) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/records/time_records.h"
+#include "data/records/timers/time_records.h"
 #include "data/serial/save_store.h"
 #include "data_world.h"
 

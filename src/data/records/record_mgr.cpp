@@ -1,5 +1,6 @@
 #include "data/records/record_mgr.h"
 
+#include "data/config/key_words.h"
 #include "data/ports.h"
 #include "data/records/names/player_names.h"
 #include "engine/node.h"
@@ -10,9 +11,6 @@ namespace data {
 namespace {
 
 RecordMgr* gIns = nullptr;
-
-constexpr std::string_view kNoAd = "tol_10";
-constexpr std::string_view kNoBanner = "tol_banner";
 
 // The main records in their binding load order, each with its post-load steps.
 struct Step {
@@ -277,8 +275,10 @@ OwnerEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
   return *onUserDataUpdateEvent_;
 }
 
-bool RecordMgr::HasNoAD() const { return resRecords->HasRes(kNoAd); }
-bool RecordMgr::HasNoInterstitial() const { return resRecords->HasRes(kNoBanner) || HasNoAD(); }
+bool RecordMgr::HasNoAD() const { return resRecords->HasRes(KeyWords::Tool_NoAD); }
+bool RecordMgr::HasNoInterstitial() const {
+  return resRecords->HasRes(KeyWords::Tol_No_Banner_Interstitial) || HasNoAD();
+}
 
 bool RecordMgr::CanShowAD() {
   if (hasNoAD_) return false;

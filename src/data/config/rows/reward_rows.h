@@ -21,6 +21,8 @@ struct OnLineJson {
   std::string prizes;
 
   const ResJson& GetPrize() const;
+  // The first online reward with this id, or null.
+  static OnLineJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<ResJson> resJson_;
@@ -33,6 +35,7 @@ struct SignJson {
   std::string prizes;  // resource strings joined by "&"
 
   const std::vector<ResJson>& GetPrize() const;
+  static SignJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<std::vector<ResJson>> resJsonList_;
@@ -56,6 +59,9 @@ struct TaskJson {
   const ResJson& GetReward() const;
   int GetCurVal() const { return 0; }
   int GetCarNumByQuailty(int) const { return 0; }
+  // The task table sorted by `order` (equal orders keep their table order); the table itself keeps file order.
+  static std::vector<TaskJson*> Sorted();
+  static TaskJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<ResJson> reward_;

@@ -1,6 +1,7 @@
 // TolPackJson is one item box of the "tolPack" table: the rewards a box id ("tolP...") expands into.
 #pragma once
 
+#include "data/config/key_words.h"
 #include "data/config/rows/tol.h"
 #include "data/config/tables/json_base.h"
 
@@ -9,7 +10,7 @@ namespace data {
 class TolPackJson : public JsonBase {
  public:
   static constexpr std::string_view kTable = "tolPack";
-  static constexpr std::string_view kBoxPrefix = "tolP";
+  static constexpr std::string_view kBoxPrefix = KeyWords::ItemBox;
   std::vector<Tol> tol;
 
   static Rows<TolPackJson>* GetAllTolPackJsons();

@@ -1,5 +1,6 @@
 #include "data/config/rows/tool_json.h"
 
+#include "data/config/key_words.h"
 #include "data/config/tables/table_manager.h"
 #include "data/records/record_mgr.h"
 
@@ -61,17 +62,17 @@ int ToolJson::GetBuyPrice(int buyCount) const {
 }
 
 std::string ToolJson::GetOvkEventPage() const {
-  static constexpr std::pair<const char*, const char*> kPages[] = {
-      {"tol_06", "prop_get_magnifying_glass"},
-      {"tol_07", "prop_get_magic_stick"},
-      {"tol_08", "prop_get_freeze"},
-      {"tol_09", "prop_get_rearrange"},
-      {"tol_03", "prop_get_hammer"},
-      {"tol_04", "prop_get_time"},
-      {"tol_05", "prop_get_star"},
+  static constexpr std::pair<std::string_view, std::string_view> kPages[] = {
+      {KeyWords::Item_Search, "prop_get_magnifying_glass"},
+      {KeyWords::Item_Change, "prop_get_magic_stick"},
+      {KeyWords::Item_Frozen, "prop_get_freeze"},
+      {KeyWords::Item_Refresh, "prop_get_rearrange"},
+      {KeyWords::Item_Destory4, "prop_get_hammer"},
+      {KeyWords::Item_Time60, "prop_get_time"},
+      {KeyWords::Item_StarX2, "prop_get_star"},
   };
   for (const auto& [tool, page] : kPages) {
-    if (id == tool) return page;
+    if (id == tool) return std::string(page);
   }
   return "";
 }

@@ -5,7 +5,6 @@
 #include "data/config/decoration/decoration_rows.h"
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/small_rows.h"
-#include "data/config/rows/tol_pack_json.h"
 #include "data/config/rows/tool_json.h"
 #include "data/config/tables/table_manager.h"
 #include "engine/log.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/records/record_base.h"
-#include "data/records/timer_clip.h"
+#include "data/records/timers/timer_clip.h"
 
 namespace engine {
 class Random;

@@ -2,20 +2,12 @@
 
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"
-#include "engine/stable_sort.h"
 
 namespace data {
 
 LARDER_RECORD_IO(TaskRecords)
 
-std::vector<TaskJson*> TaskRecords::Tasks() {
-  std::vector<TaskJson*> tasks;
-  if (auto* rows = MainRows<TaskJson>()) {
-    for (const auto& row : *rows) tasks.push_back(row.get());
-  }
-  engine::StableSort(tasks, [](const TaskJson* a, const TaskJson* b) { return a->order < b->order; });
-  return tasks;
-}
+std::vector<TaskJson*> TaskRecords::Tasks() { return TaskJson::Sorted(); }
 
 bool TaskRecords::IsReached(const TaskJson& task) { return task.GetCurVal() >= task.GetTargetVal(); }
 

@@ -1,7 +1,8 @@
-#include "data/records/res_records.h"
+#include "data/records/economy/res_records.h"
 
 #include <map>
 
+#include "data/config/key_words.h"
 #include "data/config/rows/tol_pack_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
@@ -9,7 +10,6 @@
 namespace data {
 namespace {
 
-constexpr std::string_view kNoAd = "tol_10";
 // Deeper than any authored box; stops a box that contains itself.
 constexpr int kMaxBoxDepth = 8;
 
@@ -76,7 +76,7 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   if (Is(key, CashTool)) {
     analytics->UserAdd("total_get_coin", num);
     if (!AnalyticsSources::coinGet.empty()) analytics->CoinGet(AnalyticsSources::coinGet, num, after);
-  } else if (Is(key, kNoAd)) {
+  } else if (Is(key, KeyWords::NoADKey)) {
     analytics->UserSetOnce("is_no_ads", 1);
     return;
   } else if (!key.starts_with("tol_")) {
@@ -98,7 +98,7 @@ void ResRecords::GrantTol(const Tol& tol, int boxDepth) {
       } else {
         timers.AddRecord(tol.id, RecordEnv::Now().AddSeconds(tol.time));
       }
-      if (tol.id == "tol_02") Raise(mgr->lifeRecords->OnLifeUpdateEvent);
+      if (tol.id == KeyWords::Tool_Life) Raise(mgr->lifeRecords->OnLifeUpdateEvent);
     }
   } else if (tol.sm > 0) {
     if (tol.id.starts_with(TolPackJson::kBoxPrefix)) {
@@ -174,7 +174,7 @@ void ResRecords::SetResNum(std::string_view id, int num, bool callUpdateEvent) {
 void ResRecords::UpdateResTime() {
   auto* mgr = RecordMgr::Ins();
   if (!mgr) return;
-  for (const char* id : {"tol_03", "tol_04", "tol_05"}) {
+  for (const std::string_view id : {KeyWords::Item_Destory4, KeyWords::Item_Time60, KeyWords::Item_StarX2}) {
     auto clip = mgr->timeRecords->GetRecords(id);
     if (clip && clip->IsExpired()) {
       mgr->timeRecords->RemoveRecord(id);

@@ -1,4 +1,4 @@
-#include "data/records/timer_clip.h"
+#include "data/records/timers/timer_clip.h"
 
 #include <algorithm>
 #include <cmath>

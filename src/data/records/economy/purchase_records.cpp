@@ -1,4 +1,4 @@
-#include "data/records/purchase_records.h"
+#include "data/records/economy/purchase_records.h"
 
 #include "data/records/record_mgr.h"
 

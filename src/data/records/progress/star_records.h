@@ -4,7 +4,7 @@
 // ThemeEleRecord keeps that decoration balance and the stored levels of roles, themes and sub-elements.
 #pragma once
 
-#include "data/records/key_value_records.h"
+#include "data/records/economy/key_value_records.h"
 #include "data/records/record_base.h"
 
 namespace data {

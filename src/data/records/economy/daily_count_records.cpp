@@ -1,4 +1,4 @@
-#include "data/records/daily_count_records.h"
+#include "data/records/economy/daily_count_records.h"
 
 namespace data {
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/config/key_words.h"
 #include "data/config/rows/tol.h"
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
@@ -26,7 +27,7 @@ class ResRecords : public RecordBase {
   LARDER_RECORD(ResRecords)
 
  public:
-  static constexpr std::string_view CashTool = "tol_01";
+  static constexpr std::string_view CashTool = KeyWords::Tool_Gold;
   using Action = std::function<void()>;
 
   std::vector<IdNum> idNumArr;

@@ -1,4 +1,4 @@
-#include "data/records/on_line_records.h"
+#include "data/records/progress/on_line_records.h"
 
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/records/record_base.h"
-#include "data/records/timer_clip.h"
+#include "data/records/timers/timer_clip.h"
 
 namespace data {
 

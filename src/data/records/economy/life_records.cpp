@@ -1,4 +1,4 @@
-#include "data/records/life_records.h"
+#include "data/records/economy/life_records.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "data/records/unlock_records.h"
+#include "data/records/economy/unlock_records.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "data/records/star_records.h"
+#include "data/records/progress/star_records.h"
 
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/wheel_rows.h"

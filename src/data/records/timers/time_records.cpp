@@ -1,4 +1,4 @@
-#include "data/records/time_records.h"
+#include "data/records/timers/time_records.h"
 
 namespace data {
 

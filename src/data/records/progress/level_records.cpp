@@ -1,4 +1,4 @@
-#include "data/records/level_records.h"
+#include "data/records/progress/level_records.h"
 
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/config_json.h"

@@ -1,4 +1,4 @@
-#include "data/records/key_value_records.h"
+#include "data/records/economy/key_value_records.h"
 
 namespace data {
 

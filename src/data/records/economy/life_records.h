@@ -5,8 +5,9 @@
 // closed meanwhile.
 #pragma once
 
+#include "data/config/key_words.h"
 #include "data/records/record_base.h"
-#include "data/records/timer_clip.h"
+#include "data/records/timers/timer_clip.h"
 
 namespace data {
 
@@ -18,8 +19,8 @@ class LifeRecords : public RecordBase {
   LARDER_RECORD(LifeRecords)
 
  public:
-  static constexpr std::string_view LifeId = "tol_02";
-  static constexpr std::string_view LifeExtra = "tol_12";
+  static constexpr std::string_view LifeId = KeyWords::Tool_Life;
+  static constexpr std::string_view LifeExtra = KeyWords::Tool_Life_Max;
   static constexpr std::string_view recoverKey = "LifeRecover";
 
   std::shared_ptr<OwnerEvent<>> OnLifeUpdateEvent;
