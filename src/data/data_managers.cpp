@@ -29,4 +29,13 @@ void AddDataManagers(engine::Node& node, const DataSettings& settings) {
   node.Add<JsonManager>(TableSource{settings.tableFolder, LevelTables()});
 }
 
+std::optional<std::string> ValidateDataTables() {
+  for (TableManager* manager :
+       {static_cast<TableManager*>(JsonMgr::Ins()), static_cast<TableManager*>(JsonManager::Ins())}) {
+    if (!manager) return "the table managers are missing";
+    if (auto problem = manager->Validate()) return problem;
+  }
+  return std::nullopt;
+}
+
 }  // namespace data

@@ -3,6 +3,7 @@
 // starting coins.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,9 @@ const std::vector<std::string>& LevelTables();
 
 // Adds the four managers to `node`; creation order follows their execution orders.
 void AddDataManagers(engine::Node& node, const DataSettings& settings);
+
+// Checks every table both managers serve; the first problem as one line naming the table and the row, which
+// the start-up reports before it exits.
+std::optional<std::string> ValidateDataTables();
 
 }  // namespace data

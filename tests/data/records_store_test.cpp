@@ -143,6 +143,21 @@ TEST_F(RecordStoreTest, ADamagedFirstStartFlagGrantsNothingAgain) {
   EXPECT_TRUE(game.HasSave("app.firstStart.bad"));
 }
 
+TEST_F(RecordStoreTest, TimersTickOncePerSecondOfRealFrameTimeDroppingTheExcess) {
+  game.Start();
+  auto clip = game.Records().timeRecords->AddRecord("tol_03", 3600);
+  engine::Node& owner = game.world->SceneRoot().AddChild("Button");
+  int ticks = 0;
+  clip->GetOnUpdateEvent().Add(owner, [&] { ++ticks; });
+  game.world->Time().SetTimeScale(0);  // a tutorial pause stops the game clock, not the timers
+  std::vector<int> seen;
+  for (const double frame : {0.4, 0.7, 0.5, 1.5, 0.2}) {
+    game.world->Tick(frame);
+    seen.push_back(ticks);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2, 2}));
+}
+
 // A record of a later folder, joining the load between the inventory and the lives.
 class ProbeRecords : public RecordBase {
   LARDER_RECORD(ProbeRecords)

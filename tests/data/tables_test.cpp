@@ -7,6 +7,7 @@
 #include "data/config/rows/small_rows.h"
 #include "data/config/rows/tool_json.h"
 #include "data/config/rows/wheel_rows.h"
+#include "data/data_managers.h"
 #include "data_world.h"
 
 namespace data::testing {
@@ -19,10 +20,7 @@ class TablesTest : public ::testing::Test {
   DataWorld game;
 };
 
-TEST_F(TablesTest, ShippedTablesPassEveryCheck) {
-  EXPECT_EQ(JsonMgr::Ins()->Validate(), std::nullopt);
-  EXPECT_EQ(JsonManager::Ins()->Validate(), std::nullopt);
-}
+TEST_F(TablesTest, ShippedTablesPassEveryCheck) { EXPECT_EQ(ValidateDataTables(), std::nullopt); }
 
 TEST_F(TablesTest, AListAndAnArrayObjectGiveTheSameRowsCachedOnce) {
   game.Stop();
