@@ -1,6 +1,7 @@
+#include "data/events.h"
+
 #include <gtest/gtest.h>
 
-#include "data/events.h"
 #include "engine/world.h"
 
 namespace data {

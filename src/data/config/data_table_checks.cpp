@@ -62,6 +62,14 @@ std::string CheckConfig(const Rows<ConfigJson>& rows, TableManager&) {
       return fmt::format("row {} must be a positive whole number", row->id);
     }
   }
+  // The advertised and the granted streak seconds are read under two ids; they must agree.
+  auto value = [&](std::string_view id) {
+    for (const auto& row : rows) {
+      if (row->id == id) return row->val;
+    }
+    return std::string();
+  };
+  if (value("conf_09") != value("conf_9")) return "rows conf_09 and conf_9 must hold the same seconds";
   return "";
 }
 

@@ -72,6 +72,7 @@ BOOST_DESCRIBE_STRUCT(ComboJson, (BatterJson), ())
 // "" when a wheel table numbers its steps 1, 2, 3 ... in row order.
 template <class Row>
 std::string CheckWheelSteps(const std::vector<std::shared_ptr<Row>>& rows) {
+  if (rows.empty()) return "it needs a first step";
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i]->wheel != static_cast<int>(i) + 1) {
       return "row " + std::to_string(i + 1) + " has wheel " + std::to_string(rows[i]->wheel) + ", expected " +

@@ -83,8 +83,14 @@ void StarRecords::AddShowStar(int count) {
 StarRecords::StarWheel& StarRecords::GetStarWheel() {
   if (!starWheel || starWheel->wheel == 0) {
     auto* rows = MainRows<StarJson>();
+    if (!rows || rows->empty()) {
+      // Without a star table there is no chain to start; asking again must not count rounds.
+      static StarWheel none;
+      none.wheel = 0;
+      return none;
+    }
     starWheel = std::make_shared<StarWheel>();
-    starWheel->wheel = rows && !rows->empty() ? rows->front()->wheel : 0;
+    starWheel->wheel = rows->front()->wheel;
     ++round;
     Save();
   }
