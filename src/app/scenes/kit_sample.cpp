@@ -16,9 +16,7 @@ void BuildKitSample(Node& root) {
   sound.Add<SoundMgr>();
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(engine::Color::Rgb(0xFFE9C7), engine::Color::Rgb(0xFBD7A8));
-  wall.stripes = {engine::Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
-  canvas.AddUiChild("wall").Add<engine::Shape>(wall);
+  kit::Backdrop(canvas, 0);
 
   Node& top = kit::Row(canvas, 20);
   top.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -33,15 +33,7 @@ struct LoadingWidgets {
 LoadingWidgets BuildLook(Node& root) {
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(engine::Color::Rgb(0xFFE9C7), engine::Color::Rgb(0xFBD7A8));
-  wall.stripes = {engine::Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
-  canvas.AddUiChild("wall").Add<engine::Shape>(wall);
-  engine::ShapeStyle floor = engine::ShapeStyle::Gradient(kit::kWoodLight, kit::kWoodDark);
-  floor.stripes = {engine::Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
-  Node& floorNode = canvas.AddUiChild("floor");
-  floorNode.SetAnchors({0, 0}, {1, 0.3f});
-  floorNode.SetSizeDelta({0, 0});
-  floorNode.Add<engine::Shape>(floor);
+  kit::Backdrop(canvas, 0.3f);
 
   // A shelf of goods under the title.
   Node& shelf = canvas.AddUiChild("shelf");

@@ -97,6 +97,8 @@ Node& Column(Node& parent, float spacing = 24);
 Node& Spacer(Node& parent, glm::vec2 size);
 // Fills the parent with the dim colour that sits behind dialogs.
 Node& Dim(Node& parent);
+// The pantry behind the game's own screens: striped wallpaper over a wooden floor (`floor` of the height).
+Node& Backdrop(Node& parent, float floor = 0.33f);
 
 // Small pieces
 

@@ -89,6 +89,20 @@ Node& Dim(Node& parent) {
   return n;
 }
 
+Node& Backdrop(Node& parent, float floor) {
+  Node& n = parent.AddUiChild("backdrop");
+  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(Color::Rgb(0xFFE9C7), Color::Rgb(0xFBD7A8));
+  wall.stripes = {Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
+  n.AddUiChild("wall").Add<engine::Shape>(wall);
+  engine::ShapeStyle wood = engine::ShapeStyle::Gradient(kWoodLight, kWoodDark);
+  wood.stripes = {Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
+  Node& floorNode = n.AddUiChild("floor");
+  floorNode.SetAnchors({0, 0}, {1, floor});
+  floorNode.SetSizeDelta({0, 0});
+  floorNode.Add<engine::Shape>(wood);
+  return n;
+}
+
 Node& Icon(Node& parent, const std::string& sprite, Size size) { return Icon(parent, sprite, PixelsOf(size)); }
 
 Node& Icon(Node& parent, const std::string& sprite, float size) {
