@@ -41,7 +41,7 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate()};
+  std::vector<NamedTemplate> managers{SceneMgrTemplate(), AsyncTaskMgrTemplate()};
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
