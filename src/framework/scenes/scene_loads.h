@@ -16,7 +16,8 @@ class SceneLoads {
   SceneLoads() = delete;
   static void Load(engine::World& world, std::string_view sceneName);
   // Activation is held back: the caller allows it.
-  static std::shared_ptr<engine::SceneLoad> LoadAsync(engine::World& world, std::string_view sceneName);
+  static std::shared_ptr<engine::SceneLoad> LoadAsync(engine::World& world, std::string_view sceneName,
+                                                      engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
   // Waits, on its owner, until the load has switched scenes.
   static engine::Routine WaitUntilDone(std::shared_ptr<engine::SceneLoad> load);
 };
