@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/world.h"
 #include "framework/core/node_resident_config.h"
 #include "framework/core/singleton.h"
@@ -175,6 +176,37 @@ TEST_F(ObjectsTest, ChildHelpers) {
   Node& root = Add("Root");
   Node& icon = root.AddChild("Menu").AddChild("Icon");
   EXPECT_EQ(CommonExtensions::GetPath(icon), "Root/Menu/Icon");
+}
+
+TEST_F(ObjectsTest, AnimatorQueriesGoByClipName) {
+  auto clip = [](std::string name, float length) {
+    auto made = std::make_shared<Clip>(std::move(name));
+    made->SetLength(length);
+    return made;
+  };
+  Animator& animator = Add("dialog").Add<Animator>();
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "");
+  animator.AddState("Open", clip("dialog_open", 0.5f));
+  animator.AddState("Close", clip("dialog_close", 0.25f), 2);
+  animator.AddState("Again", clip("dialog_open", 9));
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "dialog_close", 7), 0.25f);  // the clip's own length
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "dialog_open", 7), 0.5f);    // the first of the name
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "Close", 7), 7);             // a state's name
+  animator.Play("Close");
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "dialog_close");
+  animator.SetEnabled(false);
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "");
+}
+
+TEST_F(ObjectsTest, NewInstantiatePrefabMakesAFreshInstanceAtTheTop) {
+  const NamedTemplate icon{"icon", [](Node& node) { node.AddChild("picture"); }};
+  Node* first = GameExtensions::NewInstantiatePrefab(world, icon);
+  Node* second = GameExtensions::NewInstantiatePrefab(world, icon);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->Parent(), &world.SceneRoot());
+  EXPECT_NE(second->Find("picture"), nullptr);
+  EXPECT_EQ(GameExtensions::NewInstantiatePrefab(world, {"missing", nullptr}), nullptr);
 }
 
 }  // namespace
