@@ -41,7 +41,8 @@ class DebugOverlayPort {
   virtual void SetResolution(float scale) = 0;
 };
 
-// A scene widget seen through one of the ports above; empty when unset or once the widget is destroyed.
+// A scene component seen through an interface (one of the ports above, or a receiver of callbacks); empty when
+// unset or once the component is destroyed.
 template <class Port>
 class WidgetPort {
  public:
