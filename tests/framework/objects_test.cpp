@@ -1,6 +1,10 @@
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -207,6 +211,56 @@ TEST_F(ObjectsTest, NewInstantiatePrefabMakesAFreshInstanceAtTheTop) {
   EXPECT_EQ(second->Parent(), &world.SceneRoot());
   EXPECT_NE(second->Find("picture"), nullptr);
   EXPECT_EQ(GameExtensions::NewInstantiatePrefab(world, {"missing", nullptr}), nullptr);
+}
+
+struct Shelf {
+  std::string name;
+  std::shared_ptr<std::vector<int>> goods;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (), (name, goods))
+
+struct Board {
+  std::vector<Shelf> shelves;
+  std::map<std::string, std::shared_ptr<Shelf>> byName;
+  std::optional<std::shared_ptr<const Shelf>> spare;
+};
+BOOST_DESCRIBE_STRUCT(Board, (), (shelves, byName, spare))
+
+TEST(DeepClone, TheCopySharesNothingWithTheOriginal) {
+  Board board;
+  board.shelves.push_back({"top", std::make_shared<std::vector<int>>(std::vector<int>{1, 2})});
+  board.byName["top"] = std::make_shared<Shelf>(board.shelves[0]);
+  board.spare = std::make_shared<const Shelf>(Shelf{"spare", nullptr});
+  const Board copy = CommonExtensions::DeepClone(board);
+  board.shelves[0].goods->push_back(3);
+  board.byName["top"]->goods->clear();
+  EXPECT_EQ(*copy.shelves[0].goods, (std::vector<int>{1, 2}));
+  EXPECT_EQ(*copy.byName.at("top")->goods, (std::vector<int>{1, 2}));
+  EXPECT_NE(copy.byName.at("top")->goods, copy.shelves[0].goods);
+  EXPECT_NE(copy.spare->get(), board.spare->get());
+  EXPECT_EQ((*copy.spare)->name, "spare");
+  EXPECT_EQ((*copy.spare)->goods, nullptr);
+}
+
+// A UI event as the widgets have them.
+class FakeEvent {
+ public:
+  std::vector<std::function<void()>> listeners;
+  void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners.clear(); }
+};
+
+TEST(SetListener, LeavesOnlyTheGivenCallback) {
+  FakeEvent event;
+  event.AddListener([] {});
+  event.AddListener([] {});
+  int called = 0;
+  CommonExtensions::SetListener(event, [&] { ++called; });
+  ASSERT_EQ(event.listeners.size(), 1u);
+  event.listeners[0]();
+  EXPECT_EQ(called, 1);
+  CommonExtensions::SetListener(event, std::function<void()>());
+  EXPECT_TRUE(event.listeners.empty());
 }
 
 }  // namespace
