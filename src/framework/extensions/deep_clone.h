@@ -31,13 +31,12 @@ class DeepCloner {
       T copy;
       for (const auto& [key, mapped] : value) copy.emplace(key, Clone(mapped));
       return copy;
-    } else if constexpr (requires { typename T::traits_type; }) {
-      return value;  // text
-    } else if constexpr (requires {
-                           value.begin();
-                           value.end();
-                           typename T::value_type;
-                         }) {
+    } else if constexpr (
+        !requires { typename T::traits_type; } && requires {  // a container, but not a text
+          value.begin();
+          value.end();
+          typename T::value_type;
+        }) {
       T copy = value;
       auto from = value.begin();
       for (auto to = copy.begin(); to != copy.end(); ++to, ++from) *to = Clone<typename T::value_type>(*from);

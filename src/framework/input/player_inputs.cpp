@@ -83,8 +83,8 @@ void PlayerInputs::PlayerActions::AddCallbacks(Receiver instance) const {
   });
   const IPlayerActions* key = instance.Get();
   if (!key || std::any_of(listed.begin(), listed.end(), [&](const Listed& e) { return e.key == key; })) return;
-  listed.push_back({instance, key});
   wrapper.Subscribe(instance);
+  listed.push_back({std::move(instance), key});
 }
 
 void PlayerInputs::PlayerActions::RemoveCallbacks(const Receiver& instance) const {
