@@ -8,6 +8,8 @@
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "engine/gfx/sprite_files.h"
+#include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
@@ -40,8 +42,11 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
+  FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
+    return engine::SpriteFileSize(dir, name);
+  };
   // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate()};
+  std::vector<NamedTemplate> managers{SceneMgrTemplate(), AsyncTaskMgrTemplate()};
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);

@@ -49,10 +49,7 @@ void Component::Delay(float seconds, std::function<void()> action, TimeKind kind
 void Component::CancelRoutines() {
   auto routines = std::move(routines_);
   routines_.clear();
-  for (auto& s : routines) {
-    s->cancelled = true;
-    if (!s->running) s->DestroyFrames();
-  }
+  for (auto& s : routines) s->Cancel();
 }
 
 }  // namespace engine

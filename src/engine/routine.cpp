@@ -8,6 +8,11 @@ namespace engine {
 
 RoutineState::~RoutineState() { DestroyFrames(); }
 
+void RoutineState::Cancel() {
+  cancelled = true;
+  if (!running) DestroyFrames();
+}
+
 void RoutineState::DestroyFrames() {
   if (root) {
     auto h = std::exchange(root, {});

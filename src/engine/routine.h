@@ -23,6 +23,8 @@ struct RoutineState {
   bool cancelled = false;
   bool done = false;
   ~RoutineState();
+  // Ends the routine silently: at once, or, while it runs, as soon as it next suspends.
+  void Cancel();
   void DestroyFrames();
 };
 

@@ -38,9 +38,10 @@ void World::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto load = std::make_shared<SceneLoad>();
   load->sceneName = name;
+  load->mode = mode;
   load->allowSceneActivation = true;
   if (!scenes_.contains(name)) {
     Log::Error("Unknown scene: {}", name);
@@ -54,12 +55,29 @@ void World::AdvanceLoads() {
   // Our scenes are code and build in one step; a background load is paced so that loading screens show.
   constexpr float kLoadSeconds = 0.3f;
   for (auto& load : loads_) {
-    if (load->isDone) continue;
+    if (load->isDone || load->progress >= 1.0f) continue;
     load->progress = std::min(0.9f, load->progress + time_.UnscaledDeltaTime() / kLoadSeconds * 0.9f);
     if (load->progress >= 0.9f && load->allowSceneActivation && pendingScene_.empty()) {
       load->progress = 1.0f;
-      pendingScene_ = load->sceneName;
+      if (load->mode == LoadSceneMode::Additive) {
+        additive_.push_back(load);
+      } else {
+        pendingScene_ = load->sceneName;
+      }
     }
+  }
+}
+
+void World::AddScenes() {
+  auto adding = std::move(additive_);
+  additive_.clear();
+  for (auto& load : adding) {
+    std::erase(loads_, load);
+    load->isDone = true;
+    auto it = scenes_.find(load->sceneName);
+    if (it == scenes_.end()) continue;
+    const Template builder = it->second;
+    Batch([&] { builder(*sceneRoot_); });
   }
 }
 
@@ -171,6 +189,8 @@ void World::StartPending() {
 
 void World::Tick(double realDelta) {
   if (shutDown_) return;
+  // Scenes added before a switch in the same frame go with the scene they joined.
+  AddScenes();
   if (!pendingScene_.empty()) {
     std::string next = std::move(pendingScene_);
     pendingScene_.clear();

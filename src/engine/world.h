@@ -23,9 +23,13 @@ namespace engine {
 // execution order, as soon as it returns.
 using Template = std::function<void(Node& root)>;
 
+// Single replaces the open scene; Additive builds the new one beside it, and a later single load replaces both.
+enum class LoadSceneMode { Single, Additive };
+
 // A background scene load: progress runs to 0.9 and holds there until activation is allowed.
 struct SceneLoad {
   std::string sceneName;
+  LoadSceneMode mode = LoadSceneMode::Single;
   float progress = 0;
   bool allowSceneActivation = true;
   bool isDone = false;
@@ -68,7 +72,8 @@ class World {
 
   // Switches scene between frames: the old scene is destroyed first, then the new one is built.
   void LoadScene(const std::string& name);
-  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+  // An additive load leaves the active scene as it is.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   const std::string& ActiveSceneName() const { return activeScene_; }
   // The name of the scene about to open during the start hooks, else the active one.
   Node& SceneRoot() { return *sceneRoot_; }
@@ -131,6 +136,7 @@ class World {
   void DestroyComponentNow(Component& c);
   void FlushDestroyed();
   void SwitchScene(const std::string& name);
+  void AddScenes();
   void AdvanceLoads();
   void Prune();
 
@@ -145,6 +151,7 @@ class World {
   std::string activeScene_;
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::vector<std::shared_ptr<SceneLoad>> additive_;  // activated, built at the next frame's start
   std::unique_ptr<Node> sceneRoot_;
   std::unique_ptr<Node> persistentRoot_;
   uint64_t sceneGeneration_ = 0;

@@ -1,11 +1,15 @@
 // What the framework needs of later folders, as small interfaces that those folders implement and app/ connects:
-// the loading screens' bar and label (widgets of the UI kit), the banner advert and the debug overlay. An
-// unconnected port behaves as an absent manager: the call is skipped.
+// the loading screens' bar and label (widgets of the UI kit), the banner advert, the debug overlay, and from app/
+// the sizes of the game's sprite files. An unconnected port behaves as an absent manager: the call is skipped.
 #pragma once
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -41,7 +45,8 @@ class DebugOverlayPort {
   virtual void SetResolution(float scale) = 0;
 };
 
-// A scene widget seen through one of the ports above; empty when unset or once the widget is destroyed.
+// A scene component seen through an interface (one of the ports above, or a receiver of callbacks); empty when
+// unset or once the component is destroyed.
 template <class Port>
 class WidgetPort {
  public:
@@ -62,10 +67,15 @@ class WidgetPort {
 struct FrameworkPorts {
   std::function<BannerPort*()> banner;
   std::function<DebugOverlayPort*()> debugOverlay;
+  // The pixel size of one of the game's sprites by name, learnt without drawing; nullopt when there is none.
+  std::function<std::optional<glm::ivec2>(std::string_view)> spriteSize;
 
   static FrameworkPorts& Of(engine::World& world) { return WorldSlot<FrameworkPorts>::Of(world); }
   BannerPort* Banner() const { return banner ? banner() : nullptr; }
   DebugOverlayPort* DebugOverlay() const { return debugOverlay ? debugOverlay() : nullptr; }
+  std::optional<glm::ivec2> SpriteSize(std::string_view name) const {
+    return spriteSize ? spriteSize(name) : std::nullopt;
+  }
 };
 
 }  // namespace larder

@@ -13,6 +13,7 @@
 
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_files.h"
 #include "engine/gfx/window.h"
 #include "gfx_test_assets.h"
 
@@ -108,6 +109,8 @@ TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   ASSERT_TRUE(sprite.Valid());
   EXPECT_EQ(r.SpriteSize(sprite), glm::ivec2(16, 16));
   EXPECT_FALSE(r.FindSprite("no-such-sprite").Valid());
+  EXPECT_EQ(SpriteFileSize(dir_.string(), "ringed"), glm::ivec2(16, 16));  // without drawing
+  EXPECT_EQ(SpriteFileSize(dir_.string(), "no-such-sprite"), std::nullopt);
 
   r.BeginFrame(Color::Rgb(0x14283C));
   // A rounded button with a lip: the body is a flat red, the lip a dark green band along the bottom.

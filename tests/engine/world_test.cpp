@@ -203,6 +203,26 @@ TEST_F(WorldTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_TRUE(load->isDone);
 }
 
+TEST_F(WorldTest, AnAdditiveLoadJoinsTheOpenSceneUntilTheNextSingleLoad) {
+  world.RegisterScene("A", [](Node& root) { root.AddChild("a"); });
+  world.RegisterScene("B", [](Node& root) { root.AddChild("b").Add<Probe>("b"); });
+  world.Boot("A");
+  auto load = world.LoadSceneAsync("B", LoadSceneMode::Additive);
+  for (int i = 0; i < 30 && !load->isDone; ++i) Frame();
+  ASSERT_TRUE(load->isDone);
+  EXPECT_EQ(world.ActiveSceneName(), "A");
+  ASSERT_EQ(world.SceneRoot().ChildCount(), 2u);
+  EXPECT_NE(world.SceneRoot().Find("a"), nullptr);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "b.create"), 1);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(world.SceneRoot().ChildCount(), 2u);  // built once
+
+  world.LoadScene("A");
+  Frame();
+  EXPECT_EQ(world.SceneRoot().ChildCount(), 1u);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "b.destroy"), 1);
+}
+
 TEST_F(WorldTest, DisablingComponentCallsHooksOnce) {
   Probe* p = nullptr;
   world.Batch([&] { p = &world.SceneRoot().AddChild("n").Add<Probe>("p"); });

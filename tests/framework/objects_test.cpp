@@ -1,8 +1,13 @@
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/world.h"
 #include "framework/core/node_resident_config.h"
 #include "framework/core/singleton.h"
@@ -175,6 +180,87 @@ TEST_F(ObjectsTest, ChildHelpers) {
   Node& root = Add("Root");
   Node& icon = root.AddChild("Menu").AddChild("Icon");
   EXPECT_EQ(CommonExtensions::GetPath(icon), "Root/Menu/Icon");
+}
+
+TEST_F(ObjectsTest, AnimatorQueriesGoByClipName) {
+  auto clip = [](std::string name, float length) {
+    auto made = std::make_shared<Clip>(std::move(name));
+    made->SetLength(length);
+    return made;
+  };
+  Animator& animator = Add("dialog").Add<Animator>();
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "");
+  animator.AddState("Open", clip("dialog_open", 0.5f));
+  animator.AddState("Close", clip("dialog_close", 0.25f), 2);
+  animator.AddState("Again", clip("dialog_open", 9));
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "dialog_close", 7), 0.25f);  // the clip's own length
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "dialog_open", 7), 0.5f);    // the first of the name
+  EXPECT_FLOAT_EQ(GameExtensions::GetAnimationTime2(animator, "Close", 7), 7);             // a state's name
+  animator.Play("Close");
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "dialog_close");
+  animator.SetEnabled(false);
+  EXPECT_EQ(GameExtensions::GetAnimationName(animator), "");
+}
+
+TEST_F(ObjectsTest, NewInstantiatePrefabMakesAFreshInstanceAtTheTop) {
+  const NamedTemplate icon{"icon", [](Node& node) { node.AddChild("picture"); }};
+  Node* first = GameExtensions::NewInstantiatePrefab(world, icon);
+  Node* second = GameExtensions::NewInstantiatePrefab(world, icon);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->Parent(), &world.SceneRoot());
+  EXPECT_NE(second->Find("picture"), nullptr);
+  EXPECT_EQ(GameExtensions::NewInstantiatePrefab(world, {"missing", nullptr}), nullptr);
+}
+
+struct Shelf {
+  std::string name;
+  std::shared_ptr<std::vector<int>> goods;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (), (name, goods))
+
+struct Board {
+  std::vector<Shelf> shelves;
+  std::map<std::string, std::shared_ptr<Shelf>> byName;
+  std::optional<std::shared_ptr<const Shelf>> spare;
+};
+BOOST_DESCRIBE_STRUCT(Board, (), (shelves, byName, spare))
+
+TEST(DeepClone, TheCopySharesNothingWithTheOriginal) {
+  Board board;
+  board.shelves.push_back({"top", std::make_shared<std::vector<int>>(std::vector<int>{1, 2})});
+  board.byName["top"] = std::make_shared<Shelf>(board.shelves[0]);
+  board.spare = std::make_shared<const Shelf>(Shelf{"spare", nullptr});
+  const Board copy = CommonExtensions::DeepClone(board);
+  board.shelves[0].goods->push_back(3);
+  board.byName["top"]->goods->clear();
+  EXPECT_EQ(*copy.shelves[0].goods, (std::vector<int>{1, 2}));
+  EXPECT_EQ(*copy.byName.at("top")->goods, (std::vector<int>{1, 2}));
+  EXPECT_NE(copy.byName.at("top")->goods, copy.shelves[0].goods);
+  EXPECT_NE(copy.spare->get(), board.spare->get());
+  EXPECT_EQ((*copy.spare)->name, "spare");
+  EXPECT_EQ((*copy.spare)->goods, nullptr);
+}
+
+// A UI event as the widgets have them.
+class FakeEvent {
+ public:
+  std::vector<std::function<void()>> listeners;
+  void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners.clear(); }
+};
+
+TEST(SetListener, LeavesOnlyTheGivenCallback) {
+  FakeEvent event;
+  event.AddListener([] {});
+  event.AddListener([] {});
+  int called = 0;
+  CommonExtensions::SetListener(event, [&] { ++called; });
+  ASSERT_EQ(event.listeners.size(), 1u);
+  event.listeners[0]();
+  EXPECT_EQ(called, 1);
+  CommonExtensions::SetListener(event, std::function<void()>());
+  EXPECT_TRUE(event.listeners.empty());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(RenderScaleTest, AFastStartStopsMeasuringAtFullScale) {
 }
 
 TEST_F(RenderScaleTest, PressesStillLandWhereTheyShould) {
-  PlayerInputs inputs(world.GetInput());
+  PlayerInputs inputs(world);
   inputs.Enable();
   const glm::vec3 target{1.5f, -2, 0};
   const glm::vec3 fullScreenPoint = ResolutionController::WorldToScreenPoint(world, target);
@@ -112,9 +112,10 @@ TEST_F(RenderScaleTest, PressesStillLandWhereTheyShould) {
 }
 
 TEST(PlayerInputs, TwoSetsAreEnabledIndependently) {
-  Input input;
-  PlayerInputs drag(input);
-  PlayerInputs dialogs(input);
+  World world;
+  Input& input = world.GetInput();
+  PlayerInputs drag(world);
+  PlayerInputs dialogs(world);
   EXPECT_EQ(drag.Bindings().size(), 5u);
   EXPECT_EQ(drag.Asset().Name(), "PlayerInputs");
   EXPECT_EQ(drag.PlayerScheme().name, "Player");
@@ -141,6 +142,120 @@ TEST(PlayerInputs, TwoSetsAreEnabledIndependently) {
   input.BeginFrame();
   EXPECT_TRUE(dialogs.Player().Button.WasReleasedThisFrame());
   EXPECT_FALSE(dialogs.Player().Debug.WasPressedThisFrame());
+}
+
+class Receiver : public Component, public PlayerInputs::IPlayerActions {
+ public:
+  std::vector<std::string> heard;
+  void OnButton(const InputActionContext& c) override { Hear("Button", c); }
+  void OnDrag(const InputActionContext& c) override { Hear("Drag", c); }
+  void OnDebug(const InputActionContext& c) override { Hear("Debug", c); }
+
+ private:
+  void Hear(const char* action, const InputActionContext& c) {
+    static constexpr const char* kPhases[] = {"Waiting", "Started", "Performed", "Canceled"};
+    heard.push_back(std::string(action) + ":" + kPhases[static_cast<int>(c.phase)]);
+  }
+};
+
+class PlayerInputsTest : public ::testing::Test {
+ protected:
+  // One frame with the given input; what the receiver heard in it.
+  std::vector<std::string> Frame(Receiver& receiver, const std::function<void(Input&)>& queue = {}) {
+    receiver.heard.clear();
+    if (queue) queue(world.GetInput());
+    world.GetInput().BeginFrame();
+    world.Tick(1.0 / 60);
+    return receiver.heard;
+  }
+  using Heard = std::vector<std::string>;
+
+  World world;
+  PlayerInputs inputs{world};
+  Receiver& a = world.SceneRoot().AddChild("a").Add<Receiver>();
+  Receiver& b = world.SceneRoot().AddChild("b").Add<Receiver>();
+};
+
+TEST_F(PlayerInputsTest, ReceiversHearEveryPhaseOnceWhileListed) {
+  const auto press = [](Input& in) { in.QueuePointerDown({100, 200}); };
+  const auto release = [](Input& in) { in.QueuePointerUp({100, 200}); };
+  const auto back = [](Input& in) { in.QueueBack(); };
+  inputs.Player().AddCallbacks(a);
+  inputs.Player().AddCallbacks(a);
+  EXPECT_TRUE(Frame(a).empty());  // not enabled yet
+  inputs.Enable();
+  EXPECT_EQ(Frame(a), (Heard{"Drag:Started", "Drag:Performed"}));  // the pointer's place from the start
+  EXPECT_TRUE(Frame(a).empty());
+  EXPECT_EQ(Frame(a, press), (Heard{"Button:Started", "Button:Performed", "Drag:Performed"}));
+  EXPECT_EQ(Frame(a, release), (Heard{"Button:Canceled"}));
+
+  inputs.Player().RemoveCallbacks(b);  // never listed: nothing changes
+  inputs.Player().SetCallbacks(b);
+  EXPECT_TRUE(Frame(a, back).empty());
+  EXPECT_EQ(b.heard, (Heard{"Debug:Started", "Debug:Performed"}));
+  EXPECT_EQ(Frame(b), (Heard{"Debug:Canceled"}));
+  inputs.Disable();
+  EXPECT_EQ(Frame(b), (Heard{"Drag:Canceled"}));
+
+  inputs.Enable();
+  inputs.Player().SetCallbacks({});
+  EXPECT_TRUE(Frame(b, press).empty());
+  inputs.Player().AddCallbacks(a);
+  world.Destroy(a.Host());
+  Ref<Receiver> gone = &a;
+  EXPECT_TRUE(Frame(b, release).empty());
+  EXPECT_FALSE(gone);
+  inputs.Player().AddCallbacks(b);
+  inputs.Player().UnregisterCallbacks(b);
+  EXPECT_TRUE(Frame(b, press).empty());
+}
+
+TEST_F(PlayerInputsTest, MasksAndDevicesNarrowTheBindingsThatCount) {
+  InputAction* action = nullptr;
+  EXPECT_EQ(inputs.FindBinding({.path = "<Touchscreen>/position"}, action), 1);
+  EXPECT_EQ(action, &inputs.Player().Drag);
+  EXPECT_EQ(inputs.FindBinding({.action = "Debug"}, action), 0);
+  EXPECT_EQ(action, &inputs.Player().Debug);
+  EXPECT_EQ(inputs.FindBinding({.groups = "Player"}, action), -1);
+  EXPECT_EQ(action, nullptr);
+
+  inputs.Enable();
+  const auto pressAndBack = [&] {
+    world.GetInput().QueuePointerDown({100, 200});
+    world.GetInput().QueueBack();
+    world.GetInput().BeginFrame();
+    const std::pair<bool, bool> seen{inputs.Player().Button.WasPressedThisFrame(),
+                                     inputs.Player().Debug.WasPressedThisFrame()};
+    world.GetInput().QueuePointerUp({100, 200});
+    world.GetInput().BeginFrame();
+    return seen;
+  };
+  using Seen = std::pair<bool, bool>;
+  EXPECT_EQ(pressAndBack(), Seen(true, true));
+  inputs.SetBindingMask(InputBinding{.groups = "Player"});  // no binding is in a group
+  EXPECT_EQ(pressAndBack(), Seen(false, false));
+  inputs.SetBindingMask(InputBinding{.path = "*/{Back}"});
+  EXPECT_EQ(pressAndBack(), Seen(false, true));
+  inputs.SetBindingMask(std::nullopt);
+
+  const struct {
+    std::optional<std::vector<std::string>> devices;
+    Seen seen;
+  } cases[] = {
+      {std::vector<std::string>{"Keyboard"}, {false, true}},
+      {std::vector<std::string>{"Touchscreen"}, {true, true}},
+      {std::vector<std::string>{}, {false, false}},
+      {std::nullopt, {true, true}},
+  };
+  for (const auto& c : cases) {
+    inputs.SetDevices(c.devices);
+    EXPECT_EQ(pressAndBack(), c.seen) << (c.devices ? c.devices->size() : 99);
+  }
+
+  inputs.Player().AddCallbacks(a);
+  inputs.Dispose();
+  EXPECT_EQ(pressAndBack(), Seen(false, false));
+  EXPECT_TRUE(Frame(a, [](Input& in) { in.QueuePointerDown({1, 1}); }).empty());
 }
 
 TEST(LayoutTools, BezierFromMarkersAndPositionCopy) {

@@ -230,6 +230,18 @@ TEST_F(SceneFlowTest, WithoutAutoLoadTheLoaderHoldsAtNinetyPercent) {
   EXPECT_GT(RunUntil(kGameScene, 3), 0);
 }
 
+TEST_F(SceneFlowTest, AnAdditiveLoaderBuildsTheTargetBesideTheLoadingScene) {
+  ASSERT_TRUE(world.Boot(std::string(kMainLoadingScene)));
+  ASSERT_GT(RunUntil(kGameScene), 0);
+  SceneMgr::Ins()->loadSceneMode = LoadSceneMode::Additive;
+  LoadSceneLogic::GoToNextScene(world, kGameScene);
+  ASSERT_GT(RunUntil(kGameLoadingScene), 0);
+  for (int i = 0; i < 120 && !gameProbe; ++i) Frame();
+  EXPECT_TRUE(gameProbe);
+  EXPECT_EQ(world.ActiveSceneName(), kGameLoadingScene);
+  EXPECT_NE(world.SceneRoot().Find("view"), nullptr);
+}
+
 TEST(SceneRequests, AreDroppedWithoutASceneLoader) {
   World world;
   world.RegisterScene(std::string(kGameScene), [](Node&) {});

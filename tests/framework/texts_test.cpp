@@ -143,6 +143,26 @@ TEST(KeyVal, ParsesDesignerStrings) {
   EXPECT_FLOAT_EQ(*KeyVal({"k", "1.5"}).GetFloatValue2(), 1.5f);
 }
 
+TEST(KeyVal, PoolsHandOutThePairGivenBackLast) {
+  const std::string longKey(40, 'k');
+  KeyVal kv = KeyVal::Parser(longKey + "_" + std::string(40, 'v'), true);
+  EXPECT_EQ(kv.key, longKey);
+  const char* buffer = kv.key.data();
+  kv.Recycle();
+  EXPECT_TRUE(kv.key.empty() && kv.value.empty());
+  KeyVal again = KeyVal::Get();
+  EXPECT_EQ(again.key.data(), buffer);
+  EXPECT_TRUE(again.key.empty() && again.value.empty());
+  KeyVal::Release(again);
+  EXPECT_EQ(KeyVal::Parser(longKey, true).key.data(), buffer);  // parsed into the reused buffer
+  EXPECT_EQ(KeyValVal::Parser("a_b_c", true).value2, "c");
+
+  ObjectPool<std::string> pool(1, 2);
+  for (std::string s : {"a", "b", "c"}) pool.Release(s);
+  EXPECT_EQ(pool.CountInactive(), 2u);
+  EXPECT_EQ(pool.Get(), "b");
+}
+
 TEST(KeyVal, ListsCheckEveryItem) {
   std::vector<std::string> errors;
   const int id = Log::AddListener([&](LogType type, const std::string& m, const std::string&) {

@@ -168,6 +168,17 @@ float Animator::StateDuration(std::string_view state) const {
 
 float Animator::CurrentDuration() const { return current_ >= 0 ? StateDuration(CurrentState()) : 0; }
 
+const Clip* Animator::CurrentClip() const {
+  return current_ >= 0 ? states_[static_cast<size_t>(current_)].clip.get() : nullptr;
+}
+
+const Clip* Animator::FindClip(std::string_view clipName) const {
+  for (const auto& s : states_) {
+    if (s.clip->Name() == clipName) return s.clip.get();
+  }
+  return nullptr;
+}
+
 void Animator::SetTrigger(std::string_view trigger) {
   if (!IsTriggerSet(trigger)) triggers_.emplace_back(trigger);
 }

@@ -63,6 +63,10 @@ class Animator final : public Component {
   // Seconds of one pass of the current state at its own speed and the animator's.
   float CurrentDuration() const;
   float StateDuration(std::string_view state) const;
+  // The clip of the current state; null before any state has been entered.
+  const Clip* CurrentClip() const;
+  // The first clip of that name, in the order its states were added.
+  const Clip* FindClip(std::string_view clipName) const;
 
   void SetTrigger(std::string_view trigger);
   void ResetTrigger(std::string_view trigger);

@@ -21,6 +21,8 @@ class PrefabMgr : public engine::Component, public Singleton<PrefabMgr> {
   std::vector<NamedTemplate> prizeprefabListLight;
   std::vector<NamedTemplate> prizeprefabListHorizontalBg;
 
+  static PrefabMgr* GetEdiorIns(engine::World& world) { return FindActiveIns(world); }
+
   // The first template of that exact name, or null.
   static const NamedTemplate* GetPrefabByName(const std::vector<NamedTemplate>& prefablist, std::string_view name) {
     for (const auto& entry : prefablist) {

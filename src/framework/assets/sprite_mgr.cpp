@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "framework/ports.h"
 
 namespace larder {
 
@@ -18,8 +19,9 @@ void SpriteMgr::RefreshImageByName(engine::Image& img, std::string_view spritena
   } else {
     engine::Log::Warning("{} not find img.node = {}", spritename, img.Host().Name());
   }
-  // The native size is known once the sprite has been drawn; before that the size stays.
-  if (!lockSize && img.nativeSize.x > 0 && img.nativeSize.y > 0) img.Host().SetSize(img.nativeSize);
+  if (lockSize) return;
+  // Read from the sprite's file: the size drawing learns is late, and the old sprite's until the next draw.
+  if (const auto size = FrameworkPorts::Of(img.GetWorld()).SpriteSize(img.Sprite())) img.Host().SetSize(*size);
 }
 
 }  // namespace larder

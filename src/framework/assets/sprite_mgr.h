@@ -15,6 +15,8 @@ class SpriteMgr : public engine::Component, public Singleton<SpriteMgr> {
  public:
   std::vector<std::string> resSprites;
 
+  static SpriteMgr* GetEdiorIns(engine::World& world) { return FindActiveIns(world); }
+
   const std::string* GetSpriteByName(std::string_view name) const;
   // Keeps the old sprite (and warns) for an unknown name; unless lockSize, the image then takes the native size
   // of the sprite it shows, found or not.

@@ -33,6 +33,12 @@ class Singleton {
   static void ReleaseIns(const T& self) {
     if (ins_.Get() == &self) ins_.Reset();
   }
+  // For tools that run outside play, where no creation step has set Ins: the first active instance in the loaded
+  // scenes becomes Ins (none: null).
+  static T* FindActiveIns(engine::World& world) {
+    if (!ins_) ins_ = world.FindObjectOfType<T>();
+    return ins_.Get();
+  }
 
  private:
   static inline engine::Ref<T> ins_;

@@ -1,6 +1,6 @@
-// The text, number and date helpers every part of the game calls, with a few scene-object and scroll-view
-// helpers. Texts: an absent text is the empty text, so Is treats the two alike. Numbers and dates are read and
-// written the same on every machine ("." decimal point, Gregorian "yyyy-MM-dd HH:mm:ss"); a text that cannot be
+// The text, number and date helpers every part of the game calls, with a few scene-object, scroll-view and
+// deep-copy helpers. Texts: an absent text is the empty text, so Is treats the two alike. Numbers and dates are read
+// and written the same on every machine ("." decimal point, Gregorian "yyyy-MM-dd HH:mm:ss"); a text that cannot be
 // read is reported to the caller as nullopt where the game has no default for it.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <typeinfo>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,10 @@
 #include "engine/component.h"
 #include "engine/gfx/color.h"
 #include "engine/node.h"
+#include "framework/extensions/absent.h"
+#include "framework/extensions/deep_clone.h"
+#include "framework/extensions/list_pool.h"
+#include "framework/extensions/object_pool.h"
 
 namespace larder {
 
@@ -94,6 +99,23 @@ class CommonExtensions {
   }
   static std::string GetPath(const engine::Node& node) { return node.Path(); }
   static std::string GetPath(const engine::Component& component) { return component.Host().Path(); }
+  // Replaces whatever code has added to a UI event with this one callback (with none, when it is empty).
+  template <class Event, class Callback>
+    requires requires(Event& event, Callback callback) {
+      event.RemoveAllListeners();
+      event.AddListener(std::move(callback));
+    }
+  static void SetListener(Event& event, Callback callback) {
+    event.RemoveAllListeners();
+    if (!IsAbsent(callback)) event.AddListener(std::move(callback));
+  }
+  // Marking an object as changed matters only to authoring tools, which this game has none of.
+  template <class T>
+  static void SetDirty(const T& /*obj*/) {}
+  template <class T>
+  static void SetThisDirty(const T& /*obj*/) {}
+  template <class T>
+  static void Dirty(const T& /*obj*/) {}
   // The exact run-time type, not a derived one.
   template <class T, class U>
   static bool IsType(const U& obj) {
@@ -120,6 +142,17 @@ class CommonExtensions {
   // A distance in viewport units as a share of the scrollable length; nullopt for an axis other than 0, 1, 2.
   static std::optional<float> NormalizeScrollDistance(const engine::ScrollRect& view, int axis, float distance);
   static Bounds Expand(Bounds me, const Bounds& other);
+
+  // A copy that shares nothing with the original, shared pointers included.
+  template <class T>
+  static T DeepClone(const T& obj) {
+    return DeepCloner::Clone(obj);
+  }
+  // Empties the list and gives it back to the shared pool of lists; the elements are dropped, not pooled.
+  template <class T>
+  static void Release(std::vector<T>& list, ObjectPool<T>& /*pool*/) {
+    ListPool<T>::Release(list);
+  }
 
   // Calls back with each file of a folder in listing order, then searches each sub-folder; a file calls back once.
   static void SearchFolder(const std::string& filePath, const std::function<void(const std::string&)>& onFilePath);

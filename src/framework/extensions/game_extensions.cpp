@@ -89,6 +89,24 @@ std::string GameExtensions::ToColorText(std::string_view text, std::string_view 
   return fmt::format("<color={}>{}</color>", colorText, text);
 }
 
+engine::Node* GameExtensions::NewInstantiatePrefab(engine::World& world, const NamedTemplate& prefab) {
+  if (!prefab.build) {
+    engine::Log::Warning("NewInstantiatePrefab: no template {}", prefab.name);
+    return nullptr;
+  }
+  return &world.Instantiate(world.SceneRoot(), prefab.build, prefab.name);
+}
+
+float GameExtensions::GetAnimationTime2(const engine::Animator& animator, std::string_view stateName, float def) {
+  const engine::Clip* clip = animator.FindClip(stateName);
+  return clip ? clip->Length() : def;
+}
+
+std::string GameExtensions::GetAnimationName(const engine::Animator& animator) {
+  const engine::Clip* clip = animator.IsActiveAndEnabled() ? animator.CurrentClip() : nullptr;
+  return clip ? clip->Name() : std::string();
+}
+
 void GameExtensions::SnapToTop(engine::ScrollRect* view) {
   if (!view) return;
   auto routine = [](engine::ScrollRect& scroll) -> engine::Routine {

@@ -1,15 +1,18 @@
 // Helpers that scene scripts share: the one-shot delayed action and the repeating tick (both owned by a host
-// component and ended silently with it), number labels, colour mark-up and scroll-view positioning.
+// component and ended silently with it), number labels, colour mark-up, instances of templates, animator queries
+// and scroll-view positioning.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/component.h"
 #include "engine/gfx/color.h"
+#include "framework/core/named_template.h"
 
 namespace larder {
 
@@ -39,6 +42,21 @@ class GameExtensions {
   // "<color=#RRGGBB>text</color>", each channel rounded half to even.
   static std::string ToColorText(std::string_view text, const engine::Color& color);
   static std::string ToColorText(std::string_view text, std::string_view colorText);
+
+  // A new instance of the template at the top of the scene, its creation steps run; null, logged, for a missing
+  // template.
+  static engine::Node* NewInstantiatePrefab(engine::World& world, const NamedTemplate& prefab);
+
+  // Seconds of one pass of the first of the animator's clips named `stateName` (the clip's name, not its
+  // state's), else `def`.
+  static float GetAnimationTime2(const engine::Animator& animator, std::string_view stateName, float def);
+  // The clip now playing, or "" while the animator plays nothing.
+  static std::string GetAnimationName(const engine::Animator& animator);
+  // These two answer nothing whatever they are asked, and their callers expect just that.
+  static float GetAnimationTime(const engine::Animator& /*animator*/, std::string_view /*stateName*/) { return 0; }
+  static const engine::Clip* GetAnimations(const engine::Animator& /*animator*/, std::string_view /*def*/) {
+    return nullptr;
+  }
 
   // Scrolls to the top once the content's layout has settled, three frame ends from now.
   static void SnapToTop(engine::ScrollRect* view);

@@ -26,6 +26,15 @@ std::string Part(const std::vector<std::string_view>& parts, size_t index) {
   return index < parts.size() ? std::string(parts[index]) : std::string();
 }
 
+// Into an existing text, keeping its buffer.
+void AssignPart(std::string& to, const std::vector<std::string_view>& parts, size_t index) {
+  if (index < parts.size()) {
+    to.assign(parts[index]);
+  } else {
+    to.clear();
+  }
+}
+
 bool IsJsonNumber(std::string_view v) {
   size_t i = 0;
   if (i < v.size() && v[i] == '-') ++i;
@@ -45,12 +54,35 @@ std::string Quote(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The parts at "_" fill `fields` in order, in a pair from the pool of its type (its buffers reused) or a new one.
+template <class T, class... Fields>
+T ParseParts(std::string_view text, bool usePool, Fields T::*... fields) {
+  const auto parts = Split(text, "_");
+  T kv = usePool ? T::Get() : T{};
+  size_t index = 0;
+  (AssignPart(kv.*fields, parts, index++), ...);
+  return kv;
+}
+
+template <class T>
+ObjectPool<T>& PoolOf() {
+  static ObjectPool<T> pools;
+  return pools;
+}
+
+template <class T>
+void ClearIntoPool(T& kv) {
+  kv.Clear();
+  PoolOf<T>().Release(kv);
+}
+
 }  // namespace
 
-KeyVal KeyVal::Parser(std::string_view text) {
-  const auto parts = Split(text, "_");
-  return {Part(parts, 0), Part(parts, 1)};
+KeyVal KeyVal::Parser(std::string_view text, bool usePool) {
+  return ParseParts(text, usePool, &KeyVal::key, &KeyVal::value);
 }
+ObjectPool<KeyVal>& KeyVal::Pools() { return PoolOf<KeyVal>(); }
+void KeyVal::Release(KeyVal& kv) { ClearIntoPool(kv); }
 
 std::vector<KeyVal> KeyVal::ParserList(std::string_view text, std::string_view pairSeparator,
                                        std::string_view kvSeparator, bool autoSkip) {
@@ -83,10 +115,11 @@ std::string KeyVal::ToJson() const {
 
 std::string KeyVal::GetStr() const { return "key = " + key + " value = " + value; }
 
-KeyValVal KeyValVal::Parser(std::string_view text) {
-  const auto parts = Split(text, "_");
-  return {Part(parts, 0), Part(parts, 1), Part(parts, 2)};
+KeyValVal KeyValVal::Parser(std::string_view text, bool usePool) {
+  return ParseParts(text, usePool, &KeyValVal::key, &KeyValVal::value1, &KeyValVal::value2);
 }
+ObjectPool<KeyValVal>& KeyValVal::Pools() { return PoolOf<KeyValVal>(); }
+void KeyValVal::Release(KeyValVal& kv) { ClearIntoPool(kv); }
 
 std::optional<int> KeyValVal::GetIntKey() const { return InvariantNumber::ParseDigits(key); }
 std::optional<int> KeyValVal::GetIntValue1() const { return InvariantNumber::ParseDigits(value1); }

@@ -11,6 +11,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "framework/extensions/object_pool.h"
+
 namespace larder {
 
 struct KeyVal {
@@ -18,8 +20,8 @@ struct KeyVal {
   std::string value;
 
   // Split at "_": the first part is the key, the second the value, further parts are ignored ("tol_03_5" gives
-  // tol and 03).
-  static KeyVal Parser(std::string_view text);
+  // tol and 03). With usePool the pair comes from the pool, so its buffers are reused.
+  static KeyVal Parser(std::string_view text, bool usePool = false);
   // Split at `pairSeparator`, each item at `kvSeparator`; with autoSkip, items with an empty key are dropped.
   static std::vector<KeyVal> ParserList(std::string_view text, std::string_view pairSeparator,
                                         std::string_view kvSeparator, bool autoSkip);
@@ -32,6 +34,14 @@ struct KeyVal {
   // "25%" reads 0.25.
   std::optional<float> GetFloatValue2() const;
   void Clear();
+
+  // The process-wide pool of idle pairs, for pairs parsed and dropped within one operation.
+  static ObjectPool<KeyVal>& Pools();
+  static KeyVal Get() { return Pools().Get(); }
+  // Empties the pair and gives it to the pool, leaving `kv` empty.
+  static void Release(KeyVal& kv);
+  void Recycle() { Release(*this); }
+
   // {"key":value} with the value bare when it is true, false or a JSON number, else quoted; always valid JSON.
   std::string ToJson() const;
   std::string GetStr() const;
@@ -43,12 +53,17 @@ struct KeyValVal {
   std::string value1;
   std::string value2;
 
-  static KeyValVal Parser(std::string_view text);
+  static KeyValVal Parser(std::string_view text, bool usePool = false);
   // Digits only: no sign and no white space.
   std::optional<int> GetIntKey() const;
   std::optional<int> GetIntValue1() const;
   std::optional<float> GetFloatValue1() const;
   void Clear();
+
+  static ObjectPool<KeyValVal>& Pools();
+  static KeyValVal Get() { return Pools().Get(); }
+  static void Release(KeyValVal& kv);
+  void Recycle() { Release(*this); }
   std::string GetStr() const;
 };
 BOOST_DESCRIBE_STRUCT(KeyValVal, (), (key, value1, value2))

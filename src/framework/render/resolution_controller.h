@@ -46,6 +46,8 @@ class ResolutionController : public engine::Component, public Singleton<Resoluti
   void Set720p() { SetCurrentScale(p720); }
   void Set1080p() { SetCurrentScale(p1080); }
   void CreateRenderTexture(float scale);
+  // Switches to the automatic step's scale at once, to try it by hand.
+  void Test() { CreateRenderTexture(changeToScale); }
   float CurrentScale() const { return currentScale_; }
 
  protected:

@@ -1,5 +1,6 @@
 #include "framework/scenes/loading_scenes.h"
 
+#include "framework/core/async_task_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/scenes/scene_names.h"
 
@@ -39,6 +40,10 @@ NamedTemplate SceneMgrTemplate() {
             mgr.autoLoadScene = true;
             mgr.moveSpeed = 1;
           }};
+}
+
+NamedTemplate AsyncTaskMgrTemplate() {
+  return {"AsyncTaskMgr", [](engine::Node& node) { node.Add<AsyncTaskMgr>(); }};
 }
 
 }  // namespace larder

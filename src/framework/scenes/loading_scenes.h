@@ -27,5 +27,7 @@ DontDestroyOnLoadTools& AddPersistentGroup(engine::Node& sceneRoot, std::vector<
                                            std::string keyPair = "Group 1");
 // The scene loader as a manager template, on its own object.
 NamedTemplate SceneMgrTemplate();
+// The keeper of cancellation sources, likewise.
+NamedTemplate AsyncTaskMgrTemplate();
 
 }  // namespace larder

@@ -9,9 +9,10 @@ void SceneLoads::Load(engine::World& world, std::string_view sceneName) {
   world.LoadScene(std::string(sceneName));
 }
 
-std::shared_ptr<engine::SceneLoad> SceneLoads::LoadAsync(engine::World& world, std::string_view sceneName) {
+std::shared_ptr<engine::SceneLoad> SceneLoads::LoadAsync(engine::World& world, std::string_view sceneName,
+                                                         engine::LoadSceneMode mode) {
   world.Time().SetTimeScale(1);
-  auto load = world.LoadSceneAsync(std::string(sceneName));
+  auto load = world.LoadSceneAsync(std::string(sceneName), mode);
   load->allowSceneActivation = false;
   return load;
 }

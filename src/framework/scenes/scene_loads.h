@@ -16,8 +16,9 @@ class SceneLoads {
   SceneLoads() = delete;
   static void Load(engine::World& world, std::string_view sceneName);
   // Activation is held back: the caller allows it.
-  static std::shared_ptr<engine::SceneLoad> LoadAsync(engine::World& world, std::string_view sceneName);
-  // Waits, on its owner, until the load has switched scenes.
+  static std::shared_ptr<engine::SceneLoad> LoadAsync(engine::World& world, std::string_view sceneName,
+                                                      engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+  // Waits, on its owner, until the load is done: the scene switched, or built beside the open one.
   static engine::Routine WaitUntilDone(std::shared_ptr<engine::SceneLoad> load);
 };
 

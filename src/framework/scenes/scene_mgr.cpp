@@ -20,7 +20,7 @@ void SceneMgr::StartLoad(const std::string& sceneName, std::function<void(float)
   onProgressAction = std::move(progressFunc);
   onFinishAction = std::move(finishFunc);
   progress_.Restart(0.1f);
-  loadingOperation_ = SceneLoads::LoadAsync(GetWorld(), sceneName);
+  loadingOperation_ = SceneLoads::LoadAsync(GetWorld(), sceneName, loadSceneMode);
   Run(SceneLoads::WaitUntilDone(loadingOperation_));
 }
 

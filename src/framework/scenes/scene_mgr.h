@@ -19,6 +19,9 @@ class SceneMgr : public engine::Component, public Singleton<SceneMgr> {
  public:
   float moveSpeed = 1;        // the display timer grows by frame time x moveSpeed
   bool autoLoadScene = true;  // false holds the load at 90%
+  std::string loadScene;      // a scene named with the loader's settings; nothing loads it
+  // Of the background load: Additive builds the target beside the open scene.
+  engine::LoadSceneMode loadSceneMode = engine::LoadSceneMode::Single;
   std::string nextSceneName;
   std::function<void(float)> onProgressAction;
   std::function<void()> onFinishAction;
