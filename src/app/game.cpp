@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/scenes/engine_sample.h"
+#include "ranking/leaderboards/player_rank_manager.h"
+#include "ranking/sample/ranking_sample_scene.h"
 
 namespace larder {
 
@@ -36,6 +38,8 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   world.RegisterScene("EngineSample", BuildEngineSample);
+  world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
+  ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
   return options.scene.empty() ? "EngineSample" : options.scene;
 }
 

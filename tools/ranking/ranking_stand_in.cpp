@@ -194,24 +194,24 @@ RankingStandIn::RankingStandIn() : state_(std::make_unique<State>()) {
     Answer(res, bid, resp);
   });
 
-  Route<wire::FetchActivityRoomReq>(s.server, "/v2/a/fetchRoom", [&s](const std::string& bid, const auto& m, auto& res) {
-    wire::FetchActivityRoomResp resp;
-    {
-      const std::lock_guard lock(s.mutex);
-      for (const auto& [user, info] : s.rooms[{bid, m.activity_id()}][m.room_id()].members) {
-        wire::ActivityRoomInfo* member = resp.add_activity_room_info();
-        member->set_user_id(user);
-        member->set_extends_info(info);
-      }
-    }
-    Answer(res, bid, resp);
-  });
+  Route<wire::FetchActivityRoomReq>(
+      s.server, "/v2/a/fetchRoom", [&s](const std::string& bid, const auto& m, auto& res) {
+        wire::FetchActivityRoomResp resp;
+        {
+          const std::lock_guard lock(s.mutex);
+          for (const auto& [user, info] : s.rooms[{bid, m.activity_id()}][m.room_id()].members) {
+            wire::ActivityRoomInfo* member = resp.add_activity_room_info();
+            member->set_user_id(user);
+            member->set_extends_info(info);
+          }
+        }
+        Answer(res, bid, resp);
+      });
 
   // Past runs are not kept: the hall of fame is always empty here.
-  Route<wire::ActivityHistoryTopReq>(s.server, "/v2/a/fetchTopHistory",
-                                     [](const std::string& bid, const auto& /*m*/, auto& res) {
-                                       Answer(res, bid, wire::ActivityHistoryTopResp());
-                                     });
+  Route<wire::ActivityHistoryTopReq>(
+      s.server, "/v2/a/fetchTopHistory",
+      [](const std::string& bid, const auto& /*m*/, auto& res) { Answer(res, bid, wire::ActivityHistoryTopResp()); });
 }
 
 RankingStandIn::~RankingStandIn() { Stop(); }

@@ -30,7 +30,6 @@ void PinGlDriver() {
 
 }  // namespace
 
-
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;

@@ -1,9 +1,9 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
+
+#include <curl/curl.h>
 
 #include "engine/log.h"
 
@@ -51,7 +51,8 @@ bool SafeHeader(const std::string& name, const std::string& value) {
 
 bool HasHeader(const HttpRequest& r, std::string_view name) {
   return std::ranges::any_of(r.headers, [&](const auto& h) {
-    return h.first.size() == name.size() && std::equal(h.first.begin(), h.first.end(), name.begin(), [](char a, char b) {
+    return h.first.size() == name.size() &&
+           std::equal(h.first.begin(), h.first.end(), name.begin(), [](char a, char b) {
              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
   });
@@ -80,7 +81,9 @@ HttpClient& HttpClient::Of(World& world) {
   return ref;
 }
 
-uint64_t HttpClient::Post(HttpRequest request, Done done) { return Start(std::move(request), nullptr, std::move(done)); }
+uint64_t HttpClient::Post(HttpRequest request, Done done) {
+  return Start(std::move(request), nullptr, std::move(done));
+}
 
 uint64_t HttpClient::Post(HttpRequest request, const Object& owner, Done done) {
   return Start(std::move(request), owner.Token(), std::move(done));
@@ -194,9 +197,9 @@ void HttpClient::Collect() {
     } else {
       r.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::ConnectionFailed;
       r.body.clear();
-      r.error = t->tooLong             ? "the answer is longer than allowed"
-                : t->errorBuffer[0]    ? std::string(t->errorBuffer)
-                                       : std::string(curl_easy_strerror(code));
+      r.error = t->tooLong          ? "the answer is longer than allowed"
+                : t->errorBuffer[0] ? std::string(t->errorBuffer)
+                                    : std::string(curl_easy_strerror(code));
     }
     Finish(std::move(t));
   }

@@ -23,14 +23,22 @@ struct Required {
 
 std::string_view MissingMessage(int code) {
   switch (code) {
-    case codes::kNoBundleId: return "bundle_id不能为空";
-    case codes::kNoActivityId: return "activity_id不能为空";
-    case codes::kNoUserGeo: return "userGeo不能为空";
-    case codes::kNoRankingId: return "ranking_id不能为空";
-    case codes::kNoUserId: return "user_id不能为空";
-    case codes::kNoScores: return "scores不能为空";
-    case codes::kNoRoomId: return "room_id不能为空";
-    default: return "";
+    case codes::kNoBundleId:
+      return "bundle_id不能为空";
+    case codes::kNoActivityId:
+      return "activity_id不能为空";
+    case codes::kNoUserGeo:
+      return "userGeo不能为空";
+    case codes::kNoRankingId:
+      return "ranking_id不能为空";
+    case codes::kNoUserId:
+      return "user_id不能为空";
+    case codes::kNoScores:
+      return "scores不能为空";
+    case codes::kNoRoomId:
+      return "room_id不能为空";
+    default:
+      return "";
   }
 }
 
@@ -163,27 +171,27 @@ void RankingClient::CommitRankingScore(const std::string& userId, const std::str
   for (int s : scores) req.add_score(static_cast<uint32_t>(s));
   req.set_extends_info(extendsInfo);
   Log::Info(" CommitRankingScore ranking_id = {} user_id = {}", rankingId, user);
-  transport_.WebRequest(urls_.RankingUrlAction(RankingAction::CommitRankingScore), Serialize(req),
-                        [callback = std::move(callback)](const std::optional<std::string>& bytes,
-                                                         const std::string& error, int code) {
-                          if (!callback) return;
-                          if (!bytes) {
-                            callback(false, code, error);
-                          } else if (code == codes::kOkWithoutData) {
-                            callback(true, code, "http sucess");
-                          } else {
-                            callback(true, code, error);
-                          }
-                        });
+  transport_.WebRequest(
+      urls_.RankingUrlAction(RankingAction::CommitRankingScore), Serialize(req),
+      [callback = std::move(callback)](const std::optional<std::string>& bytes, const std::string& error, int code) {
+        if (!callback) return;
+        if (!bytes) {
+          callback(false, code, error);
+        } else if (code == codes::kOkWithoutData) {
+          callback(true, code, "http sucess");
+        } else {
+          callback(true, code, error);
+        }
+      });
 }
 
 void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
-               {codes::kNoActivityId, "activity_id", activityId}},
-              fail)) {
+  if (!AllSet(
+          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          fail)) {
     return;
   }
   wire::FetchActivityReq req;
@@ -191,15 +199,15 @@ void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCa
   req.set_activity_id(activityId);
   Log::Info(" FetchActivity activity_id = {}", activityId);
   transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivity), Serialize(req),
-                        OnAnswer<wire::FetchActivityResp>(std::move(callback), kErrorText, kSameText,
-                                                          [](const wire::FetchActivityResp& resp) {
-                                                            FetchActivityResult r;
-                                                            r.roomNums = static_cast<int>(resp.room_nums());
-                                                            r.roomWeight = static_cast<int>(resp.room_weight());
-                                                            Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}",
-                                                                      r.roomNums, r.roomWeight);
-                                                            return r;
-                                                          }));
+                        OnAnswer<wire::FetchActivityResp>(
+                            std::move(callback), kErrorText, kSameText, [](const wire::FetchActivityResp& resp) {
+                              FetchActivityResult r;
+                              r.roomNums = static_cast<int>(resp.room_nums());
+                              r.roomWeight = static_cast<int>(resp.room_weight());
+                              Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.roomNums,
+                                        r.roomWeight);
+                              return r;
+                            }));
 }
 
 void RankingClient::JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight,
@@ -299,9 +307,9 @@ void RankingClient::FetchActivityHistoryTop(const std::string& activityId, Fetch
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
-               {codes::kNoActivityId, "activity_id", activityId}},
-              fail)) {
+  if (!AllSet(
+          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          fail)) {
     return;
   }
   wire::ActivityHistoryTopReq req;

@@ -56,7 +56,8 @@ struct HistoryRankingInfo {
 using BoolCallback = std::function<void(bool ok, int code, const std::string& message)>;
 // `result` is empty wherever none was produced: every failure, and a 200 answer without data.
 template <class T>
-using ResultCallback = std::function<void(bool ok, int code, const std::string& message, const std::optional<T>& result)>;
+using ResultCallback =
+    std::function<void(bool ok, int code, const std::string& message, const std::optional<T>& result)>;
 using FetchRankingCallback = ResultCallback<std::vector<RankingInfo>>;
 using FetchActivityCallback = ResultCallback<FetchActivityResult>;
 using JoinActivityCallback = ResultCallback<std::string>;

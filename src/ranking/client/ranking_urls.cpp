@@ -4,13 +4,20 @@ namespace larder::ranking {
 
 std::string_view ActionPath(RankingAction action) {
   switch (action) {
-    case RankingAction::CommitActivityScore: return "v2/a/commit";
-    case RankingAction::FetchActivityRoom: return "v2/a/fetchRoom";
-    case RankingAction::FetchTopHistory: return "v2/a/fetchTopHistory";
-    case RankingAction::JoinActivity: return "v2/a/join";
-    case RankingAction::FetchActivity: return "v2/a/fetch";
-    case RankingAction::FetchRanking: return "v1/r/fetch";
-    case RankingAction::CommitRankingScore: return "v1/r/commit";
+    case RankingAction::CommitActivityScore:
+      return "v2/a/commit";
+    case RankingAction::FetchActivityRoom:
+      return "v2/a/fetchRoom";
+    case RankingAction::FetchTopHistory:
+      return "v2/a/fetchTopHistory";
+    case RankingAction::JoinActivity:
+      return "v2/a/join";
+    case RankingAction::FetchActivity:
+      return "v2/a/fetch";
+    case RankingAction::FetchRanking:
+      return "v1/r/fetch";
+    case RankingAction::CommitRankingScore:
+      return "v1/r/commit";
   }
   return "";
 }

@@ -1,11 +1,11 @@
 #include "ranking/client/request_signing.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <memory>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 namespace larder::ranking {
 
@@ -43,8 +43,7 @@ std::string RequestSigning::Md5Hex(std::string_view value, std::string_view nid)
   unsigned int length = 0;
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
       EVP_DigestUpdate(ctx.get(), value.data(), value.size()) != 1 ||
-      EVP_DigestUpdate(ctx.get(), nid.data(), nid.size()) != 1 ||
-      EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
+      EVP_DigestUpdate(ctx.get(), nid.data(), nid.size()) != 1 || EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
     return {};
   }
   std::string hex;

@@ -27,8 +27,12 @@ void AddButtonAnimator(UIButton& button) {
     const char* clip;
   };
   static constexpr StateClip kStates[] = {
-      {"Rest", "button_rest"},         {"Pressed", "button_press"},         {"Released", "button_release"},
-      {UIButton::kPopState, "button_pop"}, {UIButton::kIdleState, "button_idle"}, {UIButton::kHoldState, "button_hold"},
+      {"Rest", "button_rest"},
+      {"Pressed", "button_press"},
+      {"Released", "button_release"},
+      {UIButton::kPopState, "button_pop"},
+      {UIButton::kIdleState, "button_idle"},
+      {UIButton::kHoldState, "button_hold"},
       {UIButton::kClickState, "button_click"},
   };
   for (const auto& s : kStates) {
@@ -98,9 +102,9 @@ engine::Label& Text(Node& parent, const std::string& text, const TextOptions& o)
 }
 
 engine::Label& Title(Node& parent, const std::string& text, float size, Color outline, glm::vec2 box) {
-  return Text(parent, text,
-              {.size = size, .color = kWhite, .outline = std::max(4.0f, size * 0.09f), .outlineColor = outline,
-               .box = box});
+  return Text(
+      parent, text,
+      {.size = size, .color = kWhite, .outline = std::max(4.0f, size * 0.09f), .outlineColor = outline, .box = box});
 }
 
 UIButton& Button(Node& parent, const std::string& name, const ButtonOptions& o) {
@@ -131,17 +135,19 @@ UIButton& Button(Node& parent, const std::string& name, const ButtonOptions& o) 
   return *parts.button;
 }
 
-UIButton& PriceButton(Node& parent, const std::string& name, int price, std::function<void()> onClick,
-                      glm::vec2 size) {
+UIButton& PriceButton(Node& parent, const std::string& name, int price, std::function<void()> onClick, glm::vec2 size) {
   return Button(parent, name,
-                {.label = fmt::format("{}", price), .tone = Tone::Orange, .size = size, .icon = "coin",
+                {.label = fmt::format("{}", price),
+                 .tone = Tone::Orange,
+                 .size = size,
+                 .icon = "coin",
                  .onClick = std::move(onClick)});
 }
 
 UIButton& VideoButton(Node& parent, const std::string& name, const VideoOptions& o) {
-  return Button(parent, name,
-                {.label = o.label, .tone = Tone::Purple, .size = o.size, .icon = "clapper_board",
-                 .onClick = o.onClick});
+  return Button(
+      parent, name,
+      {.label = o.label, .tone = Tone::Purple, .size = o.size, .icon = "clapper_board", .onClick = o.onClick});
 }
 
 UIButton& CloseButton(Node& parent, std::function<void()> onClick) {

@@ -28,12 +28,18 @@ struct ToneColors {
 
 inline constexpr ToneColors ColorsOf(Tone tone) {
   switch (tone) {
-    case Tone::Green: return {Color::Rgb(0x8BE04A), Color::Rgb(0x4DB528), Color::Rgb(0x2F7F17)};
-    case Tone::Blue: return {Color::Rgb(0x5CC8FF), Color::Rgb(0x2A92EE), Color::Rgb(0x1A62B0)};
-    case Tone::Orange: return {Color::Rgb(0xFFC93C), Color::Rgb(0xFF9416), Color::Rgb(0xC46200)};
-    case Tone::Purple: return {Color::Rgb(0xB58CFF), Color::Rgb(0x8455E8), Color::Rgb(0x5632A8)};
-    case Tone::Red: return {Color::Rgb(0xFF7A6B), Color::Rgb(0xE8423A), Color::Rgb(0xA82420)};
-    case Tone::Grey: return {Color::Rgb(0xE2DEDA), Color::Rgb(0xB9B3AE), Color::Rgb(0x8C8580)};
+    case Tone::Green:
+      return {Color::Rgb(0x8BE04A), Color::Rgb(0x4DB528), Color::Rgb(0x2F7F17)};
+    case Tone::Blue:
+      return {Color::Rgb(0x5CC8FF), Color::Rgb(0x2A92EE), Color::Rgb(0x1A62B0)};
+    case Tone::Orange:
+      return {Color::Rgb(0xFFC93C), Color::Rgb(0xFF9416), Color::Rgb(0xC46200)};
+    case Tone::Purple:
+      return {Color::Rgb(0xB58CFF), Color::Rgb(0x8455E8), Color::Rgb(0x5632A8)};
+    case Tone::Red:
+      return {Color::Rgb(0xFF7A6B), Color::Rgb(0xE8423A), Color::Rgb(0xA82420)};
+    case Tone::Grey:
+      return {Color::Rgb(0xE2DEDA), Color::Rgb(0xB9B3AE), Color::Rgb(0x8C8580)};
   }
   return {kWhite, kWhite, kInk};
 }
@@ -46,10 +52,14 @@ enum class Size { Small, Medium, Large, Hero };
 
 inline constexpr float PixelsOf(Size size) {
   switch (size) {
-    case Size::Small: return 64;
-    case Size::Medium: return 110;
-    case Size::Large: return 170;
-    case Size::Hero: return 280;
+    case Size::Small:
+      return 64;
+    case Size::Medium:
+      return 110;
+    case Size::Large:
+      return 170;
+    case Size::Hero:
+      return 280;
   }
   return 110;
 }
