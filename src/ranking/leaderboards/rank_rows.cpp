@@ -72,10 +72,14 @@ bool BreaksALine(char32_t cp) {
 
 RankRowStyle RankRows::StyleFor(int index) {
   switch (index) {
-    case 0: return RankRowStyle::S1;
-    case 1: return RankRowStyle::S2;
-    case 2: return RankRowStyle::S3;
-    default: return RankRowStyle::S4;
+    case 0:
+      return RankRowStyle::S1;
+    case 1:
+      return RankRowStyle::S2;
+    case 2:
+      return RankRowStyle::S3;
+    default:
+      return RankRowStyle::S4;
   }
 }
 

@@ -69,12 +69,13 @@ void RankingSample::CommitActivitySroce() {
   Line("提交活动分值信息");
   RankingClient& client = RankingClient::Of(GetWorld());
   client.SetUserId(Input(inputUserid));
-  client.JoinActivity(Input(inputUserid), 1, Input(inputActivityId), 0, 0, "extends_info", 100, roomid, Score(), "us",
-                      Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
-                                        const std::optional<std::string>& room) {
-                        const std::string id = room.value_or("");
-                        s.Line(ok ? "提交活动分值数据成功" + id : fmt::format("提交活动分值数据失败{}{}{}", code, message, id));
-                      }));
+  client.JoinActivity(
+      Input(inputUserid), 1, Input(inputActivityId), 0, 0, "extends_info", 100, roomid, Score(), "us",
+      Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                        const std::optional<std::string>& room) {
+        const std::string id = room.value_or("");
+        s.Line(ok ? "提交活动分值数据成功" + id : fmt::format("提交活动分值数据失败{}{}{}", code, message, id));
+      }));
 }
 
 void RankingSample::QueryActiyRoom() {
@@ -94,25 +95,26 @@ void RankingSample::QueryActiyRoom() {
 void RankingSample::QueryHistory() {
   Line("查询名人堂列表信息");
   RankingClient::Of(GetWorld())
-      .FetchActivityHistoryTop(Input(inputActivityId),
-                               Guarded(*this, [](RankingSample& s, bool /*ok*/, int /*code*/,
-                                                 const std::string& /*message*/,
-                                                 const std::optional<std::vector<HistoryRankingInfo>>& list) {
-                                 if (!list) return;
-                                 std::vector<std::string> items;
-                                 for (const auto& item : *list) items.push_back(item.ToString());
-                                 s.Line(fmt::format("查询名人堂列表成功{}", items));
-                               }));
+      .FetchActivityHistoryTop(
+          Input(inputActivityId),
+          Guarded(*this, [](RankingSample& s, bool /*ok*/, int /*code*/, const std::string& /*message*/,
+                            const std::optional<std::vector<HistoryRankingInfo>>& list) {
+            if (!list) return;
+            std::vector<std::string> items;
+            for (const auto& item : *list) items.push_back(item.ToString());
+            s.Line(fmt::format("查询名人堂列表成功{}", items));
+          }));
 }
 
 void RankingSample::QueryActiySroce() {
   Line("查询活动排行榜");
   RankingClient::Of(GetWorld())
-      .FetchActivityRoom(Input(inputActivityId), roomid,
-                         Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
-                                           const std::optional<std::vector<ActivityRoomInfo>>& /*list*/) {
-                           s.Line(fmt::format("{}{}{}", ok ? "查询活动排行榜成功" : "查询活动排行榜失败", code, message));
-                         }));
+      .FetchActivityRoom(
+          Input(inputActivityId), roomid,
+          Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                            const std::optional<std::vector<ActivityRoomInfo>>& /*list*/) {
+            s.Line(fmt::format("{}{}{}", ok ? "查询活动排行榜成功" : "查询活动排行榜失败", code, message));
+          }));
 }
 
 void RankingSample::SubmitSroce() {
