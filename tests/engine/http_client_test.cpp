@@ -30,11 +30,12 @@ TEST_F(HttpClientTest, AnswerComesOnALaterFrameWithTheRequestAsGiven) {
   uint64_t postedFrame = 0, answeredFrame = 0;
   world.Tick(1.0 / 60);
   postedFrame = world.Time().FrameCount();
-  Client().Post({.url = server.Url("echo"), .body = std::string("a\0b", 3), .headers = {{"x-one", "1"}, {"x-two", "2"}}},
-                [&](HttpResponse& r) {
-                  got = r;
-                  answeredFrame = world.Time().FrameCount();
-                });
+  Client().Post(
+      {.url = server.Url("echo"), .body = std::string("a\0b", 3), .headers = {{"x-one", "1"}, {"x-two", "2"}}},
+      [&](HttpResponse& r) {
+        got = r;
+        answeredFrame = world.Time().FrameCount();
+      });
   EXPECT_FALSE(got) << "never inside the call that made it";
   ASSERT_TRUE(RunFramesUntil(world, [&] { return got.has_value(); }, 5).held);
   EXPECT_GT(answeredFrame, postedFrame);
@@ -64,13 +65,17 @@ TEST_F(HttpClientTest, FailuresAreToldApartFromEachOtherAndFromAStatus) {
     long status;
   };
   const Case cases[] = {
-      {"refused", {.url = "http://127.0.0.1:" + std::to_string(LoopbackPort::Refusing()) + "/"},
-       HttpOutcome::ConnectionFailed, 0},
+      {"refused",
+       {.url = "http://127.0.0.1:" + std::to_string(LoopbackPort::Refusing()) + "/"},
+       HttpOutcome::ConnectionFailed,
+       0},
       {"silent", {.url = silent.Url(), .timeoutMs = 300}, HttpOutcome::TimedOut, 0},
       {"endless", {.url = server.Url("endless"), .maxResponseBytes = 256 * 1024}, HttpOutcome::ConnectionFailed, 0},
       {"status", {.url = server.Url("fail")}, HttpOutcome::Answered, 500},
       {"not http", {.url = "file:///etc/passwd"}, HttpOutcome::ConnectionFailed, 0},
-      {"header break", {.url = server.Url("fail"), .headers = {{"x-a", "1\r\nx-b: 2"}}}, HttpOutcome::ConnectionFailed,
+      {"header break",
+       {.url = server.Url("fail"), .headers = {{"x-a", "1\r\nx-b: 2"}}},
+       HttpOutcome::ConnectionFailed,
        0},
   };
   std::vector<std::optional<HttpResponse>> got(std::size(cases));
@@ -78,8 +83,8 @@ TEST_F(HttpClientTest, FailuresAreToldApartFromEachOtherAndFromAStatus) {
     Client().Post(cases[i].request, [&got, i](HttpResponse& r) { got[i] = r; });
   }
   EXPECT_EQ(Client().InFlight(), std::size(cases)) << "several at once";
-  ASSERT_TRUE(RunFramesUntil(world, [&] { return std::ranges::all_of(got, [](auto& g) { return g.has_value(); }); }, 5)
-                  .held);
+  ASSERT_TRUE(
+      RunFramesUntil(world, [&] { return std::ranges::all_of(got, [](auto& g) { return g.has_value(); }); }, 5).held);
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(got[i]->outcome, cases[i].outcome);

@@ -71,8 +71,8 @@ TEST_F(AnswerTest, EveryKindOfAnswerGivesItsCode) {
     c.Init(kBundle, "user-1", "global");
     c.FetchRanking("levellist", 0, 99, Into(got[i]));
   }
-  const FrameRun run = RunFramesUntil(
-      world, [&] { return std::ranges::all_of(got, [](const auto& g) { return g.has_value(); }); }, 5);
+  const FrameRun run =
+      RunFramesUntil(world, [&] { return std::ranges::all_of(got, [](const auto& g) { return g.has_value(); }); }, 5);
   ASSERT_TRUE(run.held);
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
@@ -112,9 +112,8 @@ TEST_F(AnswerTest, CommitCountsEveryAnswerWithBytesAsSuccess) {
     c.SetUrls(RankingUrls::ForService(cases[i].base));
     c.SetTaskHost(host);
     c.Init(kBundle, "user-1", "global");
-    c.CommitRankingScore("starlist", {3}, "{}", [&got, i](bool ok, int code, const std::string& m) {
-      got[i] = {ok, code, m};
-    });
+    c.CommitRankingScore("starlist", {3}, "{}",
+                         [&got, i](bool ok, int code, const std::string& m) { got[i] = {ok, code, m}; });
   }
   ASSERT_TRUE(Await([&] { return std::ranges::all_of(got, [](const auto& g) { return g.has_value(); }); }));
   for (size_t i = 0; i < std::size(cases); ++i) {

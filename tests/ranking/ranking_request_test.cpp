@@ -24,8 +24,8 @@ struct SizedCommit {
   std::string bytes;
 };
 SizedCommit CommitOfSize(size_t size) {
-  const std::string head = Str(1, "larder.game") + Str(2, "starlist") + Str(3, "user-1") + Str(4, "global") +
-                           Packed(5, {5});
+  const std::string head =
+      Str(1, "larder.game") + Str(2, "starlist") + Str(3, "user-1") + Str(4, "global") + Packed(5, {5});
   for (size_t n = 0; n < size; ++n) {
     const std::string pad(n, 'p');
     if (head.size() + Str(6, pad).size() == size) return {pad, head + Str(6, pad)};
@@ -119,8 +119,7 @@ TEST_F(RequestTest, MissingValuesAreReportedInOrderAndNothingIsSent) {
   const Case cases[] = {
       {"no bundle id before Init", [](RankingClient& c) { c.SetBundleId(""); },
        [&](RankingClient& c, auto cb) { c.FetchRanking("levellist", 0, 99, asBool(cb)); }, 201, "bundle_id不能为空"},
-      {"region is checked before the board",
-       [](RankingClient& c) { c.SetUserGeo(""); },
+      {"region is checked before the board", [](RankingClient& c) { c.SetUserGeo(""); },
        [&](RankingClient& c, auto cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 203, "userGeo不能为空"},
       {"no board", nullptr, [&](RankingClient& c, auto cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 204,
        "ranking_id不能为空"},

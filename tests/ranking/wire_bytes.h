@@ -3,7 +3,6 @@
 // inflate) to check the client's own.
 #pragma once
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 namespace larder::testing {
 
