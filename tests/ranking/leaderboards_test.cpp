@@ -162,7 +162,8 @@ TEST_F(LeaderboardsTest, StarTabWithThePlayerAbsentAndDebugFillers) {
   EXPECT_EQ(view->rows[29].placeText, "30");
   EXPECT_EQ(view->rows[30], (RankRow{30, "31", "Rival", "avatar_7", "0", RankRowStyle::S4, false, false}));
   EXPECT_EQ(view->rows[99].placeText, "100");
-  EXPECT_EQ(view->own, (RankRow{RankRow::kAbsent, "99+", "Newname", "UserAvatar", "321", RankRowStyle::S4, true, false}));
+  EXPECT_EQ(view->own,
+            (RankRow{RankRow::kAbsent, "99+", "Newname", "UserAvatar", "321", RankRowStyle::S4, true, false}));
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"score", RankRow::kAbsent}}))
       << "the empty level board sent no event";
 }
