@@ -12,16 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text_input.h"
 #include "engine/data_dir.h"
 #include "engine/net/http_client.h"
 #include "engine/world.h"
+#include "ranking/client/ranking_client.h"
 #include "ranking/leaderboards/leaderboard_links.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/leaderboards/player_world_rank_dialog.h"
-#include "ranking/client/ranking_client.h"
 #include "ranking/sample/ranking_sample.h"
 #include "ranking/sample/ranking_sample_scene.h"
-#include "engine/canvas/text_input.h"
 #include "support/frame_loop.h"
 
 extern char** environ;
@@ -49,7 +49,8 @@ class StandIn {
     close(out[1]);
     FILE* lines = fdopen(out[0], "r");
     char line[256] = {};
-    if (lines && std::fgets(line, sizeof line, lines)) std::sscanf(line, "larder-ranking listening on 127.0.0.1:%d", &port_);
+    if (lines && std::fgets(line, sizeof line, lines))
+      std::sscanf(line, "larder-ranking listening on 127.0.0.1:%d", &port_);
     if (lines) std::fclose(lines);
   }
   ~StandIn() {
@@ -97,8 +98,8 @@ struct Game {
 class RoundTripTest : public ::testing::Test {
  protected:
   std::string Folder(const std::string& name) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("larder-ranking-test-" + std::to_string(getpid()) + "-" + name);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("larder-ranking-test-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(path);
     folders.push_back(path);
     return path.string();
@@ -184,9 +185,7 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
     lines.push_back(line);
     shown(line);
   };
-  const auto await = [&](size_t count) {
-    return RunFramesUntil(world, [&] { return lines.size() >= count; }, 5).held;
-  };
+  const auto await = [&](size_t count) { return RunFramesUntil(world, [&] { return lines.size() >= count; }, 5).held; };
   world.Tick(1.0 / 60);
 
   sample->AddActivity();
@@ -217,9 +216,8 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
       R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
       R"("headFramId":1,"teamIconId":"","teamName":""})";
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(lines[12 + k],
-              "查询固定榜分值信息成功RankingInfo{user_id='testUser" + std::to_string(k) +
-                  "', scores=[500, 0], extends_info='" + profile + "'}");
+    EXPECT_EQ(lines[12 + k], "查询固定榜分值信息成功RankingInfo{user_id='testUser" + std::to_string(k) +
+                                 "', scores=[500, 0], extends_info='" + profile + "'}");
   }
   EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
 }

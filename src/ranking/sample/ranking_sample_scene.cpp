@@ -75,11 +75,10 @@ engine::TextInput& Input(Node& parent, const std::string& name, const std::strin
   box.outlineColor = Color::Rgb(0xD98E45);
   field.Add<engine::Shape>(box);
   auto& input = field.Add<engine::TextInput>();
-  input.placeholder = caption;
   input.maxLength = 40;
   Node& text = field.AddUiChild("text");
   text.Stretch(20, 0, 20, 0);
-  AddLabel(text, caption, 36, engine::TextHAlign::Left);
+  AddLabel(text, "", 36, engine::TextHAlign::Left);
   return input;
 }
 
