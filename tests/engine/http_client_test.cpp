@@ -1,8 +1,15 @@
 #include "engine/net/http_client.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include "support/frame_loop.h"
 #include "support/loopback_server.h"
@@ -112,6 +119,65 @@ TEST_F(HttpClientTest, AnswerForAGoneOwnerOrACancelledRequestIsDropped) {
   RunFramesUntil(world, [&] { return Client().InFlight() == 0; }, 2);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(Client().InFlight(), 0u);
+}
+
+// A certificate no authority signed, as a stranger on the path would present.
+struct SelfSigned {
+  SelfSigned() {
+    const auto dir = std::filesystem::temp_directory_path();
+    certPath = (dir / ("larder-test-cert-" + std::to_string(getpid()) + ".pem")).string();
+    keyPath = (dir / ("larder-test-key-" + std::to_string(getpid()) + ".pem")).string();
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    FILE* c = std::fopen(certPath.c_str(), "w");
+    PEM_write_X509(c, cert);
+    std::fclose(c);
+    FILE* k = std::fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(k);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+  ~SelfSigned() {
+    std::filesystem::remove(certPath);
+    std::filesystem::remove(keyPath);
+  }
+  std::string certPath, keyPath;
+};
+
+TEST(HttpClientTlsTest, AnUntrustedCertificateIsAFailedConnection) {
+  const SelfSigned pair;
+  httplib::SSLServer server(pair.certPath.c_str(), pair.keyPath.c_str());
+  ASSERT_TRUE(server.is_valid());
+  bool reached = false;
+  server.Post("/", [&](const httplib::Request&, httplib::Response& res) {
+    reached = true;
+    res.status = 200;
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  std::optional<HttpResponse> got;
+  {
+    World world;
+    HttpClient::Of(world).Post({.url = "https://127.0.0.1:" + std::to_string(port) + "/", .body = "secret"},
+                               [&](HttpResponse& r) { got = r; });
+    RunFramesUntil(world, [&] { return got.has_value(); }, 5);
+  }
+  server.stop();
+  thread.join();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->outcome, HttpOutcome::ConnectionFailed);
+  EXPECT_NE(got->error.find("certificate"), std::string::npos) << got->error;
+  EXPECT_FALSE(reached) << "nothing was sent to a peer the client could not check";
 }
 
 }  // namespace
