@@ -220,6 +220,12 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
                                  "', scores=[500, 0], extends_info='" + profile + "'}");
   }
   EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
+
+  // Leaving the scene gives the shared client back as the sample found it.
+  world.Destroy(*world.SceneRoot().Find("scene"));
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(RankingClient::Of(world).Transport().TaskHost(), nullptr);
+  EXPECT_EQ(RankingClient::Of(world).Transport().BundleId(), "");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ uint64_t HttpClient::Start(HttpRequest request, std::shared_ptr<LifeToken> owner
   const uint64_t id = t->id;
 
   const HttpRequest& r = t->request;
-  const bool schemeOk = r.url.rfind("http://", 0) == 0 || r.url.rfind("https://", 0) == 0;
+  const bool schemeOk = r.url.starts_with("http://") || r.url.starts_with("https://");
   const bool headersOk = std::ranges::all_of(r.headers, [](const auto& h) { return SafeHeader(h.first, h.second); });
   if (!schemeOk || !headersOk) {
     t->response.error = !schemeOk ? "not an http or https address" : "a header holds a line break";
@@ -109,7 +109,9 @@ uint64_t HttpClient::Start(HttpRequest request, std::shared_ptr<LifeToken> owner
 
   for (const auto& [name, value] : r.headers) {
     // "Name;" is libcurl's way of sending a header whose value is empty.
-    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    std::string line = name;
+    line += value.empty() ? ";" : ": ";
+    line += value;
     t->headers = curl_slist_append(t->headers, line.c_str());
   }
   if (!HasHeader(r, "Content-Type")) t->headers = curl_slist_append(t->headers, "Content-Type:");

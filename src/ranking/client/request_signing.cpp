@@ -47,7 +47,7 @@ std::string RequestSigning::Md5Hex(std::string_view value, std::string_view nid)
     return {};
   }
   std::string hex;
-  hex.reserve(length * 2);
+  hex.reserve(size_t{length} * 2);
   for (unsigned int i = 0; i < length; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
   return hex;
 }

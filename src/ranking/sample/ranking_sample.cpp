@@ -35,7 +35,7 @@ int64_t RankingSample::Score() const {
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-void RankingSample::Line(const std::string& line) {
+void RankingSample::Line(const std::string& line) const {
   engine::Log::Info("{}", LogSafe(line));
   if (onLine) onLine(line);
 }
@@ -43,8 +43,18 @@ void RankingSample::Line(const std::string& line) {
 void RankingSample::Init() {
   Line("初始化");
   RankingClient& client = RankingClient::Of(GetWorld());
+  RankingTransport& t = client.Transport();
+  if (!previous_) previous_ = Previous{t.TaskHost(), t.BundleId(), t.UserId(), t.UserGeo()};
   client.SetTaskHost(this);
   client.Init(testBundleId, testUserId, testGeo);
+}
+
+void RankingSample::OnDestroy() {
+  if (!previous_) return;
+  RankingClient& client = RankingClient::Of(GetWorld());
+  if (client.Transport().TaskHost() != this) return;
+  client.SetTaskHost(previous_->host.Get());
+  client.Init(previous_->bundleId, previous_->userId, previous_->geo);
 }
 
 void RankingSample::AddActivity() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,21 @@ class RankingSample : public engine::Component {
   void SubmitSroce();
   void QuerySroce();
 
+ protected:
+  // The client is the game's too: leaving the scene hands it back to whoever had it before init.
+  void OnDestroy() override;
+
  private:
   std::string Input(const engine::Ref<engine::TextInput>& input) const;
   // The score input as a signed 64-bit number; 0 when empty or not a number.
   int64_t Score() const;
-  void Line(const std::string& line);
+  void Line(const std::string& line) const;
+
+  struct Previous {
+    engine::Ref<engine::Component> host;
+    std::string bundleId, userId, geo;
+  };
+  std::optional<Previous> previous_;
 };
 
 }  // namespace larder::ranking

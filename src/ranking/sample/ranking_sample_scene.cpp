@@ -128,7 +128,8 @@ void BuildRankingSample(Node& root) {
   };
   engine::Ref<RankingSample> target(&sample);
   for (size_t k = 0; k < std::size(kOps); ++k) {
-    const glm::vec2 at{k % 2 == 0 ? -250.0f : 250.0f, 250.0f - static_cast<float>(k / 2) * 135.0f};
+    const size_t row = k / 2;  // two buttons to a row
+    const glm::vec2 at{k % 2 == 0 ? -250.0f : 250.0f, 250.0f - static_cast<float>(row) * 135.0f};
     Button(canvasNode, kOps[k].name, kOps[k].caption, at, [target, run = kOps[k].run] {
       if (target) (target.Get()->*run)();
     });
