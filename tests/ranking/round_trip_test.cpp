@@ -160,6 +160,27 @@ TEST_F(RoundTripTest, TwoGamesSeeEachOtherInBothLists) {
   EXPECT_EQ(stars, (std::vector<std::string>{"Ann:30", "Ben:7"}));
 }
 
+TEST_F(RoundTripTest, ALongEntryTravelsGzippedAndComesBackWhole) {
+  ASSERT_GT(standIn.Port(), 0);
+  engine::World world;
+  auto& host = world.SceneRoot().AddChild("host").Add<ListView>();
+  RankingClient& client = RankingClient::Of(world);
+  client.SetUrls(RankingUrls::ForService(standIn.Url()));
+  client.SetTaskHost(&host);
+  client.Init("larder.game", "long-one", "global");
+  const std::string profile(3000, 'q');
+  std::optional<int> committed;
+  client.CommitRankingScore("longlist", {77}, profile, [&](bool, int code, const std::string&) { committed = code; });
+  ASSERT_TRUE(RunFramesUntil(world, [&] { return committed.has_value(); }, 5).held);
+  EXPECT_EQ(*committed, 2001) << "the stand-in answers a commit without a body";
+  std::optional<std::vector<RankingInfo>> list;
+  client.FetchRanking("longlist", 0, 99, [&](bool, int, const std::string&, const auto& got) { list = got; });
+  ASSERT_TRUE(RunFramesUntil(world, [&] { return list.has_value(); }, 5).held);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].extendsInfo, profile);
+  EXPECT_EQ((*list)[0].scores, std::vector<int>{77});
+}
+
 TEST_F(RoundTripTest, TheStandInRefusesABadSignature) {
   ASSERT_GT(standIn.Port(), 0);
   engine::World world;
