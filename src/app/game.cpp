@@ -13,6 +13,8 @@
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
+#include "ranking/leaderboards/player_rank_manager.h"
+#include "ranking/sample/ranking_sample_scene.h"
 
 namespace larder {
 
@@ -52,6 +54,8 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
+  world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
+  ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
 #include "engine/files.h"
+#include "engine/guid.h"
 #include "engine/log.h"
 
 extern char** environ;
@@ -65,13 +65,7 @@ std::string DeviceId(const DataDir& dir) {
     while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     if (id.size() == 36) return id;
   }
-  // Identity, not game chance: this is the one draw that does not come from the seeded generator.
-  std::random_device device;
-  std::mt19937_64 gen((static_cast<uint64_t>(device()) << 32) ^ device());
-  const uint64_t a = gen(), b = gen();
-  std::string id = fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", static_cast<uint32_t>(a >> 32),
-                               static_cast<uint32_t>((a >> 16) & 0xFFFF), static_cast<uint32_t>(a & 0xFFF),
-                               static_cast<uint32_t>(0x8000 | ((b >> 48) & 0x3FFF)), b & 0xFFFFFFFFFFFFull);
+  std::string id = RandomGuid();
   WriteFileAtomic(file, id + "\n");
   return id;
 }

@@ -1,0 +1,333 @@
+#include "ranking/client/ranking_client.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include <fmt/ranges.h>
+
+#include "engine/log.h"
+#include "framework/core/world_slot.h"
+#include "ranking/client/rankinglist.pb.h"
+
+namespace larder::ranking {
+
+using engine::Log;
+
+namespace {
+
+struct Required {
+  int code;
+  std::string_view field;
+  const std::string& value;
+};
+
+std::string_view MissingMessage(int code) {
+  switch (code) {
+    case codes::kNoBundleId:
+      return "bundle_id不能为空";
+    case codes::kNoActivityId:
+      return "activity_id不能为空";
+    case codes::kNoUserGeo:
+      return "userGeo不能为空";
+    case codes::kNoRankingId:
+      return "ranking_id不能为空";
+    case codes::kNoUserId:
+      return "user_id不能为空";
+    case codes::kNoScores:
+      return "scores不能为空";
+    case codes::kNoRoomId:
+      return "room_id不能为空";
+    default:
+      return "";
+  }
+}
+
+// Reports the first empty value to `fail` (with its code and message); true when every value is set.
+template <class Fail>
+bool AllSet(std::initializer_list<Required> checks, const Fail& fail) {
+  for (const Required& r : checks) {
+    if (!r.value.empty()) continue;
+    Log::Warning("参数不能为空 {} = {}", r.field, r.value);
+    fail(r.code, std::string(MissingMessage(r.code)));
+    return false;
+  }
+  return true;
+}
+
+std::string Serialize(const google::protobuf::MessageLite& message) {
+  // Sized first, then written into exactly that many bytes.
+  std::string bytes(message.ByteSizeLong(), '\0');
+  message.SerializeToArray(bytes.data(), static_cast<int>(bytes.size()));
+  return bytes;
+}
+
+// The answer handling every result-carrying request shares: failure without bytes, success without data on
+// 2001, else the parsed and converted answer (or 204 when it does not parse).
+template <class Wire, class T, class FailText, class OkText, class Convert>
+WebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkText okText, Convert convert) {
+  return [callback = std::move(callback), failText, okText, convert](const std::optional<std::string>& bytes,
+                                                                     const std::string& error, int code) {
+    if (!callback) return;
+    if (!bytes) {
+      callback(false, code, failText(error, code), std::nullopt);
+      return;
+    }
+    if (code == codes::kOkWithoutData) {
+      callback(true, code, "http sucess", std::nullopt);
+      return;
+    }
+    Wire wire;
+    if (!wire.ParseFromString(*bytes)) {
+      const std::string text =
+          fmt::format("The answer does not read as {} ({} bytes)", Wire::descriptor()->name(), bytes->size());
+      Log::Error("{}", text);
+      callback(false, codes::kUnreadable, text, std::nullopt);
+      return;
+    }
+    callback(true, code, okText(error), std::optional<T>(convert(wire)));
+  };
+}
+
+const auto kErrorText = [](const std::string& error, int /*code*/) { return error; };
+const auto kSameText = [](const std::string& error) { return error; };
+
+}  // namespace
+
+RankingClient& RankingClient::Of(engine::World& world) { return WorldSlot<RankingClient>::Of(world); }
+
+void RankingClient::Init(std::string bundleId, std::string userId, std::string userGeo) {
+  SetBundleId(std::move(bundleId));
+  SetUserId(std::move(userId));
+  SetUserGeo(std::move(userGeo));
+}
+
+void RankingClient::FetchRanking(const std::string& rankingId, int start, int end, FetchRankingCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message, std::nullopt);
+  };
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+               {codes::kNoUserGeo, "user_geo", transport_.UserGeo()},
+               {codes::kNoRankingId, "ranking_id", rankingId}},
+              fail)) {
+    return;
+  }
+  start = std::max(start, 0);
+  wire::FetchRankingReq req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_ranking_id(rankingId);
+  req.set_user_geo(transport_.UserGeo());
+  req.set_start(static_cast<uint32_t>(start));
+  req.set_end(static_cast<uint32_t>(end));
+  Log::Info(" FetchRanking ranking_id = {} start = {} end = {}", rankingId, start, end);
+  transport_.WebRequest(
+      urls_.RankingUrlAction(RankingAction::FetchRanking), Serialize(req),
+      OnAnswer<wire::FetchRankingResp>(
+          std::move(callback),
+          [](const std::string& error, int code) { return fmt::format("FetchRanking error :{}{}", error, code); },
+          [](const std::string&) { return std::string("FetchRanking sucess"); },
+          [](const wire::FetchRankingResp& resp) {
+            std::vector<RankingInfo> list;
+            list.reserve(resp.userinfos_size());
+            for (const wire::RankInfo& info : resp.userinfos()) {
+              RankingInfo& item = list.emplace_back();
+              item.userId = info.user_id();
+              for (uint32_t s : info.scores()) item.scores.push_back(static_cast<int>(s));
+              item.extendsInfo = info.extends_info();
+              Log::Info(" 查询榜单数据 返回结果 item = {}", LogSafe(item.ToString()));
+            }
+            return list;
+          }));
+}
+
+void RankingClient::CommitRankingScore(const std::string& rankingId, const std::vector<int>& scores,
+                                       const std::string& extendsInfo, BoolCallback callback) {
+  CommitRankingScore(std::string(), rankingId, scores, extendsInfo, std::move(callback));
+}
+
+void RankingClient::CommitRankingScore(const std::string& userId, const std::string& rankingId,
+                                       const std::vector<int>& scores, const std::string& extendsInfo,
+                                       BoolCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message);
+  };
+  const std::string& user = userId.empty() ? transport_.UserId() : userId;
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+               {codes::kNoUserGeo, "user_geo", transport_.UserGeo()},
+               {codes::kNoRankingId, "ranking_id", rankingId},
+               {codes::kNoUserId, "user_id", user}},
+              fail)) {
+    return;
+  }
+  if (scores.empty()) {
+    Log::Warning("参数不能为空  scores = {}", scores);
+    fail(codes::kNoScores, std::string(MissingMessage(codes::kNoScores)));
+    return;
+  }
+  wire::RankingScoreCommitReq req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_ranking_id(rankingId);
+  req.set_user_id(user);
+  req.set_user_geo(transport_.UserGeo());
+  for (int s : scores) req.add_score(static_cast<uint32_t>(s));
+  req.set_extends_info(extendsInfo);
+  Log::Info(" CommitRankingScore ranking_id = {} user_id = {}", rankingId, user);
+  transport_.WebRequest(
+      urls_.RankingUrlAction(RankingAction::CommitRankingScore), Serialize(req),
+      [callback = std::move(callback)](const std::optional<std::string>& bytes, const std::string& error, int code) {
+        if (!callback) return;
+        if (!bytes) {
+          callback(false, code, error);
+        } else if (code == codes::kOkWithoutData) {
+          callback(true, code, "http sucess");
+        } else {
+          callback(true, code, error);
+        }
+      });
+}
+
+void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message, std::nullopt);
+  };
+  if (!AllSet(
+          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          fail)) {
+    return;
+  }
+  wire::FetchActivityReq req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_activity_id(activityId);
+  Log::Info(" FetchActivity activity_id = {}", activityId);
+  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivity), Serialize(req),
+                        OnAnswer<wire::FetchActivityResp>(
+                            std::move(callback), kErrorText, kSameText, [](const wire::FetchActivityResp& resp) {
+                              FetchActivityResult r;
+                              r.roomNums = static_cast<int>(resp.room_nums());
+                              r.roomWeight = static_cast<int>(resp.room_weight());
+                              Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.roomNums,
+                                        r.roomWeight);
+                              return r;
+                            }));
+}
+
+void RankingClient::JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight,
+                                 int64_t endTime, const std::string& extendsInfo, int progress,
+                                 const std::string& roomId, int64_t score, const std::string& tag,
+                                 JoinActivityCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message, std::nullopt);
+  };
+  const std::string& user = userId.empty() ? transport_.UserId() : userId;
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+               {codes::kNoActivityId, "activity_id", activityId},
+               {codes::kNoUserId, "user_id", user}},
+              fail)) {
+    return;
+  }
+  wire::JoinActivityReqV2 req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_user_id(user);
+  req.set_activity_id(activityId);
+  req.set_end_time(static_cast<uint64_t>(endTime));
+  req.set_weight(static_cast<uint32_t>(weight));
+  req.set_active(static_cast<uint32_t>(active));
+  req.set_extends_info(extendsInfo);
+  req.set_progress(static_cast<uint32_t>(progress));
+  req.set_score(static_cast<uint64_t>(score));
+  if (!tag.empty()) req.set_tag(tag);
+  if (!roomId.empty()) req.set_room_id(roomId);
+  Log::Info(
+      " JoinActivity user_id = {} activity_id = {} weight = {} end_time = {} active = {} extends_info = {} "
+      "progress = {} room_id = {}",
+      user, activityId, weight, endTime, active, LogSafe(extendsInfo), progress, roomId);
+  transport_.WebRequest(
+      urls_.ActivityUrlAction(RankingAction::JoinActivity), Serialize(req),
+      OnAnswer<wire::JoinActivityResp>(std::move(callback), kErrorText, kSameText,
+                                       [](const wire::JoinActivityResp& resp) { return resp.room_id(); }));
+}
+
+void RankingClient::JoinActivity(const std::string& activityId, int64_t endTime, const std::string& extendsInfo,
+                                 int progress, const std::string& roomId, JoinActivityCallback callback) {
+  JoinActivity(std::string(), 0, activityId, 1, endTime, extendsInfo, progress, roomId, progress, std::string(),
+               std::move(callback));
+}
+
+void RankingClient::JoinActivity(const std::string& activityId, int weight, int64_t endTime,
+                                 const std::string& extendsInfo, int progress, const std::string& roomId,
+                                 JoinActivityCallback callback) {
+  JoinActivity(std::string(), 0, activityId, weight, endTime, extendsInfo, progress, roomId, progress, std::string(),
+               std::move(callback));
+}
+
+void RankingClient::JoinActivity(int active, const std::string& activityId, int weight, int64_t endTime,
+                                 const std::string& extendsInfo, int progress, const std::string& roomId,
+                                 JoinActivityCallback callback) {
+  JoinActivity(std::string(), active, activityId, weight, endTime, extendsInfo, progress, roomId, progress,
+               std::string(), std::move(callback));
+}
+
+void RankingClient::JoinActivity(const std::string& userId, const std::string& activityId, int64_t endTime,
+                                 const std::string& extendsInfo, int progress, const std::string& roomId,
+                                 JoinActivityCallback callback) {
+  JoinActivity(userId, 0, activityId, 1, endTime, extendsInfo, progress, roomId, progress, std::string(),
+               std::move(callback));
+}
+
+void RankingClient::FetchActivityRoom(const std::string& activityId, const std::string& roomId,
+                                      FetchActivityRoomCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message, std::nullopt);
+  };
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+               {codes::kNoActivityId, "activity_id", activityId},
+               {codes::kNoRoomId, "room_id", roomId}},
+              fail)) {
+    return;
+  }
+  wire::FetchActivityRoomReq req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_activity_id(activityId);
+  req.set_room_id(roomId);
+  Log::Info(" FetchActivity activity_id = {} room_id = {}", activityId, roomId);
+  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivityRoom), Serialize(req),
+                        OnAnswer<wire::FetchActivityRoomResp>(
+                            std::move(callback), kErrorText, kSameText, [](const wire::FetchActivityRoomResp& resp) {
+                              std::vector<ActivityRoomInfo> list;
+                              for (const wire::ActivityRoomInfo& info : resp.activity_room_info()) {
+                                ActivityRoomInfo& item = list.emplace_back();
+                                item.userId = info.user_id();
+                                item.extendsInfo = info.extends_info();
+                                Log::Info(" 查询活动房间数据 返回结果 item = {}", LogSafe(item.ToString()));
+                              }
+                              return list;
+                            }));
+}
+
+void RankingClient::FetchActivityHistoryTop(const std::string& activityId, FetchActivityHistoryTopCallback callback) {
+  const auto fail = [&](int code, const std::string& message) {
+    if (callback) callback(false, code, message, std::nullopt);
+  };
+  if (!AllSet(
+          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          fail)) {
+    return;
+  }
+  wire::ActivityHistoryTopReq req;
+  req.set_bundle_id(transport_.BundleId());
+  req.set_activity_id(activityId);
+  Log::Info(" GetActivityHistoryTop activity_id = {}", activityId);
+  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchTopHistory), Serialize(req),
+                        OnAnswer<wire::ActivityHistoryTopResp>(
+                            std::move(callback), kErrorText, kSameText, [](const wire::ActivityHistoryTopResp& resp) {
+                              std::vector<HistoryRankingInfo> list;
+                              for (const wire::HistoryRankingInfo& info : resp.list()) {
+                                HistoryRankingInfo& item = list.emplace_back();
+                                item.endTime = static_cast<int64_t>(info.end_time());
+                                item.playerList.assign(info.player_list().begin(), info.player_list().end());
+                                Log::Info(" 获取名人堂数据 返回结果 item = {}", LogSafe(item.ToString()));
+                              }
+                              return list;
+                            }));
+}
+
+}  // namespace larder::ranking

@@ -1,0 +1,102 @@
+#include "ranking/client/ranking_transport.h"
+
+#include <exception>
+
+#include "engine/guid.h"
+#include "engine/log.h"
+#include "ranking/client/ranking_results.h"
+#include "ranking/client/request_signing.h"
+
+namespace larder::ranking {
+
+using engine::Log;
+
+void RankingTransport::SetBundleId(std::string bundleId) {
+  Log::Info("初始化设置当前业务标识id:{}", LogSafe(bundleId));
+  bundleId_ = std::move(bundleId);
+}
+
+void RankingTransport::SetUserId(std::string userId) {
+  Log::Info("初始化设置当前用户id:{}", LogSafe(userId));
+  userId_ = std::move(userId);
+}
+
+void RankingTransport::SetUserGeo(std::string geo) {
+  Log::Info("初始化设置当前用户geo:{}", LogSafe(geo));
+  userGeo_ = std::move(geo);
+}
+
+void RankingTransport::SetTaskHost(engine::Component* host) {
+  Log::Info("初始化设置当前Activity");
+  taskHost_ = host;
+}
+
+bool RankingTransport::WebRequest(const std::string& url, std::string body, WebRequestCallback callback) {
+  engine::Component* host = taskHost_.Get();
+  if (!host || host->IsDestroying()) return false;
+
+  const std::string nid = requestIds_ ? requestIds_() : engine::RandomGuid();
+  const bool gzip = RequestSigning::HasGzip(body);
+  if (gzip) {
+    body = RequestSigning::Compress(body);
+    if (body.empty()) {
+      Log::Error(" url = {}，请求错误，压缩失败", url);
+      return false;
+    }
+  }
+  RequestSigning::SimpleXor(body, bundleId_);
+  const std::string sign = RequestSigning::Md5Hex(body, nid);
+  Log::Info("bid:{} nid:{} xor:<body> sign:{} 是否压缩:{}", LogSafe(bundleId_), nid, sign, gzip ? "True" : "False");
+
+  engine::HttpRequest request;
+  request.url = url;
+  request.body = std::move(body);
+  request.headers = {{"x-qmt-bid", bundleId_}, {"x-qmt-nid", nid}, {"x-qmt-sn", sign}};
+  if (gzip) request.headers.emplace_back("content-encoding", "gzip");
+  request.timeoutMs = kTimeoutMs;
+
+  // The answer is dropped when the host has gone, and when this transport has.
+  engine::HttpClient::Of(host->GetWorld())
+      .Post(std::move(request), *host,
+            [this, alive = std::weak_ptr<const bool>(alive_), url,
+             callback = std::move(callback)](engine::HttpResponse& response) {
+              if (alive.lock()) Complete(url, response, callback);
+            });
+  return true;
+}
+
+void RankingTransport::Complete(const std::string& url, engine::HttpResponse& response,
+                                const WebRequestCallback& callback) const {
+  if (!callback) return;
+  if (!response.Answered()) {
+    Log::Warning(" url = {}，请求错误，网络异常 = {}", url, response.error);
+    callback(std::nullopt, response.error, codes::kNetwork);
+    return;
+  }
+  if (response.status != 200) {
+    Log::Warning(" url = {}，请求错误 = {} (HTTP {})", url, response.error, response.status);
+    callback(std::nullopt, response.error, static_cast<int>(response.status));
+    return;
+  }
+  if (response.body.empty()) {
+    callback(std::string(), response.error, codes::kOkWithoutData);
+    return;
+  }
+  // The caller's handler runs inside a guard: if it fails, it is told so once more, without bytes.
+  try {
+    // The answer is still scrambled and may hold anything, so only its size goes to the log.
+    Log::Info(" url = {}，请求成功~ {} bytes appkey:{}", url, response.body.size(), LogSafe(bundleId_));
+    RequestSigning::SimpleXor(response.body, bundleId_);
+    callback(response.body, response.error, codes::kOk);
+  } catch (const std::exception& e) {
+    const std::string head = "IEWebRequest 网络请求解析异常,请检查回调内操作是否有问题：";
+    Log::Error("{}{}", head, e.what());
+    try {
+      callback(std::nullopt, head + response.error + e.what(), codes::kOk);
+    } catch (const std::exception& again) {
+      Log::Error("{}{}", head, again.what());
+    }
+  }
+}
+
+}  // namespace larder::ranking

@@ -1,0 +1,77 @@
+#include "ranking/leaderboards/player_world_rank_dialog.h"
+
+#include <algorithm>
+
+#include "engine/ref.h"
+#include "engine/world.h"
+#include "ranking/leaderboards/leaderboard_links.h"
+#include "ranking/leaderboards/player_rank_manager.h"
+
+namespace larder::ranking {
+
+void PlayerWorldRankDialog::OnStart() {
+  rows_.clear();
+  if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
+  const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
+  if (links.onProfileChanged) {
+    engine::Ref<PlayerWorldRankDialog> self(this);
+    links.onProfileChanged(*this, [self] {
+      if (self) self->UpdateLevelRank();
+    });
+  }
+  UpdateLevelRank();
+}
+
+void PlayerWorldRankDialog::SetLoading(bool loading) {
+  loading_ = loading;
+  if (WorldRankView* v = view.Get()) v->SetLoading(loading);
+}
+
+void PlayerWorldRankDialog::Update(bool levelList) {
+  PlayerRankManager* manager = PlayerRankManager::Ins();
+  if (!manager) return;
+  SetLoading(true);
+  const uint64_t fetch = ++fetch_;
+  engine::Ref<PlayerWorldRankDialog> self(this);
+  manager->UpdateList(levelList ? PlayerRankManager::kLevelList : PlayerRankManager::kStarList,
+                      [self, fetch, levelList](const std::vector<RankingInfo>& list) {
+                        // A tab chosen since, or the dialog closed: this answer is for nobody.
+                        if (!self || self->fetch_ != fetch) return;
+                        self->OnList(levelList, list);
+                      });
+}
+
+void PlayerWorldRankDialog::OnList(bool levelList, const std::vector<RankingInfo>& list) {
+  const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
+  const PlayerRankManager* manager = PlayerRankManager::Ins();
+  const LocalProfile self{.deviceId = manager ? manager->deviceId : std::string(),
+                          .name = links.UserName(),
+                          .avatar = links.UserAvatarName()};
+  levelList_ = levelList;
+
+  int ownIndex = RankRow::kAbsent;
+  if (!self.deviceId.empty()) {
+    auto it = std::ranges::find_if(list, [&](const RankingInfo& info) { return info.userId == self.deviceId; });
+    if (it != list.end()) ownIndex = static_cast<int>(it - list.begin());
+  }
+  ownRow_ = RankRows::OwnRow(ownIndex, self, levelList, links.CurrentLevelName(), links.TotalStars());
+  if (WorldRankView* v = view.Get()) v->ShowOwnRow(ownRow_);
+
+  rows_.clear();
+  if (!list.empty()) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      rows_.push_back(RankRows::ListRow(static_cast<int>(i), list[i], self, levelList));
+    }
+    if (links.IsDebug()) {
+      for (int i = static_cast<int>(list.size()); i < kRowsInDebug; ++i) {
+        const auto [name, avatar] = links.randomUser ? links.randomUser() : std::pair<std::string, std::string>();
+        rows_.push_back(RankRows::FillerRow(i, name, avatar, levelList));
+      }
+    }
+    if (links.rankingListShown) links.rankingListShown(levelList ? "leve" : "score", ownRow_.index);
+  }
+  if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
+  SetLoading(false);
+}
+
+}  // namespace larder::ranking

@@ -1,0 +1,57 @@
+// The logic of the world leaderboard dialog: two tabs (levels and stars), a list of up to 100 rows and the
+// player's own row pinned apart. It fetches through the PlayerRankManager, builds the rows and hands them to its
+// view, which only draws them and forwards the tab taps here. Sits on the dialog's node beside its view; answers
+// that arrive after the dialog has gone, or after another tab was chosen, are dropped.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "framework/ports.h"
+#include "ranking/client/ranking_results.h"
+#include "ranking/leaderboards/rank_rows.h"
+
+namespace larder::ranking {
+
+// What the dialog's looks implement.
+class WorldRankView {
+ public:
+  virtual ~WorldRankView() = default;
+  virtual void SetLoading(bool loading) = 0;
+  virtual void ShowOwnRow(const RankRow& row) = 0;
+  // Replaces every row of the list.
+  virtual void ShowRows(const std::vector<RankRow>& rows) = 0;
+};
+
+class PlayerWorldRankDialog : public engine::Component {
+ public:
+  static constexpr int kRowsInDebug = 100;
+
+  WidgetPort<WorldRankView> view;
+
+  // The two tabs.
+  void UpdateLevelRank() { Update(true); }
+  void UpdateStarRank() { Update(false); }
+
+  bool Loading() const { return loading_; }
+  bool ShowingLevelList() const { return levelList_; }
+  const std::vector<RankRow>& Rows() const { return rows_; }
+  const RankRow& OwnRow() const { return ownRow_; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Update(bool levelList);
+  void OnList(bool levelList, const std::vector<RankingInfo>& list);
+  void SetLoading(bool loading);
+
+  bool loading_ = false;
+  bool levelList_ = true;
+  uint64_t fetch_ = 0;  // the fetch whose answer is awaited; earlier ones are superseded
+  std::vector<RankRow> rows_;
+  RankRow ownRow_;
+};
+
+}  // namespace larder::ranking

@@ -1,0 +1,159 @@
+#include "ranking/sample/ranking_sample.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/canvas/text_input.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "ranking/client/ranking_client.h"
+
+namespace larder::ranking {
+
+namespace {
+
+// Answers may come after the sample scene has gone; they then write nowhere.
+template <class F>
+auto Guarded(RankingSample& sample, F f) {
+  return [self = engine::Ref<RankingSample>(&sample), f](const auto&... args) {
+    if (self) f(*self, args...);
+  };
+}
+
+}  // namespace
+
+std::string RankingSample::Input(const engine::Ref<engine::TextInput>& input) const {
+  return input ? input->Text() : std::string();
+}
+
+int64_t RankingSample::Score() const {
+  const std::string text = Input(inpitscore);
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void RankingSample::Line(const std::string& line) const {
+  engine::Log::Info("{}", LogSafe(line));
+  if (onLine) onLine(line);
+}
+
+void RankingSample::Init() {
+  Line("初始化");
+  RankingClient& client = RankingClient::Of(GetWorld());
+  RankingTransport& t = client.Transport();
+  if (!previous_) previous_ = Previous{t.TaskHost(), t.BundleId(), t.UserId(), t.UserGeo()};
+  client.SetTaskHost(this);
+  client.Init(testBundleId, testUserId, testGeo);
+}
+
+void RankingSample::OnDestroy() {
+  if (!previous_) return;
+  RankingClient& client = RankingClient::Of(GetWorld());
+  if (client.Transport().TaskHost() != this) return;
+  client.SetTaskHost(previous_->host.Get());
+  client.Init(previous_->bundleId, previous_->userId, previous_->geo);
+}
+
+void RankingSample::AddActivity() {
+  Line("添加活动");
+  RankingClient& client = RankingClient::Of(GetWorld());
+  client.SetUserId(Input(inputUserid));
+  client.JoinActivity(Input(inputUserid), 1, Input(inputActivityId), 1, 1711746171, "extends_info", 100, roomid,
+                      Score(), "us",
+                      Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                                        const std::optional<std::string>& room) {
+                        const std::string id = room.value_or("");
+                        if (ok) {
+                          s.Line("加入活动房间并提交活动分值数据成功" + id);
+                          s.roomid = id;
+                        } else {
+                          s.Line(fmt::format("加入活动房间并提交活动分值数据失败{}{}{}", code, message, id));
+                        }
+                      }));
+}
+
+void RankingSample::CommitActivitySroce() {
+  Line("提交活动分值信息");
+  RankingClient& client = RankingClient::Of(GetWorld());
+  client.SetUserId(Input(inputUserid));
+  client.JoinActivity(
+      Input(inputUserid), 1, Input(inputActivityId), 0, 0, "extends_info", 100, roomid, Score(), "us",
+      Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                        const std::optional<std::string>& room) {
+        const std::string id = room.value_or("");
+        s.Line(ok ? "提交活动分值数据成功" + id : fmt::format("提交活动分值数据失败{}{}{}", code, message, id));
+      }));
+}
+
+void RankingSample::QueryActiyRoom() {
+  Line("查询房间信息成功");
+  RankingClient::Of(GetWorld())
+      .FetchActivity(Input(inputActivityId),
+                     Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
+                                       const std::optional<FetchActivityResult>& result) {
+                       if (ok && result) {
+                         s.Line(fmt::format("查询房间信息成功{}{}", result->roomNums, result->roomWeight));
+                       } else {
+                         s.Line("查询房间信息失败");
+                       }
+                     }));
+}
+
+void RankingSample::QueryHistory() {
+  Line("查询名人堂列表信息");
+  RankingClient::Of(GetWorld())
+      .FetchActivityHistoryTop(
+          Input(inputActivityId),
+          Guarded(*this, [](RankingSample& s, bool /*ok*/, int /*code*/, const std::string& /*message*/,
+                            const std::optional<std::vector<HistoryRankingInfo>>& list) {
+            if (!list) return;
+            std::vector<std::string> items;
+            for (const auto& item : *list) items.push_back(item.ToString());
+            s.Line(fmt::format("查询名人堂列表成功{}", items));
+          }));
+}
+
+void RankingSample::QueryActiySroce() {
+  Line("查询活动排行榜");
+  RankingClient::Of(GetWorld())
+      .FetchActivityRoom(
+          Input(inputActivityId), roomid,
+          Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                            const std::optional<std::vector<ActivityRoomInfo>>& /*list*/) {
+            s.Line(fmt::format("{}{}{}", ok ? "查询活动排行榜成功" : "查询活动排行榜失败", code, message));
+          }));
+}
+
+void RankingSample::SubmitSroce() {
+  ++i;
+  constexpr const char* kProfile =
+      R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
+      R"("headFramId":1,"teamIconId":"","teamName":""})";
+  RankingClient::Of(GetWorld())
+      .CommitRankingScore(fmt::format("testUser{}", i), Input(inputRankingid), {500, 0}, kProfile,
+                          Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message) {
+                            s.Line(ok ? fmt::format("提交固定榜分值信息成功{} code:{}", message, code)
+                                      : std::string("提交固定榜分值信息失败"));
+                          }));
+}
+
+void RankingSample::QuerySroce() {
+  Line("查询固定榜分值信息");
+  RankingClient::Of(GetWorld())
+      .FetchRanking(Input(inputRankingid), 0, 100,
+                    Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
+                                      const std::optional<std::vector<RankingInfo>>& list) {
+                      if (!ok) {
+                        s.Line("查询固定榜分值信息失败");
+                        return;
+                      }
+                      if (!list) return;
+                      for (const auto& item : *list) s.Line("查询固定榜分值信息成功" + item.ToString());
+                      s.Line("查询固定榜分值信息成功");
+                    }));
+}
+
+}  // namespace larder::ranking

@@ -1,0 +1,67 @@
+// The developer screen of the ranking client: one button per client call, four text inputs, and a log of every
+// answer. It drives the calls the game never makes (activity rooms, room counts, members, past results) beside
+// the leaderboard calls, under a test identity, against whatever service --ranking-url names. Only the developer
+// scene that BuildRankingSample makes creates it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class TextInput;
+}
+
+namespace larder::ranking {
+
+class RankingSample : public engine::Component {
+ public:
+  // The test identity the sample sets up.
+  std::string testBundleId = "com.vx.test";
+  std::string testUserId = "test21112";
+  std::string testGeo = "worldwide";
+
+  engine::Ref<engine::TextInput> inputActivityId;
+  engine::Ref<engine::TextInput> inputRankingid;
+  engine::Ref<engine::TextInput> inputUserid;
+  engine::Ref<engine::TextInput> inpitscore;
+
+  // The room of the last successful join; empty at first.
+  std::string roomid;
+  // Names the test users of SubmitSroce.
+  int i = 0;
+  // Every line the sample logs also goes here, for its on-screen log.
+  std::function<void(const std::string& line)> onLine;
+
+  void Init();
+  void AddActivity();
+  void CommitActivitySroce();
+  void QueryActiyRoom();
+  void QueryHistory();
+  void QueryActiySroce();
+  void SubmitSroce();
+  void QuerySroce();
+
+ protected:
+  // The client is the game's too: leaving the scene hands it back to whoever had it before init.
+  void OnDestroy() override;
+
+ private:
+  std::string Input(const engine::Ref<engine::TextInput>& input) const;
+  // The score input as a signed 64-bit number; 0 when empty or not a number.
+  int64_t Score() const;
+  void Line(const std::string& line) const;
+
+  struct Previous {
+    engine::Ref<engine::Component> host;
+    std::string bundleId, userId, geo;
+  };
+  std::optional<Previous> previous_;
+};
+
+}  // namespace larder::ranking

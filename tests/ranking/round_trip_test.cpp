@@ -1,0 +1,252 @@
+// Two games, each with its own data folder and so its own device id, submit to larder-ranking over real HTTP on
+// loopback and then see each other in both world lists; the sample driver's calls run against it too.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/text_input.h"
+#include "engine/data_dir.h"
+#include "engine/net/http_client.h"
+#include "engine/world.h"
+#include "ranking/client/ranking_client.h"
+#include "ranking/leaderboards/leaderboard_links.h"
+#include "ranking/leaderboards/player_rank_manager.h"
+#include "ranking/leaderboards/player_world_rank_dialog.h"
+#include "ranking/sample/ranking_sample.h"
+#include "ranking/sample/ranking_sample_scene.h"
+#include "support/frame_loop.h"
+
+extern char** environ;
+
+using namespace larder::ranking;
+using larder::testing::RunFramesUntil;
+
+namespace {
+
+// larder-ranking on a free port, stopped with the fixture.
+class StandIn {
+ public:
+  StandIn() {
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const char* argv[] = {LARDER_RANKING_BIN, "--port", "0", nullptr};
+    if (posix_spawn(&pid_, LARDER_RANKING_BIN, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    char line[256] = {};
+    if (lines && std::fgets(line, sizeof line, lines))
+      std::sscanf(line, "larder-ranking listening on 127.0.0.1:%d", &port_);
+    if (lines) std::fclose(lines);
+  }
+  ~StandIn() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+  int Port() const { return port_; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+class ListView : public engine::Component, public WorldRankView {
+ public:
+  void SetLoading(bool) override {}
+  void ShowOwnRow(const RankRow& row) override { own = row; }
+  void ShowRows(const std::vector<RankRow>& shown) override { rows = shown; }
+  RankRow own;
+  std::vector<RankRow> rows;
+};
+
+// One game: a data folder, its device id, a world with the leaderboards on.
+struct Game {
+  Game(const std::string& folder, const std::string& url, std::string playerName) {
+    std::string error;
+    EXPECT_TRUE(dir.Open(folder, error)) << error;
+    id = engine::DeviceId(dir);
+    LeaderboardLinks& links = LeaderboardLinks::Of(world);
+    links.userName = [name = std::move(playerName)](const std::string&) { return name; };
+    InstallLeaderboards(world, {.serviceUrl = url, .deviceId = id});
+    world.Tick(1.0 / 60);
+  }
+  engine::DataDir dir;
+  std::string id;
+  engine::World world;
+};
+
+class RoundTripTest : public ::testing::Test {
+ protected:
+  std::string Folder(const std::string& name) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("larder-ranking-test-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(path);
+    folders.push_back(path);
+    return path.string();
+  }
+  ~RoundTripTest() override {
+    for (const auto& f : folders) std::filesystem::remove_all(f);
+  }
+  StandIn standIn;
+  std::vector<std::filesystem::path> folders;
+};
+
+// Both tabs of the dialog as this game sees them: name and score of each row, in order.
+std::pair<std::vector<std::string>, std::vector<std::string>> ReadBoards(Game& game) {
+  engine::Node& node = game.world.SceneRoot().AddChild("dialog");
+  auto& view = node.Add<ListView>();
+  auto& dialog = node.Add<PlayerWorldRankDialog>();
+  dialog.view = view;
+  std::vector<std::string> lists[2];
+  for (int tab = 0; tab < 2; ++tab) {
+    if (tab == 1) dialog.UpdateStarRank();
+    game.world.Tick(1.0 / 60);
+    EXPECT_TRUE(RunFramesUntil(game.world, [&] { return !dialog.Loading(); }, 5).held);
+    for (const RankRow& row : view.rows) lists[tab].push_back(row.name + ":" + row.scoreText);
+  }
+  game.world.Destroy(node);
+  game.world.Tick(1.0 / 60);
+  return {lists[0], lists[1]};
+}
+
+TEST_F(RoundTripTest, TwoGamesSeeEachOtherInBothLists) {
+  ASSERT_GT(standIn.Port(), 0) << "larder-ranking did not start";
+  const std::string folderA = Folder("a"), folderB = Folder("b");
+  std::string idA, idB;
+  {
+    Game a(folderA, standIn.Url(), "Ann");
+    idA = a.id;
+    PlayerRankManager::AddLevelScore(12);  // level 11 won
+    PlayerRankManager::AddTotalStar(30);
+    PlayerRankManager::AddLevelScore(9);  // a lower one later does not replace the best
+    RunFramesUntil(a.world, [] { return false; }, 0.3);
+  }
+  {
+    Game b(folderB, standIn.Url(), "Ben");
+    idB = b.id;
+    PlayerRankManager::AddLevelScore(20);
+    PlayerRankManager::AddTotalStar(7);
+    RunFramesUntil(b.world, [] { return false; }, 0.3);
+    const auto [levels, stars] = ReadBoards(b);
+    // Ben sees Ann: the rows carry the names each game submitted (his own row shows his local profile).
+    EXPECT_EQ(levels, (std::vector<std::string>{"Ben:20", "Ann:12"}));
+    EXPECT_EQ(stars, (std::vector<std::string>{"Ann:30", "Ben:7"}));
+  }
+  Game a(folderA, standIn.Url(), "Ann");
+  EXPECT_EQ(a.id, idA) << "the data folder keeps the device id";
+  EXPECT_NE(idA, idB);
+  const auto [levels, stars] = ReadBoards(a);
+  EXPECT_EQ(levels, (std::vector<std::string>{"Ben:20", "Ann:12"}));
+  EXPECT_EQ(stars, (std::vector<std::string>{"Ann:30", "Ben:7"}));
+}
+
+TEST_F(RoundTripTest, ALongEntryTravelsGzippedAndComesBackWhole) {
+  ASSERT_GT(standIn.Port(), 0);
+  engine::World world;
+  auto& host = world.SceneRoot().AddChild("host").Add<ListView>();
+  RankingClient& client = RankingClient::Of(world);
+  client.SetUrls(RankingUrls::ForService(standIn.Url()));
+  client.SetTaskHost(&host);
+  client.Init("larder.game", "long-one", "global");
+  const std::string profile(3000, 'q');
+  std::optional<int> committed;
+  client.CommitRankingScore("longlist", {77}, profile, [&](bool, int code, const std::string&) { committed = code; });
+  ASSERT_TRUE(RunFramesUntil(world, [&] { return committed.has_value(); }, 5).held);
+  EXPECT_EQ(*committed, 2001) << "the stand-in answers a commit without a body";
+  std::optional<std::vector<RankingInfo>> list;
+  client.FetchRanking("longlist", 0, 99, [&](bool, int, const std::string&, const auto& got) { list = got; });
+  ASSERT_TRUE(RunFramesUntil(world, [&] { return list.has_value(); }, 5).held);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].extendsInfo, profile);
+  EXPECT_EQ((*list)[0].scores, std::vector<int>{77});
+}
+
+TEST_F(RoundTripTest, TheStandInRefusesABadSignature) {
+  ASSERT_GT(standIn.Port(), 0);
+  engine::World world;
+  std::optional<engine::HttpResponse> got;
+  engine::HttpClient::Of(world).Post({.url = standIn.Url() + "/v1/r/fetch",
+                                      .body = "body",
+                                      .headers = {{"x-qmt-bid", "b"}, {"x-qmt-nid", "n"}, {"x-qmt-sn", "wrong"}}},
+                                     [&](engine::HttpResponse& r) { got = r; });
+  ASSERT_TRUE(RunFramesUntil(world, [&] { return got.has_value(); }, 5).held);
+  EXPECT_EQ(got->status, 403);
+}
+
+TEST_F(RoundTripTest, TheSampleDriversCalls) {
+  ASSERT_GT(standIn.Port(), 0);
+  engine::World world;
+  // The scene alone, without the leaderboards, so that nothing has set an identity before the sample's init.
+  RankingClient::Of(world).SetUrls(RankingUrls::ForService(standIn.Url()));
+  world.Instantiate(world.SceneRoot(), BuildRankingSample, "scene");
+  RankingSample* sample = world.FindObjectOfType<RankingSample>();
+  ASSERT_TRUE(sample);
+  std::vector<std::string> lines;
+  sample->onLine = [&lines, shown = sample->onLine](const std::string& line) {
+    lines.push_back(line);
+    shown(line);
+  };
+  const auto await = [&](size_t count) { return RunFramesUntil(world, [&] { return lines.size() >= count; }, 5).held; };
+  world.Tick(1.0 / 60);
+
+  sample->AddActivity();
+  ASSERT_TRUE(await(2));
+  EXPECT_EQ(lines[1], "加入活动房间并提交活动分值数据失败201bundle_id不能为空");
+
+  sample->Init();
+  sample->inputActivityId->SetText("a1");
+  sample->inputUserid->SetText("u1");
+  sample->inputRankingid->SetText("board");
+  sample->QueryActiySroce();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[4], "查询活动排行榜失败207room_id不能为空") << "no room joined yet";
+
+  sample->AddActivity();
+  ASSERT_TRUE(await(7));
+  EXPECT_EQ(lines[6], "加入活动房间并提交活动分值数据成功room-1");
+  EXPECT_EQ(sample->roomid, "room-1");
+  sample->QueryActiySroce();
+  ASSERT_TRUE(await(9));
+  EXPECT_EQ(lines[8], "查询活动排行榜成功200");
+
+  for (int k = 0; k < 3; ++k) sample->SubmitSroce();
+  ASSERT_TRUE(await(12));
+  sample->QuerySroce();
+  ASSERT_TRUE(await(17));
+  const std::string profile =
+      R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
+      R"("headFramId":1,"teamIconId":"","teamName":""})";
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(lines[12 + k], "查询固定榜分值信息成功RankingInfo{user_id='testUser" + std::to_string(k) +
+                                 "', scores=[500, 0], extends_info='" + profile + "'}");
+  }
+  EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
+
+  // Leaving the scene gives the shared client back as the sample found it.
+  world.Destroy(*world.SceneRoot().Find("scene"));
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(RankingClient::Of(world).Transport().TaskHost(), nullptr);
+  EXPECT_EQ(RankingClient::Of(world).Transport().BundleId(), "");
+}
+
+}  // namespace
