@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/drive_hooks.h"
 #include "app/scenes/engine_sample.h"
+#include "mode3d/mode3d_scene.h"
 
 namespace larder {
 
@@ -36,6 +38,11 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   world.RegisterScene("EngineSample", BuildEngineSample);
+  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");
+  GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
+    if (earlier) earlier(out);
+    for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
+  };
   return options.scene.empty() ? "EngineSample" : options.scene;
 }
 

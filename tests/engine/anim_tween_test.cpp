@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/anim/alpha_group.h"
 #include "engine/anim/node_tweens.h"

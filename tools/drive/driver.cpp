@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "app/drive_hooks.h"
-#include "engine/canvas/canvas.h"
 #include "engine/anim/alpha_group.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_events.h"
@@ -97,7 +97,8 @@ std::vector<std::string> Driver::Texts() {
   const glm::vec2 half = world.GetInput().Mapping().DesignSize() * 0.5f;
   for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
     for (engine::Label* label : canvas->Host().GetAllInChildren<engine::Label>()) {
-      if (!label->IsActiveAndEnabled() || label->Text().empty() || engine::AlphaGroup::AlphaOf(label->Host()) < 0.01f) continue;
+      if (!label->IsActiveAndEnabled() || label->Text().empty() || engine::AlphaGroup::AlphaOf(label->Host()) < 0.01f)
+        continue;
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());

@@ -2,9 +2,10 @@
 // counter. The animator binds a track to the first component of the target node that answers for the name.
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string_view>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/anim/clip_library.h"
 
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"

@@ -1,6 +1,7 @@
 #include "engine/anim/particle_emitter.h"
 
 #include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/node.h"

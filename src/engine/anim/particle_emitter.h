@@ -8,10 +8,11 @@
 #pragma once
 
 #include <functional>
-#include <glm/glm.hpp>
 #include <span>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/component.h"
 #include "engine/random.h"

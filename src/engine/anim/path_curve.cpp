@@ -1,6 +1,7 @@
 #include "engine/anim/path_curve.h"
 
 #include <algorithm>
+
 #include <glm/geometric.hpp>
 
 namespace engine {

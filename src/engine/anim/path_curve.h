@@ -2,8 +2,9 @@
 // Sampled by arc length, so a node moves along it at an even speed. Plain data, owned by its tween.
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/anim/path_tween.h"
 
 #include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/path_curve.h"

@@ -2,8 +2,9 @@
 // cubic Bezier, at even speed, optionally turned to face the way it goes. Bound to the node.
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/anim/tween_runner.h"
 #include "engine/node.h"
