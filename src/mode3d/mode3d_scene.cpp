@@ -100,9 +100,11 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   engine::World& world = root.GetWorld();
   DefineLayers();
   engine::RenderSettings::Of(world).clearColor = Color::Rgb(0xF7DCAE);
-  engine::MeshLighting::Of(world).light = {
-      {0.45f, 0.85f, -0.55f}, Color{0.82f, 0.76f, 0.68f, 1}, Color{0.5f, 0.47f, 0.46f, 1}, Color{0.32f, 0.24f, 0.2f, 1},
-      0.3f};
+  engine::MeshLighting::Of(world).light = {{0.45f, 0.85f, -0.55f},
+                                           Color{0.82f, 0.76f, 0.68f, 1},
+                                           Color{0.5f, 0.47f, 0.46f, 1},
+                                           Color{0.32f, 0.24f, 0.2f, 1},
+                                           0.3f};
   engine::PhysicsWorld::Of(world).SetGravity({0, -15, 0});
 
   RoundTable table;
@@ -197,8 +199,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   }
   for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
   engine::Ref<ToolBelt> belt(&tools);
-  hud.Build(targets,
-            {{kMagnifier, "Magnifier"}, {kGloves, "Gloves"}, {kFan, "Fan"}, {kFreeze, "Freeze"}},
+  hud.Build(targets, {{kMagnifier, "Magnifier"}, {kGloves, "Gloves"}, {kFan, "Fan"}, {kFreeze, "Freeze"}},
             [belt](const std::string& tool) {
               if (belt) belt->Use(tool);
             });

@@ -24,7 +24,6 @@ void Mode3DRound::OnStart() {
   tools->SetEffects(*this, *this);
   std::vector<TargetTally::Target> targets;
   for (const auto& t : row.targets) targets.push_back({t.id, t.num});
-  for (const auto& k : row.keys) targets.push_back({k.id, k.num});
   board->tally.SetTargets(targets);
   for (const auto& t : row.tools) tools->SetCount(t.id, t.num);
 
@@ -83,7 +82,15 @@ void Mode3DRound::End(RoundOutcome outcome, std::string reason) {
 void Mode3DRound::Retry() { GetWorld().LoadScene(sceneName); }
 
 void Mode3DRound::RefreshTarget(const std::string& kind, bool counted) {
-  if (hud && board && board->tally.IsTarget(kind)) hud->SetTargetLeft(kind, board->tally.Remaining(kind), counted);
+  if (!hud || !board) return;
+  if (board->tally.IsTarget(kind)) {
+    hud->SetTargetLeft(kind, board->tally.Remaining(kind), counted);
+    return;
+  }
+  // Keys have a target of their own in the HUD, counted apart from the round's win.
+  for (const auto& k : row.keys) {
+    if (k.id == kind) hud->SetTargetLeft(kind, std::max(0, k.num - board->tally.Collected(kind)), counted);
+  }
 }
 
 void Mode3DRound::OnCollected(const std::string& kind) { RefreshTarget(kind, true); }

@@ -41,7 +41,8 @@ std::vector<IdCount> Counts(const Json& row, const char* field, const std::strin
   }
   for (const Json& item : row[field]) {
     const std::string id = item.is_object() ? item.value("id", "") : "";
-    const int num = item.is_object() && item.contains("num") && item["num"].is_number_integer() ? item["num"].get<int>() : -1;
+    const int num =
+        item.is_object() && item.contains("num") && item["num"].is_number_integer() ? item["num"].get<int>() : -1;
     if (id.empty() || num < 0) {
       engine::Log::Error("{}: {} holds an entry without an id and a count", where, field);
       continue;

@@ -29,9 +29,7 @@ void Mesh::Append(const Mesh& part, const glm::mat4& transform, Color tint) {
   outlineNormals_.clear();
 }
 
-void Mesh::SetColor(Color color) {
-  colors.assign(positions.size(), color);
-}
+void Mesh::SetColor(Color color) { colors.assign(positions.size(), color); }
 
 void Mesh::Translate(glm::vec3 offset) {
   for (auto& p : positions) p += offset;

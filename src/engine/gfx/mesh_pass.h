@@ -55,8 +55,8 @@ class MeshPass {
   std::vector<uint32_t> indices_;
   uint32_t program_ = 0, compositeProgram_ = 0;
   uint32_t vao_ = 0, emptyVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-  int locViewProjection_ = -1, locTowardsLight_ = -1, locLightColor_ = -1, locSky_ = -1, locGround_ = -1,
-      locEye_ = -1, locSpecular_ = -1;
+  int locViewProjection_ = -1, locTowardsLight_ = -1, locLightColor_ = -1, locSky_ = -1, locGround_ = -1, locEye_ = -1,
+      locSpecular_ = -1;
   // Multisampled colour and depth, resolved into a texture for the composite.
   uint32_t drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0, resolveFbo_ = 0, resolveTexture_ = 0;
   glm::ivec2 targetSize_{0, 0};

@@ -162,7 +162,8 @@ Mesh CapsuleMesh(float radius, float height, int segments, int rings) {
   std::vector<LathePoint> profile;
   for (int half = 0; half < 2; ++half) {
     for (int i = 0; i <= rings; ++i) {
-      const float t = std::numbers::pi_v<float> * 0.5f * static_cast<float>(half * rings + i) / static_cast<float>(rings);
+      const float t =
+          std::numbers::pi_v<float> * 0.5f * static_cast<float>(half * rings + i) / static_cast<float>(rings);
       const glm::vec2 n{std::sin(t), std::cos(t)};
       profile.push_back({radius * n.x, radius * n.y + (half == 0 ? c : -c), n});
     }

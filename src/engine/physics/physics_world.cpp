@@ -14,7 +14,9 @@ namespace {
 btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-bool Live(const Component* c) { return c && c->IsActiveAndEnabled() && !c->IsDestroying() && !c->Host().IsDestroying(); }
+bool Live(const Component* c) {
+  return c && c->IsActiveAndEnabled() && !c->IsDestroying() && !c->Host().IsDestroying();
+}
 
 // A world matrix without its scale: where a body or a still collider stands.
 glm::mat4 RigidPart(const glm::mat4& m) {
@@ -54,6 +56,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const glm:
   if (const auto* hull = dynamic_cast<const HullCollider*>(&collider)) {
     if (hull->points.size() < 4) return nullptr;
     btConvexHullShape full;
+    full.setMargin(0);
     for (const auto& p : hull->points) full.addPoint(ToBt(glm::vec3(relative * glm::vec4(p, 1))), false);
     full.recalcLocalAabb();
     // A few dozen points answer collisions as well as hundreds, and far faster.
@@ -108,8 +111,8 @@ void PhysicsWorld::Impl::Reset() {
   dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                    configuration.get());
+  world =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
   world->setGravity(gravity);
   accumulator = 0;
   everUsed = false;
@@ -225,9 +228,10 @@ void PhysicsWorld::Impl::Rebuild(RigidBody& component) {
   b.body = std::make_unique<btRigidBody>(info);
   btVector3 aabbMin, aabbMax;
   b.compound->getAabb(btTransform::getIdentity(), aabbMin, aabbMax);
-  const float smallest = FromBt(aabbMax - aabbMin).x < 0 ? 0 : std::min({aabbMax.x() - aabbMin.x(),
-                                                                       aabbMax.y() - aabbMin.y(),
-                                                                       aabbMax.z() - aabbMin.z()});
+  const float smallest =
+      FromBt(aabbMax - aabbMin).x < 0
+          ? 0
+          : std::min({aabbMax.x() - aabbMin.x(), aabbMax.y() - aabbMin.y(), aabbMax.z() - aabbMin.z()});
   // Fast, small bodies are swept so they cannot pass through a wall between two steps.
   b.body->setCcdMotionThreshold(smallest * 0.5f);
   b.body->setCcdSweptSphereRadius(smallest * 0.3f);

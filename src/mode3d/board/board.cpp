@@ -126,7 +126,8 @@ std::vector<ElementObject*> Board::GetAutoCollect(bool forceRefresh) {
   autoCollect_.clear();
   const std::vector<std::string> unfinished = GetUnfinishEleId();
   if (unfinished.empty()) return out;
-  const std::string& kind = unfinished[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(unfinished.size())))];
+  const std::string& kind =
+      unfinished[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(unfinished.size())))];
   const CollectQueue* row = queue.Get();
   auto available = [&](const ElementObject& e) {
     if (e.kind != kind || e.flyingBack || e.taken) return false;

@@ -57,10 +57,11 @@ void ElementObject::FlyToSlot(engine::Node& slotPoint, int index, std::function<
   auto& tweens = engine::Tweens(GetWorld());
   flySequence_.Kill();
   flySequence_ = tweens.NewSequence();
-  flySequence_.Append(engine::TweenRotation(node, glm::quat(glm::radians(normalRotate)), 0.5f).SetEase(engine::Ease::OutQuad));
-  flySequence_.Join(engine::TweenPath(node, ToParentSpace(node, ArcPath(from, to, 100, lift)), 0.5f,
-                                      {.fromCurrent = false})
-                        .SetEase(engine::Ease::OutQuad));
+  flySequence_.Append(
+      engine::TweenRotation(node, glm::quat(glm::radians(normalRotate)), 0.5f).SetEase(engine::Ease::OutQuad));
+  flySequence_.Join(
+      engine::TweenPath(node, ToParentSpace(node, ArcPath(from, to, 100, lift)), 0.5f, {.fromCurrent = false})
+          .SetEase(engine::Ease::OutQuad));
   flySequence_.Join(engine::TweenScale(node, 1.3f, 0.2f).SetEase(engine::Ease::OutQuad));
   flySequence_.Insert(0.3f, engine::TweenScale(node, collectScale, 0.3f).SetEase(engine::Ease::OutQuad));
   engine::Ref<ElementObject> self(this);

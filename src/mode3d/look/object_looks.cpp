@@ -90,7 +90,8 @@ Mesh Cookie() {
   Mesh m;
   m.Append(engine::CylinderMesh(0.44f, 0.42f, 0.15f, 26), At({0, 0, 0}), Color::Rgb(0xD49A55));
   m.Append(engine::TorusMesh(0.42f, 0.055f, 26, 8), At({0, 0, 0}), Color::Rgb(0xC88A45));
-  const glm::vec2 chips[] = {{0.1f, 0.12f}, {-0.2f, 0.05f}, {0.22f, -0.15f}, {-0.05f, -0.25f}, {-0.15f, 0.26f}, {0.28f, 0.16f}};
+  const glm::vec2 chips[] = {{0.1f, 0.12f},    {-0.2f, 0.05f},  {0.22f, -0.15f},
+                             {-0.05f, -0.25f}, {-0.15f, 0.26f}, {0.28f, 0.16f}};
   for (const auto& c : chips) {
     m.Append(engine::SphereMesh(0.06f, 8, 6), At({c.x, 0.075f, c.y}, {1, 0.6f, 1}), Color::Rgb(0x4A2614));
   }
@@ -105,9 +106,9 @@ Mesh Egg() {
 
 Mesh Grapes() {
   Mesh m;
-  const glm::vec3 berries[] = {{0, 0.25f, 0},          {0.17f, 0.2f, 0.05f},  {-0.16f, 0.2f, -0.04f},
-                               {0.02f, 0.18f, 0.17f},  {0.0f, 0.2f, -0.17f},  {0.1f, 0.03f, 0.1f},
-                               {-0.1f, 0.03f, 0.08f},  {0.05f, 0.04f, -0.12f}, {-0.02f, -0.13f, 0.02f}};
+  const glm::vec3 berries[] = {{0, 0.25f, 0},         {0.17f, 0.2f, 0.05f},   {-0.16f, 0.2f, -0.04f},
+                               {0.02f, 0.18f, 0.17f}, {0.0f, 0.2f, -0.17f},   {0.1f, 0.03f, 0.1f},
+                               {-0.1f, 0.03f, 0.08f}, {0.05f, 0.04f, -0.12f}, {-0.02f, -0.13f, 0.02f}};
   for (const auto& b : berries) m.Append(engine::SphereMesh(0.135f, 14, 10), At(b), Color::Rgb(0x8A4FD8));
   m.Append(engine::CylinderMesh(0.025f, 0.025f, 0.2f, 6), At({0, 0.43f, 0}), Color::Rgb(0x6B3A1E));
   m.Append(engine::SphereMesh(0.16f, 12, 8), At({0.1f, 0.42f, 0}, {1.2f, 0.2f, 0.8f}, {0, 0, -20}),
@@ -118,8 +119,8 @@ Mesh Grapes() {
 Mesh Broccoli() {
   Mesh m;
   m.Append(engine::CylinderMesh(0.12f, 0.09f, 0.42f, 12), At({0, -0.16f, 0}), Color::Rgb(0xA9DB74));
-  const glm::vec3 florets[] = {{0, 0.18f, 0},   {0.17f, 0.1f, 0.05f}, {-0.16f, 0.1f, -0.05f},
-                               {0.03f, 0.1f, 0.17f}, {-0.02f, 0.1f, -0.17f}};
+  const glm::vec3 florets[] = {
+      {0, 0.18f, 0}, {0.17f, 0.1f, 0.05f}, {-0.16f, 0.1f, -0.05f}, {0.03f, 0.1f, 0.17f}, {-0.02f, 0.1f, -0.17f}};
   for (const auto& f : florets) m.Append(engine::SphereMesh(0.17f, 12, 9), At(f), Color::Rgb(0x3E9A2C));
   return m;
 }
@@ -155,8 +156,8 @@ Mesh Rocket() {
   m.Append(engine::ConeMesh(0.17f, 0.3f, 18), At({0, 0.4f, 0}), Color::Rgb(0xE8423A));
   m.Append(engine::SphereMesh(0.075f, 12, 8), At({0, 0.12f, -0.15f}, {1, 1, 0.5f}), Color::Rgb(0x2A92EE));
   for (int i = 0; i < 3; ++i) {
-    m.Append(engine::BoxMesh({0.04f, 0.26f, 0.18f}), At({0, -0.27f, 0}, glm::vec3(1), {0, static_cast<float>(i) * 120, 0}) *
-                                                        At({0, 0, 0.19f}),
+    m.Append(engine::BoxMesh({0.04f, 0.26f, 0.18f}),
+             At({0, -0.27f, 0}, glm::vec3(1), {0, static_cast<float>(i) * 120, 0}) * At({0, 0, 0.19f}),
              Color::Rgb(0xE8423A));
   }
   m.Append(engine::ConeMesh(0.1f, 0.16f, 12), At({0, -0.45f, 0}, glm::vec3(1), {180, 0, 0}), Color::Rgb(0xFFB23C));
@@ -170,10 +171,10 @@ struct Entry {
 
 const std::map<std::string, Entry, std::less<>>& Catalog() {
   static const std::map<std::string, Entry, std::less<>> catalog{
-      {"apple", {Apple, "apple"}},         {"cheese", {Cheese, "cheese"}},  {"doughnut", {Doughnut, "doughnut"}},
-      {"carrot", {Carrot, "carrot"}},      {"canned_food", {Can, "canned_food"}}, {"cookie", {Cookie, "cookie"}},
-      {"egg", {Egg, "egg"}},               {"grapes", {Grapes, "grapes"}},  {"broccoli", {Broccoli, "broccoli"}},
-      {"key", {Key, "key"}},               {"funnel", {Funnel, "hourglass"}}, {"rocket", {Rocket, "lightning"}},
+      {"apple", {Apple, "apple"}},    {"cheese", {Cheese, "cheese"}},        {"doughnut", {Doughnut, "doughnut"}},
+      {"carrot", {Carrot, "carrot"}}, {"canned_food", {Can, "canned_food"}}, {"cookie", {Cookie, "cookie"}},
+      {"egg", {Egg, "egg"}},          {"grapes", {Grapes, "grapes"}},        {"broccoli", {Broccoli, "broccoli"}},
+      {"key", {Key, "key"}},          {"funnel", {Funnel, "hourglass"}},     {"rocket", {Rocket, "lightning"}},
   };
   return catalog;
 }

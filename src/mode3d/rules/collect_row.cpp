@@ -40,9 +40,9 @@ std::optional<CollectRow::Insertion> CollectRow::Insert(int handle, std::string 
 std::optional<std::array<int, 3>> CollectRow::MarkTriple() {
   for (size_t i = 0; i + 2 < entries_.size(); ++i) {
     const bool alike = entries_[i].kind == entries_[i + 1].kind && entries_[i].kind == entries_[i + 2].kind;
-    const bool free = std::all_of(entries_.begin() + static_cast<ptrdiff_t>(i),
-                                  entries_.begin() + static_cast<ptrdiff_t>(i + 3),
-                                  [](const Entry& e) { return e.standing == Standing::Waiting; });
+    const bool free =
+        std::all_of(entries_.begin() + static_cast<ptrdiff_t>(i), entries_.begin() + static_cast<ptrdiff_t>(i + 3),
+                    [](const Entry& e) { return e.standing == Standing::Waiting; });
     if (!alike || !free) continue;
     for (size_t k = i; k < i + 3; ++k) entries_[k].standing = Standing::Collapsing;
     return std::array<int, 3>{entries_[i].handle, entries_[i + 1].handle, entries_[i + 2].handle};
@@ -52,8 +52,7 @@ std::optional<std::array<int, 3>> CollectRow::MarkTriple() {
 
 std::vector<CollectRow::Move> CollectRow::RemoveTriple(const std::array<int, 3>& triple) {
   for (size_t i = 0; i + 2 < entries_.size(); ++i) {
-    if (entries_[i].handle == triple[0] && entries_[i + 1].handle == triple[1] &&
-        entries_[i + 2].handle == triple[2]) {
+    if (entries_[i].handle == triple[0] && entries_[i + 1].handle == triple[1] && entries_[i + 2].handle == triple[2]) {
       entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(i), entries_.begin() + static_cast<ptrdiff_t>(i + 3));
       return ShiftFrom(static_cast<int>(i));
     }

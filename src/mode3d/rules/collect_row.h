@@ -27,9 +27,9 @@ class CollectRow {
   };
   struct Insertion {
     int slot = 0;
-    std::vector<Move> shifts;                // elements behind it, one slot on
+    std::vector<Move> shifts;                  // elements behind it, one slot on
     std::optional<std::array<int, 3>> triple;  // three alike now collapsing, in row order
-    bool lost = false;                       // every slot holds a waiting element
+    bool lost = false;                         // every slot holds a waiting element
   };
 
   explicit CollectRow(int capacity) : capacity_(capacity) {}
