@@ -49,7 +49,8 @@ TEST(MeshShapes, AreClosedAndFaceOutwards) {
   const Case cases[] = {
       {"box", BoxMesh({1, 2, 3}), 6},
       // A 0.6 core, six 0.2 slabs, twelve quarter cylinders along the edges and eight eighths of a ball.
-      {"rounded box", RoundedBoxMesh({1, 1, 1}, 0.2f, 4), 0.216f + 6 * 0.36f * 0.2f + 3 * kPi * 0.04f * 0.6f + 4.0f / 3 * kPi * 0.008f},
+      {"rounded box", RoundedBoxMesh({1, 1, 1}, 0.2f, 4),
+       0.216f + 6 * 0.36f * 0.2f + 3 * kPi * 0.04f * 0.6f + 4.0f / 3 * kPi * 0.008f},
       {"sphere", SphereMesh(0.5f, 48, 32), 4.0f / 3 * kPi * 0.125f},
       {"cylinder", CylinderMesh(0.5f, 0.5f, 2, 48), kPi * 0.25f * 2},
       {"cone", ConeMesh(0.5f, 1.5f, 48), kPi * 0.25f * 1.5f / 3},
@@ -62,7 +63,8 @@ TEST(MeshShapes, AreClosedAndFaceOutwards) {
     EXPECT_EQ(c.mesh.normals.size(), c.mesh.positions.size()) << c.name;
     // Each normal points away from the middle of a convex shape.
     for (size_t i = 0; i < c.mesh.positions.size(); i += 7) {
-      if (std::string_view(c.name) != "torus") EXPECT_GE(glm::dot(c.mesh.normals[i], c.mesh.positions[i]), -1e-4f) << c.name;
+      if (std::string_view(c.name) != "torus")
+        EXPECT_GE(glm::dot(c.mesh.normals[i], c.mesh.positions[i]), -1e-4f) << c.name;
     }
   }
 }
@@ -108,8 +110,8 @@ class Heap {
                            TorusMesh(0.3f, 0.15f, 16, 8)};
     for (int i = 0; i < count; ++i) {
       Node& n = root.AddChild("body");
-      n.SetLocalPosition({world.Rng().Range(-2.3f, 2.3f), 1.0f + static_cast<float>(i / 9) * 1.2f,
-                          world.Rng().Range(-2.3f, 2.3f)});
+      n.SetLocalPosition(
+          {world.Rng().Range(-2.3f, 2.3f), 1.0f + static_cast<float>(i / 9) * 1.2f, world.Rng().Range(-2.3f, 2.3f)});
       n.SetLocalEuler({world.Rng().Range(0.0f, 360.0f), world.Rng().Range(0.0f, 360.0f), 0});
       n.Add<RigidBody>();
       n.Add<HullCollider>(shapes[i % 4]);
@@ -280,8 +282,7 @@ TEST(MeshDrawing, DepthLightAndOutline) {
   auto at = [&](glm::vec3 world) {
     const glm::vec3 s = camera.WorldToScreenPoint(world);
     const glm::vec2 px = win->DrawableLetterbox().DesignToPixels(glm::vec2(s));
-    const uint8_t* p =
-        &image.pixels[(static_cast<size_t>(std::lround(px.y)) * image.width + std::lround(px.x)) * 4];
+    const uint8_t* p = &image.pixels[(static_cast<size_t>(std::lround(px.y)) * image.width + std::lround(px.x)) * 4];
     return glm::ivec3(p[0], p[1], p[2]);
   };
   const glm::ivec3 middle = at({0, 0, 0});

@@ -28,9 +28,7 @@ void Countdown::Update(float seconds) {
   used_ += seconds;
 }
 
-int Countdown::SecondsLeft() const {
-  return static_cast<int>(std::ceil(static_cast<double>(total_) - static_cast<double>(used_) - 1e-6));
-}
+int Countdown::SecondsLeft() const { return static_cast<int>(std::ceil(static_cast<double>(total_) - used_ - 1e-4)); }
 
 std::string Countdown::Text() const {
   const int left = std::max(SecondsLeft(), 0);

@@ -24,7 +24,7 @@ class Countdown {
 
  private:
   int total_ = 0;
-  float used_ = 0;
+  double used_ = 0;
   bool locked_ = false;
   float lockedFor_ = 0;
 };
