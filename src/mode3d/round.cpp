@@ -20,6 +20,7 @@ void Mode3DRound::OnStart() {
     return;
   }
   countdown_.SetUp(row.time);
+  combo_.SetRows(table.Batter());
   board->SetView(*this, *this);
   tools->SetEffects(*this, *this);
   std::vector<TargetTally::Target> targets;
@@ -62,6 +63,8 @@ void Mode3DRound::OnUpdate() {
     if (hud) hud->HideFrozen();
   }
   if (hud) hud->SetTime(countdown_.Text(), countdown_.Frozen());
+  if (combo_.Update(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
+  if (hud && combo_.Shown()) hud->SetComboTimeLeft(1 - combo_.Waited() / std::max(combo_.Wait(), 1e-3f));
   if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up");
 }
 
@@ -112,6 +115,9 @@ void Mode3DRound::OnCounted() {
 
 void Mode3DRound::PlayMerge(glm::vec3 world) {
   if (board && board->heapParent) PlayMergeBurst(*board->heapParent.Get(), world);
+  // Every merge of three alike is a link of the combo chain.
+  const ComboChain::Link link = combo_.FinishOne();
+  if (hud && link.shown) hud->ShowComboLink(link.length, link.popup);
 }
 
 void Mode3DRound::PlayBurst(glm::vec3 world) {

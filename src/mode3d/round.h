@@ -10,6 +10,7 @@
 #include "mode3d/board/board_view.h"
 #include "mode3d/board/tool_belt.h"
 #include "mode3d/round_table.h"
+#include "mode3d/rules/combo_chain.h"
 #include "mode3d/rules/countdown.h"
 
 namespace mode3d {
@@ -38,6 +39,7 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   RoundOutcome Outcome() const { return outcome_; }
   const std::string& OutcomeReason() const { return reason_; }
   Countdown& Clock() { return countdown_; }
+  const ComboChain& Combo() const { return combo_; }
   void Retry();
 
   // BoardView
@@ -66,6 +68,7 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   glm::vec3 HudPointInWorld(glm::vec2 canvasPoint) const;
 
   Countdown countdown_;
+  ComboChain combo_;
   RoundOutcome outcome_ = RoundOutcome::Playing;
   std::string reason_;
   bool frozenShown_ = false;

@@ -65,7 +65,31 @@ bool RoundTable::Load(const std::string& folder) {
     engine::Log::Error("tables mode3d_elements and mode3d_rounds: cannot read them in {}", folder);
     return false;
   }
+  if (const auto batter = ReadFile(folder + "/mode3d_batter.json")) {
+    LoadBatter(*batter);
+  } else {
+    engine::Log::Error("table mode3d_batter: cannot read it in {}; the combo waits 8 s a link", folder);
+  }
   return LoadText(*elements, *rounds);
+}
+
+bool RoundTable::LoadBatter(const std::string& text) {
+  const auto rows = Rows(text, "mode3d_batter");
+  if (!rows) return false;
+  std::vector<BatterRow> read;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const Json& r = (*rows)[i];
+    const int add = r.is_object() ? r.value("add", -1) : -1;
+    const int time = r.is_object() ? r.value("time", -1) : -1;
+    if (add < 0 || time <= 0) {
+      engine::Log::Error("table mode3d_batter, row {}: needs add of 0 or more and a time above 0", i + 1);
+      continue;
+    }
+    read.push_back({add, time});
+  }
+  if (read.empty()) return false;
+  batter_ = std::move(read);
+  return true;
 }
 
 bool RoundTable::LoadText(const std::string& elementsText, const std::string& roundsText) {

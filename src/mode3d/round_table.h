@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mode3d/rules/combo_chain.h"
+
 namespace mode3d {
 
 struct IdCount {
@@ -33,17 +35,21 @@ struct ElementRow {
 
 class RoundTable {
  public:
-  // Reads <folder>/mode3d_elements.json and <folder>/mode3d_rounds.json; false when either cannot be used.
+  // Reads <folder>/mode3d_elements.json and <folder>/mode3d_rounds.json, false when either cannot be used, and
+  // the combo's rows from <folder>/mode3d_batter.json.
   bool Load(const std::string& folder);
   bool LoadText(const std::string& elementsText, const std::string& roundsText);
+  bool LoadBatter(const std::string& text);
 
   const std::vector<RoundRow>& Rounds() const { return rounds_; }
   const RoundRow* Round(const std::string& id) const;
   const ElementRow* Element(const std::string& id) const;
+  const std::vector<BatterRow>& Batter() const { return batter_; }
 
  private:
   std::vector<ElementRow> elements_;
   std::vector<RoundRow> rounds_;
+  std::vector<BatterRow> batter_{{1, 8}};
 };
 
 }  // namespace mode3d

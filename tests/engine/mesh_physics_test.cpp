@@ -202,6 +202,7 @@ TEST(Physics, MaskedRaysHitTheNearestColliderOnTheirLayers) {
   auto hit = PhysicsWorld::Of(world).Raycast(ray, 100000, ~0u);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->node, near.Child(0));
+  EXPECT_EQ(hit->bodyNode, &near);
   EXPECT_NEAR(hit->distance, 9.5f, 0.05f);
   EXPECT_NEAR(hit->normal.z, -1, 0.05f);
   hit = PhysicsWorld::Of(world).Raycast(ray, 100000, 1u << 4);
@@ -277,6 +278,10 @@ TEST(MeshDrawing, DepthLightAndOutline) {
   r.DrawMesh(*box, glm::translate(glm::mat4(1), {0, 0, 3}));
   r.DrawMesh(*ball, glm::mat4(1), {.outline = true, .outlineColor = Color::Rgb(0x00FF00), .outlineWidth = 24});
   r.DrawMesh(*box, glm::translate(glm::mat4(1), {0, 0, 2}));
+  const glm::vec3 line[] = {{-3, -3.5f, 0}, {3, -3.5f, 0}};
+  r.DrawLine(
+      line,
+      {.startColor = Color::Rgb(0xFFFF00), .endColor = Color::Rgb(0xFFFF00), .startWidth = 0.3f, .endWidth = 0.3f});
   r.EndFrame();
   const RgbaImage image = r.ReadPixels();
   auto at = [&](glm::vec3 world) {
@@ -294,7 +299,11 @@ TEST(MeshDrawing, DepthLightAndOutline) {
   const glm::ivec3 rim = at({0, 1.04f, 0});
   EXPECT_GT(rim.g, 150);
   EXPECT_LT(rim.r, 100);
-  EXPECT_EQ(r.DrawCalls(), 2) << "all meshes in one draw, then the composite";
+  const glm::ivec3 onLine = at({0, -3.5f, 0});
+  EXPECT_GT(onLine.r, 200);
+  EXPECT_GT(onLine.g, 200);
+  EXPECT_LT(onLine.b, 60);
+  EXPECT_EQ(r.DrawCalls(), 2) << "all meshes and lines in one draw, then the composite";
 }
 
 }  // namespace

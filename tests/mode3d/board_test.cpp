@@ -1,5 +1,7 @@
 // The mode played in a world without a screen: the real scene, a heap settled under physics, taps through the
 // pointer and the tap ray, and the tools, props and flights with their effects.
+#include "mode3d/board/board.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
-#include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/element_object.h"
 #include "mode3d/board/layers.h"
@@ -47,8 +48,9 @@ class ModeTest : public testing::Test {
     if (!rounds.empty()) {
       dir_ = fs::temp_directory_path() / ("larder-mode3d-" + std::to_string(getpid()));
       fs::create_directories(dir_);
-      fs::copy_file(tables + "/mode3d_elements.json", dir_ / "mode3d_elements.json",
-                    fs::copy_options::overwrite_existing);
+      for (const char* file : {"mode3d_elements.json", "mode3d_batter.json"}) {
+        fs::copy_file(tables + "/" + file, dir_ / file, fs::copy_options::overwrite_existing);
+      }
       std::ofstream(dir_ / "mode3d_rounds.json") << rounds;
       tables = dir_.string();
     }
@@ -145,6 +147,7 @@ TEST_F(ModeTest, ThreeAlikeVanishAndStayCounted) {
   EXPECT_EQ(CountOf("apple"), 3);
   EXPECT_EQ(board().tally.Collected("apple"), 3);
   EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(round().Combo().Length(), 1) << "a merge is a link of the combo";
   EXPECT_TRUE(engine::Log::Errors().empty());
 }
 
@@ -178,7 +181,9 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
 }
 
 TEST_F(ModeTest, TheTimeRunningOutLoses) {
-  Open(3, R"({"rows": [{"id": "short", "time": 5, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}]}]})");
+  Open(
+      3,
+      R"({"rows": [{"id": "short", "time": 5, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}]}]})");
   EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
   Run(2.1f);
   EXPECT_EQ(round().Outcome(), RoundOutcome::Lost);
@@ -195,7 +200,9 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   EXPECT_EQ(tally.Remaining("apple") + tally.Remaining("doughnut") + tally.Remaining("carrot"), 6);
 
   // Those waiting in the row go first and are not counted twice; the third comes from the heap.
-  Open(7, R"({"rows": [{"id": "row", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 6}, {"id": "egg", "num": 6}], "tools": [{"id": "tol_06", "num": 1}]}]})");
+  Open(
+      7,
+      R"({"rows": [{"id": "row", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 6}, {"id": "egg", "num": 6}], "tools": [{"id": "tol_06", "num": 1}]}]})");
   ASSERT_TRUE(Tap("egg"));
   ASSERT_TRUE(Tap("apple"));
   ASSERT_TRUE(Tap("apple"));
@@ -209,7 +216,9 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   ExpectRowConsistent();
 
   // Nothing left to find: the magnifier is not spent.
-  Open(7, R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
+  Open(
+      7,
+      R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
   EXPECT_FALSE(tools().Use(kMagnifier));
   EXPECT_EQ(tools().Count(kMagnifier), 1);
 }
@@ -283,7 +292,9 @@ TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
 }
 
 TEST_F(ModeTest, StartPropsClaimAndAddTime) {
-  Open(5, R"({"rows": [{"id": "start", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}, {"id": "egg", "num": 3}], "startProps": ["rocket", "funnel"]}]})");
+  Open(
+      5,
+      R"({"rows": [{"id": "start", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}, {"id": "egg", "num": 3}], "startProps": ["rocket", "funnel"]}]})");
   // Three eggs are the only others: the first volley takes them, the next two find nothing.
   EXPECT_EQ(CountOf("egg"), 0);
   EXPECT_EQ(CountOf("apple"), 3);

@@ -5,6 +5,7 @@
 #include "mode3d/round_table.h"
 #include "mode3d/rules/arc_path.h"
 #include "mode3d/rules/collect_row.h"
+#include "mode3d/rules/combo_chain.h"
 #include "mode3d/rules/countdown.h"
 #include "mode3d/rules/target_tally.h"
 
@@ -118,6 +119,33 @@ TEST(Countdown, ShowsWholeSecondsRoundedUpAndHoldsWhileFrozen) {
   EXPECT_EQ(clock.Text(), "00:00");
   clock.AddTime(10);
   EXPECT_EQ(clock.Text(), "00:10");
+}
+
+TEST(ComboChain, ShowsFromTheThirdLinkGrowsItsPopUpAndBreaksWhenItWaitsTooLong) {
+  ComboChain chain;
+  chain.SetRows({{1, 4}, {1, 5}, {2, 6}, {2, 6}, {3, 7}});
+  struct Expect {
+    bool shown;
+    int popup, stars;
+    float wait;
+  };
+  // Ten links: the tenth uses the fifth row, the last.
+  const Expect links[] = {{false, -1, 1, 4}, {false, -1, 1, 5}, {true, 0, 2, 6}, {true, 0, 2, 6}, {true, 0, 3, 7},
+                          {true, 1, 3, 7},   {true, 1, 3, 7},   {true, 2, 3, 7}, {true, 2, 3, 7}, {true, 2, 3, 7}};
+  for (size_t i = 0; i < std::size(links); ++i) {
+    const auto link = chain.FinishOne();
+    EXPECT_EQ(link.length, static_cast<int>(i) + 1);
+    EXPECT_EQ(link.shown, links[i].shown) << "link " << i + 1;
+    EXPECT_EQ(link.popup, links[i].popup) << "link " << i + 1;
+    EXPECT_EQ(link.stars, links[i].stars) << "link " << i + 1;
+    EXPECT_EQ(link.wait, links[i].wait) << "link " << i + 1;
+    EXPECT_FALSE(chain.Update(1)) << "a link within its time keeps the chain";
+  }
+  EXPECT_FALSE(chain.Update(5.5f));
+  EXPECT_TRUE(chain.Update(0.5f)) << "seven seconds waited";
+  EXPECT_EQ(chain.Length(), 0);
+  EXPECT_FALSE(chain.Shown());
+  EXPECT_FALSE(chain.Update(10)) << "a broken chain breaks once";
 }
 
 TEST(TargetTally, CountsTargetsAndRefusesToTakeBackWhatWasNeverCounted) {

@@ -373,6 +373,8 @@ std::optional<PhysicsHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   PhysicsHit hit;
   hit.collider = callback.hit;
   hit.node = &callback.hit->Host();
+  RigidBody* owner = OwnerOf(*callback.hit);
+  hit.bodyNode = owner ? &owner->Host() : hit.node;
   hit.point = FromBt(from.lerp(to, callback.m_closestHitFraction));
   hit.normal = glm::length(FromBt(callback.normal)) > 0 ? glm::normalize(FromBt(callback.normal)) : glm::vec3(0);
   hit.distance = callback.m_closestHitFraction * maxDistance;

@@ -19,7 +19,8 @@ class RigidBody;
 
 struct PhysicsHit {
   Collider* collider = nullptr;
-  Node* node = nullptr;  // the collider's node
+  Node* node = nullptr;      // the collider's node
+  Node* bodyNode = nullptr;  // the node of the body it belongs to (the collider's own when it stands still)
   glm::vec3 point{0};
   glm::vec3 normal{0};
   float distance = 0;

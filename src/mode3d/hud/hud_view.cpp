@@ -157,6 +157,19 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
     x += step;
   }
 
+  Node& combo = Box(root, "combo", {0.5f, 1}, {0, -270}, {460, 96});
+  ShapeStyle comboStyle = ShapeStyle::Gradient(Color::Rgb(0x5A3A8A), Color::Rgb(0x3E2466), 48);
+  comboStyle.outlineWidth = 5;
+  comboStyle.outlineColor = kWhite;
+  Fill(combo, comboStyle);
+  Node& bar = Box(combo, "bar", {0, 0}, {16, 12}, {428, 16});
+  ShapeStyle barStyle = ShapeStyle::Gradient(Color::Rgb(0xFFC93C), Color::Rgb(0xFF9416), 8);
+  Fill(bar, barStyle);
+  comboBar_ = &bar;
+  comboText_ = &Text(combo, "label", {0, 10}, {420, 64}, "Combo x3", 48, kWhite, kPurple.lip, 4);
+  combo.SetActive(false);
+  combo_ = &combo;
+
   Node& bottom = Box(root, "tools", {0.5f, 0}, {0, 0}, {1080, kBottomBand - 60});
   ShapeStyle tray = Chunky(kTeal, 0, 0);
   tray.radii = {48, 48, 0, 0};
@@ -343,6 +356,23 @@ void HudView::ShowResult(bool won, const std::string& detail, std::function<void
   Text(button, "label", {0, 8}, {420, 110}, "Retry", 80, kWhite, kGreen.lip, 7);
   dim.Add<engine::AlphaGroup>(0.0f);
   engine::TweenAlpha(dim, 1.0f, 0.25f);
+}
+
+void HudView::ShowComboLink(int length, int popup) {
+  if (!combo_ || !comboText_) return;
+  combo_->SetActive(true);
+  comboText_->SetText("Combo x" + std::to_string(length));
+  comboText_->Style().size = popup >= 2 ? 60.0f : popup == 1 ? 54.0f : 48.0f;
+  engine::Punch(*combo_.Get(), engine::NodeChannel::Scale, glm::vec3(0.2f), 0.3f, 6, 0.5f);
+  SetComboTimeLeft(1);
+}
+
+void HudView::SetComboTimeLeft(float share) {
+  if (comboBar_) comboBar_->SetSizeDelta({428 * std::clamp(share, 0.0f, 1.0f), 16});
+}
+
+void HudView::HideCombo() {
+  if (combo_) combo_->SetActive(false);
 }
 
 glm::vec2 HudView::TargetPoint(const std::string& kind) const {

@@ -46,6 +46,11 @@ class HudView final : public engine::Component {
   // A clock flies from `from` (a canvas point) to the time; `arrived` runs when it gets there.
   void PlayTimeFlight(glm::vec2 from, std::function<void()> arrived);
   void ShowResult(bool won, const std::string& detail, std::function<void()> retry);
+  // The combo: a new link of the chain (its length and pop-up size), the share of its waiting time left, and
+  // the chain gone.
+  void ShowComboLink(int length, int popup);
+  void SetComboTimeLeft(float share);
+  void HideCombo();
 
   // Canvas points of the HUD's parts, for what flies to them.
   glm::vec2 TargetPoint(const std::string& kind) const;
@@ -82,6 +87,9 @@ class HudView final : public engine::Component {
   std::map<std::string, std::function<void()>> effectDone_;
   engine::Ref<engine::Node> frost_;
   engine::Ref<engine::Node> result_;
+  engine::Ref<engine::Node> combo_;
+  engine::Ref<engine::Label> comboText_;
+  engine::Ref<engine::Node> comboBar_;
 };
 
 }  // namespace mode3d
