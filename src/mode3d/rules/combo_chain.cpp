@@ -5,7 +5,8 @@
 namespace mode3d {
 
 ComboChain::Link ComboChain::FinishOne() {
-  const BatterRow row = rows_.empty() ? BatterRow{} : rows_[std::min<size_t>(static_cast<size_t>(length_), rows_.size() - 1)];
+  const BatterRow row =
+      rows_.empty() ? BatterRow{} : rows_[std::min<size_t>(static_cast<size_t>(length_), rows_.size() - 1)];
   wait_ = static_cast<float>(row.time);
   ++length_;
   waited_ = 0;
