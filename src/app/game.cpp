@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/drive_hooks.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
@@ -15,6 +16,7 @@
 #include "framework/scenes/scene_names.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
+#include "mode3d/mode3d_scene.h"
 
 namespace larder {
 
@@ -56,6 +58,11 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
+  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");
+  GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
+    if (earlier) earlier(out);
+    for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
+  };
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

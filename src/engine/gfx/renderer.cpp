@@ -16,6 +16,7 @@
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/gfx_log.h"
 #include "engine/gfx/letterbox.h"
+#include "engine/gfx/mesh_pass.h"
 #include "engine/gfx/uber_shader.h"
 #include "engine/gfx/window.h"
 
@@ -120,6 +121,10 @@ struct Renderer::Impl {
   GLuint offscreenFbo = 0, offscreenTexture = 0;
   glm::ivec2 offscreenSize{};
 
+  // The 3D pass and the view its queued meshes were given under.
+  std::unique_ptr<MeshPass> meshes;
+  glm::mat4 meshViewProjection{1.0f};
+
   Impl(Window& w, FontLibrary& f, std::string dir) : window(w), fonts(f), assetsDir(std::move(dir)) {}
 
   ~Impl() {
@@ -146,6 +151,11 @@ struct Renderer::Impl {
     shader.Use();
     glBindVertexArray(0);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+    meshes = std::make_unique<MeshPass>();
+    if (std::string meshError; !meshes->Init(meshError)) {
+      GfxLogError(meshError + "; meshes are not drawn");
+      meshes.reset();
+    }
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
       error = fmt::format("GL error 0x{:x} while setting up the renderer", e);
       return false;
@@ -155,7 +165,14 @@ struct Renderer::Impl {
 
   // ---- batching ----
 
+  void FlushMeshes() {
+    if (!meshes || !meshes->Pending()) return;
+    const GLuint target = offscreen ? offscreenFbo : 0;
+    drawCalls += meshes->Flush(meshViewProjection, target, {viewport.x, viewport.y, viewport.w, viewport.h});
+  }
+
   void Flush() {
+    FlushMeshes();
     if (vertices.empty()) return;
     glBindVertexArray(shader.Vao());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -191,6 +208,7 @@ struct Renderer::Impl {
   // Corners bottom-left, bottom-right, top-right, top-left, already in clip space.
   void EmitQuad(const std::array<glm::vec4, 4>& clip, const std::array<glm::vec2, 4>& uv,
                 const std::array<glm::vec2, 4>& local, const QuadStyle& style) {
+    if (meshes && meshes->Pending()) FlushMeshes();
     if (vertices.size() / 4 >= kMaxQuads) Flush();
     Scissor scissor = CurrentClip();
     if (scissor.on && (scissor.w <= 0 || scissor.h <= 0)) return;
@@ -544,7 +562,12 @@ void Renderer::EndFrame() {
   m.lastDrawCalls = m.drawCalls;
 }
 
-void Renderer::SetViewProjection(const glm::mat4& viewProjection) { impl_->viewProjection = viewProjection; }
+void Renderer::SetViewProjection(const glm::mat4& viewProjection) {
+  Impl& m = *impl_;
+  if (m.meshes && m.meshes->Pending() && viewProjection != m.meshViewProjection) m.FlushMeshes();
+  m.viewProjection = viewProjection;
+}
+const glm::mat4& Renderer::ViewProjection() const { return impl_->viewProjection; }
 glm::vec2 Renderer::DesignSize() const { return impl_->letterbox.DesignSize(); }
 int Renderer::DrawCalls() const { return impl_->lastDrawCalls; }
 
@@ -728,6 +751,26 @@ void Renderer::EndOffscreen() {
                     m.viewport.y + m.viewport.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++m.drawCalls;
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint) {
+  Impl& m = *impl_;
+  if (!m.meshes || paint.tint.a <= 0.0f) return;
+  if (!m.vertices.empty()) m.Flush();
+  m.meshViewProjection = m.viewProjection;
+  m.meshes->AddMesh(mesh, model, paint, m.viewProjection, m.letterbox.DesignSize().y);
+}
+
+void Renderer::DrawLine(std::span<const glm::vec3> points, const LinePaint& paint) {
+  Impl& m = *impl_;
+  if (!m.meshes) return;
+  if (!m.vertices.empty()) m.Flush();
+  m.meshViewProjection = m.viewProjection;
+  m.meshes->AddLine(points, paint, m.viewProjection);
+}
+
+void Renderer::SetMeshLight(const MeshLight& light) {
+  if (impl_->meshes) impl_->meshes->SetLight(light);
 }
 
 void Renderer::Finish() {

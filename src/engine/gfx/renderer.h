@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/gfx/color.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/mesh_paint.h"
 #include "engine/gfx/rect.h"
 #include "engine/gfx/shape_style.h"
 #include "engine/gfx/sprite_options.h"
@@ -64,6 +67,7 @@ class Renderer {
   // Draws everything still batched; call before Window::Present and before ReadPixels.
   void EndFrame();
   void SetViewProjection(const glm::mat4& viewProjection);
+  const glm::mat4& ViewProjection() const;
   // The design space of this frame (1080 wide, 1920..2340 high).
   glm::vec2 DesignSize() const;
   // Draw calls of the last finished frame.
@@ -89,6 +93,12 @@ class Renderer {
   // viewport at EndOffscreen. Call right after BeginFrame.
   void BeginOffscreen(float scale);
   void EndOffscreen();
+
+  // 3D: lit, depth-tested meshes and lines in world space under the current view-projection, drawn together in
+  // one pass until something flat is drawn next or the view changes (mesh_pass.h).
+  void DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint = {});
+  void DrawLine(std::span<const glm::vec3> points, const LinePaint& paint = {});
+  void SetMeshLight(const MeshLight& light);
 
   // Blocks until everything submitted is drawn, so a frame's cost can be timed.
   void Finish();

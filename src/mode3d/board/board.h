@@ -1,0 +1,92 @@
+// The board's registry: every element, prop and key on it, the counts collected per kind, the fixed points of
+// the board, and the queries of the tools (the magnifier's pick, the rockets' targets, what the fan blows).
+// It places a round's heap; the objects list themselves out of it as they leave. One per scene.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "mode3d/board/board_view.h"
+#include "mode3d/rules/target_tally.h"
+
+namespace mode3d {
+
+class ClickObject;
+class CollectQueue;
+class ElementObject;
+class KeyObject;
+class PropObject;
+
+// What a round puts on the heap: one entry an object, in placing order.
+struct HeapEntry {
+  std::string id;
+  enum class Kind { Element, Prop, Key } kind = Kind::Element;
+  bool target = false;
+};
+
+// Builds the object of an id under the heap's parent; null when there is no such id.
+using ObjectBuilder = std::function<ClickObject*(engine::Node& parent, const HeapEntry& entry)>;
+
+class Board final : public engine::Component {
+ public:
+  // Set with the scene.
+  engine::Ref<engine::Node> heapParent;
+  std::vector<glm::vec3> spawnPoints;
+  glm::vec3 propFly{0, 3, -1};
+  glm::vec3 recoverFly{0, 3, 0};
+  float addHeight = 3;
+  engine::Ref<CollectQueue> queue;
+  engine::Ref<engine::Camera> camera;
+  TargetTally tally;
+  // Gives a node the look of an id (a flying rocket, a start prop), without body or collider.
+  std::function<void(engine::Node& node, const std::string& id)> addLook;
+
+  void SetView(engine::Component& owner, BoardView& view);
+  BoardView* View() const { return viewOwner_ ? view_ : nullptr; }
+
+  // Places the heap: entry k at spawn point k mod n, one unit higher for each pass over the points.
+  void Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build);
+
+  void Collect(const std::string& kind, int count);
+  void Uncollect(const std::string& kind, int count);
+  bool IsSuccess() const { return tally.AllMet(); }
+  void RowChanged(bool lost);
+
+  void RemoveElement(const ElementObject& element);
+  void RemoveProp(const PropObject& prop);
+  void RemoveKey(const KeyObject& key);
+  ElementObject* ByHandle(int handle) const;
+
+  const std::vector<engine::Ref<ElementObject>>& Elements() const { return elements_; }
+  const std::vector<engine::Ref<PropObject>>& Props() const { return props_; }
+  const std::vector<engine::Ref<KeyObject>>& Keys() const { return keys_; }
+  // Everything a tap could take now, elements first, then props, then keys.
+  std::vector<ClickObject*> GetClickObjs() const;
+  // Three heap elements of one kind that is not a target, picked at random; empty when there are not three.
+  std::vector<ElementObject*> GetRocketTarget() const;
+  // The target kinds still to collect.
+  std::vector<std::string> GetUnfinishEleId() const { return tally.Unfinished(); }
+  // The magnifier's pick: three of one unfinished kind, those in the row first.
+  std::vector<ElementObject*> GetAutoCollect(bool forceRefresh);
+  // A point near the middle of the heap for elements coming back.
+  glm::vec3 GenEleRecoverPos() const;
+
+ private:
+  engine::Ref<engine::Component> viewOwner_;
+  BoardView* view_ = nullptr;
+  std::vector<engine::Ref<ElementObject>> elements_;
+  std::vector<engine::Ref<ElementObject>> targets_;
+  std::vector<engine::Ref<ElementObject>> normals_;
+  std::vector<engine::Ref<PropObject>> props_;
+  std::vector<engine::Ref<KeyObject>> keys_;
+  std::vector<engine::Ref<ElementObject>> autoCollect_;
+  int nextHandle_ = 1;
+};
+
+}  // namespace mode3d

@@ -1,0 +1,58 @@
+#include "mode3d/board/click_object.h"
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "mode3d/board/layers.h"
+
+namespace mode3d {
+
+void ClickObject::OnCreate() {
+  if (auto* b = Host().Get<engine::RigidBody>()) body_ = b;
+}
+
+void ClickObject::OnStart() {
+  if (outline) outline->outline = false;
+  if (state == EleState::None) state = EleState::ColWait;
+}
+
+void ClickObject::DoSelect() {
+  Host().SetLocalScale(clickScale);
+  if (outline) outline->outline = true;
+}
+
+void ClickObject::CancelSelect() {
+  Host().SetLocalScale(normalScale);
+  if (outline) outline->outline = false;
+}
+
+void ClickObject::RemoveRigidBody() {
+  if (auto* b = body_.Get()) GetWorld().Destroy(*b);
+  body_.Reset();
+  if (collider) collider->SetEnabled(false);
+}
+
+void ClickObject::RecoverRigidBody() {
+  if (!body_) {
+    if (auto* existing = Host().Get<engine::RigidBody>()) {
+      body_ = existing;
+    } else {
+      auto& made = Host().Add<engine::RigidBody>();
+      made.mass = mass;
+      body_ = made;
+    }
+  }
+  if (collider) collider->SetEnabled(true);
+}
+
+void ClickObject::AddWindForce() {
+  auto* b = body_.Get();
+  if (!b) return;
+  engine::Random& rng = GetWorld().Rng();
+  const float x = static_cast<float>(rng.Range(-3, 3));
+  const float y = static_cast<float>(rng.Range(10, 15));
+  b->AddVelocityChangeAtPoint({x, y, 0}, {0, 1, 0});
+}
+
+void ClickObject::ChangeLayer(int layer) { engine::SetLayerOfActive(Host(), layer); }
+
+}  // namespace mode3d

@@ -1,0 +1,64 @@
+// The base of everything on the heap that a tap can take: elements, keys and props. It owns the object's
+// body while it lies on the heap, the look of being pressed (a little larger, outlined) and the layer that
+// decides whether the tap ray sees it. Lives on the object's node; the mesh and its collider sit on the child
+// "model", the object's base is marked by the child "bottom".
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ref.h"
+
+namespace mode3d {
+
+class Board;
+
+enum class EleState { None = 0, ColWait = 1, ColRemoving = 2, InQueWait = 3, InQueRemoving = 4 };
+
+class ClickObject : public engine::Component {
+ public:
+  engine::Ref<engine::Node> model;
+  engine::Ref<engine::Node> bottom;
+  engine::Ref<engine::HullCollider> collider;
+  engine::Ref<engine::MeshRenderer> outline;
+  engine::Ref<Board> board;
+  EleState state = EleState::None;
+  glm::vec3 clickScale{1.05f};
+  glm::vec3 normalScale{1};
+  float mass = 1;
+
+  // What a completed tap does.
+  virtual void DoClick() = 0;
+  // The id it is known by: the element kind, the prop's or the key's id.
+  virtual const std::string& Id() const = 0;
+
+  void DoSelect();
+  void CancelSelect();
+  engine::RigidBody* Body() const { return body_.Get(); }
+  void RemoveRigidBody();
+  void RecoverRigidBody();
+  // The fan's blow: an upward, sideways change of velocity given at a point above the heap's middle.
+  void AddWindForce();
+  void ChangeLayer(int layer);
+  bool Tappable() const { return state == EleState::ColWait; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  engine::Ref<engine::RigidBody> body_;
+};
+
+// Sits on the model, beside its collider: the way from what a ray hit back to the object it belongs to.
+class ClickLink final : public engine::Component {
+ public:
+  engine::Ref<ClickObject> owner;
+};
+
+}  // namespace mode3d

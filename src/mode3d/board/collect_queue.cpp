@@ -1,0 +1,86 @@
+#include "mode3d/board/collect_queue.h"
+
+#include "engine/anim/punch_shake.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "mode3d/board/board.h"
+#include "mode3d/board/element_object.h"
+
+namespace mode3d {
+
+void CollectQueue::SetUp() { row_ = CollectRow(static_cast<int>(slotPoints.size())); }
+
+int CollectQueue::HandleOf(const ElementObject& element) { return element.handle; }
+
+bool CollectQueue::Has(const ElementObject& element) const { return row_.Contains(element.handle); }
+
+bool CollectQueue::Add(ElementObject& element) {
+  if (!board || row_.Full()) return false;
+  auto insertion = row_.Insert(element.handle, element.kind);
+  if (!insertion) return false;
+  element.state = EleState::InQueWait;
+  PlayMoves(insertion->shifts);
+  board->Collect(element.kind, 1);
+  if (auto* slot = slotPoints[static_cast<size_t>(insertion->slot)].Get()) {
+    element.FlyToSlot(*slot, insertion->slot);
+  }
+  if (insertion->triple) {
+    std::vector<engine::Ref<ElementObject>> three;
+    for (int handle : *insertion->triple) three.emplace_back(board->ByHandle(handle));
+    for (auto& member : three) {
+      if (!member) continue;
+      member->state = EleState::InQueRemoving;
+      member->triple = three;
+    }
+  }
+  if (insertion->lost) engine::Log::Info("row full: round lost");
+  board->RowChanged(insertion->lost);
+  return true;
+}
+
+void CollectQueue::ReleaseTriple(const std::vector<engine::Ref<ElementObject>>& triple) {
+  if (triple.size() != 3) return;
+  std::array<int, 3> handles{};
+  for (size_t i = 0; i < 3; ++i) handles[i] = triple[i] ? triple[i]->handle : -1;
+  PlayMoves(row_.RemoveTriple(handles));
+}
+
+void CollectQueue::Remove(ElementObject& element) { PlayMoves(row_.Remove(element.handle)); }
+
+ElementObject* CollectQueue::PopCandidate() const {
+  const auto handle = row_.LastWaiting();
+  return handle && board ? board->ByHandle(*handle) : nullptr;
+}
+
+std::vector<ElementObject*> CollectQueue::WaitingOfKind(const std::string& kind) const {
+  std::vector<ElementObject*> out;
+  if (!board) return out;
+  for (int handle : row_.WaitingOfKind(kind)) {
+    if (auto* e = board->ByHandle(handle)) out.push_back(e);
+  }
+  return out;
+}
+
+void CollectQueue::PlayMoves(const std::vector<CollectRow::Move>& moves) {
+  if (!board) return;
+  for (const auto& move : moves) {
+    auto* element = board->ByHandle(move.handle);
+    auto* slot = move.slot >= 0 && move.slot < static_cast<int>(slotPoints.size())
+                     ? slotPoints[static_cast<size_t>(move.slot)].Get()
+                     : nullptr;
+    if (element && slot) element->ShiftToSlot(*slot, move.slot);
+  }
+}
+
+void CollectQueue::PlayPopEmptyAction() {
+  for (size_t k = 0; k < slotPoints.size(); ++k) {
+    engine::Node* slot = slotPoints[k].Get();
+    if (!slot) continue;
+    engine::Ref<engine::Node> ref(slot);
+    Delay(static_cast<float>(k) * 0.07f, [ref] {
+      if (ref) engine::Punch(*ref.Get(), engine::NodeChannel::Position, {0, 0.5f, 0}, 0.2f, 1, 0.1f);
+    });
+  }
+}
+
+}  // namespace mode3d

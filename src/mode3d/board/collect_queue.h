@@ -1,0 +1,48 @@
+// The row on the screen: its slot points and the rules of CollectRow, played out by the elements' flights and
+// shifts. Taps hand elements to it; it counts them, starts their flights, marks triples and says when a full
+// row loses. One per board, set up with the scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "mode3d/rules/collect_row.h"
+
+namespace mode3d {
+
+class Board;
+class ElementObject;
+
+class CollectQueue final : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Node>> slotPoints;
+  engine::Ref<Board> board;
+
+  // Call once the slot points are set: their number is the row's capacity.
+  void SetUp();
+  const CollectRow& Row() const { return row_; }
+
+  // Takes a tapped element in; false, changing nothing, when the row is full.
+  bool Add(ElementObject& element);
+  // The last of a triple has landed: the three leave the row and those behind close the gap.
+  void ReleaseTriple(const std::vector<engine::Ref<ElementObject>>& triple);
+  // The element leaves the row (back on the heap, or into the magnifier); those behind close the gap.
+  void Remove(ElementObject& element);
+  void MarkLeaving(ElementObject& element) { row_.MarkLeaving(HandleOf(element)); }
+  bool Has(const ElementObject& element) const;
+  // The gloves' pick: the last waiting element.
+  ElementObject* PopCandidate() const;
+  std::vector<ElementObject*> WaitingOfKind(const std::string& kind) const;
+  // The slots' little upward jump, one after the other: nothing to take back.
+  void PlayPopEmptyAction();
+
+ private:
+  static int HandleOf(const ElementObject& element);
+  void PlayMoves(const std::vector<CollectRow::Move>& moves);
+
+  CollectRow row_{7};
+};
+
+}  // namespace mode3d

@@ -1,0 +1,63 @@
+// One element on the board: an object of one kind that lies on the heap, flies into the row when tapped,
+// shifts along it, collapses with two alike, flies back to the heap (gloves) or into the HUD (magnifier).
+// Its flights are tweens bound to its node; it destroys itself when it leaves the board.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/sequence.h"
+#include "engine/routine.h"
+#include "mode3d/board/click_object.h"
+
+namespace mode3d {
+
+class ElementObject final : public ClickObject {
+ public:
+  float collectScale = 0.63f;
+  std::string kind;
+  int handle = 0;
+  int slot = -1;
+  bool landed = false;
+  bool flyingBack = false;
+  // Picked by the magnifier and on its way there.
+  bool taken = false;
+  glm::vec3 normalRotate{0};
+  // The three of the triple it belongs to, in row order; empty while it belongs to none.
+  std::vector<engine::Ref<ElementObject>> triple;
+
+  void SetUp(std::string elementKind, int elementHandle);
+  void DoClick() override;
+  const std::string& Id() const override { return kind; }
+
+  // Into slot `index` of the row along an arc; `done` runs on landing, before a collapse is looked for.
+  void FlyToSlot(engine::Node& slotPoint, int index, std::function<void()> done = {});
+  // Along the row to another slot, once a flight into the row has landed (sped up meanwhile).
+  void ShiftToSlot(engine::Node& slotPoint, int index);
+  // Back onto the heap near `target`, then tappable again.
+  void FlyBackToHeap(glm::vec3 target, std::function<void()> done = {});
+  // Into a world point (the magnifier in the HUD), shrinking on the way.
+  void FlyToPoint(glm::vec3 target, std::function<void(ElementObject&)> done);
+  bool FlightRunning() const { return flySequence_.IsPlaying(); }
+  bool IsFlyAllFinish() const;
+  // Starts the collapse of its triple once the last of the three has landed.
+  void CheckCollapse();
+  // Claimed by a rocket: stays on the heap, untappable.
+  void DoRocketWaitToRemove();
+  void DoDestroy();
+
+ private:
+  glm::vec3 LandingPoint() const;
+  engine::Routine Shift(engine::Ref<engine::Node> slotPoint, int generation);
+  engine::Routine Collapse(engine::Ref<ElementObject> centre);
+
+  engine::Sequence flySequence_;
+  engine::Sequence backSequence_;
+  engine::Sequence pointSequence_;
+  engine::Tween moveTween_;
+  int shiftGeneration_ = 0;
+  bool collapsing_ = false;
+};
+
+}  // namespace mode3d

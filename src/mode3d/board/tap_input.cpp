@@ -1,0 +1,44 @@
+#include "mode3d/board/tap_input.h"
+
+#include "engine/canvas/ui_events.h"
+#include "engine/node.h"
+#include "engine/physics/physics_world.h"
+#include "engine/world.h"
+#include "mode3d/board/click_object.h"
+
+namespace mode3d {
+
+ClickObject* TapInput::ObjectAt(glm::vec2 canvasPoint) const {
+  engine::World& world = GetWorld();
+  if (!camera || engine::UiEvents::RaycastAt(world, canvasPoint)) return nullptr;
+  const glm::vec2 screen = canvasPoint + engine::Camera::ScreenSize() * 0.5f;
+  const auto hit = engine::PhysicsWorld::Of(world).Raycast(camera->ScreenPointToRay(screen), kRayLength, layerMask);
+  if (!hit) return nullptr;
+  auto* link = hit->node->Get<ClickLink>();
+  return link ? link->owner.Get() : nullptr;
+}
+
+void TapInput::Cancel() {
+  if (auto* s = selected_.Get()) s->CancelSelect();
+  selected_.Reset();
+}
+
+void TapInput::OnUpdate() {
+  if (!clickEnable_) return;
+  const engine::Input& input = GetWorld().GetInput();
+  if (input.PointerHeld()) {
+    ClickObject* under = ObjectAt(input.PointerDesign());
+    if (under != selected_.Get()) {
+      Cancel();
+      selected_ = under;
+      if (under) under->DoSelect();
+    }
+  }
+  if (input.PointerReleased() && selected_) {
+    engine::Ref<ClickObject> tapped = selected_;
+    Cancel();
+    tapped->DoClick();
+  }
+}
+
+}  // namespace mode3d

@@ -1,0 +1,105 @@
+#include "mode3d/board/tool_belt.h"
+
+#include "engine/node.h"
+#include "mode3d/board/board.h"
+#include "mode3d/board/collect_queue.h"
+#include "mode3d/board/element_object.h"
+
+namespace mode3d {
+
+void ToolBelt::SetEffects(engine::Component& owner, ToolEffects& effects) {
+  effectsOwner_ = &owner;
+  effects_ = &effects;
+}
+
+void ToolBelt::SetCount(const std::string& tool, int count) {
+  counts_[tool] = count;
+  if (auto* fx = Effects()) fx->ToolCountChanged(tool, count);
+}
+
+int ToolBelt::Count(const std::string& tool) const {
+  auto it = counts_.find(tool);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+bool ToolBelt::Use(const std::string& tool) {
+  if (Count(tool) <= 0) return false;
+  bool used = false;
+  if (tool == kMagnifier) {
+    used = Magnifier();
+  } else if (tool == kGloves) {
+    used = Gloves();
+  } else if (tool == kFan) {
+    used = Fan();
+  } else if (tool == kFreeze) {
+    used = Freeze();
+  }
+  if (used) SetCount(tool, Count(tool) - 1);
+  return used;
+}
+
+void ToolBelt::PlayEffect(const std::string& tool) {
+  auto* fx = Effects();
+  if (!fx) return;
+  fx->ShowToolIcon(tool, false);
+  engine::Ref<engine::Component> owner = effectsOwner_;
+  ToolEffects* effects = effects_;
+  fx->PlayToolEffect(tool, [owner, effects, tool] {
+    if (owner) effects->ShowToolIcon(tool, true);
+  });
+}
+
+bool ToolBelt::Magnifier() {
+  if (!board) return false;
+  const std::vector<ElementObject*> pick = board->GetAutoCollect(true);
+  if (pick.empty()) return false;
+  const glm::vec3 point = Effects() ? Effects()->MagnifierPoint() : glm::vec3(0);
+  engine::Ref<Board> b = board;
+  engine::Ref<CollectQueue> q = queue;
+  for (ElementObject* e : pick) {
+    e->RemoveRigidBody();
+    if (q && q->Has(*e)) q->MarkLeaving(*e);
+    e->FlyToPoint(point, [b, q](ElementObject& arrived) {
+      if (arrived.state == EleState::InQueWait) {
+        if (q) q->Remove(arrived);
+        arrived.DoDestroy();
+      } else if (arrived.state == EleState::ColWait) {
+        const std::string kind = arrived.kind;
+        arrived.DoDestroy();
+        if (b) {
+          b->Collect(kind, 1);
+          if (b->View()) b->View()->OnCounted();
+        }
+      }
+    });
+  }
+  PlayEffect(kMagnifier);
+  return true;
+}
+
+bool ToolBelt::Gloves() {
+  if (!board || !queue) return false;
+  ElementObject* last = queue->PopCandidate();
+  if (!last) {
+    queue->PlayPopEmptyAction();
+    return false;
+  }
+  last->FlyBackToHeap(board->GenEleRecoverPos());
+  PlayEffect(kGloves);
+  return true;
+}
+
+bool ToolBelt::Fan() {
+  if (!board) return false;
+  for (ClickObject* o : board->GetClickObjs()) o->AddWindForce();
+  PlayEffect(kFan);
+  return true;
+}
+
+bool ToolBelt::Freeze() {
+  if (auto* fx = Effects()) fx->LockTime();
+  PlayEffect(kFreeze);
+  return true;
+}
+
+}  // namespace mode3d

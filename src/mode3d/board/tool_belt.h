@@ -1,0 +1,62 @@
+// The four tools of a round and how many of each the player holds: the magnifier takes three of an unfinished
+// target, the gloves put the last waiting element of the row back on the heap, the fan blows the heap about and
+// the freeze holds the clock. A tool is spent only when it takes effect. The HUD's buttons call Use.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace mode3d {
+
+class Board;
+class CollectQueue;
+
+inline constexpr const char* kMagnifier = "tol_06";
+inline constexpr const char* kGloves = "tol_07";
+inline constexpr const char* kFreeze = "tol_08";
+inline constexpr const char* kFan = "tol_09";
+
+// The screen's side of the tools: icons, effects, the clock. The round implements it.
+class ToolEffects {
+ public:
+  virtual ~ToolEffects() = default;
+  virtual void ShowToolIcon(const std::string& tool, bool shown) = 0;
+  virtual void ToolCountChanged(const std::string& tool, int count) = 0;
+  // Where the magnifier's pick flies to, in the world at the HUD's depth.
+  virtual glm::vec3 MagnifierPoint() = 0;
+  virtual void PlayToolEffect(const std::string& tool, std::function<void()> done) = 0;
+  virtual void LockTime() = 0;
+};
+
+class ToolBelt final : public engine::Component {
+ public:
+  engine::Ref<Board> board;
+  engine::Ref<CollectQueue> queue;
+
+  void SetEffects(engine::Component& owner, ToolEffects& effects);
+  void SetCount(const std::string& tool, int count);
+  int Count(const std::string& tool) const;
+  // The tool button's press: true when a tool was spent.
+  bool Use(const std::string& tool);
+
+  bool Magnifier();
+  bool Gloves();
+  bool Fan();
+  bool Freeze();
+
+ private:
+  ToolEffects* Effects() const { return effectsOwner_ ? effects_ : nullptr; }
+  void PlayEffect(const std::string& tool);
+
+  std::map<std::string, int> counts_;
+  engine::Ref<engine::Component> effectsOwner_;
+  ToolEffects* effects_ = nullptr;
+};
+
+}  // namespace mode3d

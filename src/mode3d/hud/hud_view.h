@@ -1,0 +1,95 @@
+// The mode's HUD, built from the engine's own labels, shapes and images: the clock, the targets with what is
+// left of each, the four tool buttons with their names and counts, the tools' screen effects, the time that
+// flies in from a funnel and the result card with its retry. It shows what the round tells it and forwards
+// presses; all of its looks live in hud_view.cpp, so the UI kit can restyle it in one place.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace mode3d {
+
+struct HudTarget {
+  std::string kind;
+  std::string sprite;
+  int wanted = 0;
+};
+
+struct HudTool {
+  std::string id;
+  std::string name;
+};
+
+class HudView final : public engine::Component {
+ public:
+  // Lays the HUD out under this component's node, a root canvas.
+  void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
+             std::function<void(const std::string& tool)> onTool);
+
+  void SetTime(const std::string& text, bool frozen);
+  // What is left of a target; `counted` plays the little jump of a unit coming in.
+  void SetTargetLeft(const std::string& kind, int left, bool counted);
+  void ShowToolIcon(const std::string& tool, bool shown);
+  void SetToolCount(const std::string& tool, int count);
+  void PlayToolEffect(const std::string& tool, std::function<void()> done);
+  // The freeze's tint fades out again.
+  void HideFrozen();
+  // A clock flies from `from` (a canvas point) to the time; `arrived` runs when it gets there.
+  void PlayTimeFlight(glm::vec2 from, std::function<void()> arrived);
+  void ShowResult(bool won, const std::string& detail, std::function<void()> retry);
+  // The combo: a new link of the chain (its length and pop-up size), the share of its waiting time left, and
+  // the chain gone.
+  void ShowComboLink(int length, int popup);
+  void SetComboTimeLeft(float share);
+  void HideCombo();
+
+  // Canvas points of the HUD's parts, for what flies to them.
+  glm::vec2 TargetPoint(const std::string& kind) const;
+  glm::vec2 ToolPoint(const std::string& tool) const;
+  glm::vec2 TimePoint() const;
+
+  // The height of the band the bottom of the HUD covers, from the screen's lower edge.
+  static constexpr float kBottomBand = 300;
+  static constexpr float kTopBand = 270;
+
+ private:
+  struct TargetItem {
+    engine::Ref<engine::Node> node;
+    engine::Ref<engine::Label> count;
+    engine::Ref<engine::Node> tick;
+    int wanted = 0;
+  };
+  struct ToolButton {
+    engine::Ref<engine::Node> node;
+    engine::Ref<engine::Node> icon;
+    engine::Ref<engine::Label> count;
+    engine::Ref<engine::Node> badge;
+  };
+  engine::Node& EffectNode(const std::string& tool);
+  void EndEffect(const std::string& tool);
+
+  engine::Ref<engine::Label> time_;
+  engine::Ref<engine::Node> timePill_;
+  std::map<std::string, TargetItem> targets_;
+  std::map<std::string, ToolButton> tools_;
+  engine::Ref<engine::Node> effects_;
+  std::map<std::string, engine::Ref<engine::Node>> toolEffects_;
+  // Each effect keeps one completion action; playing it again replaces it.
+  std::map<std::string, std::function<void()>> effectDone_;
+  engine::Ref<engine::Node> frost_;
+  engine::Ref<engine::Node> result_;
+  engine::Ref<engine::Node> combo_;
+  engine::Ref<engine::Label> comboText_;
+  engine::Ref<engine::Node> comboBar_;
+};
+
+}  // namespace mode3d

@@ -1,0 +1,57 @@
+#include "mode3d/look/object_builder.h"
+
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/world.h"
+#include "mode3d/board/element_object.h"
+#include "mode3d/board/props.h"
+#include "mode3d/look/object_looks.h"
+
+namespace mode3d {
+
+void AddLook(engine::Node& node, const std::string& lookName) {
+  const ObjectLook* look = FindLook(lookName);
+  if (!look) {
+    engine::Log::Error("no look named {}", lookName);
+    return;
+  }
+  node.Add<engine::MeshRenderer>(look->mesh);
+}
+
+ClickObject* BuildObject(engine::Node& parent, const HeapEntry& entry, const std::string& lookName) {
+  const ObjectLook* look = FindLook(lookName);
+  if (!look) {
+    engine::Log::Error("no look named {} for {}", lookName, entry.id);
+    return nullptr;
+  }
+  ClickObject* made = nullptr;
+  parent.GetWorld().Batch([&] {
+    engine::Node& node = parent.AddChild(entry.id);
+    auto& body = node.Add<engine::RigidBody>();
+    body.mass = 1;
+    if (entry.kind == HeapEntry::Kind::Element) {
+      made = &node.Add<ElementObject>();
+    } else if (entry.kind == HeapEntry::Kind::Key) {
+      made = &node.Add<KeyObject>();
+    } else if (entry.id == "rocket") {
+      made = &node.Add<RocketObject>();
+    } else {
+      made = &node.Add<FunnelObject>();
+    }
+    engine::Node& model = node.AddChild("model");
+    auto& renderer = model.Add<engine::MeshRenderer>(look->mesh);
+    auto& collider = model.Add<engine::HullCollider>(*look->mesh);
+    model.Add<ClickLink>().owner = made;
+    engine::Node& bottom = node.AddChild("bottom");
+    bottom.SetLocalPosition({0, look->bottom, 0});
+    made->model = &model;
+    made->bottom = &bottom;
+    made->collider = &collider;
+    made->outline = &renderer;
+  });
+  return made;
+}
+
+}  // namespace mode3d

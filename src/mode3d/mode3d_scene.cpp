@@ -1,0 +1,244 @@
+#include "mode3d/mode3d_scene.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/app/scene_drawer.h"
+#include "engine/canvas/canvas.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/mesh_shapes.h"
+#include "engine/gfx/world_point.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "mode3d/board/board.h"
+#include "mode3d/board/collect_queue.h"
+#include "mode3d/board/element_object.h"
+#include "mode3d/board/layers.h"
+#include "mode3d/board/props.h"
+#include "mode3d/board/tap_input.h"
+#include "mode3d/board/tool_belt.h"
+#include "mode3d/hud/hud_view.h"
+#include "mode3d/look/object_builder.h"
+#include "mode3d/look/object_looks.h"
+#include "mode3d/round.h"
+
+namespace mode3d {
+namespace {
+
+using engine::Color;
+using engine::Node;
+
+// The heap's floor inside the walls, in world units: x across, z away from the camera.
+constexpr float kHalfWidth = 2.8f;
+constexpr float kNear = -2.6f, kFar = 3.4f;
+constexpr float kCeiling = 9;
+constexpr int kSlotsDefault = 7;
+constexpr float kSlotDepth = 11;
+
+void Solid(Node& parent, const char* name, glm::vec3 center, glm::vec3 size) {
+  Node& n = parent.AddChild(name);
+  n.SetLocalPosition(center);
+  auto& box = n.Add<engine::BoxCollider3D>();
+  box.size = size;
+  box.friction = 0.7f;
+}
+
+void Visible(Node& parent, const char* name, glm::vec3 center, const engine::Mesh& mesh) {
+  Node& n = parent.AddChild(name);
+  n.SetLocalPosition(center);
+  engine::Mesh copy = mesh;
+  copy.Finish();
+  n.Add<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(copy)));
+}
+
+engine::Mesh Colored(engine::Mesh mesh, Color c) {
+  mesh.SetColor(c);
+  return mesh;
+}
+
+void BuildCrate(Node& root) {
+  Node& crate = root.AddChild("Crate");
+  const float width = kHalfWidth * 2, depth = kFar - kNear, midZ = (kFar + kNear) * 0.5f;
+  Visible(crate, "floor", {0, -0.3f, midZ},
+          Colored(engine::RoundedBoxMesh({width + 1.2f, 0.6f, depth + 1.2f}, 0.22f, 3), Color::Rgb(0xE9A55C)));
+  const Color rim = Color::Rgb(0xC97B3A);
+  Visible(crate, "rim_left", {-kHalfWidth - 0.3f, 0.25f, midZ},
+          Colored(engine::RoundedBoxMesh({0.6f, 0.9f, depth + 1.2f}, 0.2f, 3), rim));
+  Visible(crate, "rim_right", {kHalfWidth + 0.3f, 0.25f, midZ},
+          Colored(engine::RoundedBoxMesh({0.6f, 0.9f, depth + 1.2f}, 0.2f, 3), rim));
+  Visible(crate, "rim_far", {0, 0.45f, kFar + 0.3f},
+          Colored(engine::RoundedBoxMesh({width + 1.2f, 1.3f, 0.6f}, 0.2f, 3), rim));
+  Visible(crate, "rim_near", {0, 0.05f, kNear - 0.3f},
+          Colored(engine::RoundedBoxMesh({width + 1.2f, 0.5f, 0.6f}, 0.2f, 3), rim));
+  // The walls that keep the heap in reach up to well above what a blow of the fan can lift.
+  const float h = kCeiling + 2;
+  Solid(crate, "ground", {0, -1, midZ}, {width + 4, 2, depth + 4});
+  Solid(crate, "wall_left", {-kHalfWidth - 1, h * 0.5f, midZ}, {2, h, depth + 4});
+  Solid(crate, "wall_right", {kHalfWidth + 1, h * 0.5f, midZ}, {2, h, depth + 4});
+  Solid(crate, "wall_near", {0, h * 0.5f, kNear - 1}, {width + 4, h, 2});
+  Solid(crate, "wall_far", {0, h * 0.5f, kFar + 1}, {width + 4, h, 2});
+  Solid(crate, "ceiling", {0, kCeiling + 1, midZ}, {width + 4, 2, depth + 4});
+}
+
+const RoundRow& FallbackRow() {
+  static const RoundRow row = [] {
+    RoundRow r;
+    r.id = "fallback";
+    return r;
+  }();
+  return row;
+}
+
+}  // namespace
+
+void RegisterMode3DScene(engine::World& world, std::string tablesDir) {
+  DefineLayers();
+  world.RegisterScene(kSceneName, [tablesDir](Node& root) { BuildMode3DScene(root, tablesDir); });
+}
+
+void BuildMode3DScene(Node& root, const std::string& tablesDir) {
+  engine::World& world = root.GetWorld();
+  DefineLayers();
+  engine::RenderSettings::Of(world).clearColor = Color::Rgb(0xF7DCAE);
+  engine::MeshLighting::Of(world).light = {{0.45f, 0.85f, -0.55f},
+                                           Color{0.82f, 0.76f, 0.68f, 1},
+                                           Color{0.5f, 0.47f, 0.46f, 1},
+                                           Color{0.32f, 0.24f, 0.2f, 1},
+                                           0.3f};
+  engine::PhysicsWorld::Of(world).SetGravity({0, -15, 0});
+
+  RoundTable table;
+  table.Load(tablesDir);
+  const RoundRow& row = table.Rounds().empty() ? FallbackRow() : table.Rounds().front();
+  if (table.Rounds().empty()) engine::Log::Error("table mode3d_rounds has no round to play");
+
+  Node& cameraNode = root.AddChild("Camera");
+  const glm::vec3 eye{0, 14.5f, -11.5f}, look{0, -1.2f, 1.4f};
+  cameraNode.SetLocalPosition(eye);
+  cameraNode.SetLocalRotation(glm::quatLookAtLH(glm::normalize(look - eye), glm::vec3(0, 1, 0)));
+  auto& camera = cameraNode.Add<engine::Camera>();
+  camera.orthographic = false;
+  camera.fieldOfView = 34;
+  camera.nearClip = 0.5f;
+  camera.farClip = 200;
+
+  Node& heap = root.AddChild("Heap");
+  BuildCrate(root);
+
+  // The row: slot points across the lower screen, turned so that what stands on them faces the camera from a
+  // little above.
+  Node& rowNode = root.AddChild("Row");
+  const int slots = row.slots > 0 ? row.slots : kSlotsDefault;
+  const glm::vec2 screen = engine::Camera::ScreenSize();
+  const float rowY = -screen.y * 0.5f + HudView::kBottomBand + 70;
+  const float spacing = std::min(150.0f, 1040.0f / static_cast<float>(slots));
+  const glm::quat facing = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.42f, 1)), glm::vec3(0, 1, 0));
+  std::vector<engine::Ref<Node>> slotPoints;
+  for (int i = 0; i < slots; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f) * spacing;
+    Node& slot = rowNode.AddChild("slot_" + std::to_string(i));
+    slot.SetLocalPosition(engine::CanvasPointToWorld(camera, {x, rowY}, kSlotDepth));
+    slot.SetLocalRotation(facing);
+    Visible(slot, "platform", {0, -0.03f, 0},
+            Colored(engine::CylinderMesh(0.2f, 0.23f, 0.08f, 24), Color::Rgb(0xFFF1D6)));
+    slotPoints.emplace_back(&slot);
+  }
+  if (!slotPoints.empty()) {
+    const glm::vec3 left = slotPoints.front()->LocalPosition(), right = slotPoints.back()->LocalPosition();
+    Node& shelf = rowNode.AddChild("shelf");
+    shelf.SetLocalPosition((left + right) * 0.5f);
+    shelf.SetLocalRotation(facing);
+    const float length = glm::distance(left, right) + 0.75f;
+    Visible(shelf, "plank", {0, -0.13f, 0.05f},
+            Colored(engine::RoundedBoxMesh({length, 0.14f, 0.8f}, 0.06f, 2), Color::Rgb(0xD98E45)));
+  }
+
+  Node& boardNode = root.AddChild("Board");
+  auto& board = boardNode.Add<Board>();
+  auto& queue = boardNode.Add<CollectQueue>();
+  auto& tap = boardNode.Add<TapInput>();
+  auto& tools = boardNode.Add<ToolBelt>();
+  auto& start = boardNode.Add<StartPropPlayer>();
+  auto& round = boardNode.Add<Mode3DRound>();
+  board.heapParent = &heap;
+  board.queue = &queue;
+  board.camera = &camera;
+  board.propFly = {0, 4.5f, -1.5f};
+  board.recoverFly = {0, 3.5f, 0.6f};
+  board.addHeight = 3;
+  board.addLook = [](Node& node, const std::string& id) { AddLook(node, id); };
+  for (float z : {-1.5f, 0.4f, 2.3f}) {
+    for (float x : {-2.0f, -0.67f, 0.67f, 2.0f}) board.spawnPoints.push_back({x, 1.2f, z});
+  }
+  queue.slotPoints = slotPoints;
+  queue.board = &board;
+  queue.SetUp();
+  tap.camera = &camera;
+  tap.layerMask = engine::LayerNames::Mask({kTappableName});
+  tools.board = &board;
+  tools.queue = &queue;
+  start.board = &board;
+  start.point = {0, 4, -1};
+  round.board = &board;
+  round.queue = &queue;
+  round.tap = &tap;
+  round.tools = &tools;
+  round.startProps = &start;
+  round.row = row;
+  round.table = table;
+
+  Node& hudNode = root.AddChild("Hud");
+  hudNode.Add<engine::Canvas>();
+  hudNode.Place({0.5f, 0.5f}, {0, 0}, screen);
+  auto& hud = hudNode.Add<HudView>();
+  std::vector<HudTarget> targets;
+  for (const auto& t : row.targets) {
+    const ElementRow* e = table.Element(t.id);
+    const ObjectLook* look = e ? FindLook(e->na) : nullptr;
+    targets.push_back({t.id, look ? look->sprite : "star", t.num});
+  }
+  for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
+  engine::Ref<ToolBelt> belt(&tools);
+  hud.Build(targets, {{kMagnifier, "Magnifier"}, {kGloves, "Gloves"}, {kFan, "Fan"}, {kFreeze, "Freeze"}},
+            [belt](const std::string& tool) {
+              if (belt) belt->Use(tool);
+            });
+  round.hud = &hud;
+}
+
+std::vector<TappableSpot> ListTappables(engine::World& world) {
+  std::vector<TappableSpot> out;
+  if (world.ActiveSceneName() != kSceneName) return out;
+  auto* board = world.FindObjectOfType<Board>();
+  auto* tap = world.FindObjectOfType<TapInput>();
+  auto* round = world.FindObjectOfType<Mode3DRound>();
+  if (!board || !tap || !tap->camera || !round || round->Outcome() != RoundOutcome::Playing) return out;
+  const engine::ScreenMapping& mapping = world.GetInput().Mapping();
+  const glm::vec2 half = engine::Camera::ScreenSize() * 0.5f;
+  for (ClickObject* object : board->GetClickObjs()) {
+    if (!object->model || !object->collider || !object->collider->IsActiveAndEnabled()) continue;
+    if (object->Host().Layer() != kTappableLayer) continue;
+    // The middle first, then points towards the rim, until one is not covered by another object or the HUD.
+    std::vector<glm::vec3> probes{object->Host().WorldPosition()};
+    const auto* renderer = object->model->Get<engine::MeshRenderer>();
+    if (renderer && renderer->mesh) {
+      const auto& points = renderer->mesh->positions;
+      const glm::mat4& m = object->model->WorldMatrix();
+      for (size_t i = 0; i < points.size(); i += std::max<size_t>(1, points.size() / 24)) {
+        probes.push_back(glm::vec3(m * glm::vec4(points[i] * 0.6f, 1)));
+      }
+    }
+    for (const glm::vec3& p : probes) {
+      const glm::vec2 canvas(engine::WorldToCanvasPoint(*tap->camera, p));
+      if (std::abs(canvas.x) > half.x - 4 || std::abs(canvas.y) > half.y - 4) continue;
+      const glm::vec2 window = glm::round(mapping.DesignToWindow(canvas));
+      // The drive presses whole pixels: check the point it will press.
+      if (tap->ObjectAt(mapping.WindowToDesign(window)) != object) continue;
+      out.push_back({object->Id(), window});
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace mode3d

@@ -1,0 +1,77 @@
+// One round of the mode from a row of its table: it places the heap, runs the clock, answers the board's and
+// the tools' requests with the HUD, and ends in a win (every target collected) or a loss (a full row, or the
+// time is up) with a result card whose retry opens the scene again. Nothing is saved or rewarded.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "mode3d/board/board_view.h"
+#include "mode3d/board/tool_belt.h"
+#include "mode3d/round_table.h"
+#include "mode3d/rules/combo_chain.h"
+#include "mode3d/rules/countdown.h"
+
+namespace mode3d {
+
+class Board;
+class CollectQueue;
+class HudView;
+class StartPropPlayer;
+class TapInput;
+
+enum class RoundOutcome { Playing, Won, Lost };
+
+class Mode3DRound final : public engine::Component, public BoardView, public ToolEffects {
+ public:
+  engine::Ref<Board> board;
+  engine::Ref<CollectQueue> queue;
+  engine::Ref<TapInput> tap;
+  engine::Ref<ToolBelt> tools;
+  engine::Ref<HudView> hud;
+  engine::Ref<StartPropPlayer> startProps;
+  RoundRow row;
+  // The element rows, for the looks of the heap's ids.
+  RoundTable table;
+  std::string sceneName = "Mode3D";
+
+  RoundOutcome Outcome() const { return outcome_; }
+  const std::string& OutcomeReason() const { return reason_; }
+  Countdown& Clock() { return countdown_; }
+  const ComboChain& Combo() const { return combo_; }
+  void Retry();
+
+  // BoardView
+  void OnCollected(const std::string& kind) override;
+  void OnUncollected(const std::string& kind) override;
+  void OnRowChanged(bool lost) override;
+  void OnCounted() override;
+  void PlayMerge(glm::vec3 world) override;
+  void PlayBurst(glm::vec3 world) override;
+  void PlayTimeEffect(glm::vec3 world, int seconds) override;
+  glm::vec3 KeyTargetPoint() override;
+  // ToolEffects
+  void ShowToolIcon(const std::string& tool, bool shown) override;
+  void ToolCountChanged(const std::string& tool, int count) override;
+  glm::vec3 MagnifierPoint() override;
+  void PlayToolEffect(const std::string& tool, std::function<void()> done) override;
+  void LockTime() override;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void End(RoundOutcome outcome, std::string reason);
+  void RefreshTarget(const std::string& kind, bool counted);
+  glm::vec3 HudPointInWorld(glm::vec2 canvasPoint) const;
+
+  Countdown countdown_;
+  ComboChain combo_;
+  RoundOutcome outcome_ = RoundOutcome::Playing;
+  std::string reason_;
+  bool frozenShown_ = false;
+};
+
+}  // namespace mode3d

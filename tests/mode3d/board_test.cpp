@@ -1,0 +1,351 @@
+// The mode played in a world without a screen: the real scene, a heap settled under physics, taps through the
+// pointer and the tap ray, and the tools, props and flights with their effects.
+#include "mode3d/board/board.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/ui_events.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/world.h"
+#include "mode3d/board/collect_queue.h"
+#include "mode3d/board/element_object.h"
+#include "mode3d/board/layers.h"
+#include "mode3d/board/props.h"
+#include "mode3d/board/tap_input.h"
+#include "mode3d/board/tool_belt.h"
+#include "mode3d/mode3d_scene.h"
+#include "mode3d/round.h"
+
+namespace mode3d {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small heap where the props and the key lie in reach; apples are the target.
+constexpr const char* kPropsRound =
+    R"({"rows": [
+{"id": "props", "time": 90, "slots": 7, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}, {"id": "egg", "num": 3}, {"id": "cookie", "num": 3}], "props": [{"id": "funnel", "num": 1}, {"id": "rocket", "num": 1}], "keys": [{"id": "key", "num": 1}], "tools": [{"id": "tol_06", "num": 1}], "startProps": []}
+]})";
+
+class ModeTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    world_.reset();
+    if (!dir_.empty()) fs::remove_all(dir_);
+    engine::Log::ClearErrors();
+  }
+
+  // Opens the scene with the game's tables, or with this round table, and lets the heap settle.
+  void Open(uint32_t seed, const std::string& rounds = "") {
+    std::string tables = LARDER_SOURCE_ASSETS "/tables";
+    if (!rounds.empty()) {
+      dir_ = fs::temp_directory_path() / ("larder-mode3d-" + std::to_string(getpid()));
+      fs::create_directories(dir_);
+      for (const char* file : {"mode3d_elements.json", "mode3d_batter.json"}) {
+        fs::copy_file(tables + "/" + file, dir_ / file, fs::copy_options::overwrite_existing);
+      }
+      std::ofstream(dir_ / "mode3d_rounds.json") << rounds;
+      tables = dir_.string();
+    }
+    world_ = std::make_unique<engine::World>();
+    world_->Rng().Seed(seed);
+    engine::UiEvents::Of(*world_);
+    RegisterMode3DScene(*world_, tables);
+    ASSERT_TRUE(world_->Boot(kSceneName));
+    Run(3);
+  }
+
+  // One frame as the application runs it: this frame's input, then the world.
+  void Frame() {
+    world_->GetInput().BeginFrame();
+    world_->Tick(1.0 / 60);
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
+  }
+  template <class T>
+  T& Find() {
+    T* found = world_->FindObjectOfType<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  Board& board() { return Find<Board>(); }
+  CollectQueue& queue() { return Find<CollectQueue>(); }
+  Mode3DRound& round() { return Find<Mode3DRound>(); }
+  ToolBelt& tools() { return Find<ToolBelt>(); }
+
+  // Presses where the drive would and releases on the next frame; false when no such object can be reached.
+  // The heap may settle under the finger between looking and pressing: a press that took another object slides
+  // off onto the HUD, as a player would, and looks again.
+  bool Tap(const std::string& name) {
+    engine::Input& input = world_->GetInput();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      const auto spots = ListTappables(*world_);
+      auto spot = std::find_if(spots.begin(), spots.end(), [&](const TappableSpot& s) { return s.name == name; });
+      if (spot == spots.end()) return false;
+      input.QueuePointerMove(spot->window);
+      input.QueuePointerDown(spot->window);
+      Frame();
+      ClickObject* held = Find<TapInput>().Selected();
+      const glm::vec2 release = held && held->Id() == name ? spot->window : glm::vec2(270, 950);
+      if (release != spot->window) {
+        input.QueuePointerMove(release);
+        Frame();
+      }
+      input.QueuePointerUp(release);
+      Frame();
+      if (release == spot->window) return true;
+    }
+    return false;
+  }
+
+  int CountOf(const std::string& kind) {
+    int n = 0;
+    for (const auto& e : board().Elements()) n += e && e->kind == kind ? 1 : 0;
+    return n;
+  }
+
+  // Whatever happened, each element of the row is alive and has the slot of its place in the row; once the
+  // flights are over it also stands on that slot.
+  void ExpectRowConsistent(bool settled = true) {
+    const auto& entries = queue().Row().Entries();
+    ASSERT_LE(static_cast<int>(entries.size()), queue().Row().Capacity());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      ElementObject* e = board().ByHandle(entries[i].handle);
+      ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
+      EXPECT_EQ(e->slot, static_cast<int>(i)) << e->kind;
+      if (!settled) continue;
+      EXPECT_EQ(e->Host().Parent(), queue().slotPoints[i].Get()) << e->kind << " stands under another slot";
+      EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->kind << " is not on its slot";
+      EXPECT_TRUE(e->state == EleState::InQueWait || e->state == EleState::InQueRemoving);
+    }
+    if (!settled) return;
+    int inRow = 0;
+    for (const auto& e : board().Elements()) {
+      if (e && (e->state == EleState::InQueWait || e->state == EleState::InQueRemoving)) ++inRow;
+    }
+    EXPECT_EQ(inRow, static_cast<int>(entries.size()));
+  }
+
+  std::unique_ptr<engine::World> world_;
+  fs::path dir_;
+};
+
+TEST_F(ModeTest, ThreeAlikeVanishAndStayCounted) {
+  Open(7);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));
+  EXPECT_EQ(queue().Row().Size(), 3);
+  Run(1.5f);
+  EXPECT_EQ(queue().Row().Size(), 0);
+  EXPECT_EQ(CountOf("apple"), 3);
+  EXPECT_EQ(board().tally.Collected("apple"), 3);
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(round().Combo().Length(), 1) << "a merge is a link of the combo";
+  EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
+  Open(7);
+  for (const char* kind : {"apple", "apple", "doughnut", "apple", "doughnut", "carrot", "doughnut", "carrot"}) {
+    ASSERT_TRUE(Tap(kind)) << kind;
+    // Time for each triple to land and leave: a triple holds its slots until it has gone.
+    Run(0.7f);
+  }
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  ASSERT_TRUE(Tap("carrot"));
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Won);
+
+  Open(7);
+  for (const char* kind : {"egg", "grapes", "cookie", "broccoli", "canned_food", "cheese"}) ASSERT_TRUE(Tap(kind));
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  ASSERT_TRUE(Tap("apple"));
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Lost);
+  EXPECT_EQ(round().OutcomeReason(), "The row is full");
+  EXPECT_TRUE(ListTappables(*world_).empty()) << "the round is over";
+  // A full row takes nothing more: the element stays on the heap, tappable.
+  ElementObject* spare = nullptr;
+  for (const auto& e : board().Elements()) {
+    if (e && e->state == EleState::ColWait) spare = e.Get();
+  }
+  ASSERT_NE(spare, nullptr);
+  spare->DoClick();
+  EXPECT_EQ(spare->state, EleState::ColWait);
+  EXPECT_EQ(queue().Row().Size(), 7);
+}
+
+TEST_F(ModeTest, TheTimeRunningOutLoses) {
+  Open(
+      3,
+      R"({"rows": [{"id": "short", "time": 5, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}]}]})");
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  Run(2.1f);
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Lost);
+  EXPECT_EQ(round().OutcomeReason(), "The time is up");
+}
+
+TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
+  Open(7);
+  const int before = tools().Count(kMagnifier);
+  ASSERT_TRUE(tools().Use(kMagnifier));
+  EXPECT_EQ(tools().Count(kMagnifier), before - 1);
+  Run(1.5f);
+  const auto& tally = board().tally;
+  EXPECT_EQ(tally.Remaining("apple") + tally.Remaining("doughnut") + tally.Remaining("carrot"), 6);
+
+  // Those waiting in the row go first and are not counted twice; the third comes from the heap.
+  Open(
+      7,
+      R"({"rows": [{"id": "row", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 6}, {"id": "egg", "num": 6}], "tools": [{"id": "tol_06", "num": 1}]}]})");
+  ASSERT_TRUE(Tap("egg"));
+  ASSERT_TRUE(Tap("apple"));
+  ASSERT_TRUE(Tap("apple"));
+  Run(1);
+  ASSERT_TRUE(tools().Use(kMagnifier));
+  Run(1.5f);
+  EXPECT_EQ(board().tally.Collected("apple"), 3);
+  EXPECT_EQ(CountOf("apple"), 3);
+  EXPECT_EQ(round().Outcome(), RoundOutcome::Won);
+  ASSERT_EQ(queue().Row().Size(), 1);
+  ExpectRowConsistent();
+
+  // Nothing left to find: the magnifier is not spent.
+  Open(
+      7,
+      R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
+  EXPECT_FALSE(tools().Use(kMagnifier));
+  EXPECT_EQ(tools().Count(kMagnifier), 1);
+}
+
+TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
+  Open(7);
+  EXPECT_FALSE(tools().Use(kGloves)) << "an empty row";
+  EXPECT_EQ(tools().Count(kGloves), 2);
+  ASSERT_TRUE(Tap("egg"));
+  Run(1);
+  ASSERT_TRUE(tools().Use(kGloves));
+  // A second press during the flight back finds nothing left to take.
+  Run(0.2f);
+  EXPECT_FALSE(tools().Use(kGloves));
+  EXPECT_EQ(tools().Count(kGloves), 1);
+  Run(1.5f);
+  EXPECT_EQ(queue().Row().Size(), 0);
+  EXPECT_EQ(board().tally.Collected("egg"), 0);
+  int onHeap = 0;
+  for (const auto& e : board().Elements()) {
+    if (e->kind == "egg" && e->state == EleState::ColWait && e->Body() && e->Host().Layer() == kTappableLayer) ++onHeap;
+  }
+  EXPECT_EQ(onHeap, 6);
+}
+
+TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
+  Open(7);
+  ASSERT_TRUE(tools().Use(kFan));
+  Frame();
+  int rising = 0;
+  for (const auto& e : board().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
+  EXPECT_GT(rising, 40);
+
+  const int left = round().Clock().SecondsLeft();
+  ASSERT_TRUE(tools().Use(kFreeze));
+  EXPECT_EQ(tools().Count(kFreeze), 0);
+  engine::Node* icon = world_->SceneRoot().Find("Hud/tools/tol_08/icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->ActiveSelf());
+  Run(4.5f);
+  EXPECT_EQ(round().Clock().SecondsLeft(), left);
+  EXPECT_TRUE(icon->ActiveSelf()) << "the freeze's icon comes back";
+  Run(2);
+  EXPECT_LT(round().Clock().SecondsLeft(), left);
+}
+
+TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
+  Open(11, kPropsRound);
+  const int left = round().Clock().SecondsLeft();
+  ASSERT_TRUE(Tap("funnel"));
+  Run(0.8f);
+  EXPECT_EQ(board().Props().size(), 2u) << "still flying";
+  Run(1.2f);
+  EXPECT_EQ(board().Props().size(), 1u);
+  EXPECT_GE(round().Clock().SecondsLeft(), left + 8) << "the funnel's time arrived";
+
+  ASSERT_TRUE(Tap("key"));
+  Run(1);
+  EXPECT_EQ(board().tally.Collected("key"), 1);
+  EXPECT_TRUE(board().Keys().empty());
+
+  ASSERT_TRUE(Tap("rocket"));
+  Run(0.95f);
+  int claimed = 0;
+  for (const auto& e : board().Elements()) claimed += e->state == EleState::ColRemoving ? 1 : 0;
+  EXPECT_EQ(claimed, 3) << "three of a kind that is no target";
+  Run(1);
+  EXPECT_EQ(board().Elements().size(), 6u);
+  EXPECT_EQ(CountOf("apple"), 3) << "targets are never claimed";
+  EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+TEST_F(ModeTest, StartPropsClaimAndAddTime) {
+  Open(
+      5,
+      R"({"rows": [{"id": "start", "time": 60, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}, {"id": "egg", "num": 3}], "startProps": ["rocket", "funnel"]}]})");
+  // Three eggs are the only others: the first volley takes them, the next two find nothing.
+  EXPECT_EQ(CountOf("egg"), 0);
+  EXPECT_EQ(CountOf("apple"), 3);
+  EXPECT_GT(round().Clock().SecondsLeft(), 60);
+}
+
+TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    Open(seed);
+    engine::Random pick(seed * 77);
+    for (int step = 0; step < 60 && round().Outcome() == RoundOutcome::Playing; ++step) {
+      const auto spots = ListTappables(*world_);
+      if (spots.empty()) break;
+      const int roll = pick.Range(0, 20);
+      if (roll == 0) {
+        tools().Use(kGloves);
+      } else if (roll == 1) {
+        tools().Use(kMagnifier);
+      } else {
+        Tap(spots[static_cast<size_t>(pick.Range(0, static_cast<int>(spots.size())))].name);
+      }
+      if (step % 7 == 0) ExpectRowConsistent(false);
+    }
+    Run(3);
+    ExpectRowConsistent();
+    EXPECT_TRUE(engine::Log::Errors().empty()) << engine::Log::Errors().front();
+  }
+}
+
+TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
+  std::vector<glm::vec2> first;
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 1u}) {
+    Open(seed);
+    if (seed == 1 && first.empty()) {
+      for (const auto& s : ListTappables(*world_)) first.push_back(s.window);
+    } else if (seed == 1) {
+      std::vector<glm::vec2> again;
+      for (const auto& s : ListTappables(*world_)) again.push_back(s.window);
+      EXPECT_EQ(again, first);
+    }
+    for (int blow = 0; blow < 2; ++blow) {
+      tools().Use(kFan);
+      Run(2.5f);
+    }
+    Run(4);
+    for (const auto& e : board().Elements()) {
+      const glm::vec3 p = e->Host().WorldPosition();
+      EXPECT_TRUE(std::abs(p.x) < 3 && p.z > -2.7f && p.z < 3.5f && p.y > -0.2f && p.y < 9) << "seed " << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mode3d
