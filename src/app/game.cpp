@@ -14,9 +14,9 @@
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
+#include "mode3d/mode3d_scene.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
-#include "mode3d/mode3d_scene.h"
 
 namespace larder {
 
