@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "analytics/events/base_ovk_pro.h"
 #include "analytics/bridges/orvo_tools.h"
+#include "analytics/events/base_ovk_pro.h"
 #include "analytics/events/event_text.h"
 #include "analytics/native/native_classes.h"
 #include "engine/component.h"
