@@ -6,11 +6,18 @@
 #include <filesystem>
 
 #include "app/scenes/engine_sample.h"
+#include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "data/data_managers.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
+#include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/da_record.h"
+#include "gameplay/level/game_logic.h"
+#include "gameplay/level/global_events.h"
+#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -41,10 +48,32 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate()};
+  const std::string assets = app.Config().assetsDir;
+  const std::string saves = app.Data().Path();
+  std::vector<NamedTemplate> managers{
+      SceneMgrTemplate(),
+      {"DataManagers",
+       [assets, saves](engine::Node& n) {
+         data::AddDataManagers(n, {.tableFolder = assets + "/tables", .saveFolder = saves, .startCash = 500});
+       }},
+      {"Sound",
+       [](engine::Node& n) {
+         n.Add<SoundTools>();
+         n.Add<SoundMgr>();
+       }},
+      {"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }},
+      {"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }},
+      {"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }},
+      {"GlobalEvents",
+       [](engine::Node& n) {
+         n.Add<GlobalEvents>();
+         n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+       }},
+  };
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
+  world.RegisterScene(std::string(kGameScene), BuildGameScene);
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   // A developer scene opens as it is; every other launch goes through the main loading scene.

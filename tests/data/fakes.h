@@ -1,10 +1,10 @@
 // Stand-ins for the ports that record tests look through.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "data/ports.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "data/ports.h"
 #include "data_world.h"
@@ -154,7 +154,6 @@ struct FakeLevel : LevelEventsPort {
   void RaiseLostLife() override { ++lostLife; }
   void ResetRevive() override { ++revives; }
 };
-
 
 TEST_F(LivesTest, UnlimitedLivesSpendNothingButStillReportTheLostLife) {
   auto level = std::make_shared<FakeLevel>();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/wheel_rows.h"
@@ -28,8 +28,9 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
   R().keyValueRecords->SetKeyValAdd("tol_04_buy", 1);
   R().keyValueRecords->SetKeyValue("a", "x");
   R().keyValueRecords->SetKeyValue("tol_04_buy", "5");
-  EXPECT_EQ(game.ReadSave("KeyValueRecords"),
-            Saved(R"({"keyVals":[{"key":"tol_04_buy","value":"5"},{"key":"a","value":"x"}],"$type":"KeyValueRecords"})"));
+  EXPECT_EQ(
+      game.ReadSave("KeyValueRecords"),
+      Saved(R"({"keyVals":[{"key":"tol_04_buy","value":"5"},{"key":"a","value":"x"}],"$type":"KeyValueRecords"})"));
   R().keyValueRecords->Remove("a");
   EXPECT_FALSE(R().keyValueRecords->HasKey("a"));
   EXPECT_EQ(R().keyValueRecords->GetValueInt("tol_04_buy", 0), 5);
@@ -53,7 +54,8 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
   EXPECT_EQ(p->buyCount, 2);
   EXPECT_EQ(p->time.Str(), "2026-01-05 09:01:05");
   EXPECT_EQ(updates, 2);
-  EXPECT_NE(game.ReadSave("PurchaseRecords").find(R"({"key":"ShopJson3","time":null,"buyCount":0})"), std::string::npos);
+  EXPECT_NE(game.ReadSave("PurchaseRecords").find(R"({"key":"ShopJson3","time":null,"buyCount":0})"),
+            std::string::npos);
   purchases.RemovePurchase("ShopJson99");
   EXPECT_EQ(updates, 2);
 }
@@ -108,7 +110,8 @@ TEST_F(RulesTest, StarsFeedTheWheelTheDecorationBalanceAndTheirListeners) {
   EXPECT_EQ(stars.GetStarWheel().wheel, 2);
   EXPECT_EQ(analytics->sent[0], "add total_get_star 25");
   EXPECT_EQ(analytics->sent[1], "star_get game_win 25");
-  EXPECT_NE(std::find(analytics->sent.begin(), analytics->sent.end(), "coin_get star_collect 50 " + std::to_string(coins + 50)),
+  EXPECT_NE(std::find(analytics->sent.begin(), analytics->sent.end(),
+                      "coin_get star_collect 50 " + std::to_string(coins + 50)),
             analytics->sent.end());
   // After the last step the chain starts over and counts a round.
   stars.starWheel->wheel = 5;
@@ -177,7 +180,8 @@ TEST_F(RulesTest, TheDesignedLoopStartsAtTablePositionThreeHundred) {
   game.WriteTable("LvConfig", rows + "\n]");
   game.Start();
   auto& levels = *game.Records().levelRecords;
-  const std::pair<int, const char*> expected[] = {{299, "lv_300"}, {300, "loop_301"}, {339, "loop_340"}, {340, "loop_301"}};
+  const std::pair<int, const char*> expected[] = {
+      {299, "lv_300"}, {300, "loop_301"}, {339, "loop_340"}, {340, "loop_301"}};
   for (const auto& [index, id] : expected) {
     levels.levelidx = index;
     EXPECT_EQ(levels.GetCurLevelId(), id) << index;
@@ -294,7 +298,8 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
     for (const auto name : list) {
       ASSERT_TRUE(name.size() >= (type == 1 ? 2u : 3u) && name.size() <= (type <= 2 ? 10u : 11u)) << name;
       EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
-      EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
+      EXPECT_TRUE(
+          std::all_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
     }
   }
   const std::pair<size_t, long> syllables[] = {{29, 5}, {35, 0}, {82, 17}, {22, 1}, {10, 0}};
@@ -313,7 +318,8 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
     const std::string built = RecordMgr::GiveAName(rng, 7);
     EXPECT_FALSE(built.empty());
-    EXPECT_TRUE(std::all_of(built.begin(), built.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(
+        std::all_of(built.begin(), built.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }));
   }
   engine::Random a(5), b(5);
   EXPECT_EQ(RecordMgr::GiveAName(a), RecordMgr::GiveAName(b));

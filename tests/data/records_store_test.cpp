@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "data_world.h"
 #include "engine/log.h"
@@ -161,13 +161,15 @@ TEST_F(RecordStoreTest, LaterFoldersJoinTheLoadAtTheirStep) {
                              .loadStep = 4,
                              .clearStep = 55,
                              .load = [] { return LoadRecord<ProbeRecords>(); },
-                             .postLoad = [&](RecordBase& r) {
-                               auto& m = *RecordMgr::Ins();
-                               seen.push_back(m.resRecords->OnResUpdateEvent ? "inventory loaded" : "inventory not yet");
-                               seen.push_back(m.lifeRecords->OnLifeUpdateEvent ? "lives loaded" : "lives not yet");
-                               static_cast<ProbeRecords&>(r).value += 1;
-                               r.Save();
-                             }});
+                             .postLoad =
+                                 [&](RecordBase& r) {
+                                   auto& m = *RecordMgr::Ins();
+                                   seen.push_back(m.resRecords->OnResUpdateEvent ? "inventory loaded"
+                                                                                 : "inventory not yet");
+                                   seen.push_back(m.lifeRecords->OnLifeUpdateEvent ? "lives loaded" : "lives not yet");
+                                   static_cast<ProbeRecords&>(r).value += 1;
+                                   r.Save();
+                                 }});
   game.Start();
   game.Restart();
   ASSERT_NE(game.Records().Get<ProbeRecords>(), nullptr);
@@ -182,9 +184,8 @@ TEST_F(RecordStoreTest, ASecondRecordManagerRemovesItselfWithoutLoading) {
   game.Start();
   game.Records().resRecords->AddCash(5, false);
   auto* first = &game.Records();
-  game.world->Batch([&] {
-    game.world->SceneRoot().AddChild("Copy").Add<RecordMgr>(RecordMgrSettings{game.saves, 500});
-  });
+  game.world->Batch(
+      [&] { game.world->SceneRoot().AddChild("Copy").Add<RecordMgr>(RecordMgrSettings{game.saves, 500}); });
   game.world->Tick(1.0 / 60);
   EXPECT_EQ(RecordMgr::Ins(), first);
   EXPECT_EQ(game.Records().resRecords->GetCashNum(), 505);

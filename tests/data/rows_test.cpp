@@ -19,12 +19,12 @@ TEST(ResJsonTest, KindsAndAmounts) {
   };
   for (const Case& c : {Case{"C_100", ResType::Cashs, "100", 100}, Case{"OC_50", ResType::OnLineCash, "50", 50},
                         Case{"T1_5", ResType::BoxTicket1, "5", 5}, Case{"T3_", ResType::BoxTicket3, "0", 0},
-                        Case{"T2_Inf", ResType::BoxTicket2, "0", 0}, Case{"P_Inf", ResType::Power, "999999999", 1000000000},
-                        Case{"$0.99", ResType::USD, "0.99", 0}, Case{"$1.50", ResType::USD, "1.5", 1},
-                        Case{"$2.00", ResType::USD, "2.", 2}, Case{"C_1,000", ResType::Cashs, "1000", 1000},
-                        Case{"shop_a*shop_b", ResType::ShopId, "0", 0}, Case{"X_7", ResType::None, "7", 7},
-                        Case{"C_2.7", ResType::Cashs, "2.7", 2}, Case{"Praise_-3", ResType::Praises, "3", 3},
-                        Case{"", ResType::None, "0", 0}}) {
+                        Case{"T2_Inf", ResType::BoxTicket2, "0", 0},
+                        Case{"P_Inf", ResType::Power, "999999999", 1000000000}, Case{"$0.99", ResType::USD, "0.99", 0},
+                        Case{"$1.50", ResType::USD, "1.5", 1}, Case{"$2.00", ResType::USD, "2.", 2},
+                        Case{"C_1,000", ResType::Cashs, "1000", 1000}, Case{"shop_a*shop_b", ResType::ShopId, "0", 0},
+                        Case{"X_7", ResType::None, "7", 7}, Case{"C_2.7", ResType::Cashs, "2.7", 2},
+                        Case{"Praise_-3", ResType::Praises, "3", 3}, Case{"", ResType::None, "0", 0}}) {
     const ResJson res = ResJson::GenResJson(c.text);
     EXPECT_EQ(res.GetResType(), c.type) << c.text;
     EXPECT_EQ(res.GetNumberString(), c.amount) << c.text;
@@ -67,9 +67,9 @@ TEST(ResJsonTest, CostsAndAttributes) {
 }
 
 TEST(TolTest, TimeTextsAndPrizeKeys) {
-  const std::pair<int, const char*> texts[] = {{45, "00:45"}, {60, "1m"},   {61, "1m1s"},   {3600, "1h"},
-                                               {3660, "1h1m"}, {7200, "2h"}, {86400, "1d"}, {90000, "1d1h"},
-                                               {90061, "1d1h"}};
+  const std::pair<int, const char*> texts[] = {{45, "00:45"}, {60, "1m"},      {61, "1m1s"},
+                                               {3600, "1h"},  {3660, "1h1m"},  {7200, "2h"},
+                                               {86400, "1d"}, {90000, "1d1h"}, {90061, "1d1h"}};
   for (const auto& [seconds, text] : texts) EXPECT_EQ((Tol{"tol_04", 0, seconds}.GetTimeStr(1)), text) << seconds;
   EXPECT_EQ((Tol{"tol_04", 0, 45}.GetTimeStr(2)), "1m30s");
   EXPECT_EQ((Tol{"tol_02", 0, 60}.GetPrizeKey()), "无限体力");

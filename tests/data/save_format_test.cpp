@@ -32,8 +32,7 @@ struct Sample : Base {
   std::shared_ptr<OwnerEvent<>> ownerEvent;
   std::shared_ptr<PlainEvent<int>> plainEvent;
 };
-BOOST_DESCRIBE_STRUCT(Sample, (Base),
-                      (name, none, empty, count, ratio, on, mood, items, child, ownerEvent, plainEvent))
+BOOST_DESCRIBE_STRUCT(Sample, (Base), (name, none, empty, count, ratio, on, mood, items, child, ownerEvent, plainEvent))
 
 std::string Write(const Sample& s) {
   SaveWriter w;
@@ -55,10 +54,9 @@ TEST(SaveFormat, WritesOwnFieldsThenBasesCompactWithEnumsByNameAndEventShells) {
   s.items = {Inner{4}, Inner{5}};
   s.ownerEvent = std::make_shared<OwnerEvent<>>();
   s.plainEvent = std::make_shared<PlainEvent<int>>();
-  EXPECT_EQ(Write(s),
-            R"({"name":"x","none":null,"empty":"","count":7,"ratio":2.0,"on":false,"mood":"Busy",)"
-            R"("items":[{"n":4},{"n":5}],"child":null,"ownerEvent":{},)"
-            R"("plainEvent":{"m_PersistentCalls":{"m_Calls":[]}},"baseField":3})");
+  EXPECT_EQ(Write(s), R"({"name":"x","none":null,"empty":"","count":7,"ratio":2.0,"on":false,"mood":"Busy",)"
+                      R"("items":[{"n":4},{"n":5}],"child":null,"ownerEvent":{},)"
+                      R"("plainEvent":{"m_PersistentCalls":{"m_Calls":[]}},"baseField":3})");
   s.ownerEvent.reset();
   s.plainEvent.reset();
   s.ratio = 0.25f;

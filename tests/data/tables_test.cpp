@@ -81,9 +81,12 @@ TEST_F(TablesTest, TheIdMapEntersToolsFirstAndKeysShopRowsByType) {
 TEST_F(TablesTest, ThemesAreLinkedToTheirRolesSubElementsAndPredecessors) {
   game.Stop();
   game.WriteTable("role", R"([{"id":"role_01","themes":["t_a","t_b"]},{"id":"role_02","themes":["t_c","t_d"]}])");
-  game.WriteTable("theme", R"([{"id":"t_a","subeles":["s_1_1"],"costs":[5]},{"id":"t_b","subeles":["s_2_1"],"costs":[5]},
+  game.WriteTable("theme",
+                  R"([{"id":"t_a","subeles":["s_1_1"],"costs":[5]},{"id":"t_b","subeles":["s_2_1"],"costs":[5]},
 {"id":"t_c","subeles":["s_3_1"],"costs":[5]},{"id":"t_d","subeles":["s_3_1& s_4_2"],"costs":[5]}])");
-  game.WriteTable("subele", R"([{"id":"s_1","costs":[1]},{"id":"s_2","costs":[1]},{"id":"s_3","costs":[1]},{"id":"s_4","costs":[1]}])");
+  game.WriteTable(
+      "subele",
+      R"([{"id":"s_1","costs":[1]},{"id":"s_2","costs":[1]},{"id":"s_3","costs":[1]},{"id":"s_4","costs":[1]}])");
   game.Start();
   auto* query = IDQueryMgr::Ins();
   auto* d = query->Get<ThemeJson>("t_d");
@@ -104,7 +107,8 @@ TEST_F(TablesTest, ABrokenTableNamesItsTableAndRow) {
   const std::vector<Case> cases = {
       {"tool", R"([{"id":"tol_02"},{"id":"tol_03","gold":"cheap"}])",
        "table tool, row 2 (tol_03): gold: expected a whole number, found a text"},
-      {"config", "[{\"id\":\"conf_03\",\"val\":\"1800\"}\n{\"id\":\"conf_04\"}]", "table config is not valid JSON (line 2)"},
+      {"config", "[{\"id\":\"conf_03\",\"val\":\"1800\"}\n{\"id\":\"conf_04\"}]",
+       "table config is not valid JSON (line 2)"},
       {"config", R"([{"id":"conf_04","val":"5"}])", "table config: the row conf_03 is missing"},
       {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":3,"et":18},{"lv":"lv_2","time":1.3,"es":3,"et":20}])",
        "table LvConfig, row 2: level lv_2: et 20 is not a positive multiple of 3"},
@@ -112,15 +116,18 @@ TEST_F(TablesTest, ABrokenTableNamesItsTableAndRow) {
        "table LvConfig, row 1: level lv_1: lcmx \"1:3;\" is not like 1:3;2:5"},
       {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":3,"et":18},{"lv":"lv_3","time":1.3,"es":3,"et":18}])",
        "table LvConfig: normal levels are not numbered 1 to 2 without gaps"},
-      {"star", R"([{"wheel":1,"mu":5,"tol":[{"id":"tol_01","sm":5}]},{"wheel":3,"mu":5,"tol":[{"id":"tol_01","sm":5}]}])",
+      {"star",
+       R"([{"wheel":1,"mu":5,"tol":[{"id":"tol_01","sm":5}]},{"wheel":3,"mu":5,"tol":[{"id":"tol_01","sm":5}]}])",
        "table star: row 2 has wheel 3, expected 2"},
       {"victory", R"([{"wheel":1,"mu":5,"tol":[]}])", "table victory, row 1: step 1 has no reward"},
       {"tolPack", R"([{"id":"tolP41","tol":[{"id":"tolP42","sm":1}]},{"id":"tolP42","tol":[{"id":"tolP41","sm":1}]},
 {"id":"tolP43","tol":[{"id":"tol_01","sm":1}]},{"id":"tolP60","tol":[{"id":"tol_01","sm":1}]},
 {"id":"tolP61","tol":[{"id":"tol_01","sm":1}]},{"id":"tolP62","tol":[{"id":"tol_01","sm":1}]}])",
        "table tolPack: box tolP42 contains itself through tolP41"},
-      {"subele", R"([{"id":"subele_01","costs":[1]}])", "table role: theme theme_01_01 names the unknown sub-element subele_02"},
-      {"key", R"([{"id":"conf_03","na":"Twin"}])", "table config: the id conf_03 of table config is used by another id table"},
+      {"subele", R"([{"id":"subele_01","costs":[1]}])",
+       "table role: theme theme_01_01 names the unknown sub-element subele_02"},
+      {"key", R"([{"id":"conf_03","na":"Twin"}])",
+       "table config: the id conf_03 of table config is used by another id table"},
   };
   game.Stop();
   for (const auto& c : cases) {

@@ -99,9 +99,10 @@ TEST_F(TimersTest, CountdownTexts) {
     const char* hms;
     const char* ms;
   };
-  for (const Case& c : {Case{86400, "1D", "24:00:00", "1440:00"}, Case{86400 + 5 * 3600, "1D 5H", "29:00:00", "1740:00"},
-                        Case{7200, "2H", "02:00:00", "120:00"}, Case{3725, "1H 2M", "01:02:05", "62:05"},
-                        Case{59, "00:59 ", "00:00:59", "00:59"}, Case{-65, "-01:-05 ", "00:00:00", "00:00"}}) {
+  for (const Case& c :
+       {Case{86400, "1D", "24:00:00", "1440:00"}, Case{86400 + 5 * 3600, "1D 5H", "29:00:00", "1740:00"},
+        Case{7200, "2H", "02:00:00", "120:00"}, Case{3725, "1H 2M", "01:02:05", "62:05"},
+        Case{59, "00:59 ", "00:00:59", "00:59"}, Case{-65, "-01:-05 ", "00:00:00", "00:00"}}) {
     TimerClip clip;
     clip.SetDateTime(game.clock->Now().AddSeconds(c.left));
     EXPECT_EQ(clip.GetLeftTimeStrDHM(), c.dhm) << c.left;
