@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/board_drive.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
@@ -74,6 +75,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  InstallBoardDriveHooks();
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   // A developer scene opens as it is; every other launch goes through the main loading scene.

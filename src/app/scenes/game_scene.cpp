@@ -152,7 +152,8 @@ void GameHud::RefreshBoosterButtons() {
     if (Node* badge = node->Find("badge")) node->GetWorld().Destroy(*badge);
     if (Node* lock = node->Find("locked")) lock->SetActive(!unlocked);
     if (Node* icon = node->FindDeep("icon")) icon->SetActive(unlocked);
-    if (unlocked) kit::Badge(*node, count > 0 ? std::to_string(count) : "+", count > 0 ? kit::Tone::Red : kit::Tone::Green);
+    if (unlocked)
+      kit::Badge(*node, count > 0 ? std::to_string(count) : "+", count > 0 ? kit::Tone::Red : kit::Tone::Green);
   }
 }
 
@@ -180,7 +181,7 @@ void GameHud::OpenFailTip(FailReason reason) {
   if (endLine) {
     endLine->SetText(reason == FailReason::NoDestroyItem ? "No more crates can be cleared." : "Try the level again.");
   }
-  if (Node* ok = endPanel->FindDeep("ok")) ok->GetInChildren<engine::Label>()->SetText("Retry");
+  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Retry");
   endPanel->SetActive(true);
 }
 
@@ -190,7 +191,7 @@ void GameHud::OpenSuccessEffect() {
   if (endTitle) endTitle->SetText("Level complete!");
   GameRunningData* r = GameRunningData::Ins();
   if (endLine) endLine->SetText(fmt::format("You earned {} stars.", r ? r->starRealCount : 0));
-  if (Node* ok = endPanel->FindDeep("ok")) ok->GetInChildren<engine::Label>()->SetText("Next");
+  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Next");
   endPanel->SetActive(true);
 }
 
@@ -247,12 +248,14 @@ void BuildHudView(Node& root, GameHud& hud) {
   hud.timeLabel = &kit::Text(timeText, "00:00", {.size = 62, .color = kit::kInk});
   hud.clockCard = &card;
 
-  UIButton& pause = kit::IconButton(canvasNode, "pause", "pause", kit::Tone::Blue, 120, kit::Bind(hud, &GameHud::OnPausePress));
+  UIButton& pause =
+      kit::IconButton(canvasNode, "pause", "pause", kit::Tone::Blue, 120, kit::Bind(hud, &GameHud::OnPausePress));
   pause.Host().SetAnchors({1, 1}, {1, 1});
   pause.Host().SetPivot({1, 1});
   pause.Host().SetAnchoredPosition({-30, -36});
 
-  Node& combo = kit::Bar(canvasNode, "combo", {.size = {440, 52}, .tone = kit::Tone::Orange, .value = 1, .text = "Combo"});
+  Node& combo =
+      kit::Bar(canvasNode, "combo", {.size = {440, 52}, .tone = kit::Tone::Orange, .value = 1, .text = "Combo"});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
   combo.SetAnchoredPosition({-10, -222});
   combo.SetActive(false);
@@ -260,7 +263,8 @@ void BuildHudView(Node& root, GameHud& hud) {
 
   Node& collect = canvasNode.AddUiChild("collect");
   collect.Place({0, 1}, {120, -150}, {200, 90});
-  collect.Add<engine::Shape>(engine::ShapeStyle::Flat(engine::Color{0.2f, 0.35f, 0.4f, 0.45f}, 40)).raycastTarget = false;
+  collect.Add<engine::Shape>(engine::ShapeStyle::Flat(engine::Color{0.2f, 0.35f, 0.4f, 0.45f}, 40)).raycastTarget =
+      false;
   Node& collectIcon = kit::Icon(collect, "strawberry", 80);
   collectIcon.SetAnchoredPosition({-50, 0});
   Node& collectText = collect.AddUiChild("count");
@@ -273,7 +277,8 @@ void BuildHudView(Node& root, GameHud& hud) {
   tray.SetAnchors({0, 0}, {1, 0});
   tray.SetPivot({0.5f, 0});
   tray.SetSizeDelta({0, 270});
-  engine::ShapeStyle trayStyle = engine::ShapeStyle::Gradient(engine::Color::Rgb(0x3E8E9C), engine::Color::Rgb(0x2C6E7A));
+  engine::ShapeStyle trayStyle =
+      engine::ShapeStyle::Gradient(engine::Color::Rgb(0x3E8E9C), engine::Color::Rgb(0x2C6E7A));
   trayStyle.radii = {60, 60, 0, 0};
   tray.Add<engine::Shape>(trayStyle).raycastTarget = false;
   Node& row = kit::Row(tray, 44);
@@ -292,7 +297,8 @@ void BuildHudView(Node& root, GameHud& hud) {
     Node& lv = locked.AddUiChild("lv");
     lv.Place({0.5f, 0}, {0, 40}, {170, 46});
     data::ToolJson* tool = data::ToolJson::Find(id);
-    kit::Text(lv, tool ? fmt::format("Lv {}", CommonExtensions::GetIntNumber(tool->lv)) : "", {.size = 36, .color = kit::kWhite, .outline = 4});
+    kit::Text(lv, tool ? fmt::format("Lv {}", CommonExtensions::GetIntNumber(tool->lv)) : "",
+              {.size = 36, .color = kit::kWhite, .outline = 4});
     for (auto* g : locked.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     hud.boosterButtons.emplace_back(id, &b.Host());
   }
@@ -322,7 +328,8 @@ void BuildHudView(Node& root, GameHud& hud) {
   Node& pauseColumn = kit::Column(pausePanel, 40);
   Node& pauseTitle = kit::Spacer(pauseColumn, {700, 110});
   kit::Title(pauseTitle, "Paused", 84, kit::ColorsOf(kit::Tone::Blue).lip);
-  kit::Button(pauseColumn, "resume", {.label = "Resume", .size = {440, 150}, .onClick = kit::Bind(hud, &GameHud::OnResume)});
+  kit::Button(pauseColumn, "resume",
+              {.label = "Resume", .size = {440, 150}, .onClick = kit::Bind(hud, &GameHud::OnResume)});
   paused.SetActive(false);
   hud.pausePanel = &paused;
 }

@@ -134,8 +134,8 @@ void GoodPrefab::ApplyLook(bool lit) {
     engine::Log::Warning("-->错误的 设置了空的材质 : ");
     return;
   }
-  const auto material = ResManager::GetMaterial(*gridItem, lit ? (isGreenItem ? GoodsLight::Green : GoodsLight::Lit)
-                                                                : GoodsLight::Dark);
+  const auto material =
+      ResManager::GetMaterial(*gridItem, lit ? (isGreenItem ? GoodsLight::Green : GoodsLight::Lit) : GoodsLight::Dark);
   if (!material) {
     engine::Log::Warning("-->错误的 设置了空的材质 : {}", gridItem->id);
     return;

@@ -198,8 +198,8 @@ void GridGroupAd::UpdateADState() {
       badgeBound_ = true;
     }
   }
-  const bool show = life > 0 && ads && ads->HasVideo(unlock_container) &&
-                    (!dailyCountData || !dailyCountData->IsMaxToday());
+  const bool show =
+      life > 0 && ads && ads->HasVideo(unlock_container) && (!dailyCountData || !dailyCountData->IsMaxToday());
   adObject->SetActive(show);
 }
 

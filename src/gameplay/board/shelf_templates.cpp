@@ -25,12 +25,12 @@ struct Woods {
   Color top, bottom, edge, insideTop, insideBottom, ledge;
 };
 
-constexpr Woods kOak{kit::kWoodLight, kit::kWoodDark, Color::Rgb(0xB06A2C), Color::Rgb(0x8A5531),
-                     Color::Rgb(0x5E3519), Color::Rgb(0xE9A75E)};
-constexpr Woods kCrate{Color::Rgb(0xD8854A), Color::Rgb(0xA8552A), Color::Rgb(0x7A3A18), Color::Rgb(0x6E3A22),
-                       Color::Rgb(0x4A2413), Color::Rgb(0xC9773E)};
-constexpr Woods kDispenser{Color::Rgb(0xC9A6F2), Color::Rgb(0x8E6AD6), Color::Rgb(0x5632A8), Color::Rgb(0x4B3470),
-                           Color::Rgb(0x2E1E48), Color::Rgb(0xB58CFF)};
+constexpr Woods kOak{kit::kWoodLight,      kit::kWoodDark,       Color::Rgb(0xB06A2C),
+                     Color::Rgb(0x8A5531), Color::Rgb(0x5E3519), Color::Rgb(0xE9A75E)};
+constexpr Woods kCrate{Color::Rgb(0xD8854A), Color::Rgb(0xA8552A), Color::Rgb(0x7A3A18),
+                       Color::Rgb(0x6E3A22), Color::Rgb(0x4A2413), Color::Rgb(0xC9773E)};
+constexpr Woods kDispenser{Color::Rgb(0xC9A6F2), Color::Rgb(0x8E6AD6), Color::Rgb(0x5632A8),
+                           Color::Rgb(0x4B3470), Color::Rgb(0x2E1E48), Color::Rgb(0xB58CFF)};
 
 engine::Node& Panel(engine::Node& parent, const char* name, glm::vec2 centre, glm::vec2 size,
                     const engine::ShapeStyle& style, int order, float z) {

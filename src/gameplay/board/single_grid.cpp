@@ -26,8 +26,8 @@ void SingleGridProgress::CreateBars(int barCount) {
     engine::Node& mark = barFolder->AddChild("bar");
     mark.EnableRect();
     mark.SetSizeDelta({4, barHeight});
-    mark.SetLocalPosition({barTotalWidth / static_cast<float>(barCount) * static_cast<float>(i) - barTotalWidth / 2,
-                           0, -0.5f});
+    mark.SetLocalPosition(
+        {barTotalWidth / static_cast<float>(barCount) * static_cast<float>(i) - barTotalWidth / 2, 0, -0.5f});
     mark.Add<engine::Shape>(engine::ShapeStyle::Flat(engine::Color{0.45f, 0.25f, 0.1f, 0.6f})).raycastTarget = false;
     if (auto* order = barFolder->Get<engine::SortingOrder>()) mark.Add<engine::SortingOrder>().order = order->order;
     if (i == 0) mark.SetActive(false);

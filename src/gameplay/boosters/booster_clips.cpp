@@ -79,7 +79,8 @@ BoosterEffect MakeEffect(engine::Node& folder, const std::string& name, const st
   return {&node, &relay};
 }
 
-std::shared_ptr<engine::Clip> PopClip(const std::string& name, float length, std::vector<std::pair<float, int>> events) {
+std::shared_ptr<engine::Clip> PopClip(const std::string& name, float length,
+                                      std::vector<std::pair<float, int>> events) {
   auto clip = std::make_shared<engine::Clip>(name);
   auto& s = clip->AddTrack("picture", engine::ClipChannel::Scale);
   s.Add(0, 0, engine::Ease::OutBack);
@@ -296,7 +297,8 @@ UIGameItemChange::SearchResult UIGameItemChange::GetChangeGoods() {
     if (ref) goods.push_back(ref.Get());
   }
   if (r->IsDropDown()) {
-    engine::StableSort(goods, [](GoodPrefab* a, GoodPrefab* b) { return a->GetGridGroupSort() < b->GetGridGroupSort(); });
+    engine::StableSort(goods,
+                       [](GoodPrefab* a, GoodPrefab* b) { return a->GetGridGroupSort() < b->GetGridGroupSort(); });
   } else {
     engine::StableSort(goods, [](GoodPrefab* a, GoodPrefab* b) { return a->layerIdx < b->layerIdx; });
   }
@@ -495,23 +497,23 @@ std::vector<UIGameLogicClip*> BuildBoosterClips(engine::Node& root, engine::Node
   add(hammer, "tol_03");
 
   auto& addTime = holder.AddChild("tol_04").Add<UIGameItemAddTime>();
-  addTime.effects = MakeEffect(effectFolder, "fx_time", "alarm_clock", 240, PopClip("fx_time", 0.45f, {{0.4f, 2}}),
-                               {{"Start", PulseClip("fx_time_start", 0.25f, 1.3f)},
-                                {"End", PulseClip("fx_time_end", 0.2f, 0.2f)}});
+  addTime.effects =
+      MakeEffect(effectFolder, "fx_time", "alarm_clock", 240, PopClip("fx_time", 0.45f, {{0.4f, 2}}),
+                 {{"Start", PulseClip("fx_time_start", 0.25f, 1.3f)}, {"End", PulseClip("fx_time_end", 0.2f, 0.2f)}});
   add(addTime, "tol_04");
 
   auto& star = holder.AddChild("tol_05").Add<UIGameItemStarX2>();
-  star.effects = MakeEffect(effectFolder, "fx_star", "star", 240, PopClip("fx_star", 0.45f, {{0.4f, 1}}),
-                            {{"fStart", PulseClip("fx_star_start", 0.2f, 1.25f)},
-                             {"fEnd", PulseClip("fx_star_end", 0.2f, 0.3f)}});
+  star.effects =
+      MakeEffect(effectFolder, "fx_star", "star", 240, PopClip("fx_star", 0.45f, {{0.4f, 1}}),
+                 {{"fStart", PulseClip("fx_star_start", 0.2f, 1.25f)}, {"fEnd", PulseClip("fx_star_end", 0.2f, 0.3f)}});
   add(star, "tol_05");
 
   auto& search = holder.AddChild("tol_06").Add<UIGameItemDestory1>();
   add(search, "tol_06");
 
   auto& change = holder.AddChild("tol_07").Add<UIGameItemChange>();
-  change.effects =
-      MakeEffect(effectFolder, "fx_wand", "magic_wand", 260, PopClip("fx_wand", 1.5f, {{0.3f, 1}, {0.55f, 2}, {1.45f, 3}}), {});
+  change.effects = MakeEffect(effectFolder, "fx_wand", "magic_wand", 260,
+                              PopClip("fx_wand", 1.5f, {{0.3f, 1}, {0.55f, 2}, {1.45f, 3}}), {});
   add(change, "tol_07");
 
   auto frostClip = std::make_shared<engine::Clip>("fx_frost");
@@ -527,8 +529,8 @@ std::vector<UIGameLogicClip*> BuildBoosterClips(engine::Node& root, engine::Node
     frost.EnableRect();
     frost.SetSizeDelta({1200, 2600});
     frost.SetLocalPosition({0, 0, 5});
-    engine::ShapeStyle ice = engine::ShapeStyle::Gradient(engine::Color{0.75f, 0.9f, 1.0f, 0.28f},
-                                                          engine::Color{0.55f, 0.8f, 1.0f, 0.38f});
+    engine::ShapeStyle ice =
+        engine::ShapeStyle::Gradient(engine::Color{0.75f, 0.9f, 1.0f, 0.28f}, engine::Color{0.55f, 0.8f, 1.0f, 0.38f});
     frost.Add<engine::Shape>(ice).raycastTarget = false;
     frost.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 40;
     frozen.effects.node->Find("picture")->SetLocalPosition({0, 0, 0});

@@ -221,8 +221,8 @@ bool GoodsLayoutLogic::DoSimpleExchange(GridGroupLayerPack& gridGroupLayer) {
 
 void GoodsLayoutLogic::CheckGameData(GameLoadingData& gameData) {
   for (auto& layer : gameData.layerPacks) {
-    const bool hasTriple = std::any_of(layer->layerPacks.begin(), layer->layerPacks.end(),
-                                       [](const auto& p) { return p->IsAllSame3(); });
+    const bool hasTriple =
+        std::any_of(layer->layerPacks.begin(), layer->layerPacks.end(), [](const auto& p) { return p->IsAllSame3(); });
     if (!hasTriple) continue;
     engine::Log::Warning("--- 错误的随机数据 : {}     Loop {}", layer->layerId, loop);
     ++loop;

@@ -48,8 +48,10 @@ void BuildRows(engine::Node& root, const LevelBlueprint& bp) {
       move.moveSpeed = 46;
       move.offsetHori = ShelfSizes::kGap;
       for (size_t c = 1; c < line.size(); ++c) {
-        data.groupPos.push_back({TypeOf(line[c]), {static_cast<int>(c - 1), r},
-                                 {kLeft + static_cast<float>(c - 1) * kColumnStep, y, 0}, &belt});
+        data.groupPos.push_back({TypeOf(line[c]),
+                                 {static_cast<int>(c - 1), r},
+                                 {kLeft + static_cast<float>(c - 1) * kColumnStep, y, 0},
+                                 &belt});
       }
       continue;
     }
@@ -117,29 +119,29 @@ const std::vector<LevelBlueprint>& LevelBlueprints() {
     };
     auto drop = [&](int n) { out.push_back({"lv_" + std::to_string(out.size() + 1), Kind::DropDown, {}, n}); };
     out.push_back({"lv_1", Kind::Custom, {}, 0});
-    rows({"NNN", "NNN", "NNN"});                                // 2
-    rows({"NNN", "NNN", "NNN", "NNN"});                         // 3
-    rows({"NNN", "NNN", "NNN", "NNN"});                         // 4
-    rows({"NNN", "NSN", "NNN", "NNN"});                         // 5: a dispenser
-    drop(9);                                                    // 6: crates
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});                  // 7: a lock
-    rows({"NNN", ">NNNN", "<NNNN", "NNN"});                     // 8: conveyors
-    rows({"NNN", "NNN", "SNS", "NNN", "NNN"});                  // 9
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 10: the full board
-    drop(12);                                                   // 11: crates with locks
-    rows({">NNNN", "NNN", "<NNNN", "NNN", ">NNNN"});            // 12
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 13
-    rows({"NSN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 14
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 15
-    drop(15);                                                   // 16
-    rows({"NNN", ">NNNN", "NNN", "<NNNN", "NNN", "NNN"});       // 17
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 18
-    rows({"SNS", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 19
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});           // 20
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});                  // 21: collect goods
-    rows({"NNN", "NSN", "NNN", "NNN", "NSN", "NNN"});           // 22
-    drop(21);                                                   // 23: the largest board
-    rows({"NNN", "NNN", ">NNNN", "NNN", "NNN", "NNN"});         // 24
+    rows({"NNN", "NNN", "NNN"});                           // 2
+    rows({"NNN", "NNN", "NNN", "NNN"});                    // 3
+    rows({"NNN", "NNN", "NNN", "NNN"});                    // 4
+    rows({"NNN", "NSN", "NNN", "NNN"});                    // 5: a dispenser
+    drop(9);                                               // 6: crates
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});             // 7: a lock
+    rows({"NNN", ">NNNN", "<NNNN", "NNN"});                // 8: conveyors
+    rows({"NNN", "NNN", "SNS", "NNN", "NNN"});             // 9
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 10: the full board
+    drop(12);                                              // 11: crates with locks
+    rows({">NNNN", "NNN", "<NNNN", "NNN", ">NNNN"});       // 12
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 13
+    rows({"NSN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 14
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 15
+    drop(15);                                              // 16
+    rows({"NNN", ">NNNN", "NNN", "<NNNN", "NNN", "NNN"});  // 17
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 18
+    rows({"SNS", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 19
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 20
+    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});             // 21: collect goods
+    rows({"NNN", "NSN", "NNN", "NNN", "NSN", "NNN"});      // 22
+    drop(21);                                              // 23: the largest board
+    rows({"NNN", "NNN", ">NNNN", "NNN", "NNN", "NNN"});    // 24
     return out;
   }();
   return levels;

@@ -275,9 +275,8 @@ void GameADGridGroupLogic::InitADGridGroup(GameLoadingData& gameData) {
       engine::StableSort(block, byEmpty);
       lock(block.front());
     }
-    engine::StableSort(gameData.ads, [](GridGroupAd* a, GridGroupAd* b) {
-      return a->gridGroup->GetSort() < b->gridGroup->GetSort();
-    });
+    engine::StableSort(
+        gameData.ads, [](GridGroupAd* a, GridGroupAd* b) { return a->gridGroup->GetSort() < b->gridGroup->GetSort(); });
   } else {
     ListExtensions::Shuffle(candidates, rng, 2);
     engine::StableSort(candidates, [&](GridGroup* a, GridGroup* b) {

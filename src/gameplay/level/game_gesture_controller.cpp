@@ -210,8 +210,8 @@ void GameGestureController::EndDrag() {
   SoundTools::Play("putup");
 }
 
-GameGestureController::SimulateDragPack* GameGestureController::SimulateMovement(GoodPrefab* moveGood,
-                                                                                  Grid* moveToGrid, float speed) {
+GameGestureController::SimulateDragPack* GameGestureController::SimulateMovement(GoodPrefab* moveGood, Grid* moveToGrid,
+                                                                                 float speed) {
   if (!moveGood) {
     engine::Log::Error("SimulateMovement : moveGood = null");
     return nullptr;

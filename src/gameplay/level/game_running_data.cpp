@@ -260,7 +260,8 @@ bool GameRunningData::Hint() {
   std::vector<GoodPrefab*> front = GetLayerGoods(0);
   if (front.empty()) return false;
   if (IsDropDown()) {
-    engine::StableSort(front, [](GoodPrefab* a, GoodPrefab* b) { return a->GetGridGroupSort() < b->GetGridGroupSort(); });
+    engine::StableSort(front,
+                       [](GoodPrefab* a, GoodPrefab* b) { return a->GetGridGroupSort() < b->GetGridGroupSort(); });
   }
   auto found = UIGameLogicClip::FindHintGoods(front);
   if (found) {
