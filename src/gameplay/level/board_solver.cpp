@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/world.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
@@ -20,7 +22,15 @@ struct Seen {
   GoodPrefab* goods;
 };
 
-bool Usable(GridGroup* g) { return g && !g->IsDestroyed() && !g->HasAdBlock() && g->Host().ActiveInHierarchy(); }
+// In play and in sight: the crates waiting above the screen cannot be touched yet.
+bool Usable(GridGroup* g) {
+  if (!g || g->IsDestroyed() || g->HasAdBlock() || !g->Host().ActiveInHierarchy()) return false;
+  engine::Camera* cam = engine::Camera::Main(g->GetWorld());
+  for (Grid* s : g->Slots()) {
+    if (cam && !cam->IsVisible(s->Host().WorldPosition())) return false;
+  }
+  return true;
+}
 
 bool Target(GridGroup* g) {
   return Usable(g) && g->gridType != GridType::Single && g->gridType != GridType::Vert_1 && !g->isLocked;
@@ -80,11 +90,16 @@ std::optional<BoardMove> NextBoardMove(GameRunningData& running, int turn, std::
       const int there = FrontsOfKind(t, kind);
       const int open = t->GetEmptyGridCount();
       int score = 0;
-      if (there == 2 && t->grids.size() == 3) score = 100;
-      else if (there == 1 && open >= 2) score = 40 + kindCount[kind] * 2;
-      else if (there == 1) score = 10;
-      else if (open == 3) score = 5;
-      else score = -10 + open;
+      if (there == 2 && t->grids.size() == 3)
+        score = 100;
+      else if (there == 1 && open >= 2)
+        score = 40 + kindCount[kind] * 2;
+      else if (there == 1)
+        score = 10;
+      else if (open == 3)
+        score = 5;
+      else
+        score = -10 + open;
       // A pair stays together unless its third is nowhere in front (it may be hidden behind the pair itself).
       if (here >= 2 && kindCount[kind] >= 3) score -= 60;
       if (std::find(recent.begin(), recent.end(), f.goods->id) != recent.end()) score -= 200;

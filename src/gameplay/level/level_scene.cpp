@@ -59,7 +59,7 @@ void StuckPrompt(engine::Node& root, BoardEffects& effects) {
 
 }  // namespace
 
-LevelSceneParts BuildLevelScene(engine::Node& root) {
+void BuildLevelScene(engine::Node& root, const LevelSceneOptions& options) {
   RegisterShippedLevels();
   engine::World& world = root.GetWorld();
   engine::Node& cameraNode = root.AddChild("Main Camera");
@@ -93,7 +93,10 @@ LevelSceneParts BuildLevelScene(engine::Node& root) {
   auto& difficulty = logicNode.AddChild("GameDifficultyLogic").Add<GameDifficultyLogic>();
   auto& adStep = logicNode.AddChild("GameADGridGroupLogic").Add<GameADGridGroupLogic>();
   adStep.virtualCamera = &camera;
-  logicNode.Add<GameLogic>();
+  auto& logic = logicNode.Add<GameLogic>();
+  logic.levelId = options.levelId;
+  logic.useCustomSeed = options.seed >= 0;
+  logic.gameSeedOverride = options.seed;
 
   auto& drag = root.AddChild("GameGestureController").Add<GameGestureController>();
   auto& dispatch = root.AddChild("UIGameItemLogic").Add<UIGameItemLogic>();
@@ -108,7 +111,6 @@ LevelSceneParts BuildLevelScene(engine::Node& root) {
   root.AddChild("GameHintTools").Add<GameHintTools>();
   StuckPrompt(root, effects);
   (void)world;
-  return {};
 }
 
 }  // namespace larder

@@ -3,14 +3,18 @@
 // booster dispatch with its seven clips and hints. The HUD is built beside it by the app.
 #pragma once
 
+#include <string>
+
 #include "engine/node.h"
 
 namespace larder {
 
-struct LevelSceneParts {
-  engine::Node* effectsCanvas = nullptr;
+// Scene data of the controller: the level built when no level configuration says otherwise, and a fixed seed.
+struct LevelSceneOptions {
+  std::string levelId = "lv_1";
+  int seed = -1;
 };
 
-LevelSceneParts BuildLevelScene(engine::Node& root);
+void BuildLevelScene(engine::Node& root, const LevelSceneOptions& options = {});
 
 }  // namespace larder
