@@ -52,7 +52,8 @@ TEST(BoardRules, AMatchOrBoosterThatLeavesEmptyLayersBringsTheGoodsBehindForward
   auto goods = LiveGoods(w.Running());
   shelf.ClearAll();
   // Front: one goods; then two layers of nothing; then three goods that no one could reach.
-  Stack(shelf, {{goods[0], nullptr, nullptr, goods[1]}, {nullptr, nullptr, nullptr, goods[2]},
+  Stack(shelf, {{goods[0], nullptr, nullptr, goods[1]},
+                {nullptr, nullptr, nullptr, goods[2]},
                 {nullptr, nullptr, nullptr, goods[3]}});
   shelf.grids[0]->TakeOutGoods(goods[0]);
   shelf.CheckFirstLayer(true);

@@ -15,13 +15,13 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Larder$' | head -n 1)
 [[ -n "$window" ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
-sleep 3
+sleep 5
 drag() {
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+  xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1
   for i in 1 2 3 4 5 6; do
     xdotool mousemove --window "$window" $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6)); sleep 0.03
   done
-  xdotool mouseup 1
+  sleep 0.1; xdotool mouseup 1
   sleep 1.5
 }
 # Level 1: the carrot beside the open slot, then the last apple.
