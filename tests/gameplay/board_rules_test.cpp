@@ -12,6 +12,8 @@
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/build/goods_layout_logic.h"
 #include "gameplay/build/layer_packs.h"
+#include "gameplay/build/level_content.h"
+#include "gameplay/build/level_validator.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_tables.h"
@@ -211,6 +213,33 @@ TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {
   r.GetOnGameFailEvent().AddListener(r, [&](const FailReason&) { ++fails; });
   r.CheckGameFailure();
   EXPECT_EQ(fails, 0);
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
+  LevelWorld w;
+  w.Open("lv_1", 1);
+  std::vector<data::LvConfig*> rows;
+  for (auto& r : *LevelRows<data::LvConfig>()) rows.push_back(r.get());
+  std::vector<data::LvGrid*> grids;
+  for (auto& g : *LevelRows<data::LvGrid>()) grids.push_back(g.get());
+  std::vector<data::DifficultyAdjustment*> steps;
+  for (auto& s : *LevelRows<data::DifficultyAdjustment>()) steps.push_back(s.get());
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false}),
+            std::vector<std::string>{});
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints()).size(), 1u);
+  data::LvConfig bad = *rows[1];
+  bad.et = 31;
+  bad.ep = 2;
+  rows[1] = &bad;
+  const auto problems = ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false});
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("lv_2"), std::string::npos);
 }
 
 }  // namespace
