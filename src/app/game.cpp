@@ -5,18 +5,26 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/board_drive.h"
 #include "app/drive_hooks.h"
 #include "app/scenes/engine_sample.h"
+#include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "data/data_managers.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
+#include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/da_record.h"
+#include "gameplay/level/game_logic.h"
+#include "gameplay/level/global_events.h"
+#include "mode3d/mode3d_scene.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
-#include "mode3d/mode3d_scene.h"
+#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -50,10 +58,34 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     return engine::SpriteFileSize(dir, name);
   };
   // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate(), AsyncTaskMgrTemplate()};
+  const std::string assets = app.Config().assetsDir;
+  const std::string saves = app.Data().Path();
+  std::vector<NamedTemplate> managers{
+      SceneMgrTemplate(),
+      AsyncTaskMgrTemplate(),
+      {"DataManagers",
+       [assets, saves](engine::Node& n) {
+         data::AddDataManagers(n, {.tableFolder = assets + "/tables", .saveFolder = saves, .startCash = 500});
+       }},
+      {"Sound",
+       [](engine::Node& n) {
+         n.Add<SoundTools>();
+         n.Add<SoundMgr>();
+       }},
+      {"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }},
+      {"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }},
+      {"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }},
+      {"GlobalEvents",
+       [](engine::Node& n) {
+         n.Add<GlobalEvents>();
+         n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+       }},
+  };
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
+  world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  InstallBoardDriveHooks();
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
