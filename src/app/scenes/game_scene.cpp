@@ -6,7 +6,7 @@
 
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/tool_json.h"
-#include "data/records/life_records.h"
+#include "data/records/economy/life_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"

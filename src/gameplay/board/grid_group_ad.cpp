@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/config/rows/config_json.h"
-#include "data/records/daily_count_records.h"
+#include "data/records/economy/daily_count_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"

@@ -9,7 +9,8 @@
 
 namespace larder {
 
-std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows, const std::vector<data::LvGrid*>& grids,
+std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows,
+                                        const std::vector<data::LvGrid*>& grids,
                                         const std::vector<data::DifficultyAdjustment*>& steps,
                                         const std::vector<LevelBlueprint>& boards, const LevelValidation& options) {
   std::vector<std::string> out;
@@ -29,17 +30,19 @@ std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows
     data::LvConfig& row = *rows[i];
     const std::string expect = "lv_" + std::to_string(i + 1);
     if (row.lv != expect) out.push_back(fmt::format("LvConfig row {}: {} where {} belongs", i + 1, row.lv, expect));
-    if (row.et <= 0 || row.et % 3 != 0) out.push_back(fmt::format("level {}: et {} is no multiple of 3", row.lv, row.et));
+    if (row.et <= 0 || row.et % 3 != 0)
+      out.push_back(fmt::format("level {}: et {} is no multiple of 3", row.lv, row.et));
     if (row.ep < 3) out.push_back(fmt::format("level {}: ep {} is below 3", row.lv, row.ep));
     const int triples = row.et / 3;
-    const int green = static_cast<int>(static_cast<float>(row.grp + topGrp) / 100.0f *
-                                       static_cast<float>((row.et - 3 * row.ce) / 3));
+    const int green =
+        static_cast<int>(static_cast<float>(row.grp + topGrp) / 100.0f * static_cast<float>((row.et - 3 * row.ce) / 3));
     const int collect = row.ce > 0 ? 1 : 0;
     const bool custom = std::any_of(boards.begin(), boards.end(), [&](const LevelBlueprint& b) {
       return b.lv == row.lv && b.kind == LevelBlueprint::Kind::Custom;
     });
     if (!custom && 2 * (row.es + topEs) + 2 * (row.sec + topSec) + green + collect > triples) {
-      out.push_back(fmt::format("level {}: doubled, similar, green and collect kinds pass et / 3 at the top step", row.lv));
+      out.push_back(
+          fmt::format("level {}: doubled, similar, green and collect kinds pass et / 3 at the top step", row.lv));
     }
     auto grid = std::find_if(grids.begin(), grids.end(), [&](data::LvGrid* g) { return g->lv == row.lv; });
     auto board = std::find_if(boards.begin(), boards.end(), [&](const LevelBlueprint& b) { return b.lv == row.lv; });
@@ -67,7 +70,8 @@ std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows
       const int crates = board->dropRows * 3;
       const int blocks = (crates + 11) / 12;
       if (crates * 3 < row.et + row.ep * blocks) {
-        out.push_back(fmt::format("level {}: {} crates cannot hold {} goods and the empty places", row.lv, crates, row.et));
+        out.push_back(
+            fmt::format("level {}: {} crates cannot hold {} goods and the empty places", row.lv, crates, row.et));
       }
       if (row.ads > crates / 9) out.push_back(fmt::format("level {}: more locks than full blocks of nine", row.lv));
     } else if (board->kind == LevelBlueprint::Kind::Rows) {

@@ -22,7 +22,8 @@ struct LevelValidation {
   bool requireLoopRows = true;
 };
 
-std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows, const std::vector<data::LvGrid*>& grids,
+std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows,
+                                        const std::vector<data::LvGrid*>& grids,
                                         const std::vector<data::DifficultyAdjustment*>& steps,
                                         const std::vector<LevelBlueprint>& boards, const LevelValidation& options = {});
 
