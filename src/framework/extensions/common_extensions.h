@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <typeinfo>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -54,6 +55,9 @@ class CommonExtensions {
   static std::optional<float> GetFloatNumber(std::string_view numStr);
   // "30s", "5m", "2h" or plain seconds.
   static std::optional<int> ToTimeSec(std::string_view str);
+  // Cut at every occurrence of `separator` (a whole text), keeping empty parts: "a;;b" gives three parts and ""
+  // one. The parts point into `str`.
+  static std::vector<std::string_view> Split(std::string_view str, std::string_view separator);
 
   // Number and mark-up texts.
   static std::string D2(int num);
