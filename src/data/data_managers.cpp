@@ -5,7 +5,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/node.h"
 
-namespace data {
+namespace larder {
 
 const std::vector<std::string>& MainTables() {
   static const std::vector<std::string> tables{"config", "tool",       "tolPack", "theme",    "role",
@@ -38,4 +38,4 @@ std::optional<std::string> ValidateDataTables() {
   return std::nullopt;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 
 #include "engine/node.h"
 
-namespace data {
+namespace larder {
 
 struct DataSettings {
   std::string tableFolder;
@@ -28,4 +28,4 @@ void AddDataManagers(engine::Node& node, const DataSettings& settings);
 // the start-up reports before it exits.
 std::optional<std::string> ValidateDataTables();
 
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 
 #include "engine/ref.h"
 
-namespace data {
+namespace larder {
 
 template <class... Args>
 class OwnerEvent {
@@ -101,4 +101,4 @@ void Raise(const std::shared_ptr<E>& event, A&&... args) {
   if (event) event->Invoke(std::forward<A>(args)...);
 }
 
-}  // namespace data
+}  // namespace larder

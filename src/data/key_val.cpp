@@ -1,6 +1,6 @@
 #include "data/key_val.h"
 
-namespace data {
+namespace larder {
 
 std::vector<std::string_view> Split(std::string_view text, char sep) {
   std::vector<std::string_view> parts;
@@ -28,4 +28,4 @@ std::vector<KeyVal> KeyVal::ParserList(std::string_view text, char itemSep, char
   return out;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 #include "data/serial/text.h"
 #include "data/text_numbers.h"
 
-namespace data {
+namespace larder {
 
 struct KeyVal {
   Text key;
@@ -26,4 +26,4 @@ BOOST_DESCRIBE_STRUCT(KeyVal, (), (key, value))
 // Splits at every `sep`, keeping empty pieces ("a;;b" gives three).
 std::vector<std::string_view> Split(std::string_view text, char sep);
 
-}  // namespace data
+}  // namespace larder

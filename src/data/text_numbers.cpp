@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-namespace data {
+namespace larder {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -74,4 +74,4 @@ std::string ToTimeFormat3(double seconds) {
   return fmt::format("{:02}:{:02}:{:02}", s / 3600, (s % 3600) / 60, s % 60);
 }
 
-}  // namespace data
+}  // namespace larder

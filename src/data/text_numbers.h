@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace larder {
 
 // A decimal integer with optional blanks and sign; 0 for anything else, an empty text or a value beyond 32 bits.
 int ToInt(std::string_view text);
@@ -24,4 +24,4 @@ std::string D2(int num);
 std::string ToTimeFormat2(double seconds);
 std::string ToTimeFormat3(double seconds);
 
-}  // namespace data
+}  // namespace larder

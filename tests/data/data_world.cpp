@@ -8,7 +8,7 @@
 #include "data/data_managers.h"
 #include "engine/files.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 std::atomic<int> gCounter{0};
@@ -76,4 +76,4 @@ void DataWorld::SetClock(int hour, int minute, int second) {
 
 std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
 
-}  // namespace data::testing
+}  // namespace larder::testing

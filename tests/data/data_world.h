@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/world.h"
 
-namespace data::testing {
+namespace larder::testing {
 
 class DataWorld {
  public:
@@ -47,4 +47,4 @@ class DataWorld {
 // The save-file bytes of a JSON text: the byte-order mark and the text.
 std::string Saved(const std::string& json);
 
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -4,7 +4,7 @@
 
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 TEST(EventsTest, OwnerKeyedListenersReplaceEachOtherAndDieWithTheirOwner) {
@@ -44,4 +44,4 @@ TEST(EventsTest, PlainListenersMayRemoveThemselvesAndOthersWhileRaised) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace larder

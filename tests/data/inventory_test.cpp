@@ -3,7 +3,7 @@
 #include "data_world.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class InventoryTest : public ::testing::Test {
@@ -100,4 +100,4 @@ TEST_F(InventoryTest, CountsHaveNoFloorOnAddButSpendsNeverGoBelowZero) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

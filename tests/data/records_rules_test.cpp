@@ -13,7 +13,7 @@
 #include "engine/random.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class RulesTest : public ::testing::Test {
@@ -326,4 +326,4 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -5,7 +5,7 @@
 #include "data_world.h"
 #include "engine/log.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class RecordStoreTest : public ::testing::Test {
@@ -207,4 +207,4 @@ TEST_F(RecordStoreTest, ASecondRecordManagerRemovesItselfWithoutLoading) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -7,7 +7,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data_world.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 TEST(ResJsonTest, KindsAndAmounts) {
@@ -219,4 +219,4 @@ TEST_F(RowsWithRecordsTest, ThemesAndSubElementsUpgradeWithDecorationStars) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

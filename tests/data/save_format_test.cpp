@@ -3,7 +3,7 @@
 #include "data/serial/fields.h"
 #include "data/serial/json_view.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 enum class Mood { Calm, Busy };
@@ -125,4 +125,4 @@ TEST(SaveFormat, ParserRefusesDamagedTextsBeforeBuildingThem) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 #include "data/data_managers.h"
 #include "data_world.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class TablesTest : public ::testing::Test {
@@ -153,4 +153,4 @@ TEST_F(TablesTest, ASecondMainManagerRemovesItselfAndANewLevelManagerTakesOver) 
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -6,7 +6,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 RecordManager* gIns = nullptr;
@@ -79,4 +79,4 @@ void RecordManager::OnQuit() {
   if (saveOnQuit) Save();
 }
 
-}  // namespace data
+}  // namespace larder

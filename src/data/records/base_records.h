@@ -11,7 +11,7 @@
 #include "data/records/record_base.h"
 #include "engine/component.h"
 
-namespace data {
+namespace larder {
 
 struct GridItem;
 
@@ -72,4 +72,4 @@ class RecordManager final : public engine::Component {
   static std::map<std::string, std::shared_ptr<BaseRecords>>& Caches();
 };
 
-}  // namespace data
+}  // namespace larder

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 struct Bound {
@@ -37,4 +37,4 @@ engine::LocalTime RecordEnv::Now() {
   return {};
 }
 
-}  // namespace data
+}  // namespace larder

@@ -4,7 +4,7 @@
 
 #include "engine/clock.h"
 
-namespace data {
+namespace larder {
 
 class SaveStore;
 
@@ -17,4 +17,4 @@ class RecordEnv {
   static engine::LocalTime Now();
 };
 
-}  // namespace data
+}  // namespace larder

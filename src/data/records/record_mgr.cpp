@@ -7,7 +7,7 @@
 #include "engine/stable_sort.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 RecordMgr* gIns = nullptr;
@@ -295,4 +295,4 @@ std::string RecordMgr::GiveAName(engine::Random& rng) {
   return GiveAName(rng, typeName[static_cast<size_t>(rng.Range(0, static_cast<int>(typeName.size())))]);
 }
 
-}  // namespace data
+}  // namespace larder

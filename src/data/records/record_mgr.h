@@ -29,7 +29,7 @@ namespace engine {
 class Random;
 }
 
-namespace data {
+namespace larder {
 
 struct RecordMgrSettings {
   std::string saveFolder;
@@ -135,4 +135,4 @@ class RecordMgr final : public engine::Component {
   std::map<std::string, std::shared_ptr<RecordBase>> registered_;
 };
 
-}  // namespace data
+}  // namespace larder

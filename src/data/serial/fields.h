@@ -22,7 +22,7 @@
 #include "data/serial/save_writer.h"
 #include "data/serial/text.h"
 
-namespace data {
+namespace larder {
 
 template <class T>
 concept Described = boost::describe::has_describe_members<T>::value;
@@ -281,4 +281,4 @@ bool ReadValue(JsonView v, T& out, ReadError& err) {
   return ReadMembers(v, out, err);
 }
 
-}  // namespace data
+}  // namespace larder

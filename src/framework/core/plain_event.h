@@ -49,7 +49,8 @@ class PlainEvent {
 
   // The callbacks registered and not removed.
   size_t Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.action; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.action; }));
   }
 
  private:

@@ -7,7 +7,7 @@
 #include "data/records/record_mgr.h"
 #include "data/text_numbers.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 ThemeEleRecord* Decoration() {
@@ -184,4 +184,4 @@ bool RoleJson::IsUnlock() const {
 
 std::string RoleJson::Check() const { return themes.empty() ? "role " + id + " has no theme" : ""; }
 
-}  // namespace data
+}  // namespace larder

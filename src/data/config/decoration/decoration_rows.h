@@ -11,7 +11,7 @@
 #include "data/config/rows/tol.h"
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 // One piece of a `subeles` entry: a sub-element id and the level it must reach.
 struct SubEleNeed {
@@ -92,4 +92,4 @@ class RoleJson : public JsonBase {
 };
 BOOST_DESCRIBE_STRUCT(RoleJson, (JsonBase), (na, themes, img1, img2))
 
-}  // namespace data
+}  // namespace larder

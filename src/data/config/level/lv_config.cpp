@@ -8,7 +8,7 @@
 #include "data/records/record_mgr.h"
 #include "data/text_numbers.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 bool IsKnob(std::string_view code) {
@@ -216,4 +216,4 @@ std::string CheckLevelTables(const std::vector<std::shared_ptr<LvConfig>>& level
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

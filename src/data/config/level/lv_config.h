@@ -11,7 +11,7 @@
 
 #include "data/key_val.h"
 
-namespace data {
+namespace larder {
 
 struct DifficultyAdjustment;
 
@@ -146,4 +146,4 @@ BOOST_DESCRIBE_STRUCT(GridItem, (), (id, sa, na, lv, ci, gr))
 std::string CheckLevelTables(const std::vector<std::shared_ptr<LvConfig>>& levels,
                              const std::vector<std::shared_ptr<LvGrid>>* grids);
 
-}  // namespace data
+}  // namespace larder

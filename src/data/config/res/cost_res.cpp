@@ -4,7 +4,7 @@
 #include "data/text_numbers.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 
 bool CostRes::InitData(std::string_view datastr) {
   srcJson = std::string(datastr);
@@ -86,4 +86,4 @@ std::pair<AttriEnum, float> CommonAttri::GetAttTypeAndVal() const {
   return {AttriEnum::None, 0.0f};
 }
 
-}  // namespace data
+}  // namespace larder

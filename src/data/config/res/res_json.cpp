@@ -6,7 +6,7 @@
 #include "data/key_val.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 const std::string kZero = "0";
@@ -113,4 +113,4 @@ const std::vector<std::string>* ResJson::GetShopIds() const {
   return &shopids_;
 }
 
-}  // namespace data
+}  // namespace larder

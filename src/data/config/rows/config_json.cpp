@@ -3,7 +3,7 @@
 #include "data/config/tables/table_manager.h"
 #include "data/text_numbers.h"
 
-namespace data {
+namespace larder {
 
 ConfigJson* ConfigJson::Get(std::string_view id) {
   return JsonMgr::Ins() ? JsonMgr::Ins()->FindById<ConfigJson>(id) : nullptr;
@@ -15,4 +15,4 @@ std::optional<float> ConfigJson::GetFloatValue() const { return ToFloat(val); }
 
 std::string ConfigJson::Check() const { return id.empty() ? "a value without id" : ""; }
 
-}  // namespace data
+}  // namespace larder

@@ -5,7 +5,7 @@
 #include "data/text_numbers.h"
 #include "engine/stable_sort.h"
 
-namespace data {
+namespace larder {
 
 const ResJson& OnLineJson::GetPrize() const {
   if (!resJson_) resJson_ = std::make_shared<ResJson>(ResJson::GenResJson(prizes));
@@ -61,4 +61,4 @@ const ResJson& TaskJson::GetReward() const {
   return *reward_;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -11,7 +11,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 IDQueryMgr* gIns = nullptr;
@@ -106,4 +106,4 @@ JsonBase* IDQueryMgr::GetJsonData(std::string_view id) {
 
 void IDQueryMgr::ClearCaches() { idsMap_.reset(); }
 
-}  // namespace data
+}  // namespace larder

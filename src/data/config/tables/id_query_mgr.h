@@ -13,7 +13,7 @@
 #include "data/config/tables/json_base.h"
 #include "engine/component.h"
 
-namespace data {
+namespace larder {
 
 class IDQueryMgr final : public engine::Component {
  public:
@@ -51,4 +51,4 @@ class IDQueryMgr final : public engine::Component {
   bool initThemeidRelevance_ = false;
 };
 
-}  // namespace data
+}  // namespace larder

@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 JsonMgr* gJsonMgr = nullptr;
@@ -82,4 +82,4 @@ void JsonManager::OnDestroy() {
   if (gJsonManager == this) gJsonManager = nullptr;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -16,7 +16,7 @@
 #include "engine/component.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 
 // Scene data of a manager: where the table files are and which of them it serves.
 struct TableSource {
@@ -161,4 +161,4 @@ std::string TableChecks::RowsOf(TableManager& manager) {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

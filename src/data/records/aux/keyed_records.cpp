@@ -1,6 +1,6 @@
 #include "data/records/aux/keyed_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(KeyIdStateRecords)
 LARDER_RECORD_IO(LvRecords)
@@ -97,4 +97,4 @@ void LvRecords::RemoveStateListener(int listener) {
   if (onStateChangeEvent_) onStateChangeEvent_->Remove(listener);
 }
 
-}  // namespace data
+}  // namespace larder

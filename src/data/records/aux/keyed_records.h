@@ -8,7 +8,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class KeyIdStateRecords : public RecordBase {
   LARDER_RECORD(KeyIdStateRecords)
@@ -64,4 +64,4 @@ class LvRecords : public RecordBase {
 };
 BOOST_DESCRIBE_STRUCT(LvRecords, (RecordBase), (lvArr))
 
-}  // namespace data
+}  // namespace larder

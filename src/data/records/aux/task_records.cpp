@@ -3,7 +3,7 @@
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(TaskRecords)
 
@@ -128,4 +128,4 @@ void TaskRecords::Clear() {
   reccaches_.clear();
 }
 
-}  // namespace data
+}  // namespace larder

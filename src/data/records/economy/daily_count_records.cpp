@@ -1,6 +1,6 @@
 #include "data/records/economy/daily_count_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(DailyCountRecords)
 
@@ -93,4 +93,4 @@ std::shared_ptr<DailyCountData> DailyCountRecords::AddItem(std::shared_ptr<Daily
   return data;
 }
 
-}  // namespace data
+}  // namespace larder

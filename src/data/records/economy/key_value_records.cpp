@@ -1,6 +1,6 @@
 #include "data/records/economy/key_value_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(KeyValueRecords)
 
@@ -61,4 +61,4 @@ void KeyValueRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -8,7 +8,7 @@
 #include "data/key_val.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class KeyValueRecords : public RecordBase {
   LARDER_RECORD(KeyValueRecords)
@@ -33,4 +33,4 @@ class KeyValueRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(KeyValueRecords, (RecordBase), (keyVals))
 
-}  // namespace data
+}  // namespace larder

@@ -8,7 +8,7 @@
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 constexpr int kFallbackRecoverSeconds = 1800;
@@ -228,4 +228,4 @@ void LifeRecords::ClearLife() {
   Raise(OnLifeUpdateEvent);
 }
 
-}  // namespace data
+}  // namespace larder

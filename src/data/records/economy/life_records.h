@@ -9,7 +9,7 @@
 #include "data/records/record_base.h"
 #include "data/records/timers/timer_clip.h"
 
-namespace data {
+namespace larder {
 
 class ToolJson;
 class ConfigJson;
@@ -62,4 +62,4 @@ class LifeRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(LifeRecords, (RecordBase), (OnLifeUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

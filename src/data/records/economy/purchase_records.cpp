@@ -2,7 +2,7 @@
 
 #include "data/records/record_mgr.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(PurchaseRecords)
 
@@ -71,4 +71,4 @@ void PurchaseRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -6,7 +6,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class PurchaseRecords : public RecordBase {
   LARDER_RECORD(PurchaseRecords)
@@ -39,4 +39,4 @@ class PurchaseRecords : public RecordBase {
 BOOST_DESCRIBE_STRUCT(PurchaseRecords::Purchase, (), (key, time, buyCount))
 BOOST_DESCRIBE_STRUCT(PurchaseRecords, (RecordBase), (purchases, OnDataUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

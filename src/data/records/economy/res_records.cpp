@@ -7,7 +7,7 @@
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 // Deeper than any authored box; stops a box that contains itself.
@@ -190,4 +190,4 @@ void ResRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -13,7 +13,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class TolPackJson;
 
@@ -74,4 +74,4 @@ class ResRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(ResRecords, (RecordBase), (idNumArr, OnResUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

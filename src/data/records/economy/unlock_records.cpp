@@ -1,6 +1,6 @@
 #include "data/records/economy/unlock_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(UnlockRecords)
 
@@ -40,4 +40,4 @@ void UnlockRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

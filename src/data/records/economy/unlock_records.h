@@ -7,7 +7,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class UnlockRecords : public RecordBase {
   LARDER_RECORD(UnlockRecords)
@@ -31,4 +31,4 @@ class UnlockRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(UnlockRecords, (RecordBase), (idArr))
 
-}  // namespace data
+}  // namespace larder

@@ -5,7 +5,7 @@
 #include "data/config/tables/id_query_mgr.h"
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(LevelRecords)
 LARDER_RECORD_IO(AddUpRecords)
@@ -175,4 +175,4 @@ void AddUpRecords::Clear() {
   Raise(OnAddUpDataUpdateEvent);
 }
 
-}  // namespace data
+}  // namespace larder

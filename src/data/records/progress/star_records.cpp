@@ -8,7 +8,7 @@
 #include "data/records/record_mgr.h"
 #include "data/text_numbers.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 StarJson* StarRow(int wheel) {
@@ -215,4 +215,4 @@ bool ThemeEleRecord::IsThemeOpen() {
   return mgr && mgr->levelRecords->levelidx > 9;
 }
 
-}  // namespace data
+}  // namespace larder

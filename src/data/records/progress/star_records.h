@@ -7,7 +7,7 @@
 #include "data/records/economy/key_value_records.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 struct StarJson;
 class ConfigJson;
@@ -83,4 +83,4 @@ class ThemeEleRecord : public KeyValueRecords {
 
 BOOST_DESCRIBE_STRUCT(ThemeEleRecord, (KeyValueRecords), (starCount, manualPopThemeId))
 
-}  // namespace data
+}  // namespace larder

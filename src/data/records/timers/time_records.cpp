@@ -1,6 +1,6 @@
 #include "data/records/timers/time_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(TimeRecords)
 
@@ -111,4 +111,4 @@ void TimeRecords::Clear() {
   caches_.clear();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 #include "data/records/record_base.h"
 #include "data/records/timers/timer_clip.h"
 
-namespace data {
+namespace larder {
 
 class TimeRecords : public RecordBase {
   LARDER_RECORD(TimeRecords)
@@ -50,4 +50,4 @@ class TimeRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(TimeRecords, (RecordBase), (times, OnTimeUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 #include "data/text_numbers.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 engine::LocalTime ParseMoment(const Text& text) {
@@ -143,4 +143,4 @@ void TimerClip::AddListener(const engine::Object& owner, std::function<void()> c
   listener->Add(owner, std::move(callback));
 }
 
-}  // namespace data
+}  // namespace larder

@@ -13,7 +13,7 @@
 #include "data/serial/text.h"
 #include "engine/clock.h"
 
-namespace data {
+namespace larder {
 
 enum class TimerClipState { None = 0, Start = 1, Working = 2, Append = 3, Finish = 4, ReGen = 5, Cancel = 6 };
 BOOST_DESCRIBE_ENUM(TimerClipState, None, Start, Working, Append, Finish, ReGen, Cancel)
@@ -72,4 +72,4 @@ class TimerClip {
 
 BOOST_DESCRIBE_STRUCT(TimerClip, (), (id, startTimeString, finishTimeString, state, autoRemove, listener, userObject))
 
-}  // namespace data
+}  // namespace larder
