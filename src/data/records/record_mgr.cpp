@@ -270,8 +270,8 @@ std::string RecordMgr::GetAvatarSprite(std::string_view avatarName) const {
   return found ? std::string(avatarName) : std::string();
 }
 
-OwnerEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
-  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
+  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onUserDataUpdateEvent_;
 }
 

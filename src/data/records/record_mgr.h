@@ -105,7 +105,7 @@ class RecordMgr final : public engine::Component {
   // The name of the avatar picture when the avatar set holds it, else "".
   std::string GetUserAvatarSprite() const { return GetAvatarSprite(GetUserAvatarName("UserAvatar")); }
   std::string GetAvatarSprite(std::string_view avatarName) const;
-  OwnerEvent<>& GetOnUserDataUpdateEvent();
+  GameObjectEvent<>& GetOnUserDataUpdateEvent();
 
   bool HasNoAD() const;
   bool HasNoInterstitial() const;
@@ -131,7 +131,7 @@ class RecordMgr final : public engine::Component {
   bool isFirstStart_ = false;
   bool hasNoAD_ = false;
   bool active_ = false;
-  std::shared_ptr<OwnerEvent<>> onUserDataUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> onUserDataUpdateEvent_;
   std::map<std::string, std::shared_ptr<RecordBase>> registered_;
 };
 

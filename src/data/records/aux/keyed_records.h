@@ -52,8 +52,8 @@ class LvRecords : public RecordBase {
   int SetLevel(std::string_view id, int level, bool callEvent);
   void Clear() override;
   std::string GetDebugString() const;
-  int AddLevelListener(PlainEvent<std::string, int>::Callback listener);
-  int AddStateListener(PlainEvent<std::string>::Callback listener);
+  int AddLevelListener(PlainEvent<std::string, int>::Action listener);
+  int AddStateListener(PlainEvent<std::string>::Action listener);
   void RemoveLevelListener(int listener);
   void RemoveStateListener(int listener);
 

@@ -42,7 +42,7 @@ JsonBase* LifeRecords::GetShopJson() {
 }
 
 void LifeRecords::InitEvents() {
-  OnLifeUpdateEvent = std::make_shared<OwnerEvent<>>();
+  OnLifeUpdateEvent = std::make_shared<GameObjectEvent<>>();
   CheckLifeTimeRecord();
   if (auto* timers = Timers()) {
     timers->RemoveListener(listener_);
@@ -53,8 +53,8 @@ void LifeRecords::InitEvents() {
   }
 }
 
-OwnerEvent<>& LifeRecords::GetOnLifeUpdateEvent() {
-  if (!OnLifeUpdateEvent) OnLifeUpdateEvent = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& LifeRecords::GetOnLifeUpdateEvent() {
+  if (!OnLifeUpdateEvent) OnLifeUpdateEvent = std::make_shared<GameObjectEvent<>>();
   return *OnLifeUpdateEvent;
 }
 

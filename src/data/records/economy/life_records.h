@@ -23,11 +23,11 @@ class LifeRecords : public RecordBase {
   static constexpr std::string_view LifeExtra = KeyWords::Tool_Life_Max;
   static constexpr std::string_view recoverKey = "LifeRecover";
 
-  std::shared_ptr<OwnerEvent<>> OnLifeUpdateEvent;
+  std::shared_ptr<GameObjectEvent<>> OnLifeUpdateEvent;
 
   // After loading: a fresh event, the re-base of the recovery timer, then the expiry listener.
   void InitEvents();
-  OwnerEvent<>& GetOnLifeUpdateEvent();
+  GameObjectEvent<>& GetOnLifeUpdateEvent();
   int GetLifeRecoverTime() const;
   int GetMaxLifeNum() const;
   int GetLifeNum() const;

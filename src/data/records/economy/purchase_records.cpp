@@ -7,10 +7,10 @@ namespace larder {
 LARDER_RECORD_IO(PurchaseRecords)
 
 void PurchaseRecords::InitEvents() {
-  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<OwnerEvent<>>();
+  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
 }
 
-OwnerEvent<>& PurchaseRecords::GetOnDataUpdateEvent() {
+GameObjectEvent<>& PurchaseRecords::GetOnDataUpdateEvent() {
   InitEvents();
   return *OnDataUpdateEvent;
 }

@@ -24,10 +24,10 @@ class PurchaseRecords : public RecordBase {
   };
 
   std::vector<std::shared_ptr<Purchase>> purchases;
-  std::shared_ptr<OwnerEvent<>> OnDataUpdateEvent;
+  std::shared_ptr<GameObjectEvent<>> OnDataUpdateEvent;
 
   void InitEvents();
-  OwnerEvent<>& GetOnDataUpdateEvent();
+  GameObjectEvent<>& GetOnDataUpdateEvent();
   std::shared_ptr<Purchase> GetPurchase(std::string_view key, bool autoCreate);
   bool HasKey(std::string_view key);
   bool HasPurchase(std::string_view key);

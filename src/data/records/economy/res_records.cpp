@@ -21,20 +21,20 @@ void PlayRewardSound() {
 
 LARDER_RECORD_IO(ResRecords)
 
-void ResRecords::InitEvents() { OnResUpdateEvent = std::make_shared<OwnerEvent<std::string>>(); }
+void ResRecords::InitEvents() { OnResUpdateEvent = std::make_shared<GameObjectEvent<std::string>>(); }
 
 void ResRecords::UpdateCaches() {
   caches_.clear();
   for (size_t i = 0; i < idNumArr.size(); ++i) caches_.try_emplace(idNumArr[i].id.Str(), i);
 }
 
-OwnerEvent<ItemPack>& ResRecords::GetOnCollectEvent() {
-  if (!onCollectEvent_) onCollectEvent_ = std::make_shared<OwnerEvent<ItemPack>>();
+GameObjectEvent<ItemPack>& ResRecords::GetOnCollectEvent() {
+  if (!onCollectEvent_) onCollectEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
   return *onCollectEvent_;
 }
 
-OwnerEvent<ItemPack>& ResRecords::GetOnCostEvent() {
-  if (!onCostEvent_) onCostEvent_ = std::make_shared<OwnerEvent<ItemPack>>();
+GameObjectEvent<ItemPack>& ResRecords::GetOnCostEvent() {
+  if (!onCostEvent_) onCostEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
   return *onCostEvent_;
 }
 

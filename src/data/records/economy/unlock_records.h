@@ -19,7 +19,7 @@ class UnlockRecords : public RecordBase {
   bool HasUnlock(std::string_view id) const { return caches_.contains(std::string(id)); }
   // Adds the key, raises the unlock event and saves; a key already there changes nothing.
   void AddUnlock(std::string_view id);
-  int AddUnlockListener(PlainEvent<std::string>::Callback callback);
+  int AddUnlockListener(PlainEvent<std::string>::Action callback);
   void RemoveUnlockListener(int listener);
   void ClearUnlockEvent();
   void Clear() override;

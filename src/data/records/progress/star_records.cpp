@@ -43,15 +43,15 @@ std::vector<Tol> StarRecords::StarWheel::Close() {
   return stars ? stars->StartNextWheel() : std::vector<Tol>{};
 }
 
-void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<OwnerEvent<>>(); }
+void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<GameObjectEvent<>>(); }
 
-OwnerEvent<>& StarRecords::GetOnCountChangeEvent() {
-  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& StarRecords::GetOnCountChangeEvent() {
+  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onCountChangeEvent_;
 }
 
-OwnerEvent<int>& StarRecords::GetOnNewStarEvent() {
-  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<OwnerEvent<int>>();
+GameObjectEvent<int>& StarRecords::GetOnNewStarEvent() {
+  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<GameObjectEvent<int>>();
   return *onNewStarEvent_;
 }
 
@@ -184,7 +184,7 @@ bool StarRecords::CheckUnlock(std::string_view levelId) {
   return true;
 }
 
-void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<OwnerEvent<>>(); }
+void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<GameObjectEvent<>>(); }
 
 void ThemeEleRecord::InitNum() {
   if (starCount != -1) return;

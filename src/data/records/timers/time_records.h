@@ -22,9 +22,9 @@ class TimeRecords : public RecordBase {
 
   void InitEvent();
   UpdateEvent& GetOnTimeUpdateEvent();
-  int AddListener(UpdateEvent::Callback callback) { return GetOnTimeUpdateEvent().Add(std::move(callback)); }
+  int AddListener(UpdateEvent::Action callback) { return GetOnTimeUpdateEvent().AddListener(std::move(callback)); }
   void RemoveListener(int id) {
-    if (OnTimeUpdateEvent) OnTimeUpdateEvent->Remove(id);
+    if (OnTimeUpdateEvent) OnTimeUpdateEvent->RemoveListener(id);
   }
   void UpdateCaches();
 

@@ -133,14 +133,14 @@ void TimerClip::SetCallFinish() {
   OnUpdate();
 }
 
-OwnerEvent<>& TimerClip::GetOnUpdateEvent() {
-  if (!onUpdateEvent_) onUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& TimerClip::GetOnUpdateEvent() {
+  if (!onUpdateEvent_) onUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onUpdateEvent_;
 }
 
-void TimerClip::AddListener(const engine::Object& owner, std::function<void()> callback) {
-  if (!listener) listener = std::make_shared<OwnerEvent<>>();
-  listener->Add(owner, std::move(callback));
+void TimerClip::AddListener(engine::Ref<engine::Node> owner, GameObjectEvent<>::Action callback) {
+  if (!listener) listener = std::make_shared<GameObjectEvent<>>();
+  listener->AddListener(std::move(owner), std::move(callback));
 }
 
 }  // namespace larder
