@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "data/config/tables/id_query_mgr.h"
-#include "data/key_val.h"
 #include "data/records/record_mgr.h"
-#include "data/text_numbers.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/extensions/key_val.h"
 
 namespace larder {
 namespace {
@@ -55,11 +55,12 @@ std::string CheckCosts(const std::string& id, const std::vector<int>& costs) {
 
 std::vector<SubEleNeed> ParseSubEleEntry(std::string_view entry) {
   std::vector<SubEleNeed> needs;
-  for (auto piece : Split(entry, '&')) {
+  for (auto piece : CommonExtensions::Split(entry, "&")) {
     while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
     while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
     if (piece.size() < 2) continue;
-    needs.push_back({std::string(piece.substr(0, piece.size() - 2)), ToInt(piece.substr(piece.size() - 1))});
+    needs.push_back(
+        {std::string(piece.substr(0, piece.size() - 2)), CommonExtensions::ToInt(piece.substr(piece.size() - 1))});
   }
   return needs;
 }
@@ -156,7 +157,7 @@ std::string ThemeJson::Check() const {
   for (const auto& entry : subeles) {
     const auto needs = ParseSubEleEntry(entry);
     if (needs.empty()) return "theme " + id + " has an empty subeles entry";
-    for (auto piece : Split(entry, '&')) {
+    for (auto piece : CommonExtensions::Split(entry, "&")) {
       while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
       if (piece.size() < 2 || piece.back() < '0' || piece.back() > '9') {
         return "theme " + id + ": \"" + std::string(piece) + "\" does not end in a one-digit level";

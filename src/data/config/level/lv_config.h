@@ -9,7 +9,7 @@
 
 #include <boost/describe.hpp>
 
-#include "data/key_val.h"
+#include "framework/extensions/key_val.h"
 
 namespace larder {
 
@@ -90,7 +90,7 @@ struct DifficultyAdjustment {
   int ls = 0;
   std::string lc;  // "es=-1,grp=10"
 
-  std::vector<KeyVal> GetLevelConfigs() const { return KeyVal::ParserList(lc, ',', '='); }
+  std::vector<KeyVal> GetLevelConfigs() const { return KeyVal::ParserList(lc, ",", "=", true); }
   int GetDifficultyAdjustmentValue(std::string_view code);
   std::string Check() const;
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/key_val.h"
 #include "data/records/record_base.h"
+#include "framework/extensions/key_val.h"
 
 namespace larder {
 

@@ -7,6 +7,7 @@
 #include "data/config/tables/id_query_mgr.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -173,7 +174,7 @@ void LifeRecords::CheckLifeTimeRecord() {
 }
 
 void LifeRecords::OnTimerState(const std::string& id, TimerClipState state) {
-  if (!Is(id, recoverKey) || state != TimerClipState::Finish) return;
+  if (!CommonExtensions::Is(id, recoverKey) || state != TimerClipState::Finish) return;
   auto* timers = Timers();
   auto clip = GetRecoverTimeClip();
   if (!timers || !clip) return;

@@ -1,6 +1,7 @@
 #include "data/records/economy/purchase_records.h"
 
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 
@@ -17,7 +18,7 @@ GameObjectEvent<>& PurchaseRecords::GetOnDataUpdateEvent() {
 
 std::shared_ptr<PurchaseRecords::Purchase> PurchaseRecords::GetPurchase(std::string_view key, bool autoCreate) {
   for (auto& p : purchases) {
-    if (p && Is(p->key, key)) return p;
+    if (p && CommonExtensions::Is(p->key, key)) return p;
   }
   if (!autoCreate) return nullptr;
   auto made = std::make_shared<Purchase>();
@@ -59,7 +60,8 @@ std::optional<engine::LocalTime> PurchaseRecords::Purchase::GetDateTime() const 
 }
 
 void PurchaseRecords::RemovePurchase(std::string_view key) {
-  auto pos = std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p && Is(p->key, key); });
+  auto pos = std::find_if(purchases.begin(), purchases.end(),
+                          [&](const auto& p) { return p && CommonExtensions::Is(p->key, key); });
   if (pos == purchases.end()) return;
   purchases.erase(pos);
   Raise(OnDataUpdateEvent);

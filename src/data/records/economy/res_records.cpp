@@ -6,6 +6,7 @@
 #include "data/config/rows/tol_pack_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -46,7 +47,7 @@ int ResRecords::GetResNum(std::string_view id) const {
 
 bool ResRecords::HasRes(std::string_view id) const {
   for (const auto& entry : idNumArr) {
-    if (Is(entry.id, id)) return entry.num > 0;
+    if (CommonExtensions::Is(entry.id, id)) return entry.num > 0;
   }
   return false;
 }
@@ -73,10 +74,10 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();
   if (!analytics) return;
-  if (Is(key, CashTool)) {
+  if (CommonExtensions::Is(key, CashTool)) {
     analytics->UserAdd("total_get_coin", num);
     if (!AnalyticsSources::coinGet.empty()) analytics->CoinGet(AnalyticsSources::coinGet, num, after);
-  } else if (Is(key, KeyWords::NoADKey)) {
+  } else if (CommonExtensions::Is(key, KeyWords::NoADKey)) {
     analytics->UserSetOnce("is_no_ads", 1);
     return;
   } else if (!key.starts_with("tol_")) {
@@ -138,7 +139,7 @@ bool ResRecords::SpendRes(std::string_view id, int num, const Action& successAct
   Save();
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();
-  if (Is(key, CashTool)) {
+  if (CommonExtensions::Is(key, CashTool)) {
     if (analytics) {
       analytics->UserAdd("total_use_coin", num);
       if (!AnalyticsSources::coinUse.empty()) analytics->CoinUse(AnalyticsSources::coinUse, num, after);

@@ -4,6 +4,7 @@
 #include "data/config/rows/config_json.h"
 #include "data/config/tables/id_query_mgr.h"
 #include "data/config/tables/table_manager.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 
@@ -61,7 +62,7 @@ LvConfig* LevelRecords::GetLvConfig(std::string_view levelid) {
   auto* rows = MainRows<LvConfig>();
   if (!rows) return nullptr;
   for (const auto& row : *rows) {
-    if (Is(row->lv, levelid)) return row.get();
+    if (CommonExtensions::Is(row->lv, levelid)) return row.get();
   }
   return nullptr;
 }

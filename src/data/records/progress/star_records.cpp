@@ -6,7 +6,7 @@
 #include "data/config/tables/table_manager.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
-#include "data/text_numbers.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -179,7 +179,7 @@ bool StarRecords::IsUnlock() const {
 
 bool StarRecords::CheckUnlock(std::string_view levelId) {
   auto* row = GetConfigJson();
-  if (!row || GetIntNumber(levelId) < GetIntNumber(row->val)) return false;
+  if (!row || CommonExtensions::GetIntNumber(levelId) < CommonExtensions::GetIntNumber(row->val)) return false;
   Unlock();
   return true;
 }

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "data/records/record_env.h"
-#include "data/text_numbers.h"
 #include "engine/log.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -111,8 +111,8 @@ float TimerClip::GetTimeProgress() {
 
 std::string TimerClip::GetLeftTimeStr(int formattype) {
   const double left = GetLeftTime();
-  if (formattype == 1) return left <= 0 ? "00:00:00" : ToTimeFormat3(left);
-  if (formattype == 2) return left > 0 ? ToTimeFormat2(left) : "00:00";
+  if (formattype == 1) return left <= 0 ? "00:00:00" : CommonExtensions::ToTimeFormat3(left);
+  if (formattype == 2) return left > 0 ? CommonExtensions::ToTimeFormat2(left) : "00:00";
   return "00:00";
 }
 
@@ -125,7 +125,7 @@ std::string TimerClip::GetLeftTimeStrDHM() {
   const auto seconds = total % 60;
   if (days >= 1) return hours < 1 ? fmt::format("{}D", days) : fmt::format("{}D {}H", days, hours);
   if (hours >= 1) return minutes < 1 ? fmt::format("{}H", hours) : fmt::format("{}H {}M", hours, minutes);
-  return D2(static_cast<int>(minutes)) + ":" + D2(static_cast<int>(seconds)) + " ";
+  return CommonExtensions::D2(static_cast<int>(minutes)) + ":" + CommonExtensions::D2(static_cast<int>(seconds)) + " ";
 }
 
 void TimerClip::SetCallFinish() {
