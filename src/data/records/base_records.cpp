@@ -7,11 +7,6 @@
 #include "engine/world.h"
 
 namespace larder {
-namespace {
-
-RecordManager* gIns = nullptr;
-
-}  // namespace
 
 LARDER_RECORD_IO(ItemRecords)
 
@@ -37,20 +32,11 @@ std::map<std::string, std::shared_ptr<BaseRecords>>& RecordManager::Caches() {
   return caches;
 }
 
-RecordManager* RecordManager::Ins() { return gIns; }
-
 void RecordManager::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
-  Load();
+  if (ClaimIns(*this, SingletonRule::DestroyNewcomer)) Load();
 }
 
-void RecordManager::OnDestroy() {
-  if (gIns == this) gIns = nullptr;
-}
+void RecordManager::OnDestroy() { ReleaseIns(*this); }
 
 void RecordManager::Load() {
   const SaveStore* store = RecordEnv::Store();

@@ -10,8 +10,6 @@
 namespace larder {
 namespace {
 
-RecordMgr* gIns = nullptr;
-
 // The main records in their binding load order, each with its post-load steps.
 struct Step {
   int step;
@@ -138,22 +136,17 @@ RecordMgr::RecordMgr(RecordMgrSettings settings)
   themeEleRecord = std::make_shared<ThemeEleRecord>();
 }
 
-RecordMgr* RecordMgr::Ins() { return gIns; }
-
 void RecordMgr::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
+  // A second manager goes before it loads anything: the live records are never loaded twice.
+  if (!ClaimIns(*this, SingletonRule::DestroyNewcomer)) return;
   active_ = true;
   RecordEnv::Bind(&store_, &GetWorld().Clock());
   Load();
 }
 
 void RecordMgr::OnDestroy() {
-  if (gIns != this) return;
-  gIns = nullptr;
+  if (Ins() != this) return;
+  ReleaseIns(*this);
   RecordEnv::Unbind();
 }
 

@@ -24,6 +24,7 @@
 #include "data/records/timers/time_records.h"
 #include "data/serial/save_store.h"
 #include "engine/component.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class Random;
@@ -36,7 +37,7 @@ struct RecordMgrSettings {
   int startCash = 0;
 };
 
-class RecordMgr final : public engine::Component {
+class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
  public:
   static constexpr std::string_view FirstStartKey = "app.firstStart";
   static constexpr std::string_view FirstStartKeyTime = "app.firstStartTime";
@@ -58,7 +59,6 @@ class RecordMgr final : public engine::Component {
 
   explicit RecordMgr(RecordMgrSettings settings);
   int ExecutionOrder() const override { return -100; }
-  static RecordMgr* Ins();
 
   int startCash = 0;
   std::shared_ptr<TimeRecords> timeRecords;

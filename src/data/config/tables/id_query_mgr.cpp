@@ -14,8 +14,6 @@
 namespace larder {
 namespace {
 
-IDQueryMgr* gIns = nullptr;
-
 template <class T>
 IDQueryMgr::Source RowsOf() {
   return [] {
@@ -36,21 +34,10 @@ std::map<std::string, IDQueryMgr::Source, std::less<>>& Sources() {
 
 }  // namespace
 
-IDQueryMgr* IDQueryMgr::Ins() { return gIns; }
-
 void IDQueryMgr::SetSource(std::string_view table, Source source) { Sources()[std::string(table)] = std::move(source); }
 
-void IDQueryMgr::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
-}
-
-void IDQueryMgr::OnDestroy() {
-  if (gIns == this) gIns = nullptr;
-}
+void IDQueryMgr::OnCreate() { ClaimIns(*this, SingletonRule::DestroyNewcomer); }
+void IDQueryMgr::OnDestroy() { ReleaseIns(*this); }
 
 void IDQueryMgr::BuildMap() {
   idsMap_.emplace();

@@ -15,6 +15,7 @@
 #include "data/config/tables/table_text.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "framework/core/singleton.h"
 
 namespace larder {
 
@@ -72,11 +73,10 @@ class TableChecks {
   static std::string RowsOf(TableManager& manager);
 };
 
-class JsonMgr final : public TableManager {
+class JsonMgr final : public TableManager, public Singleton<JsonMgr> {
  public:
   explicit JsonMgr(TableSource source);
   int ExecutionOrder() const override { return -102; }
-  static JsonMgr* Ins();
   static void ClearCaches();
 
  protected:
@@ -84,11 +84,10 @@ class JsonMgr final : public TableManager {
   void OnDestroy() override;
 };
 
-class JsonManager final : public TableManager {
+class JsonManager final : public TableManager, public Singleton<JsonManager> {
  public:
   explicit JsonManager(TableSource source);
   int ExecutionOrder() const override { return -99; }
-  static JsonManager* Ins();
   static void ClearCaches();
 
  protected:
