@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/stable_sort.h"
 #include "engine/world.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -177,7 +178,7 @@ void RecordMgr::FirstStart() {
   // A flag file that exists but cannot be read still says that a first start happened.
   if (store_.ReadBool(FirstStartKey, false, true)) return;
   auto& prefs = GetWorld().Preferences();
-  prefs.SetString(std::string(FirstStartKeyTime), RecordEnv::Now().Format());
+  prefs.SetString(std::string(FirstStartKeyTime), CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now()));
   // Flushed at once: a first-start time that never reaches the disk would read as "now" for ever.
   prefs.Save();
   store_.WriteBool(FirstStartKey, true);
@@ -222,13 +223,9 @@ void RecordMgr::Clear() {
 }
 
 engine::LocalTime RecordMgr::GetFirstStartTime() const {
-  engine::LocalTime moment;
-  const auto& prefs = GetWorld().Preferences();
-  if (prefs.HasKey(std::string(FirstStartKeyTime)) &&
-      engine::LocalTime::Parse(prefs.GetString(std::string(FirstStartKeyTime)), moment)) {
-    return moment;
-  }
-  return RecordEnv::Now();
+  // Without a stored moment, or with one that does not read, the first start is now.
+  const std::string stored = GetWorld().Preferences().GetString(std::string(FirstStartKeyTime));
+  return CommonExtensions::ToDateTime(stored, RecordEnv::Clock()).value_or(RecordEnv::Now());
 }
 
 void RecordMgr::SetUserName(std::string_view newName, bool callUpdateEvent) {

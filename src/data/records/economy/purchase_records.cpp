@@ -54,9 +54,8 @@ void PurchaseRecords::Purchase::AddBuyCount() {
 }
 
 std::optional<engine::LocalTime> PurchaseRecords::Purchase::GetDateTime() const {
-  engine::LocalTime moment;
-  if (time.IsEmpty() || !engine::LocalTime::Parse(time.Str(), moment)) return std::nullopt;
-  return moment;
+  if (time.IsEmpty()) return std::nullopt;
+  return CommonExtensions::ToDateTime(time, RecordEnv::Clock());
 }
 
 void PurchaseRecords::RemovePurchase(std::string_view key) {

@@ -12,13 +12,11 @@
 namespace larder {
 namespace {
 
+// An absent or empty moment is now.
 engine::LocalTime ParseMoment(const Text& text) {
-  engine::LocalTime moment;
-  if (!text.IsEmpty() && !engine::LocalTime::Parse(text.Str(), moment)) {
-    engine::Log::Warning("Timer moment \"{}\" does not read; taking now", text.Str());
-    return RecordEnv::Now();
-  }
-  return text.IsEmpty() ? RecordEnv::Now() : moment;
+  if (auto moment = CommonExtensions::ToDateTime(text, RecordEnv::Clock())) return *moment;
+  engine::Log::Warning("Timer moment \"{}\" does not read; taking now", text.Str());
+  return RecordEnv::Now();
 }
 
 }  // namespace
