@@ -12,6 +12,7 @@
 #include "data/data_managers.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "framework/scenes/loading_scenes.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ std::unique_ptr<engine::World> OpenGame(const std::string& saves) {
   auto world = std::make_unique<engine::World>();
   world->SetClock(std::make_shared<engine::ManualWallClock>());
   world->Batch([&] {
-    larder::AddDataManagers(world->SceneRoot().AddChild("Managers"),
-                            {.tableFolder = LARDER_TABLES_DIR, .saveFolder = saves, .startCash = 500});
+    larder::AddPersistentGroup(
+        world->SceneRoot(),
+        larder::DataManagerTemplates({.tableFolder = LARDER_TABLES_DIR, .saveFolder = saves, .startCash = 500}));
   });
   world->Tick(1.0 / 60);
   return world;

@@ -7,6 +7,7 @@
 
 #include "data/data_managers.h"
 #include "engine/files.h"
+#include "framework/scenes/loading_scenes.h"
 
 namespace larder::testing {
 namespace {
@@ -37,8 +38,8 @@ void DataWorld::Start(int startCash) {
   world->SetClock(clock);
   world->Preferences().Open(dir + "/prefs.json");
   world->Batch([&] {
-    auto& node = world->SceneRoot().AddChild("Managers");
-    AddDataManagers(node, {.tableFolder = tables, .saveFolder = saves, .startCash = startCash});
+    AddPersistentGroup(world->SceneRoot(),
+                       DataManagerTemplates({.tableFolder = tables, .saveFolder = saves, .startCash = startCash}));
   });
   world->Tick(1.0 / 60);
 }

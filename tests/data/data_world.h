@@ -25,7 +25,8 @@ class DataWorld {
   std::shared_ptr<engine::ManualWallClock> clock;
   std::unique_ptr<engine::World> world;
 
-  // Opens the game: the managers are created and the first frame runs.
+  // Opens the game: the managers are created as the game's persistent group creates them, and the first frame
+  // runs.
   void Start(int startCash = 500);
   // Closes the game: the managers go and the table caches are dropped.
   void Stop();

@@ -20,7 +20,7 @@ class TablesTest : public ::testing::Test {
   DataWorld game;
 };
 
-TEST_F(TablesTest, ShippedTablesPassEveryCheck) { EXPECT_EQ(ValidateDataTables(), std::nullopt); }
+TEST_F(TablesTest, ShippedTablesPassEveryCheck) { EXPECT_EQ(ValidateDataTables(game.tables), std::nullopt); }
 
 TEST_F(TablesTest, AListAndAnArrayObjectGiveTheSameRowsCachedOnce) {
   game.Stop();
