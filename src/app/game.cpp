@@ -8,11 +8,17 @@
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "data/data_managers.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
 
 namespace larder {
+namespace {
+
+std::string TableFolder(const engine::AppConfig& config) { return config.assetsDir + "/tables"; }
+
+}  // namespace
 
 std::string FindAssetsDir() {
   std::error_code ec;
@@ -38,10 +44,17 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   return config;
 }
 
+std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
+  return ValidateDataTables(TableFolder(config));
+}
+
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
-  // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate()};
+  // The process-wide managers, created once in this order by the main loading scene. The records live in the
+  // data folder beside the preferences; a new player starts with 500 coins.
+  std::vector<NamedTemplate> managers = DataManagerTemplates(
+      {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
+  managers.push_back(SceneMgrTemplate());
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
