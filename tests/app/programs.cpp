@@ -12,8 +12,7 @@ extern char** environ;
 
 namespace larder::testing {
 
-Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  const std::string& input) {
+Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& input) {
   int in[2], out[2], err[2];
   EXPECT_EQ(pipe(in), 0);
   EXPECT_EQ(pipe(out), 0);
