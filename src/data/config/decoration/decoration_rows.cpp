@@ -65,26 +65,17 @@ std::vector<SubEleNeed> ParseSubEleEntry(std::string_view entry) {
   return needs;
 }
 
-int SubEleJson::GetCurLv() const { return StoredLevel(id, 0); }
-float SubEleJson::GetLvProgress() const {
+int UpgradeRow::GetCurLv() const { return StoredLevel(id, 0); }
+float UpgradeRow::GetLvProgress() const {
   return costs.empty() ? 0.0f : static_cast<float>(GetCurLv()) / static_cast<float>(costs.size());
 }
-int SubEleJson::GetCost() const { return CostAt(costs, GetCurLv()); }
-bool SubEleJson::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
-void SubEleJson::UpGrade() const {
+int UpgradeRow::GetCost() const { return CostAt(costs, GetCurLv()); }
+bool UpgradeRow::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
+void UpgradeRow::UpGrade() const {
   if (!IsMaxLv()) Pay(id, GetCost(), GetCurLv() + 1);
 }
-std::string SubEleJson::Check() const { return CheckCosts("sub-element " + id, costs); }
 
-int ThemeJson::GetCurLv() const { return StoredLevel(id, 0); }
-float ThemeJson::GetLvProgress() const {
-  return costs.empty() ? 0.0f : static_cast<float>(GetCurLv()) / static_cast<float>(costs.size());
-}
-int ThemeJson::GetCost() const { return CostAt(costs, GetCurLv()); }
-bool ThemeJson::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
-void ThemeJson::UpGrade() const {
-  if (!IsMaxLv()) Pay(id, GetCost(), GetCurLv() + 1);
-}
+std::string SubEleJson::Check() const { return CheckCosts("sub-element " + id, costs); }
 
 bool ThemeJson::IsUnlock() const {
   auto* record = Decoration();
