@@ -27,6 +27,11 @@
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
+namespace {
+
+std::string TableFolder(const engine::AppConfig& config) { return config.assetsDir + "/tables"; }
+
+}  // namespace
 
 std::string FindAssetsDir() {
   std::error_code ec;
@@ -52,35 +57,32 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   return config;
 }
 
+std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
+  return ValidateDataTables(TableFolder(config));
+}
+
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene.
-  const std::string assets = app.Config().assetsDir;
-  const std::string saves = app.Data().Path();
-  std::vector<NamedTemplate> managers{
-      SceneMgrTemplate(),
-      AsyncTaskMgrTemplate(),
-      {"DataManagers",
-       [assets, saves](engine::Node& n) {
-         data::AddDataManagers(n, {.tableFolder = assets + "/tables", .saveFolder = saves, .startCash = 500});
-       }},
-      {"Sound",
-       [](engine::Node& n) {
-         n.Add<SoundTools>();
-         n.Add<SoundMgr>();
-       }},
-      {"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }},
-      {"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }},
-      {"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }},
-      {"GlobalEvents",
-       [](engine::Node& n) {
-         n.Add<GlobalEvents>();
-         n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
-       }},
-  };
+  // The process-wide managers, created once in this order by the main loading scene. The records live in the
+  // data folder beside the preferences; a new player starts with 500 coins.
+  std::vector<NamedTemplate> managers = DataManagerTemplates(
+      {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
+  managers.push_back(SceneMgrTemplate());
+  managers.push_back(AsyncTaskMgrTemplate());
+  managers.push_back({"Sound", [](engine::Node& n) {
+                        n.Add<SoundTools>();
+                        n.Add<SoundMgr>();
+                      }});
+  managers.push_back({"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }});
+  managers.push_back({"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }});
+  managers.push_back({"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }});
+  managers.push_back({"GlobalEvents", [](engine::Node& n) {
+                        n.Add<GlobalEvents>();
+                        n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+                      }});
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);

@@ -13,7 +13,7 @@
 #include "engine/random.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class RulesTest : public ::testing::Test {
@@ -45,7 +45,7 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
   auto& purchases = *R().purchaseRecords;
   int updates = 0;
   engine::Node& owner = game.world->SceneRoot().AddChild("Shop");
-  purchases.GetOnDataUpdateEvent().Add(owner, [&] { ++updates; });
+  purchases.GetOnDataUpdateEvent().AddListener(owner, [&] { ++updates; });
   purchases.GetPurchase("ShopJson3", true);
   EXPECT_FALSE(purchases.HasKey("ShopJson3"));
   purchases.AddPurchase("ShopJson7");
@@ -63,7 +63,7 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
 TEST_F(RulesTest, DailyCountersStartAgainOnANewLocalDay) {
   auto& daily = *R().dailyCountRecords;
   int raised = 0;
-  daily.OnDailyDataUpdateEvent->Add([&] { ++raised; });
+  daily.OnDailyDataUpdateEvent->AddListener([&] { ++raised; });
   auto video = daily.GetDailyCountData("energy_get", true);
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(video->lastDate.Str(), "2026-01-05");
@@ -163,7 +163,7 @@ TEST_F(RulesTest, LevelsRunThroughTheNumberedRowsThenLoop) {
   auto& levels = *R().levelRecords;
   EXPECT_EQ(levels.GetCurLevelId(), "lv_1");
   int raised = -1;
-  levels.OnIdxChangeEvent->Add([&](int idx) { raised = idx; });
+  levels.OnIdxChangeEvent->AddListener([&](int idx) { raised = idx; });
   levels.JumpToLvIdx(4);
   levels.GenNextLevelData();
   EXPECT_EQ(raised, 5);
@@ -337,4 +337,4 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing
