@@ -19,8 +19,11 @@ void BuildLargestLevel(benchmark::State& state) {
   engine::World world;
   engine::Tweens(world);
   world.Batch([&] {
-    data::AddDataManagers(world.SceneRoot().AddChild("Managers"),
-                          {.tableFolder = LARDER_BENCH_TABLES_DIR, .saveFolder = saves, .startCash = 0});
+    engine::Node& managers = world.SceneRoot().AddChild("Managers");
+    for (const auto& t :
+         larder::DataManagerTemplates({.tableFolder = LARDER_BENCH_TABLES_DIR, .saveFolder = saves, .startCash = 0})) {
+      t.build(managers.AddChild(t.name));
+    }
   });
   world.Tick(1.0 / 60);
   int seed = 1;

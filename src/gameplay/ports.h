@@ -16,9 +16,9 @@
 #include "framework/core/world_slot.h"
 #include "gameplay/board/board_types.h"
 
-namespace data {
+namespace larder {
 struct GridItem;
-}
+}  // namespace larder
 
 namespace larder {
 
@@ -37,7 +37,7 @@ class LevelHudPort {
   virtual void ShowComboText(int textIdx) = 0;
   virtual void PlayAddTimeEffect(int seconds) = 0;
   virtual void ShowStarBadge() = 0;
-  virtual void UpdateCollectSlot(const data::GridItem* kind) = 0;
+  virtual void UpdateCollectSlot(const GridItem* kind) = 0;
   virtual void HideNoAd() = 0;
   virtual void RefreshBoosterButtons() = 0;
   // The booster hint: a pulsing button and a line of text.

@@ -141,7 +141,7 @@ TEST(BoardRules, TheMagicStickWithoutAFreeKindChangesNothing) {
   LevelWorld w;
   w.Open("lv_10", 3, true);
   auto goods = LiveGoods(w.Running());
-  auto* kinds = LevelRows<data::GridItem>();
+  auto* kinds = LevelRows<GridItem>();
   size_t i = 0;
   for (auto& k : *kinds) {
     if (!k->IsCollectItem() && i < goods.size()) goods[i++]->SetGridItem(k.get(), false);
@@ -224,16 +224,16 @@ namespace {
 TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   LevelWorld w;
   w.Open("lv_1", 1);
-  std::vector<data::LvConfig*> rows;
-  for (auto& r : *LevelRows<data::LvConfig>()) rows.push_back(r.get());
-  std::vector<data::LvGrid*> grids;
-  for (auto& g : *LevelRows<data::LvGrid>()) grids.push_back(g.get());
-  std::vector<data::DifficultyAdjustment*> steps;
-  for (auto& s : *LevelRows<data::DifficultyAdjustment>()) steps.push_back(s.get());
+  std::vector<LvConfig*> rows;
+  for (auto& r : *LevelRows<LvConfig>()) rows.push_back(r.get());
+  std::vector<LvGrid*> grids;
+  for (auto& g : *LevelRows<LvGrid>()) grids.push_back(g.get());
+  std::vector<DifficultyAdjustment*> steps;
+  for (auto& s : *LevelRows<DifficultyAdjustment>()) steps.push_back(s.get());
   EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false}),
             std::vector<std::string>{});
   EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints()).size(), 1u);
-  data::LvConfig bad = *rows[1];
+  LvConfig bad = *rows[1];
   bad.et = 31;
   bad.ep = 2;
   rows[1] = &bad;

@@ -48,7 +48,10 @@ void LevelWorld::Open(const std::string& levelId, int seed, bool unlockAll) {
   engine::UiEvents::Of(*world);
   world->Batch([&] {
     auto& managers = world->SceneRoot().AddChild("Managers");
-    data::AddDataManagers(managers, {.tableFolder = dir + "/tables", .saveFolder = dir + "/saves", .startCash = 0});
+    for (const auto& t :
+         DataManagerTemplates({.tableFolder = dir + "/tables", .saveFolder = dir + "/saves", .startCash = 0})) {
+      t.build(managers.AddChild(t.name));
+    }
     auto& hub = managers.AddChild("GlobalEvents");
     hub.Add<GlobalEvents>();
     hub.AddChild("DA").Add<DARecordEventAdapter>();
@@ -56,8 +59,8 @@ void LevelWorld::Open(const std::string& levelId, int seed, bool unlockAll) {
   world->Tick(1.0 / 60);
   if (unlockAll) {
     for (const char* id : {"tol_03", "tol_04", "tol_05", "tol_06", "tol_07", "tol_08", "tol_09"}) {
-      if (auto* tool = data::ToolJson::Find(id)) tool->Unlock();
-      data::RecordMgr::Ins()->resRecords->AddRes(id, 99, false);
+      if (auto* tool = ToolJson::Find(id)) tool->Unlock();
+      RecordMgr::Ins()->resRecords->AddRes(id, 99, false);
     }
   }
   world->Batch([&] { BuildLevelScene(world->SceneRoot().AddChild("Level"), {.levelId = levelId, .seed = seed}); });
@@ -67,8 +70,8 @@ void LevelWorld::Open(const std::string& levelId, int seed, bool unlockAll) {
 void LevelWorld::Close() {
   if (!world) return;
   world.reset();
-  data::JsonMgr::ClearCaches();
-  data::JsonManager::ClearCaches();
+  JsonMgr::ClearCaches();
+  JsonManager::ClearCaches();
   DARecord::Unload();
 }
 

@@ -77,7 +77,7 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
   void ShowStarBadge() override {
     if (x2Badge) x2Badge->SetActive(true);
   }
-  void UpdateCollectSlot(const data::GridItem* kind) override {
+  void UpdateCollectSlot(const GridItem* kind) override {
     if (!collectSlot) return;
     collectSlot->SetActive(kind != nullptr);
     if (kind) {
@@ -143,10 +143,10 @@ void GameHud::OnUpdate() {
 }
 
 void GameHud::RefreshBoosterButtons() {
-  data::RecordMgr* records = data::RecordMgr::Ins();
+  RecordMgr* records = RecordMgr::Ins();
   for (auto& [id, node] : boosterButtons) {
     if (!node) continue;
-    data::ToolJson* tool = data::ToolJson::Find(id);
+    ToolJson* tool = ToolJson::Find(id);
     const bool unlocked = tool && tool->IsUnLock();
     const int count = records ? records->resRecords->GetResNum(id) : 0;
     if (Node* badge = node->Find("badge")) node->GetWorld().Destroy(*badge);
@@ -197,17 +197,17 @@ void GameHud::OpenSuccessEffect() {
 
 void GameHud::OnEndOk() {
   if (!won) {
-    if (data::RecordMgr* records = data::RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
+    if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
   }
   LoadSceneLogic::ForceGoToNextScene(GetWorld(), kGameScene);
 }
 
 // Boosters are taught by the level's tutorial, which grants the first two; until it exists the level does it.
 void GrantTaughtBoosters(int level) {
-  data::RecordMgr* records = data::RecordMgr::Ins();
+  RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
   for (const char* id : {"tol_03", "tol_04", "tol_05", "tol_06", "tol_07", "tol_08", "tol_09"}) {
-    data::ToolJson* tool = data::ToolJson::Find(id);
+    ToolJson* tool = ToolJson::Find(id);
     if (!tool || tool->IsUnLock() || CommonExtensions::GetIntNumber(tool->lv) > level) continue;
     tool->Unlock();
     records->resRecords->AddRes(id, 2, false);
@@ -296,7 +296,7 @@ void BuildHudView(Node& root, GameHud& hud) {
     lockIcon.SetAnchoredPosition({0, 16});
     Node& lv = locked.AddUiChild("lv");
     lv.Place({0.5f, 0}, {0, 40}, {170, 46});
-    data::ToolJson* tool = data::ToolJson::Find(id);
+    ToolJson* tool = ToolJson::Find(id);
     kit::Text(lv, tool ? fmt::format("Lv {}", CommonExtensions::GetIntNumber(tool->lv)) : "",
               {.size = 36, .color = kit::kWhite, .outline = 4});
     for (auto* g : locked.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
@@ -353,7 +353,7 @@ class HudBinder : public engine::Component {
 
 void BuildGameScene(Node& root) {
   engine::World& world = root.GetWorld();
-  if (data::RecordMgr::Ins()) {
+  if (RecordMgr::Ins()) {
     int level = 1;
     if (GameDataConfig* config = GameDataConfig::Ins()) level = std::max(1, config->GetLevelInt());
     GrantTaughtBoosters(level);

@@ -124,7 +124,7 @@ void GoodPrefab::SetDrawOrder(int order) {
   }
 }
 
-void GoodPrefab::SetGridItem(data::GridItem* item, bool changeItem) {
+void GoodPrefab::SetGridItem(GridItem* item, bool changeItem) {
   gridItem = item;
   if (changeItem) ApplyLook(true);
 }

@@ -13,9 +13,9 @@
 #include "engine/node.h"
 #include "engine/ref.h"
 
-namespace data {
+namespace larder {
 struct GridItem;
-}
+}  // namespace larder
 
 namespace engine {
 class Animator;
@@ -33,7 +33,7 @@ class GoodPrefab : public engine::Component {
  public:
   int id = 0;
   engine::Ref<Grid> grid;
-  data::GridItem* gridItem = nullptr;
+  GridItem* gridItem = nullptr;
   int layerIdx = 0;
   bool isOpenLight = false;
   bool isCollectItem = false;
@@ -47,7 +47,7 @@ class GoodPrefab : public engine::Component {
   int moveLayers = 0;
 
   // Kind and looks.
-  void SetGridItem(data::GridItem* item, bool changeItem);
+  void SetGridItem(GridItem* item, bool changeItem);
   void UpdateMaterial();
   void OpenLight();
   void CloseLight();

@@ -188,13 +188,13 @@ void GridGroupAd::Destory() {
 }
 
 void GridGroupAd::UpdateADState() {
-  if (!data::RecordMgr::Ins() || !adObject) return;
+  if (!RecordMgr::Ins() || !adObject) return;
   auto ads = GameplayPorts::Of(GetWorld()).Ads();
   if (!badgeBound_ && ads) {
     for (const std::string& placement : ads->RestrictedPlacements()) {
       if (placement != unlock_container) continue;
-      dailyCountData = data::RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(unlock_container, true);
-      if (auto* row = data::ConfigJson::Get("Video_Of_Level")) dailyCountData->SetMaxCount(row->GetIntVal());
+      dailyCountData = RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(unlock_container, true);
+      if (auto* row = ConfigJson::Get("Video_Of_Level")) dailyCountData->SetMaxCount(row->GetIntVal());
       badgeBound_ = true;
     }
   }

@@ -11,9 +11,9 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 
-namespace data {
+namespace larder {
 class DailyCountData;
-}
+}  // namespace larder
 namespace engine {
 class Label;
 }
@@ -31,7 +31,7 @@ class GridGroupAd : public engine::Component {
   engine::Ref<engine::Node> skeleton;
   engine::Ref<engine::Node> adObject;
   engine::Ref<engine::Label> lifeLabel;
-  std::shared_ptr<data::DailyCountData> dailyCountData;
+  std::shared_ptr<DailyCountData> dailyCountData;
 
   void SetLife(int newLife);
   void UpdateLife();

@@ -10,7 +10,7 @@ ResManager* ResManager::GetEditorIns(engine::World& world) {
   return ins_.Get();
 }
 
-std::optional<GoodsMaterial> ResManager::GetMaterial(const data::GridItem& item, GoodsLight light) {
+std::optional<GoodsMaterial> ResManager::GetMaterial(const GridItem& item, GoodsLight light) {
   if (item.na.empty()) {
     engine::Log::Warning("GridItem : {}", item.na);
     return std::nullopt;

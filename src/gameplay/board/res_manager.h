@@ -11,9 +11,9 @@
 #include "engine/world.h"
 #include "gameplay/board/board_types.h"
 
-namespace data {
+namespace larder {
 struct GridItem;
-}
+}  // namespace larder
 
 namespace larder {
 
@@ -34,7 +34,7 @@ class ResManager : public engine::Component {
   std::map<GridType, engine::Template> gridGroups;
 
   // A missing kind name is reported and gives none.
-  static std::optional<GoodsMaterial> GetMaterial(const data::GridItem& item, GoodsLight light = GoodsLight::Lit);
+  static std::optional<GoodsMaterial> GetMaterial(const GridItem& item, GoodsLight light = GoodsLight::Lit);
   // The template of a shelf type, or an empty one (a miss is remembered too).
   const engine::Template& GetGridGroupTemplate(GridType gt);
 

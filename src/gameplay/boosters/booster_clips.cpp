@@ -47,7 +47,7 @@ void BoosterEffect::Hide() const {
 }
 
 int ToolVal(const std::string& key) {
-  data::ToolJson* tool = data::ToolJson::Find(key);
+  ToolJson* tool = ToolJson::Find(key);
   return tool ? tool->val : 0;
 }
 
@@ -200,7 +200,7 @@ void UIGameItemDestory1::DoOneGroup(bool callFinish) {
     return;
   }
   std::vector<GoodPrefab*> triple = *found;
-  data::GridItem* kind = triple.front()->gridItem;
+  GridItem* kind = triple.front()->gridItem;
   for (GoodPrefab* g : triple) {
     Grid* slot = g->GetGrid();
     if (!slot) continue;
@@ -327,15 +327,15 @@ void UIGameItemChange::OnLogic() {
       if (g) onBoard.push_back(g->GetGridItemId());
     }
   }
-  std::vector<data::GridItem*> kinds;
-  if (auto* rows = LevelRows<data::GridItem>()) {
+  std::vector<GridItem*> kinds;
+  if (auto* rows = LevelRows<GridItem>()) {
     for (auto& k : *rows) {
       if (!k->IsCollectItem() && std::find(onBoard.begin(), onBoard.end(), k->id) == onBoard.end()) {
         kinds.push_back(k.get());
       }
     }
   }
-  data::GridItem* target = ListExtensions::Random(kinds, GetWorld().Rng());
+  GridItem* target = ListExtensions::Random(kinds, GetWorld().Rng());
   // Without a kind left to turn them into, nothing is marked: the goods keep their kinds and looks.
   SearchResult result = target ? GetChangeGoods() : SearchResult{};
   std::vector<GoodPrefab*> goods = result.GetGoodPrefabs();
@@ -362,7 +362,7 @@ void UIGameItemChange::OnLogic() {
   });
 }
 
-void UIGameItemChange::FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, data::GridItem* target) {
+void UIGameItemChange::FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, GridItem* target) {
   BoardEffects* fx = BoardEffects::Ins();
   if (!fx || !fx->effectFolder || !effects.node) return;
   const glm::vec3 from = effects.node->WorldPosition();

@@ -16,9 +16,9 @@
 #include "engine/ref.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 
-namespace data {
+namespace larder {
 struct GridItem;
-}
+}  // namespace larder
 
 namespace larder {
 
@@ -94,7 +94,7 @@ class UIGameItemChange : public UIGameLogicClip {
   void OnLogic() override;
 
  private:
-  void FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, data::GridItem* target);
+  void FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, GridItem* target);
 };
 
 class UIGameItemRefresh : public UIGameLogicClip {

@@ -21,7 +21,7 @@ void GameHintTools::OnUpdate() {
 void GameHintTools::OnGameHint() {
   std::vector<std::string> candidates;
   for (const std::string& id : itemButtonPacks) {
-    data::ToolJson* tool = data::ToolJson::Find(id);
+    ToolJson* tool = ToolJson::Find(id);
     if (!tool || !tool->IsUnLock() || id == "tol_08") continue;
     candidates.push_back(id);
     if (!hintChanges.contains(id)) hintChanges[id] = GetPercent(id, 0.3f);

@@ -68,8 +68,8 @@ void UIGameItemLogic::OnLogicStart() {
       if (self) self->OnItemUsed(id);
     });
   }
-  if (data::RecordMgr* records = data::RecordMgr::Ins(); records && records->resRecords->GetOnResUpdateEvent()) {
-    records->resRecords->GetOnResUpdateEvent()->Add(Host(), [self](std::string) {
+  if (RecordMgr* records = RecordMgr::Ins(); records && records->resRecords->GetOnResUpdateEvent()) {
+    records->resRecords->GetOnResUpdateEvent()->AddListener(Host(), [self](std::string) {
       if (self) self->OnToolCountUpdate();
     });
   }
@@ -87,8 +87,8 @@ void UIGameItemLogic::UpdateToolItems() {
     for (const std::string& id : GlobalParamLogic::useItemList) {
       engine::Log::Warning("-- 使用物品道具 : {}", id);
       if (std::find(usedItems.begin(), usedItems.end(), id) != usedItems.end()) continue;
-      auto* tool = data::ToolJson::Find(id);
-      data::RecordMgr* records = data::RecordMgr::Ins();
+      auto* tool = ToolJson::Find(id);
+      RecordMgr* records = RecordMgr::Ins();
       if (tool && tool->IsUnlimitUseTime()) {
         usedItems.push_back(id);
       } else if (records && records->resRecords->HasRes(id, 1)) {

@@ -45,7 +45,7 @@ void GameDifficultyLogic::UpdateGoods(GameLoadingData& gameData) {
 }
 
 void GameDifficultyLogic::DoDeepLayerExchange(GameLoadingData& gameData) {
-  data::LvConfig* row = gameData.lvConfig;
+  LvConfig* row = gameData.lvConfig;
   if (!row) return;
   int n = row->Lcpt();
   if (n <= 0) return;
@@ -108,7 +108,7 @@ void GameDifficultyLogic::DoDeepLayerExchange(GameLoadingData& gameData) {
 }
 
 void GameDifficultyLogic::DoSameLayerExchange(GameLoadingData& gameData) {
-  data::LvConfig* row = gameData.lvConfig;
+  LvConfig* row = gameData.lvConfig;
   if (!row) return;
   int p = row->Ldpt();
   if (p <= 0) return;

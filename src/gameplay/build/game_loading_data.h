@@ -10,11 +10,11 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 
-namespace data {
+namespace larder {
 struct LvConfig;
 struct LvGrid;
 struct GridItem;
-}  // namespace data
+}  // namespace larder
 
 namespace larder {
 
@@ -26,11 +26,11 @@ class LevelConfig;
 
 struct GameLoadingData {
   std::string lv;
-  data::LvConfig* lvConfig = nullptr;
-  data::LvGrid* lvGrid = nullptr;
+  LvConfig* lvConfig = nullptr;
+  LvGrid* lvGrid = nullptr;
   engine::Ref<LevelConfig> levelConfig;
-  std::vector<data::GridItem*> items;
-  data::GridItem* collects = nullptr;
+  std::vector<GridItem*> items;
+  GridItem* collects = nullptr;
   std::vector<GridGroup*> gridGroups;
   std::vector<GoodPrefab*> goodPrefabs;
   std::vector<GoodPrefab*> collectGoods;

@@ -81,8 +81,8 @@ void BuildDropDown(engine::Node& root, const LevelBlueprint& bp) {
 
 // The first level teaches the move: two goods wait beside an open slot, the third stands next door.
 void BuildTutorial(engine::Node& root) {
-  auto* kinds = LevelRows<data::GridItem>();
-  auto kind = [&](int id) -> data::GridItem* {
+  auto* kinds = LevelRows<GridItem>();
+  auto kind = [&](int id) -> GridItem* {
     if (!kinds) return nullptr;
     for (auto& k : *kinds) {
       if (k->id == id) return k.get();

@@ -49,9 +49,9 @@ void LevelResLoadLogic::SimilarPack::UpdateId() {
   id = std::to_string(x) + "_" + std::to_string(y);
 }
 
-std::vector<data::GridItem*> LevelResLoadLogic::GetGridItems(GameLoadingData& gameData) {
-  std::vector<data::GridItem*> pool;
-  auto* rows = LevelRows<data::GridItem>();
+std::vector<GridItem*> LevelResLoadLogic::GetGridItems(GameLoadingData& gameData) {
+  std::vector<GridItem*> pool;
+  auto* rows = LevelRows<GridItem>();
   if (!rows) return pool;
   const int level = gameData.lvConfig ? gameData.lvConfig->GetLevelInt() : 0;
   for (auto& kind : *rows) {
@@ -61,10 +61,10 @@ std::vector<data::GridItem*> LevelResLoadLogic::GetGridItems(GameLoadingData& ga
   return pool;
 }
 
-std::vector<std::pair<int, std::vector<data::GridItem*>>> LevelResLoadLogic::GetSimilarList(
-    const std::vector<data::GridItem*>& pool) {
-  std::vector<std::pair<int, std::vector<data::GridItem*>>> groups;
-  for (data::GridItem* k : pool) {
+std::vector<std::pair<int, std::vector<GridItem*>>> LevelResLoadLogic::GetSimilarList(
+    const std::vector<GridItem*>& pool) {
+  std::vector<std::pair<int, std::vector<GridItem*>>> groups;
+  for (GridItem* k : pool) {
     if (k->sa <= 0) continue;
     auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == k->sa; });
     if (it == groups.end()) {
@@ -76,12 +76,11 @@ std::vector<std::pair<int, std::vector<data::GridItem*>>> LevelResLoadLogic::Get
   return groups;
 }
 
-std::vector<LevelResLoadLogic::SimilarPack> LevelResLoadLogic::GetSimilarPacks(
-    const std::vector<data::GridItem*>& group) {
+std::vector<LevelResLoadLogic::SimilarPack> LevelResLoadLogic::GetSimilarPacks(const std::vector<GridItem*>& group) {
   std::vector<SimilarPack> packs;
   std::set<std::string> seen;
-  for (data::GridItem* x : group) {
-    for (data::GridItem* y : group) {
+  for (GridItem* x : group) {
+    for (GridItem* y : group) {
       if (x == y) continue;
       SimilarPack p{"", x, y};
       p.UpdateId();
@@ -105,7 +104,7 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
     gameData.collectGoods.clear();
     return;
   }
-  data::LvConfig* row = gameData.lvConfig;
+  LvConfig* row = gameData.lvConfig;
   if (!row) return;
   engine::Random& rng = GetWorld().Rng();
   row->SetDifficultyAdjustment(DARecord::Load()->GetDifficultyAdjustments());
@@ -126,7 +125,7 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
     }
   }
   for (int i = 0; i < row->Es(); ++i) {
-    data::GridItem* kind = ListExtensions::RandomAndRemove(originGridItems, rng);
+    GridItem* kind = ListExtensions::RandomAndRemove(originGridItems, rng);
     if (!kind) continue;
     items.push_back(kind);
     items.push_back(kind);
@@ -160,25 +159,25 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
       ++i;
     }
   }
-  std::vector<data::GridItem*> candidates;
-  for (data::GridItem* k : originGridItems) {
+  std::vector<GridItem*> candidates;
+  for (GridItem* k : originGridItems) {
     if (k->gr > 0 && k->IsUnlock() && std::find(items.begin(), items.end(), k) == items.end()) candidates.push_back(k);
   }
   ListExtensions::Shuffle(candidates, rng, 1);
   const int greenCount =
       static_cast<int>(static_cast<float>(row->Grp()) / 100.0f * static_cast<float>((row->et - 3 * row->ce) / 3));
-  std::vector<data::GridItem*> greens;
+  std::vector<GridItem*> greens;
   for (int i = 0; i < greenCount && !candidates.empty(); ++i) {
-    data::GridItem* k = candidates.back();
+    GridItem* k = candidates.back();
     candidates.pop_back();
     greens.push_back(k);
     items.push_back(k);
   }
-  std::set<data::GridItem*> used(items.begin(), items.end());
-  std::vector<data::GridItem*> pool;
+  std::set<GridItem*> used(items.begin(), items.end());
+  std::vector<GridItem*> pool;
   while (items.size() < target) {
     if (pool.empty()) {
-      for (data::GridItem* k : originGridItems) {
+      for (GridItem* k : originGridItems) {
         if (!k->IsCollectItem() && !used.contains(k)) pool.push_back(k);
       }
       ListExtensions::Shuffle(pool, rng, 1);
@@ -188,14 +187,14 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
       engine::Log::Warning("???");
       break;
     }
-    data::GridItem* k = ListExtensions::RandomAndRemove(pool, rng);
+    GridItem* k = ListExtensions::RandomAndRemove(pool, rng);
     items.push_back(k);
     used.insert(k);
   }
   // Doubled, similar and green kinds grow with the difficulty; a level holds et goods all the same, so the
   // entries past et / 3 go as whole triples (the collect kind stays).
   while (items.size() > target) {
-    auto last = std::find_if(items.rbegin(), items.rend(), [&](data::GridItem* k) { return k != gameData.collects; });
+    auto last = std::find_if(items.rbegin(), items.rend(), [&](GridItem* k) { return k != gameData.collects; });
     if (last == items.rend()) break;
     std::erase(greens, *last);
     items.erase(std::next(last).base());
@@ -216,7 +215,7 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
     }
   }
   int serial = 0;
-  for (data::GridItem* kind : items) {
+  for (GridItem* kind : items) {
     if (kind == gameData.collects) continue;
     bool green = std::find(greens.begin(), greens.end(), kind) != greens.end();
     if (green) std::erase(greens, kind);
@@ -250,7 +249,7 @@ void GameADGridGroupLogic::OnLogicInit(GameLoadingData& gameData) {
 
 void GameADGridGroupLogic::InitADGridGroup(GameLoadingData& gameData) {
   gameData.ads.clear();
-  data::LvConfig* row = gameData.lvConfig;
+  LvConfig* row = gameData.lvConfig;
   if (!row) return;
   engine::Random& rng = GetWorld().Rng();
   std::vector<GridGroup*> candidates;

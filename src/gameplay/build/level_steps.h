@@ -28,19 +28,18 @@ class LevelResLoadLogic : public BaseGameLogic {
  public:
   struct SimilarPack {
     std::string id;
-    data::GridItem* a = nullptr;
-    data::GridItem* b = nullptr;
+    GridItem* a = nullptr;
+    GridItem* b = nullptr;
     void UpdateId();
   };
 
-  std::vector<data::GridItem*> originGridItems;
-  std::vector<data::GridItem*> items;
+  std::vector<GridItem*> originGridItems;
+  std::vector<GridItem*> items;
 
   void OnLogicInit(GameLoadingData& gameData) override;
-  std::vector<data::GridItem*> GetGridItems(GameLoadingData& gameData);
-  static std::vector<std::pair<int, std::vector<data::GridItem*>>> GetSimilarList(
-      const std::vector<data::GridItem*>& pool);
-  static std::vector<SimilarPack> GetSimilarPacks(const std::vector<data::GridItem*>& group);
+  std::vector<GridItem*> GetGridItems(GameLoadingData& gameData);
+  static std::vector<std::pair<int, std::vector<GridItem*>>> GetSimilarList(const std::vector<GridItem*>& pool);
+  static std::vector<SimilarPack> GetSimilarPacks(const std::vector<GridItem*>& group);
   GoodPrefab* CreateGoodPrefab();
 };
 

@@ -9,9 +9,8 @@
 
 namespace larder {
 
-std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows,
-                                        const std::vector<data::LvGrid*>& grids,
-                                        const std::vector<data::DifficultyAdjustment*>& steps,
+std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, const std::vector<LvGrid*>& grids,
+                                        const std::vector<DifficultyAdjustment*>& steps,
                                         const std::vector<LevelBlueprint>& boards, const LevelValidation& options) {
   std::vector<std::string> out;
   if (options.requireLoopRows && rows.size() <= 300) {
@@ -27,7 +26,7 @@ std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows
     topGrp += s->GetDifficultyAdjustmentValue("grp");
   }
   for (size_t i = 0; i < rows.size(); ++i) {
-    data::LvConfig& row = *rows[i];
+    LvConfig& row = *rows[i];
     const std::string expect = "lv_" + std::to_string(i + 1);
     if (row.lv != expect) out.push_back(fmt::format("LvConfig row {}: {} where {} belongs", i + 1, row.lv, expect));
     if (row.et <= 0 || row.et % 3 != 0)
@@ -44,7 +43,7 @@ std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows
       out.push_back(
           fmt::format("level {}: doubled, similar, green and collect kinds pass et / 3 at the top step", row.lv));
     }
-    auto grid = std::find_if(grids.begin(), grids.end(), [&](data::LvGrid* g) { return g->lv == row.lv; });
+    auto grid = std::find_if(grids.begin(), grids.end(), [&](LvGrid* g) { return g->lv == row.lv; });
     auto board = std::find_if(boards.begin(), boards.end(), [&](const LevelBlueprint& b) { return b.lv == row.lv; });
     if (grid == grids.end()) {
       out.push_back(fmt::format("level {}: no LvGrid row", row.lv));

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace data {
+namespace larder {
 struct LvConfig;
 struct LvGrid;
 struct DifficultyAdjustment;
-}  // namespace data
+}  // namespace larder
 
 namespace larder {
 
@@ -22,9 +22,8 @@ struct LevelValidation {
   bool requireLoopRows = true;
 };
 
-std::vector<std::string> ValidateLevels(const std::vector<data::LvConfig*>& rows,
-                                        const std::vector<data::LvGrid*>& grids,
-                                        const std::vector<data::DifficultyAdjustment*>& steps,
+std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, const std::vector<LvGrid*>& grids,
+                                        const std::vector<DifficultyAdjustment*>& steps,
                                         const std::vector<LevelBlueprint>& boards, const LevelValidation& options = {});
 
 }  // namespace larder

@@ -22,7 +22,7 @@ LARDER_RECORD_IO(DARecord)
 std::shared_ptr<DARecord> DARecord::Load() {
   auto& record = Instance();
   if (!record) {
-    record = data::LoadRecord<DARecord>();
+    record = LoadRecord<DARecord>();
     record->OnLoad();
     engine::Log::Warning("Load DARecord : {}", record->ls);
   }
@@ -38,7 +38,7 @@ void DARecord::OnSave() const {
 
 int DARecord::ClampValue(int newls) {
   if (minLs_ == 0 || maxLs_ == 0) {
-    if (auto* rows = LevelRows<data::DifficultyAdjustment>()) {
+    if (auto* rows = LevelRows<DifficultyAdjustment>()) {
       for (auto& r : *rows) {
         minLs_ = std::min(minLs_, r->ls);
         maxLs_ = std::max(maxLs_, r->ls);
@@ -64,9 +64,9 @@ void DARecord::OnGameLostEvent() {
   OnSave();
 }
 
-std::vector<data::DifficultyAdjustment*> DARecord::GetDifficultyAdjustments() {
-  std::vector<data::DifficultyAdjustment*> out;
-  auto* rows = LevelRows<data::DifficultyAdjustment>();
+std::vector<DifficultyAdjustment*> DARecord::GetDifficultyAdjustments() {
+  std::vector<DifficultyAdjustment*> out;
+  auto* rows = LevelRows<DifficultyAdjustment>();
   if (!rows) return out;
   for (auto& r : *rows) {
     if (ls > 0 && r->ls > 0 && r->ls <= ls) out.push_back(r.get());
@@ -80,13 +80,13 @@ std::vector<data::DifficultyAdjustment*> DARecord::GetDifficultyAdjustments() {
   return out;
 }
 
-data::ConfigJson* DARecordEventAdapter::GetConfigJson() {
-  if (!configJson_) configJson_ = data::ConfigJson::Get(configKey);
+ConfigJson* DARecordEventAdapter::GetConfigJson() {
+  if (!configJson_) configJson_ = ConfigJson::Get(configKey);
   return configJson_;
 }
 
 bool DARecordEventAdapter::Moves() {
-  data::ConfigJson* row = GetConfigJson();
+  ConfigJson* row = GetConfigJson();
   if (!row) return false;
   const int level = GameDataConfig::Ins() ? GameDataConfig::Ins()->GetLevelInt() : 0;
   return level >= row->GetIntVal();

@@ -10,14 +10,14 @@
 #include "framework/core/game_object_event.h"
 #include "gameplay/level/global_events.h"
 
-namespace data {
+namespace larder {
 struct DifficultyAdjustment;
 class ConfigJson;
-}  // namespace data
+}  // namespace larder
 
 namespace larder {
 
-class DARecord : public data::BaseRecords {
+class DARecord : public BaseRecords {
   LARDER_RECORD(DARecord)
 
  public:
@@ -31,7 +31,7 @@ class DARecord : public data::BaseRecords {
   void SetDA(int newDA);
   void OnGameWinEvent();
   void OnGameLostEvent();
-  std::vector<data::DifficultyAdjustment*> GetDifficultyAdjustments();
+  std::vector<DifficultyAdjustment*> GetDifficultyAdjustments();
   GameObjectEvent<>& GetOnDaChangedEvent() { return changed_; }
 
  private:
@@ -39,7 +39,7 @@ class DARecord : public data::BaseRecords {
   int maxLs_ = 0;
   GameObjectEvent<> changed_;
 };
-BOOST_DESCRIBE_STRUCT(DARecord, (data::BaseRecords), (ls))
+BOOST_DESCRIBE_STRUCT(DARecord, (BaseRecords), (ls))
 
 class DARecordEventAdapter : public GlobalEventAdapter {
  public:
@@ -48,11 +48,11 @@ class DARecordEventAdapter : public GlobalEventAdapter {
 
   void OnBeforeGameWinEvent(const std::string& levelId) override;
   void OnGameLostLifeEvent() override;
-  data::ConfigJson* GetConfigJson();
+  ConfigJson* GetConfigJson();
 
  private:
   bool Moves();
-  data::ConfigJson* configJson_ = nullptr;
+  ConfigJson* configJson_ = nullptr;
 };
 
 }  // namespace larder

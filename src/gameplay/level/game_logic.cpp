@@ -45,7 +45,7 @@ void GameLogic::LoadGame(bool /*isReloadGame*/) {
 }
 
 LevelConfig* GameLogic::LoadLevelData(const std::string& id) {
-  if (auto* rows = LevelRows<data::LvConfig>()) {
+  if (auto* rows = LevelRows<LvConfig>()) {
     for (auto& row : *rows) {
       if (CommonExtensions::Is(row->lv, id)) return LoadLevelData(*row);
     }
@@ -54,11 +54,11 @@ LevelConfig* GameLogic::LoadLevelData(const std::string& id) {
   return nullptr;
 }
 
-LevelConfig* GameLogic::LoadLevelData(data::LvConfig& row) {
+LevelConfig* GameLogic::LoadLevelData(LvConfig& row) {
   levelId = row.lv;
   lvConfig = &row;
   lvGrid = nullptr;
-  if (auto* grids = LevelRows<data::LvGrid>()) {
+  if (auto* grids = LevelRows<LvGrid>()) {
     for (auto& g : *grids) {
       if (g->lv == levelId) {
         lvGrid = g.get();
@@ -126,7 +126,7 @@ void GameLogic::OnSameItemAction(GridGroup& gridGroup, Grid* goodsGrid) {
   const bool solid = gridGroup.gridType == GridType::Solid;
   if (solid) gridGroup.MarkDestroy();
   if (running) running->CalculateCombo(removed, 0.45f);
-  data::GridItem* kind = removed.empty() ? nullptr : removed.front()->gridItem;
+  GridItem* kind = removed.empty() ? nullptr : removed.front()->gridItem;
   std::vector<engine::Ref<GoodPrefab>> held(removed.begin(), removed.end());
   engine::Ref<GridGroup> shelf(&gridGroup);
   Delay(0.4f, [held, kind] {
@@ -218,7 +218,7 @@ void GameLogic::OnGameWinAction() {
   if (isWin) return;
   isWin = true;
   GameRunningData* running = GameRunningData::Ins();
-  data::RecordMgr* records = data::RecordMgr::Ins();
+  RecordMgr* records = RecordMgr::Ins();
   const std::string wonId = running ? running->lv : levelId;
   if (running && !running->isTaskLevel) {
     if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnBeforeGameWinEvent().Invoke(wonId);
@@ -263,10 +263,10 @@ void GameDataConfig::OnCreate() {
 }
 
 void GameDataConfig::OnStart() {
-  if (data::RecordMgr* records = data::RecordMgr::Ins()) SetLevel(records->levelRecords->GetCurrentLevel());
+  if (RecordMgr* records = RecordMgr::Ins()) SetLevel(records->levelRecords->GetCurrentLevel());
 }
 
-void GameDataConfig::SetLevel(data::LvConfig* row) {
+void GameDataConfig::SetLevel(LvConfig* row) {
   _lvConfig = row;
   _levelId = row ? row->lv : "";
   UpdateGridItem();
@@ -280,7 +280,7 @@ int GameDataConfig::GetBuyItemCount(const std::string& toolId) const {
 }
 
 void GameDataConfig::UpdateGridItem() {
-  auto* rows = LevelRows<data::GridItem>();
+  auto* rows = LevelRows<GridItem>();
   if (!rows) return;
   const int level = GetLevelInt();
   for (auto& kind : *rows) {

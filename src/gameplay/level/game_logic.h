@@ -15,10 +15,10 @@
 #include "gameplay/board/board_types.h"
 #include "gameplay/build/game_loading_data.h"
 
-namespace data {
+namespace larder {
 struct LvConfig;
 struct LvGrid;
-}  // namespace data
+}  // namespace larder
 
 namespace larder {
 
@@ -36,8 +36,8 @@ class GameLogic : public engine::Component {
   bool useCustomSeed = false;
   int gameSeedOverride = -1;
   std::string levelId = "lv_1";
-  data::LvConfig* lvConfig = nullptr;
-  data::LvGrid* lvGrid = nullptr;
+  LvConfig* lvConfig = nullptr;
+  LvGrid* lvGrid = nullptr;
   engine::Ref<LevelConfig> levelConfig;
   std::shared_ptr<GameLoadingData> gameData;
   bool isWin = false;
@@ -48,7 +48,7 @@ class GameLogic : public engine::Component {
 
   void LoadGame(bool isReloadGame);
   LevelConfig* LoadLevelData(const std::string& id);
-  LevelConfig* LoadLevelData(data::LvConfig& row);
+  LevelConfig* LoadLevelData(LvConfig& row);
   void ReloadGame();
   void OnSameItemAction(GridGroup& gridGroup, Grid* goodsGrid);
   void OnNoItemAction(GridGroup& gridGroup, bool isDragOrItem);
@@ -61,7 +61,7 @@ class GameLogic : public engine::Component {
   void OnGameLostAction();
   static void SetRevive();
   static void ResetRevive();
-  GameObjectEvent<data::LvConfig*>& GetOnGameLoadEvent() { return onGameLoad_; }
+  GameObjectEvent<LvConfig*>& GetOnGameLoadEvent() { return onGameLoad_; }
 
  protected:
   void OnCreate() override;
@@ -69,7 +69,7 @@ class GameLogic : public engine::Component {
 
  private:
   static inline engine::Ref<GameLogic> ins_;
-  GameObjectEvent<data::LvConfig*> onGameLoad_;
+  GameObjectEvent<LvConfig*> onGameLoad_;
 };
 
 class GameDataConfig : public engine::Component {
@@ -78,13 +78,13 @@ class GameDataConfig : public engine::Component {
   int ExecutionOrder() const override { return -20; }
 
   std::string _levelId;
-  data::LvConfig* _lvConfig = nullptr;
+  LvConfig* _lvConfig = nullptr;
   std::string _taskLevel;
   std::map<std::string, int> buyItemCountCaches;
 
-  void SetLevel(data::LvConfig* row);
+  void SetLevel(LvConfig* row);
   const std::string& GetLevelId() const { return _levelId; }
-  data::LvConfig* GetLvConfig() const { return _lvConfig; }
+  LvConfig* GetLvConfig() const { return _lvConfig; }
   int GetLevelInt() const;
   bool HasTaskLevel() const { return !_taskLevel.empty(); }
   void ClearTaskLevel() { _taskLevel.clear(); }

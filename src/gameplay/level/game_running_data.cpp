@@ -43,7 +43,7 @@ void GameRunningData::InitGameData() {
   gameTotalTimes = lvConfig ? lvConfig->GetGameTimes() : 0;
   gameCurrentTimes = gameTotalTimes;
   comboJsons_.clear();
-  if (auto* rows = LevelRows<data::ComboJson>()) {
+  if (auto* rows = LevelRows<ComboJson>()) {
     for (auto& r : *rows) comboJsons_.push_back(r.get());
   }
   maxCombo = comboJsons_.empty() ? 0 : comboJsons_.back()->wheel;
@@ -92,12 +92,12 @@ void GameRunningData::CalculateCombo(const std::vector<GoodPrefab*>& sameGoods, 
   ++combo;
   comboTextIdx = (comboTextIdx + 1) % 9;
   if (comboJsons_.empty()) {
-    if (auto* rows = LevelRows<data::ComboJson>()) {
+    if (auto* rows = LevelRows<ComboJson>()) {
       for (auto& r : *rows) comboJsons_.push_back(r.get());
     }
     maxCombo = comboJsons_.empty() ? 0 : comboJsons_.back()->wheel;
   }
-  data::ComboJson* row = nullptr;
+  ComboJson* row = nullptr;
   if (combo < maxCombo) {
     for (auto* r : comboJsons_) {
       if (r->wheel == combo) {
@@ -129,10 +129,10 @@ void GameRunningData::AddStar(int star) {
   onStarChange_.Invoke();
 }
 
-data::GridItem* GameRunningData::GetCollectItem() {
+GridItem* GameRunningData::GetCollectItem() {
   if (!collectLooked_) {
     collectLooked_ = true;
-    if (auto* rows = LevelRows<data::GridItem>()) {
+    if (auto* rows = LevelRows<GridItem>()) {
       for (auto& r : *rows) {
         if (r->IsCollectItem()) {
           collectItem_ = r.get();
@@ -191,7 +191,7 @@ bool GameRunningData::CheckFinish() {
 bool GameRunningData::CheckSecondFailure() {
   if (!tol09Looked_) {
     tol09Looked_ = true;
-    tol09_ = data::ToolJson::Find("tol_09");
+    tol09_ = ToolJson::Find("tol_09");
   }
   if (!tol09_ || !tol09_->IsUnLock()) return false;
   int sum = 0;
@@ -360,7 +360,7 @@ void GameRunningData::UpdateADState() {
 }
 
 void GameRunningData::CallUseGameToolItem(const std::string& item, bool checkCount) {
-  data::RecordMgr* records = data::RecordMgr::Ins();
+  RecordMgr* records = RecordMgr::Ins();
   if (!records || !checkCount) {
     onItemUse_.Invoke(item);
     HideStuckPrompt();
@@ -387,12 +387,12 @@ void GameRunningData::CallUseGameToolItem(const std::string& item, bool checkCou
 
 bool GameRunningData::ShouldShowInterstitialAD() const {
   if (CommonExtensions::GetIntNumber(lv) < 4 || isShowInterstitialAD) return false;
-  if (auto* r = data::RecordMgr::Ins(); r && (r->HasNoInterstitial() || r->HasNoAD())) return false;
+  if (auto* r = RecordMgr::Ins(); r && (r->HasNoInterstitial() || r->HasNoAD())) return false;
   return true;
 }
 
 bool GameRunningData::ShouldShowBannerAD() const {
-  if (auto* r = data::RecordMgr::Ins(); r && (r->HasNoBanner() || r->HasNoAD())) return false;
+  if (auto* r = RecordMgr::Ins(); r && (r->HasNoBanner() || r->HasNoAD())) return false;
   return CommonExtensions::GetIntNumber(lv) > 1;
 }
 

@@ -12,13 +12,13 @@
 #include "framework/core/game_object_event.h"
 #include "gameplay/board/board_types.h"
 
-namespace data {
+namespace larder {
 struct LvConfig;
 struct LvGrid;
 struct GridItem;
 struct ComboJson;
 class ToolJson;
-}  // namespace data
+}  // namespace larder
 
 namespace larder {
 
@@ -36,8 +36,8 @@ class GameRunningData : public engine::Component {
   float goodsSpeed = 1;
   float autoHintTime = 15;
   std::string lv;
-  data::LvConfig* lvConfig = nullptr;
-  data::LvGrid* lvGrid = nullptr;
+  LvConfig* lvConfig = nullptr;
+  LvGrid* lvGrid = nullptr;
   float gameTotalTimes = 0;
   float gameCurrentTimes = 0;
   float gameLockedTimes = 0;
@@ -78,7 +78,7 @@ class GameRunningData : public engine::Component {
   void AddRealStar(int star) { starRealCount += star * starScale; }
   void AddCollect() { ++collectCount; }
   void UpdateCollectEvent() { onCollectUpdate_.Invoke(); }
-  data::GridItem* GetCollectItem();
+  GridItem* GetCollectItem();
   bool HasCollectItem();
   bool CheckGameFailure();
   bool IsGameFinish() const { return isGameFinish || goodPrefabs.empty(); }
@@ -122,10 +122,10 @@ class GameRunningData : public engine::Component {
   bool CheckSecondFailure();
   bool CheckFirstFailure();
   bool LastTripleLeft() const;
-  std::vector<data::ComboJson*> comboJsons_;
-  data::ToolJson* tol09_ = nullptr;
+  std::vector<ComboJson*> comboJsons_;
+  ToolJson* tol09_ = nullptr;
   bool tol09Looked_ = false;
-  data::GridItem* collectItem_ = nullptr;
+  GridItem* collectItem_ = nullptr;
   bool collectLooked_ = false;
   std::vector<Grid*> cacheGrids_;
   GameObjectEvent<> onStarChange_;

@@ -12,9 +12,9 @@
 #include "engine/ref.h"
 #include "framework/core/game_object_event.h"
 
-namespace data {
+namespace larder {
 struct GridItem;
-}
+}  // namespace larder
 
 namespace larder {
 
@@ -40,7 +40,7 @@ class GlobalEvents : public engine::Component {
   GameObjectEvent<>& GetOnGameWinEvent() { return win_; }
   GameObjectEvent<>& GetOnGameLostEvent() { return lost_; }
   GameObjectEvent<>& GetOnGameLostLifeEvent() { return lostLife_; }
-  GameObjectEvent<data::GridItem*>& GetOnGameCollectEvent() { return collect_; }
+  GameObjectEvent<GridItem*>& GetOnGameCollectEvent() { return collect_; }
   bool NeedBackToMainScene();
 
  protected:
@@ -54,7 +54,7 @@ class GlobalEvents : public engine::Component {
   GameObjectEvent<> win_;
   GameObjectEvent<> lost_;
   GameObjectEvent<> lostLife_;
-  GameObjectEvent<data::GridItem*> collect_;
+  GameObjectEvent<GridItem*> collect_;
 };
 
 enum class GlobalTaskType { None = 0, CollectItems = 1 };

@@ -7,11 +7,11 @@
 namespace larder {
 
 template <class T>
-data::Rows<T>* LevelRows() {
-  if (auto* level = data::JsonManager::Ins(); level && level->Serves(T::kTable)) {
+Rows<T>* LevelRows() {
+  if (auto* level = JsonManager::Ins(); level && level->Serves(T::kTable)) {
     if (auto* rows = level->GetJsonObjectArray<T>()) return rows;
   }
-  if (auto* main = data::JsonMgr::Ins(); main && main->Serves(T::kTable)) return main->GetJsonObjectArray<T>();
+  if (auto* main = JsonMgr::Ins(); main && main->Serves(T::kTable)) return main->GetJsonObjectArray<T>();
   return nullptr;
 }
 
