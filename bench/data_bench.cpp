@@ -12,6 +12,7 @@
 #include "data/data_managers.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "framework/scenes/loading_scenes.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ std::unique_ptr<engine::World> OpenGame(const std::string& saves) {
   auto world = std::make_unique<engine::World>();
   world->SetClock(std::make_shared<engine::ManualWallClock>());
   world->Batch([&] {
-    data::AddDataManagers(world->SceneRoot().AddChild("Managers"),
-                          {.tableFolder = LARDER_TABLES_DIR, .saveFolder = saves, .startCash = 500});
+    larder::AddPersistentGroup(
+        world->SceneRoot(),
+        larder::DataManagerTemplates({.tableFolder = LARDER_TABLES_DIR, .saveFolder = saves, .startCash = 500}));
   });
   world->Tick(1.0 / 60);
   return world;
@@ -37,19 +39,19 @@ std::unique_ptr<engine::World> OpenGame(const std::string& saves) {
 
 void CloseGame(std::unique_ptr<engine::World>& world) {
   world.reset();
-  data::JsonMgr::ClearCaches();
-  data::JsonManager::ClearCaches();
+  larder::JsonMgr::ClearCaches();
+  larder::JsonManager::ClearCaches();
 }
 
 // A well-played inventory: every booster, boxes, activity keys and flower-house items.
-void FillInventory(data::ResRecords& inventory) {
+void FillInventory(larder::ResRecords& inventory) {
   for (int i = 1; i <= 40; ++i) inventory.AddRes(fmt::format("tol_{:02}", i), i * 3, false);
 }
 
 void BM_SaveInventory(benchmark::State& state) {
   Scratch scratch;
   auto world = OpenGame(scratch.dir + "/saves");
-  auto& inventory = *data::RecordMgr::Ins()->resRecords;
+  auto& inventory = *larder::RecordMgr::Ins()->resRecords;
   FillInventory(inventory);
   for (auto _ : state) benchmark::DoNotOptimize(inventory.Save());
   CloseGame(world);
@@ -61,7 +63,7 @@ void BM_LoadTablesAndRecords(benchmark::State& state) {
   const std::string saves = scratch.dir + "/saves";
   {
     auto world = OpenGame(saves);
-    auto& records = *data::RecordMgr::Ins();
+    auto& records = *larder::RecordMgr::Ins();
     FillInventory(*records.resRecords);
     for (int i = 0; i < 30; ++i) records.unlockRecords->AddUnlock("_KGI_" + std::to_string(i));
     for (int i = 0; i < 20; ++i) records.keyValueRecords->SetKeyValAdd(fmt::format("tol_{:02}_buy", i), 1);
@@ -70,8 +72,8 @@ void BM_LoadTablesAndRecords(benchmark::State& state) {
   }
   for (auto _ : state) {
     auto world = OpenGame(saves);
-    auto problem = data::JsonMgr::Ins()->Validate();
-    auto levelProblem = data::JsonManager::Ins()->Validate();
+    auto problem = larder::JsonMgr::Ins()->Validate();
+    auto levelProblem = larder::JsonManager::Ins()->Validate();
     benchmark::DoNotOptimize(problem);
     benchmark::DoNotOptimize(levelProblem);
     CloseGame(world);

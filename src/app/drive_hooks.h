@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 namespace larder {
+
+// What a long command may do to the game through the real input path: window pixels, one frame a step.
+struct DriveActions {
+  std::function<void(glm::vec2 from, glm::vec2 to)> drag;
+  std::function<void(glm::vec2 at)> tap;
+  std::function<void(int frames)> frames;
+};
 
 struct DriveHooks {
   std::function<std::vector<std::string>()> openDialogs;
   // Adds fields such as "board" to a state reply.
   std::function<void(nlohmann::ordered_json&)> extendState;
   // Plays the current board to its end; returns "" or an error.
-  std::function<std::string()> solve;
+  std::function<std::string(const DriveActions&)> solve;
   // Plays as a newcomer until level `n` is next; returns "" or an error.
   std::function<std::string(int n)> campaign;
   // Extra tappable things that are not UI controls (name, window x, window y).

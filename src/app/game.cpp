@@ -5,20 +5,33 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/board_drive.h"
 #include "app/drive_hooks.h"
 #include "app/scenes/engine_sample.h"
+#include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "data/data_managers.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
 #include "framework/scenes/scene_names.h"
+#include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/da_record.h"
+#include "gameplay/level/game_logic.h"
+#include "gameplay/level/global_events.h"
 #include "mode3d/mode3d_scene.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
+#include "ui/sound/sound_tools.h"
 
 namespace larder {
+namespace {
+
+std::string TableFolder(const engine::AppConfig& config) { return config.assetsDir + "/tables"; }
+
+}  // namespace
 
 std::string FindAssetsDir() {
   std::error_code ec;
@@ -44,16 +57,37 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   return config;
 }
 
+std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
+  return ValidateDataTables(TableFolder(config));
+}
+
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers{SceneMgrTemplate(), AsyncTaskMgrTemplate()};
+  // The process-wide managers, created once in this order by the main loading scene. The records live in the
+  // data folder beside the preferences; a new player starts with 500 coins.
+  std::vector<NamedTemplate> managers = DataManagerTemplates(
+      {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
+  managers.push_back(SceneMgrTemplate());
+  managers.push_back(AsyncTaskMgrTemplate());
+  managers.push_back({"Sound", [](engine::Node& n) {
+                        n.Add<SoundTools>();
+                        n.Add<SoundMgr>();
+                      }});
+  managers.push_back({"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }});
+  managers.push_back({"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }});
+  managers.push_back({"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }});
+  managers.push_back({"GlobalEvents", [](engine::Node& n) {
+                        n.Add<GlobalEvents>();
+                        n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+                      }});
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
+  world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  InstallBoardDriveHooks();
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);

@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     std::printf("larder %s\n", LARDER_VERSION);
     return 0;
   }
-  auto made = engine::Application::Create(larder::MakeAppConfig(*options, false));
+  const engine::AppConfig config = larder::MakeAppConfig(*options, false);
+  if (auto problem = larder::CheckGameTables(config)) {
+    std::fprintf(stderr, "larder: %s\n", problem->c_str());
+    return 1;
+  }
+  auto made = engine::Application::Create(config);
   if (auto* e = std::get_if<std::string>(&made)) {
     std::fprintf(stderr, "larder: %s\n", e->c_str());
     return 1;

@@ -5,7 +5,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/node.h"
 
-namespace data {
+namespace larder {
 
 const std::vector<std::string>& MainTables() {
   static const std::vector<std::string> tables{"config", "tool",       "tolPack", "theme",    "role",
@@ -22,20 +22,28 @@ const std::vector<std::string>& LevelTables() {
   return tables;
 }
 
-void AddDataManagers(engine::Node& node, const DataSettings& settings) {
-  node.Add<JsonMgr>(TableSource{settings.tableFolder, MainTables()});
-  node.Add<IDQueryMgr>();
-  node.Add<RecordMgr>(RecordMgrSettings{settings.saveFolder, settings.startCash});
-  node.Add<JsonManager>(TableSource{settings.tableFolder, LevelTables()});
+std::vector<NamedTemplate> DataManagerTemplates(const DataSettings& settings) {
+  return {
+      {"JsonMgr",
+       [settings](engine::Node& node) { node.Add<JsonMgr>(TableSource{settings.tableFolder, MainTables()}); }},
+      {"IDQueryMgr", [](engine::Node& node) { node.Add<IDQueryMgr>(); }},
+      {"RecordMgr",
+       [settings](engine::Node& node) {
+         node.Add<RecordMgr>(RecordMgrSettings{settings.saveFolder, settings.startCash});
+       }},
+      {"JsonManager",
+       [settings](engine::Node& node) { node.Add<JsonManager>(TableSource{settings.tableFolder, LevelTables()}); }},
+  };
 }
 
-std::optional<std::string> ValidateDataTables() {
-  for (TableManager* manager :
-       {static_cast<TableManager*>(JsonMgr::Ins()), static_cast<TableManager*>(JsonManager::Ins())}) {
-    if (!manager) return "the table managers are missing";
-    if (auto problem = manager->Validate()) return problem;
+std::optional<std::string> ValidateDataTables(const std::string& tableFolder) {
+  for (const auto* tables : {&MainTables(), &LevelTables()}) {
+    // A cache of the check's own: the rows it parses are not the ones the managers will serve.
+    TableManager::Cache scratch;
+    TableManager reader(TableSource{tableFolder, *tables}, scratch);
+    if (auto problem = reader.Validate()) return problem;
   }
   return std::nullopt;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -1,5 +1,6 @@
-// The data managers as the persistent group creates them: JsonMgr and IDQueryMgr, then RecordMgr, then
-// JsonManager, each with the tables its callers read. The app names the table folder, the save folder and the
+// The data managers as the persistent group creates them, each on its own object and in this order: JsonMgr and
+// IDQueryMgr, then RecordMgr, then JsonManager, each with the tables its callers read; and the check of those
+// tables that the start-up runs before the first scene. The app names the table folder, the save folder and the
 // starting coins.
 #pragma once
 
@@ -7,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
+#include "framework/core/named_template.h"
 
-namespace data {
+namespace larder {
 
 struct DataSettings {
   std::string tableFolder;
   std::string saveFolder;
-  int startCash = 500;
+  int startCash = 0;
 };
 
 // The tables of the main manager and of the level manager.
 const std::vector<std::string>& MainTables();
 const std::vector<std::string>& LevelTables();
 
-// Adds the four managers to `node`; creation order follows their execution orders.
-void AddDataManagers(engine::Node& node, const DataSettings& settings);
+// The four manager templates in their creation order.
+std::vector<NamedTemplate> DataManagerTemplates(const DataSettings& settings);
 
-// Checks every table both managers serve; the first problem as one line naming the table and the row, which
-// the start-up reports before it exits.
-std::optional<std::string> ValidateDataTables();
+// Checks every table that either manager serves from `tableFolder`, without creating a manager or filling their
+// caches; the first problem as one line naming the table and the row.
+std::optional<std::string> ValidateDataTables(const std::string& tableFolder);
 
-}  // namespace data
+}  // namespace larder

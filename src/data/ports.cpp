@@ -1,10 +1,10 @@
 #include "data/ports.h"
 
-namespace data {
+namespace larder {
 
 Ports& DataPorts() {
   static Ports ports;
   return ports;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace larder {
 
 // Event payloads as the records fill them; the bridge adds the base fields and the payloads' own checks.
 class AnalyticsPort {
@@ -106,4 +106,4 @@ void WithPort(const std::weak_ptr<P>& port, F&& f) {
   if (auto p = port.lock()) f(*p);
 }
 
-}  // namespace data
+}  // namespace larder

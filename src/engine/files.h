@@ -1,5 +1,5 @@
 // Whole-file reads and crash-safe writes. A write goes to a temporary file that is flushed and renamed over the
-// old one, so a kill or a full disk leaves either the old file or the new one, never a torn one.
+// old one, so a kill, a full disk or a power cut leaves either the old file or the new one, never a torn one.
 #pragma once
 
 #include <optional>

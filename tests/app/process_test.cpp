@@ -12,91 +12,41 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "programs.h"
+
 extern char** environ;
 
 namespace {
 
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-// Runs a program with extra environment, feeding `input`; waits for it.
-Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                  const std::string& input = "") {
-  int in[2], out[2], err[2];
-  EXPECT_EQ(pipe(in), 0);
-  EXPECT_EQ(pipe(out), 0);
-  EXPECT_EQ(pipe(err), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  for (int fd : {in[1], out[0], err[0]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) {
-    const std::string kv = *e;
-    const std::string key = kv.substr(0, kv.find('='));
-    bool replaced = false;
-    for (const auto& x : env) replaced |= x.substr(0, x.find('=')) == key || x == "-" + key;
-    if (!replaced) envStore.push_back(kv);
-  }
-  for (const auto& x : env) {
-    if (x[0] != '-') envStore.push_back(x);
-  }
-  std::vector<char*> argv, envp;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (auto& e : envStore) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  Result r;
-  if (rc != 0) return r;
-  if (!input.empty()) EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(in[1]);
-  auto drain = [](int fd, std::string& to) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) to.append(buf, static_cast<size_t>(n));
-    close(fd);
-  };
-  drain(out[0], r.out);
-  drain(err[0], r.err);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return r;
-}
-
-int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
-
-class ProcessTest : public ::testing::Test {
- protected:
-  std::string dir;
-  const std::string game = LARDER_BUILD_DIR "/larder";
-  const std::string drive = LARDER_BUILD_DIR "/larder-drive";
-  void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() / ("larder-process-" + std::to_string(getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-              .string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-};
+using namespace larder::testing;
 
 TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
   std::ofstream(dir + "/not-a-folder") << "x";
-  std::filesystem::create_directories(dir + "/empty-assets");
+  // Good tables but no fonts, or fonts that do not load (the tables are checked before anything opens).
+  std::filesystem::create_directories(dir + "/fontless-assets");
   std::filesystem::create_directories(dir + "/broken-assets/fonts");
   for (const char* f : {"fredoka_semibold.ttf", "fredoka_bold.ttf", "wqy_microhei.ttc"}) {
     std::ofstream(dir + "/broken-assets/fonts/" + f) << "not a font";
+  }
+  for (const char* folder : {"/fontless-assets/tables", "/broken-assets/tables"}) {
+    std::filesystem::create_directory_symlink(assets + "/tables", dir + folder);
+  }
+  // The shipped assets with one damaged table row: a price that is no number.
+  std::filesystem::create_directories(dir + "/damaged-assets");
+  for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+    if (entry.path().filename() != "tables") {
+      std::filesystem::create_symlink(entry.path(), dir + "/damaged-assets/" + entry.path().filename().string());
+    }
+  }
+  std::filesystem::copy(assets + "/tables", dir + "/damaged-assets/tables");
+  {
+    const std::string tool = dir + "/damaged-assets/tables/tool.json";
+    std::ifstream in(tool);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string row = R"("id": "tol_03", "na": "Hammer", "lv": "lv_8", "gold": 100)";
+    ASSERT_NE(text.find(row), std::string::npos);
+    text.replace(text.find(row), row.size(), R"("id": "tol_03", "na": "Hammer", "lv": "lv_8", "gold": "cheap")");
+    std::ofstream(tool, std::ios::trunc) << text;
   }
   struct Case {
     std::vector<std::string> args;
@@ -109,11 +59,14 @@ TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
       {{game, "--size", "12"}, {}, "--size"},
       {{game, "--ads", "sometimes"}, {}, "ads"},
       {{game, "--data-dir", dir + "/not-a-folder"}, {}, "data folder"},
-      {{game, data}, {"LARDER_ASSETS=" + dir + "/empty-assets"}, "font"},
+      {{game, data}, {"LARDER_ASSETS=" + dir + "/fontless-assets"}, "font"},
       {{game, data}, {"LARDER_ASSETS=" + dir + "/broken-assets"}, "font"},
       {{game, data}, {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"}, "display"},
+      {{game, data}, {"LARDER_ASSETS=" + dir + "/damaged-assets"}, "table tool, row 2 (tol_03)"},
+      {{drive, data}, {"LARDER_ASSETS=" + dir + "/damaged-assets"}, "table tool, row 2 (tol_03)"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front() + ": " + c.says);
     const Result r = RunProgram(c.args, c.env);
     EXPECT_NE(r.code, 0) << c.args.back();
     EXPECT_EQ(Lines(r.err), 1) << r.err;

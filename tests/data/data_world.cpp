@@ -7,8 +7,9 @@
 
 #include "data/data_managers.h"
 #include "engine/files.h"
+#include "framework/scenes/loading_scenes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 std::atomic<int> gCounter{0};
@@ -37,8 +38,8 @@ void DataWorld::Start(int startCash) {
   world->SetClock(clock);
   world->Preferences().Open(dir + "/prefs.json");
   world->Batch([&] {
-    auto& node = world->SceneRoot().AddChild("Managers");
-    AddDataManagers(node, {.tableFolder = tables, .saveFolder = saves, .startCash = startCash});
+    AddPersistentGroup(world->SceneRoot(),
+                       DataManagerTemplates({.tableFolder = tables, .saveFolder = saves, .startCash = startCash}));
   });
   world->Tick(1.0 / 60);
 }
@@ -76,4 +77,4 @@ void DataWorld::SetClock(int hour, int minute, int second) {
 
 std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
 
-}  // namespace data::testing
+}  // namespace larder::testing

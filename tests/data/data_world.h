@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/world.h"
 
-namespace data::testing {
+namespace larder::testing {
 
 class DataWorld {
  public:
@@ -25,7 +25,8 @@ class DataWorld {
   std::shared_ptr<engine::ManualWallClock> clock;
   std::unique_ptr<engine::World> world;
 
-  // Opens the game: the managers are created and the first frame runs.
+  // Opens the game: the managers are created as the game's persistent group creates them, and the first frame
+  // runs.
   void Start(int startCash = 500);
   // Closes the game: the managers go and the table caches are dropped.
   void Stop();
@@ -47,4 +48,4 @@ class DataWorld {
 // The save-file bytes of a JSON text: the byte-order mark and the text.
 std::string Saved(const std::string& json);
 
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -8,7 +8,7 @@
 
 #include "data/ports.h"
 
-namespace data::testing {
+namespace larder::testing {
 
 struct FakeAnalytics : AnalyticsPort {
   std::vector<std::string> sent;
@@ -42,4 +42,4 @@ struct Connected {
   F* operator->() { return fake.get(); }
 };
 
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -3,7 +3,7 @@
 #include "data_world.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class InventoryTest : public ::testing::Test {
@@ -17,11 +17,11 @@ TEST_F(InventoryTest, GainsAndSpendsReportTheirEventsAndAnalytics) {
   Connected<AnalyticsPort, FakeAnalytics> analytics(DataPorts().analytics);
   engine::Node& owner = game.world->SceneRoot().AddChild("Bar");
   std::vector<std::string> updates, collected, spent;
-  Inventory().GetOnResUpdateEvent()->Add(owner, [&](std::string id) { updates.push_back(id); });
-  Inventory().GetOnCollectEvent().Add(
+  Inventory().GetOnResUpdateEvent()->AddListener(owner, [&](std::string id) { updates.push_back(id); });
+  Inventory().GetOnCollectEvent().AddListener(
       owner, [&](ItemPack p) { collected.push_back(fmt::format("{} {}", p.itemId, p.itemCount)); });
-  Inventory().GetOnCostEvent().Add(owner,
-                                   [&](ItemPack p) { spent.push_back(fmt::format("{} {}", p.itemId, p.itemCount)); });
+  Inventory().GetOnCostEvent().AddListener(
+      owner, [&](ItemPack p) { spent.push_back(fmt::format("{} {}", p.itemId, p.itemCount)); });
 
   Inventory().AddCash(30, false);  // no source set: only the user property
   AnalyticsSources::coinGet = "racing";
@@ -100,4 +100,4 @@ TEST_F(InventoryTest, CountsHaveNoFloorOnAddButSpendsNeverGoBelowZero) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -6,7 +6,7 @@
 #include "data_world.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 using engine::LocalTime;
@@ -202,4 +202,4 @@ TEST_F(LivesTest, ThePremiumPassRaisesTheMaximumWhileItIsBought) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

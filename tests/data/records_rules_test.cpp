@@ -13,7 +13,7 @@
 #include "engine/random.h"
 #include "fakes.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class RulesTest : public ::testing::Test {
@@ -45,7 +45,7 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
   auto& purchases = *R().purchaseRecords;
   int updates = 0;
   engine::Node& owner = game.world->SceneRoot().AddChild("Shop");
-  purchases.GetOnDataUpdateEvent().Add(owner, [&] { ++updates; });
+  purchases.GetOnDataUpdateEvent().AddListener(owner, [&] { ++updates; });
   purchases.GetPurchase("ShopJson3", true);
   EXPECT_FALSE(purchases.HasKey("ShopJson3"));
   purchases.AddPurchase("ShopJson7");
@@ -63,7 +63,7 @@ TEST_F(RulesTest, KeyValuesUnlocksAndPurchases) {
 TEST_F(RulesTest, DailyCountersStartAgainOnANewLocalDay) {
   auto& daily = *R().dailyCountRecords;
   int raised = 0;
-  daily.OnDailyDataUpdateEvent->Add([&] { ++raised; });
+  daily.OnDailyDataUpdateEvent->AddListener([&] { ++raised; });
   auto video = daily.GetDailyCountData("energy_get", true);
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(video->lastDate.Str(), "2026-01-05");
@@ -149,10 +149,21 @@ TEST_F(RulesTest, OnlineTimeSavesEveryThirtySecondsAndResetsEachDay) {
 }
 
 TEST_F(RulesTest, LevelsRunThroughTheNumberedRowsThenLoop) {
+  // Six rows of its own, whatever the shipped table holds.
+  game.Stop();
+  game.WriteTable("LvConfig", R"json([
+{"lv": "lv_1", "lvNum": "0", "time": 2.0, "es": 3, "et": 18, "ep": 4, "grp": 0, "ads": 0, "adt": 0, "ai": 0, "sec": 0, "ce": 0, "lcpt": 0, "lcmx": "", "ldpt": 0, "da": "0", "dm": ""},
+{"lv": "lv_2", "lvNum": "0", "time": 2.0, "es": 4, "et": 24, "ep": 4, "grp": 0, "ads": 0, "adt": 0, "ai": 0, "sec": 1, "ce": 0, "lcpt": 0, "lcmx": "1:2", "ldpt": 0, "da": "0", "dm": ""},
+{"lv": "lv_3", "lvNum": "0", "time": 1.45, "es": 5, "et": 30, "ep": 3, "grp": 10, "ads": 0, "adt": 0, "ai": 0, "sec": 1, "ce": 0, "lcpt": 10, "lcmx": "1:2;2:3", "ldpt": 10, "da": "1", "dm": "es=4"},
+{"lv": "lv_4", "lvNum": "0", "time": 1.3, "es": 6, "et": 36, "ep": 3, "grp": 10, "ads": 1, "adt": 5, "ai": 0, "sec": 2, "ce": 1, "lcpt": 15, "lcmx": "1:3;2:5", "ldpt": 15, "da": "es,grp,lcmx", "dm": "es=5,grp=5,lcmx2=2"},
+{"lv": "lv_5", "lvNum": "0", "time": 1.3, "es": 7, "et": 42, "ep": 2, "grp": 15, "ads": 1, "adt": 6, "ai": 0, "sec": 2, "ce": 0, "lcpt": 20, "lcmx": "1:3;2:5;3:2", "ldpt": 20, "da": "1", "dm": "es=6,sec=1"},
+{"lv": "lv_6", "lvNum": "0", "time": 1.15, "es": 8, "et": 48, "ep": 2, "grp": 20, "ads": 1, "adt": 6, "ai": 0, "sec": 3, "ce": 1, "lcpt": 25, "lcmx": "1:4;2:5;3:3", "ldpt": 20, "da": "1", "dm": "es=7,grp=10,ldpt=10"}
+])json");
+  game.Start();
   auto& levels = *R().levelRecords;
   EXPECT_EQ(levels.GetCurLevelId(), "lv_1");
   int raised = -1;
-  levels.OnIdxChangeEvent->Add([&](int idx) { raised = idx; });
+  levels.OnIdxChangeEvent->AddListener([&](int idx) { raised = idx; });
   levels.JumpToLvIdx(4);
   levels.GenNextLevelData();
   EXPECT_EQ(raised, 5);
@@ -326,4 +337,4 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

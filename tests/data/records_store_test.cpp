@@ -5,7 +5,7 @@
 #include "data_world.h"
 #include "engine/log.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class RecordStoreTest : public ::testing::Test {
@@ -148,7 +148,7 @@ TEST_F(RecordStoreTest, TimersTickOncePerSecondOfRealFrameTimeDroppingTheExcess)
   auto clip = game.Records().timeRecords->AddRecord("tol_03", 3600);
   engine::Node& owner = game.world->SceneRoot().AddChild("Button");
   int ticks = 0;
-  clip->GetOnUpdateEvent().Add(owner, [&] { ++ticks; });
+  clip->GetOnUpdateEvent().AddListener(owner, [&] { ++ticks; });
   game.world->Time().SetTimeScale(0);  // a tutorial pause stops the game clock, not the timers
   std::vector<int> seen;
   for (const double frame : {0.4, 0.7, 0.5, 1.5, 0.2}) {
@@ -207,4 +207,4 @@ TEST_F(RecordStoreTest, ASecondRecordManagerRemovesItselfWithoutLoading) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -7,7 +7,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data_world.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 TEST(ResJsonTest, KindsAndAmounts) {
@@ -144,7 +144,7 @@ TEST_F(RowsWithRecordsTest, ToolPricesRiseWithPurchasesUpToTheirCap) {
   }
   EXPECT_EQ(prices, (std::vector<int>{100, 200, 300, 400, 500, 500}));
   EXPECT_EQ(buyPrices, prices);
-  EXPECT_EQ(game.Records().keyValueRecords->GetValue("tol_test_buy")->value.Str(), "6");
+  EXPECT_EQ(game.Records().keyValueRecords->GetValue("tol_test_buy")->value, "6");
 
   auto* hammer = ToolJson::Find("tol_03");
   EXPECT_FALSE(hammer->UseOne(false));
@@ -219,4 +219,4 @@ TEST_F(RowsWithRecordsTest, ThemesAndSubElementsUpgradeWithDecorationStars) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

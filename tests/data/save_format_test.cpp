@@ -3,7 +3,7 @@
 #include "data/serial/fields.h"
 #include "data/serial/json_view.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 enum class Mood { Calm, Busy };
@@ -29,7 +29,7 @@ struct Sample : Base {
   Mood mood = Mood::Busy;
   std::vector<Inner> items;
   std::shared_ptr<Inner> child;
-  std::shared_ptr<OwnerEvent<>> ownerEvent;
+  std::shared_ptr<GameObjectEvent<>> ownerEvent;
   std::shared_ptr<PlainEvent<int>> plainEvent;
 };
 BOOST_DESCRIBE_STRUCT(Sample, (Base), (name, none, empty, count, ratio, on, mood, items, child, ownerEvent, plainEvent))
@@ -52,7 +52,7 @@ bool Read(std::string_view text, Sample& out, std::string& error) {
 TEST(SaveFormat, WritesOwnFieldsThenBasesCompactWithEnumsByNameAndEventShells) {
   Sample s;
   s.items = {Inner{4}, Inner{5}};
-  s.ownerEvent = std::make_shared<OwnerEvent<>>();
+  s.ownerEvent = std::make_shared<GameObjectEvent<>>();
   s.plainEvent = std::make_shared<PlainEvent<int>>();
   EXPECT_EQ(Write(s), R"({"name":"x","none":null,"empty":"","count":7,"ratio":2.0,"on":false,"mood":"Busy",)"
                       R"("items":[{"n":4},{"n":5}],"child":null,"ownerEvent":{},)"
@@ -125,4 +125,4 @@ TEST(SaveFormat, ParserRefusesDamagedTextsBeforeBuildingThem) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 #include "data/data_managers.h"
 #include "data_world.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 class TablesTest : public ::testing::Test {
@@ -20,7 +20,7 @@ class TablesTest : public ::testing::Test {
   DataWorld game;
 };
 
-TEST_F(TablesTest, ShippedTablesPassEveryCheck) { EXPECT_EQ(ValidateDataTables(), std::nullopt); }
+TEST_F(TablesTest, ShippedTablesPassEveryCheck) { EXPECT_EQ(ValidateDataTables(game.tables), std::nullopt); }
 
 TEST_F(TablesTest, AListAndAnArrayObjectGiveTheSameRowsCachedOnce) {
   game.Stop();
@@ -153,4 +153,4 @@ TEST_F(TablesTest, ASecondMainManagerRemovesItselfAndANewLevelManagerTakesOver) 
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

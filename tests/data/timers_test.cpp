@@ -4,7 +4,7 @@
 #include "data/serial/save_store.h"
 #include "data_world.h"
 
-namespace data::testing {
+namespace larder::testing {
 namespace {
 
 using engine::LocalTime;
@@ -126,4 +126,4 @@ TEST_F(TimersTest, ATimerLoadedFromItsTextsMovesFromTheStoredFinish) {
 }
 
 }  // namespace
-}  // namespace data::testing
+}  // namespace larder::testing

@@ -7,6 +7,7 @@
 
 #include "engine/world.h"
 #include "framework/core/game_object_event.h"
+#include "framework/core/plain_event.h"
 
 using namespace engine;
 using namespace larder;
@@ -136,6 +137,43 @@ TEST_F(EventTest, SavedFormIsAnEmptyObjectAndReadsBackWithoutListeners) {
   EXPECT_EQ(saved.dump(), "{}");
   saved.get_to(event);
   EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST_F(EventTest, PlainListenersAreRemovedByHandleAndTheWalkSkipsWhatWasRemoved) {
+  PlainEvent<int> event;
+  int second = 0;
+  // The first removes the second before the walk reaches it and adds a third, which waits for the next Invoke.
+  const int first = event.AddListener([&](int v) {
+    calls.push_back("first:" + std::to_string(v));
+    event.RemoveListener(second);
+    event.AddListener([&](int w) { calls.push_back("third:" + std::to_string(w)); });
+  });
+  second = event.AddListener([&](int v) { calls.push_back("second:" + std::to_string(v)); });
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first:1"}));
+  event.RemoveListener(first);
+  calls.clear();
+  event.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"third:2"}));
+  EXPECT_EQ(event.Count(), 1u);
+
+  // A callback may raise the event again and remove itself; each listener runs once per walk that reaches it.
+  PlainEvent<> nested;
+  int depth = 0;
+  int self = 0;
+  self = nested.AddListener([&] {
+    calls.push_back("outer");
+    if (depth++ == 0) nested.Invoke();
+    nested.RemoveListener(self);
+  });
+  nested.AddListener([&] { calls.push_back("inner"); });
+  calls.clear();
+  nested.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer", "outer", "inner", "inner"}));
+  EXPECT_EQ(nested.Count(), 1u);
+  nested.RemoveAllListeners();
+  nested.Invoke();
+  EXPECT_EQ(nested.Count(), 0u);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void Watch(PlatformWorld& game, const std::string& page, Tally& tally,
 }
 
 int ViewsToday(const std::string& page) {
-  auto counter = data::RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(page, false);
+  auto counter = RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(page, false);
   return counter ? counter->todayCount : 0;
 }
 
@@ -96,7 +96,7 @@ TEST(VideoCallbacksTest, NoVideoReadyFailsAtOnce) {
 
 TEST(VideoNoAdsTest, TheRewardComesAtOnceAndStillCounts) {
   PlatformWorld game;
-  data::RecordMgr::Ins()->resRecords->AddRes(data::KeyWords::Tool_NoAD, 1, false);
+  RecordMgr::Ins()->resRecords->AddRes(KeyWords::Tool_NoAD, 1, false);
   game.network->calls.clear();
   Tally tally;
   const int max = *VideoAd::DailyMax("unlock_container");
@@ -148,7 +148,7 @@ TEST(InterstitialTest, TheScreensStepRunsOnceWhetherOrNotAnAdShows) {
 
 TEST(InterstitialTest, TheSevenDayPeriodStopsInterstitialsAndTheBanner) {
   PlatformWorld game;
-  data::RecordMgr::Ins()->timeRecords->AddRecord(data::KeyWords::Tol_No_Banner_7d, 604800);
+  RecordMgr::Ins()->timeRecords->AddRecord(KeyWords::Tol_No_Banner_7d, 604800);
   game.network->calls.clear();
   EXPECT_FALSE(InterstitialAd::Ins()->HasAD("screen_success"));
   bool completed = false;

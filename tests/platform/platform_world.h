@@ -13,7 +13,7 @@ class PlatformWorld {
  public:
   PlatformWorld() { Start(); }
 
-  data::testing::DataWorld data;
+  testing::DataWorld data;
   std::shared_ptr<FakeAdNetwork> network;
 
   // Opens the game with a fresh network and lets the SDK report itself ready.

@@ -236,9 +236,13 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   const std::string profile =
       R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
       R"("headFramId":1,"teamIconId":"","teamName":""})";
+  // The three submissions are in flight together, so equal scores may arrive, and rank, in any order.
+  std::vector<std::string> got(lines.begin() + 13, lines.begin() + 16);
+  std::sort(got.begin(), got.end());
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(lines[12 + k], "查询固定榜分值信息成功RankingInfo{user_id='testUser" + std::to_string(k) +
-                                 "', scores=[500, 0], extends_info='" + profile + "'}");
+    EXPECT_EQ(got[static_cast<size_t>(k - 1)], "查询固定榜分值信息成功RankingInfo{user_id='testUser" +
+                                                   std::to_string(k) + "', scores=[500, 0], extends_info='" + profile +
+                                                   "'}");
   }
   EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
 

@@ -296,7 +296,9 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   }
   if (cmd == "solve") {
     if (!GetDriveHooks().solve) return Fail("no board to solve here");
-    const std::string e = GetDriveHooks().solve();
+    DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); }, [this](glm::vec2 p) { Tap(p); },
+                         [this](int n) { Frames(n); }};
+    const std::string e = GetDriveHooks().solve(actions);
     return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
   }
   if (cmd == "campaign") {

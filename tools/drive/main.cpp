@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
   engine::AppConfig config = larder::MakeAppConfig(*options, true);
   config.clock = clock;
   config.seed = seed;
+  if (auto problem = larder::CheckGameTables(config)) {
+    std::fprintf(stderr, "larder-drive: %s\n", problem->c_str());
+    return 1;
+  }
   auto made = engine::Application::Create(config);
   if (auto* e = std::get_if<std::string>(&made)) {
     std::fprintf(stderr, "larder-drive: %s\n", e->c_str());

@@ -14,7 +14,7 @@
 #include "data/config/rows/wheel_rows.h"
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 template <class T>
@@ -193,4 +193,4 @@ void AddDataTableChecks() {
   });
 }
 
-}  // namespace data
+}  // namespace larder

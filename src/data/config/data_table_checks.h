@@ -3,8 +3,8 @@
 // and ids unique across the id-addressed tables.
 #pragma once
 
-namespace data {
+namespace larder {
 
 void AddDataTableChecks();
 
-}  // namespace data
+}  // namespace larder

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace data {
+namespace larder {
 
 struct KeyWords {
   static constexpr std::string_view Tool_Gold = "tol_01";
@@ -25,4 +25,4 @@ struct KeyWords {
   static constexpr std::string_view ItemBox = "tolP";
 };
 
-}  // namespace data
+}  // namespace larder

@@ -6,12 +6,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
-namespace {
-
-RecordManager* gIns = nullptr;
-
-}  // namespace
+namespace larder {
 
 LARDER_RECORD_IO(ItemRecords)
 
@@ -37,20 +32,11 @@ std::map<std::string, std::shared_ptr<BaseRecords>>& RecordManager::Caches() {
   return caches;
 }
 
-RecordManager* RecordManager::Ins() { return gIns; }
-
 void RecordManager::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
-  Load();
+  if (ClaimIns(*this, SingletonRule::DestroyNewcomer)) Load();
 }
 
-void RecordManager::OnDestroy() {
-  if (gIns == this) gIns = nullptr;
-}
+void RecordManager::OnDestroy() { ReleaseIns(*this); }
 
 void RecordManager::Load() {
   const SaveStore* store = RecordEnv::Store();
@@ -79,4 +65,4 @@ void RecordManager::OnQuit() {
   if (saveOnQuit) Save();
 }
 
-}  // namespace data
+}  // namespace larder

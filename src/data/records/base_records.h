@@ -10,8 +10,9 @@
 
 #include "data/records/record_base.h"
 #include "engine/component.h"
+#include "framework/core/singleton.h"
 
-namespace data {
+namespace larder {
 
 struct GridItem;
 
@@ -39,7 +40,7 @@ class ItemRecords : public BaseRecords {
 };
 BOOST_DESCRIBE_STRUCT(ItemRecords, (BaseRecords), (unlockItems))
 
-class RecordManager final : public engine::Component {
+class RecordManager final : public engine::Component, public Singleton<RecordManager> {
  public:
   static constexpr std::string_view FirstStartKey = "app.firstStart";
 
@@ -47,7 +48,6 @@ class RecordManager final : public engine::Component {
   bool isSaving = false;
 
   int ExecutionOrder() const override { return -999; }
-  static RecordManager* Ins();
   // The cached member of type T, read under its class name on first use (OnLoad is not called).
   template <class T>
   static std::shared_ptr<T> Load() {
@@ -72,4 +72,4 @@ class RecordManager final : public engine::Component {
   static std::map<std::string, std::shared_ptr<BaseRecords>>& Caches();
 };
 
-}  // namespace data
+}  // namespace larder

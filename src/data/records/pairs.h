@@ -5,7 +5,7 @@
 
 #include "data/serial/text.h"
 
-namespace data {
+namespace larder {
 
 struct IdNum {
   Text id;
@@ -25,4 +25,4 @@ struct IdRec {
 };
 BOOST_DESCRIBE_STRUCT(IdRec, (), (id, rec))
 
-}  // namespace data
+}  // namespace larder

@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace data {
+namespace larder {
 namespace {
 
 std::set<std::string, std::less<>>& Names() {
@@ -36,4 +36,4 @@ bool RecordBase::SaveAs(std::string_view recordName, bool withType) const {
   return store->Write(recordName, ToJson(withType));
 }
 
-}  // namespace data
+}  // namespace larder

@@ -12,7 +12,7 @@
 #include "data/serial/save_store.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 
 class RecordBase : public std::enable_shared_from_this<RecordBase> {
  public:
@@ -71,14 +71,14 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   return record;
 }
 
-}  // namespace data
+}  // namespace larder
 
 // Inside a record class: its name and the writer of its field list (defined in the .cpp by LARDER_RECORD_IO).
 #define LARDER_RECORD(Class)                                     \
  public:                                                         \
   static constexpr std::string_view kName = #Class;              \
   std::string_view RecordName() const override { return kName; } \
-  void WriteFields(::data::SaveWriter& w) const override;
+  void WriteFields(::larder::SaveWriter& w) const override;
 
 #define LARDER_RECORD_IO(Class) \
-  void Class::WriteFields(::data::SaveWriter& w) const { ::data::WriteMembers(w, *this); }
+  void Class::WriteFields(::larder::SaveWriter& w) const { ::larder::WriteMembers(w, *this); }

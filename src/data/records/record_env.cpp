@@ -2,13 +2,28 @@
 
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 namespace {
+
+// Records that ask for the time with no manager alive get a fixed moment rather than the machine's clock.
+class UnboundClock final : public engine::WallClock {
+ public:
+  engine::LocalTime Now() const override {
+    if (!warned_) {
+      warned_ = true;
+      engine::Log::Error("Records asked for the time with no clock bound");
+    }
+    return {};
+  }
+  int64_t UtcMillis() const override { return 0; }
+
+ private:
+  mutable bool warned_ = false;
+};
 
 struct Bound {
   const SaveStore* store = nullptr;
   const engine::WallClock* clock = nullptr;
-  bool warned = false;
 };
 
 Bound& State() {
@@ -27,14 +42,9 @@ void RecordEnv::Unbind() { State() = Bound{}; }
 
 const SaveStore* RecordEnv::Store() { return State().store; }
 
-engine::LocalTime RecordEnv::Now() {
-  auto& s = State();
-  if (s.clock) return s.clock->Now();
-  if (!s.warned) {
-    s.warned = true;
-    engine::Log::Error("Records asked for the time with no clock bound");
-  }
-  return {};
+const engine::WallClock& RecordEnv::Clock() {
+  static const UnboundClock unbound;
+  return State().clock ? *State().clock : unbound;
 }
 
-}  // namespace data
+}  // namespace larder

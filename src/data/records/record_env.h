@@ -4,7 +4,7 @@
 
 #include "engine/clock.h"
 
-namespace data {
+namespace larder {
 
 class SaveStore;
 
@@ -13,8 +13,9 @@ class RecordEnv {
   static void Bind(const SaveStore* store, const engine::WallClock* clock);
   static void Unbind();
   static const SaveStore* Store();
-  // The local wall clock now; the start of 1970 (logged once) when nothing is bound.
-  static engine::LocalTime Now();
+  // The bound local wall clock; while none is bound, one that stands at the start of 1970 (logged once).
+  static const engine::WallClock& Clock();
+  static engine::LocalTime Now() { return Clock().Now(); }
 };
 
-}  // namespace data
+}  // namespace larder

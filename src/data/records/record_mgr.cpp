@@ -6,11 +6,10 @@
 #include "engine/node.h"
 #include "engine/stable_sort.h"
 #include "engine/world.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
-
-RecordMgr* gIns = nullptr;
 
 // The main records in their binding load order, each with its post-load steps.
 struct Step {
@@ -138,22 +137,17 @@ RecordMgr::RecordMgr(RecordMgrSettings settings)
   themeEleRecord = std::make_shared<ThemeEleRecord>();
 }
 
-RecordMgr* RecordMgr::Ins() { return gIns; }
-
 void RecordMgr::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
+  // A second manager goes before it loads anything: the live records are never loaded twice.
+  if (!ClaimIns(*this, SingletonRule::DestroyNewcomer)) return;
   active_ = true;
   RecordEnv::Bind(&store_, &GetWorld().Clock());
   Load();
 }
 
 void RecordMgr::OnDestroy() {
-  if (gIns != this) return;
-  gIns = nullptr;
+  if (Ins() != this) return;
+  ReleaseIns(*this);
   RecordEnv::Unbind();
 }
 
@@ -184,7 +178,7 @@ void RecordMgr::FirstStart() {
   // A flag file that exists but cannot be read still says that a first start happened.
   if (store_.ReadBool(FirstStartKey, false, true)) return;
   auto& prefs = GetWorld().Preferences();
-  prefs.SetString(std::string(FirstStartKeyTime), RecordEnv::Now().Format());
+  prefs.SetString(std::string(FirstStartKeyTime), CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now()));
   // Flushed at once: a first-start time that never reaches the disk would read as "now" for ever.
   prefs.Save();
   store_.WriteBool(FirstStartKey, true);
@@ -229,13 +223,9 @@ void RecordMgr::Clear() {
 }
 
 engine::LocalTime RecordMgr::GetFirstStartTime() const {
-  engine::LocalTime moment;
-  const auto& prefs = GetWorld().Preferences();
-  if (prefs.HasKey(std::string(FirstStartKeyTime)) &&
-      engine::LocalTime::Parse(prefs.GetString(std::string(FirstStartKeyTime)), moment)) {
-    return moment;
-  }
-  return RecordEnv::Now();
+  // Without a stored moment, or with one that does not read, the first start is now.
+  const std::string stored = GetWorld().Preferences().GetString(std::string(FirstStartKeyTime));
+  return CommonExtensions::ToDateTime(stored, RecordEnv::Clock()).value_or(RecordEnv::Now());
 }
 
 void RecordMgr::SetUserName(std::string_view newName, bool callUpdateEvent) {
@@ -270,8 +260,8 @@ std::string RecordMgr::GetAvatarSprite(std::string_view avatarName) const {
   return found ? std::string(avatarName) : std::string();
 }
 
-OwnerEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
-  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
+  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onUserDataUpdateEvent_;
 }
 
@@ -295,4 +285,4 @@ std::string RecordMgr::GiveAName(engine::Random& rng) {
   return GiveAName(rng, typeName[static_cast<size_t>(rng.Range(0, static_cast<int>(typeName.size())))]);
 }
 
-}  // namespace data
+}  // namespace larder

@@ -24,19 +24,20 @@
 #include "data/records/timers/time_records.h"
 #include "data/serial/save_store.h"
 #include "engine/component.h"
+#include "framework/core/singleton.h"
 
 namespace engine {
 class Random;
 }
 
-namespace data {
+namespace larder {
 
 struct RecordMgrSettings {
   std::string saveFolder;
   int startCash = 0;
 };
 
-class RecordMgr final : public engine::Component {
+class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
  public:
   static constexpr std::string_view FirstStartKey = "app.firstStart";
   static constexpr std::string_view FirstStartKeyTime = "app.firstStartTime";
@@ -58,7 +59,6 @@ class RecordMgr final : public engine::Component {
 
   explicit RecordMgr(RecordMgrSettings settings);
   int ExecutionOrder() const override { return -100; }
-  static RecordMgr* Ins();
 
   int startCash = 0;
   std::shared_ptr<TimeRecords> timeRecords;
@@ -105,7 +105,7 @@ class RecordMgr final : public engine::Component {
   // The name of the avatar picture when the avatar set holds it, else "".
   std::string GetUserAvatarSprite() const { return GetAvatarSprite(GetUserAvatarName("UserAvatar")); }
   std::string GetAvatarSprite(std::string_view avatarName) const;
-  OwnerEvent<>& GetOnUserDataUpdateEvent();
+  GameObjectEvent<>& GetOnUserDataUpdateEvent();
 
   bool HasNoAD() const;
   bool HasNoInterstitial() const;
@@ -131,8 +131,8 @@ class RecordMgr final : public engine::Component {
   bool isFirstStart_ = false;
   bool hasNoAD_ = false;
   bool active_ = false;
-  std::shared_ptr<OwnerEvent<>> onUserDataUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> onUserDataUpdateEvent_;
   std::map<std::string, std::shared_ptr<RecordBase>> registered_;
 };
 
-}  // namespace data
+}  // namespace larder

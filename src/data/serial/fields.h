@@ -17,12 +17,13 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
-#include "data/events.h"
 #include "data/serial/json_view.h"
 #include "data/serial/save_writer.h"
 #include "data/serial/text.h"
+#include "framework/core/game_object_event.h"
+#include "framework/core/plain_event.h"
 
-namespace data {
+namespace larder {
 
 template <class T>
 concept Described = boost::describe::has_describe_members<T>::value;
@@ -58,8 +59,8 @@ void WriteValue(SaveWriter& w, E v) {
   }
 }
 
-template <class... A>
-void WriteValue(SaveWriter& w, const std::shared_ptr<OwnerEvent<A...>>& v) {
+template <class Owner, class... A>
+void WriteValue(SaveWriter& w, const std::shared_ptr<OwnerKeyedEvent<Owner, A...>>& v) {
   if (v) {
     w.Raw("{}");
   } else {
@@ -197,8 +198,8 @@ bool ReadValue(JsonView v, E& out, ReadError& err) {
 }
 
 // Events are rebuilt after loading: whatever the file holds is not used.
-template <class... A>
-bool ReadValue(JsonView, std::shared_ptr<OwnerEvent<A...>>&, ReadError&) {
+template <class Owner, class... A>
+bool ReadValue(JsonView, std::shared_ptr<OwnerKeyedEvent<Owner, A...>>&, ReadError&) {
   return true;
 }
 template <class... A>
@@ -281,4 +282,4 @@ bool ReadValue(JsonView v, T& out, ReadError& err) {
   return ReadMembers(v, out, err);
 }
 
-}  // namespace data
+}  // namespace larder

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace data {
+namespace larder {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -153,4 +153,4 @@ bool JsonDocument::Parse(std::string_view text, std::string& error, const ParseL
 
 JsonView JsonDocument::Root() const { return JsonView(root_.get()); }
 
-}  // namespace data
+}  // namespace larder

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace data {
+namespace larder {
 
 class JsonView {
  public:
@@ -67,4 +67,4 @@ class JsonDocument {
   std::unique_ptr<nlohmann::ordered_json> root_;
 };
 
-}  // namespace data
+}  // namespace larder

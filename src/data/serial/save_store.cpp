@@ -5,7 +5,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 
-namespace data {
+namespace larder {
 
 SaveStore::SaveStore(std::string folder, ParseLimits limits) : folder_(std::move(folder)), limits_(limits) {}
 
@@ -68,4 +68,4 @@ bool SaveStore::ReadBool(std::string_view id, bool whenMissing, bool whenBad) co
   return whenBad;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 
 #include "data/serial/json_view.h"
 
-namespace data {
+namespace larder {
 
 class SaveStore {
  public:
@@ -41,4 +41,4 @@ class SaveStore {
   ParseLimits limits_;
 };
 
-}  // namespace data
+}  // namespace larder

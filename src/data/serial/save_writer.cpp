@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace data {
+namespace larder {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -181,4 +181,4 @@ void SaveWriter::AppendQuoted(std::string_view value) {
   out_ += '"';
 }
 
-}  // namespace data
+}  // namespace larder

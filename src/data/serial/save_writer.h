@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace larder {
 
 class SaveWriter {
  public:
@@ -36,4 +36,4 @@ class SaveWriter {
   bool afterKey_ = false;
 };
 
-}  // namespace data
+}  // namespace larder

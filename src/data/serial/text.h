@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace larder {
 
 class Text {
  public:
@@ -34,7 +34,4 @@ class Text {
   bool null_ = true;
 };
 
-// The id and key equality of the whole game: ordinal, case-sensitive, and an absent text equals an empty one.
-inline bool Is(std::string_view a, std::string_view b) { return a == b; }
-
-}  // namespace data
+}  // namespace larder

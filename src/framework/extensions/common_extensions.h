@@ -59,6 +59,9 @@ class CommonExtensions {
   static std::optional<float> GetFloatNumber(std::string_view numStr);
   // "30s", "5m", "2h" or plain seconds.
   static std::optional<int> ToTimeSec(std::string_view str);
+  // Cut at every occurrence of `separator` (a whole text), keeping empty parts: "a;;b" gives three parts and ""
+  // one. The parts point into `str`.
+  static std::vector<std::string_view> Split(std::string_view str, std::string_view separator);
 
   // Number and mark-up texts.
   static std::string D2(int num);

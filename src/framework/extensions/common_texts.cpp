@@ -59,6 +59,18 @@ std::optional<int> CommonExtensions::ToTimeSec(std::string_view str) {
   return InvariantNumber::ParseInt(str);
 }
 
+std::vector<std::string_view> CommonExtensions::Split(std::string_view str, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  size_t from = 0;
+  for (size_t at = str.find(separator); !separator.empty() && at != std::string_view::npos;
+       at = str.find(separator, from)) {
+    parts.push_back(str.substr(from, at - from));
+    from = at + separator.size();
+  }
+  parts.push_back(str.substr(from));
+  return parts;
+}
+
 std::string CommonExtensions::D2(int num) { return InvariantNumber::Format(num, "#00"); }
 
 std::string CommonExtensions::ToBMK(std::string_view valstr, std::string_view format, int minBMK) {

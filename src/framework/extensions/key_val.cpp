@@ -9,18 +9,8 @@
 namespace larder {
 namespace {
 
-// Every occurrence of `separator` (a whole text) splits; empty parts are kept.
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  size_t from = 0;
-  for (size_t at = text.find(separator); !separator.empty() && at != std::string_view::npos;
-       at = text.find(separator, from)) {
-    parts.push_back(text.substr(from, at - from));
-    from = at + separator.size();
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
+// Designer strings are cut the one way the whole game cuts texts.
+constexpr auto Split = &CommonExtensions::Split;
 
 std::string Part(const std::vector<std::string_view>& parts, size_t index) {
   return index < parts.size() ? std::string(parts[index]) : std::string();

@@ -24,7 +24,7 @@ void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action 
     self->AddEvent(eventPage);
     self->OnShowADEvent.Invoke();
   };
-  if (auto* records = data::RecordMgr::Ins(); records && records->HasNoAD()) {
+  if (auto* records = RecordMgr::Ins(); records && records->HasNoAD()) {
     wrapper();
     return;
   }
@@ -53,7 +53,7 @@ void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action 
 void ADLogic::AddEvent(const std::string& eventPage) {
   if (eventPage.empty()) return;
   const auto max = VideoAd::DailyMax(eventPage);
-  auto* records = data::RecordMgr::Ins();
+  auto* records = RecordMgr::Ins();
   if (!max || !records) {
     DebugLog("ShowAD >>> uncapped placement, not counted: " + eventPage);
     return;
@@ -62,8 +62,8 @@ void ADLogic::AddEvent(const std::string& eventPage) {
   counter->SetMaxCount(*max);
   counter->AddCount(1);
   records->dailyCountRecords->Save();
-  DebugLog(fmt::format("ShowAD >>> views counted {} : {} of {}", eventPage, counter->todayCount,
-                       counter->maxTodayCount));
+  DebugLog(
+      fmt::format("ShowAD >>> views counted {} : {} of {}", eventPage, counter->todayCount, counter->maxTodayCount));
 }
 
 }  // namespace larder

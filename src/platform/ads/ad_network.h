@@ -51,8 +51,8 @@ class AdListener {
   virtual void OnAdClicked(const std::string& adUnitId, const AdInfo& info) = 0;
   virtual void OnAdHidden(const std::string& /*adUnitId*/, const AdInfo& /*info*/) {}
   virtual void OnAdRevenuePaid(const std::string& adUnitId, const AdInfo& info) = 0;
-  virtual void OnAdReceivedReward(const std::string& /*adUnitId*/, const AdReward& /*reward*/,
-                                  const AdInfo& /*info*/) {}
+  virtual void OnAdReceivedReward(const std::string& /*adUnitId*/, const AdReward& /*reward*/, const AdInfo& /*info*/) {
+  }
 };
 
 class AdNetwork {

@@ -82,8 +82,7 @@ void InterstitialAd::OnAdDisplayed(const std::string& /*adUnitId*/, const AdInfo
   Send(info, InterstitialOvk::show_ad);
 }
 
-void InterstitialAd::OnAdDisplayFailed(const std::string& /*adUnitId*/, const AdError& error,
-                                       const AdInfo& /*info*/) {
+void InterstitialAd::OnAdDisplayFailed(const std::string& /*adUnitId*/, const AdError& error, const AdInfo& /*info*/) {
   Log(fmt::format("InterstitialFailedToDisplayEvent {}", error.code));
   CloseShown();
 }

@@ -17,9 +17,9 @@ namespace larder {
 float MaxApiAdapter::RetryDelay(int attempt) { return static_cast<float>(1 << std::clamp(attempt, 0, 6)); }
 
 bool MaxApiAdapter::NoBannerPeriodRunning() {
-  auto* records = data::RecordMgr::Ins();
+  auto* records = RecordMgr::Ins();
   if (!records) return false;
-  auto clip = records->timeRecords->GetRecords(data::KeyWords::Tol_No_Banner_7d);
+  auto clip = records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_7d);
   return clip && !clip->IsExpired();
 }
 
@@ -56,9 +56,12 @@ void MaxApiAdapter::Log(std::string_view message) const {
 
 void MaxApiAdapter::RetryAfterFailure(int& attempts) {
   ++attempts;
-  Delay(RetryDelay(attempts), [self = engine::Ref<MaxApiAdapter>(this)] {
-    if (self) self->Reload();
-  }, engine::TimeKind::Real);
+  Delay(
+      RetryDelay(attempts),
+      [self = engine::Ref<MaxApiAdapter>(this)] {
+        if (self) self->Reload();
+      },
+      engine::TimeKind::Real);
   CheckStateEvent();
 }
 

@@ -26,9 +26,8 @@ void SendVideoEvent(const AdInfo& info, std::string_view status) {
 
 const std::map<std::string, std::string, std::less<>>& VideoAd::GetRestrictedList() {
   static const std::map<std::string, std::string, std::less<>> list{
-      {"energy_get", "Video_Of_Universal"}, {"add_time", "Video_Of_Universal"},
-      {"rearrange", "Video_Of_Universal"},  {"ShopJson10", "Video_Of_Universal"},
-      {"free_gift_1", "Video_Of_Failure"},  {"free_gift_2", "Video_Of_Failure"},
+      {"energy_get", "Video_Of_Universal"},  {"add_time", "Video_Of_Universal"},  {"rearrange", "Video_Of_Universal"},
+      {"ShopJson10", "Video_Of_Universal"},  {"free_gift_1", "Video_Of_Failure"}, {"free_gift_2", "Video_Of_Failure"},
       {"unlock_container", "Video_Of_Level"}};
   return list;
 }
@@ -37,7 +36,7 @@ std::optional<int> VideoAd::DailyMax(std::string_view placement) {
   const auto& list = GetRestrictedList();
   auto it = list.find(placement);
   if (it == list.end()) return std::nullopt;
-  const data::ConfigJson* row = data::ConfigJson::Get(it->second);
+  const ConfigJson* row = ConfigJson::Get(it->second);
   if (!row) {
     // A missing designer value must not lock the button for good: the placement goes uncapped.
     engine::Log::Error("Table config has no row {}: the video placement {} is not capped", it->second, placement);
@@ -64,7 +63,7 @@ bool VideoAd::HasAD(const std::string& eventPage) {
   if (isDebug) return isDebugHasVideo;
   if (!GetMaxApis()) return false;
   if (!eventPage.empty()) {
-    auto* records = data::RecordMgr::Ins();
+    auto* records = RecordMgr::Ins();
     if (const auto max = DailyMax(eventPage); max && records) {
       auto counter = records->dailyCountRecords->GetDailyCountData(eventPage, true);
       counter->SetMaxCount(*max);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "data/config/tables/id_query_mgr.h"
-#include "data/key_val.h"
 #include "data/records/record_mgr.h"
-#include "data/text_numbers.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/extensions/key_val.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 ThemeEleRecord* Decoration() {
@@ -55,35 +55,27 @@ std::string CheckCosts(const std::string& id, const std::vector<int>& costs) {
 
 std::vector<SubEleNeed> ParseSubEleEntry(std::string_view entry) {
   std::vector<SubEleNeed> needs;
-  for (auto piece : Split(entry, '&')) {
+  for (auto piece : CommonExtensions::Split(entry, "&")) {
     while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
     while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
     if (piece.size() < 2) continue;
-    needs.push_back({std::string(piece.substr(0, piece.size() - 2)), ToInt(piece.substr(piece.size() - 1))});
+    needs.push_back(
+        {std::string(piece.substr(0, piece.size() - 2)), CommonExtensions::ToInt(piece.substr(piece.size() - 1))});
   }
   return needs;
 }
 
-int SubEleJson::GetCurLv() const { return StoredLevel(id, 0); }
-float SubEleJson::GetLvProgress() const {
+int UpgradeRow::GetCurLv() const { return StoredLevel(id, 0); }
+float UpgradeRow::GetLvProgress() const {
   return costs.empty() ? 0.0f : static_cast<float>(GetCurLv()) / static_cast<float>(costs.size());
 }
-int SubEleJson::GetCost() const { return CostAt(costs, GetCurLv()); }
-bool SubEleJson::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
-void SubEleJson::UpGrade() const {
+int UpgradeRow::GetCost() const { return CostAt(costs, GetCurLv()); }
+bool UpgradeRow::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
+void UpgradeRow::UpGrade() const {
   if (!IsMaxLv()) Pay(id, GetCost(), GetCurLv() + 1);
 }
-std::string SubEleJson::Check() const { return CheckCosts("sub-element " + id, costs); }
 
-int ThemeJson::GetCurLv() const { return StoredLevel(id, 0); }
-float ThemeJson::GetLvProgress() const {
-  return costs.empty() ? 0.0f : static_cast<float>(GetCurLv()) / static_cast<float>(costs.size());
-}
-int ThemeJson::GetCost() const { return CostAt(costs, GetCurLv()); }
-bool ThemeJson::UpGradeEnable() const { return !IsMaxLv() && CanPay(GetCost()); }
-void ThemeJson::UpGrade() const {
-  if (!IsMaxLv()) Pay(id, GetCost(), GetCurLv() + 1);
-}
+std::string SubEleJson::Check() const { return CheckCosts("sub-element " + id, costs); }
 
 bool ThemeJson::IsUnlock() const {
   auto* record = Decoration();
@@ -156,7 +148,7 @@ std::string ThemeJson::Check() const {
   for (const auto& entry : subeles) {
     const auto needs = ParseSubEleEntry(entry);
     if (needs.empty()) return "theme " + id + " has an empty subeles entry";
-    for (auto piece : Split(entry, '&')) {
+    for (auto piece : CommonExtensions::Split(entry, "&")) {
       while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
       if (piece.size() < 2 || piece.back() < '0' || piece.back() > '9') {
         return "theme " + id + ": \"" + std::string(piece) + "\" does not end in a one-digit level";
@@ -184,4 +176,4 @@ bool RoleJson::IsUnlock() const {
 
 std::string RoleJson::Check() const { return themes.empty() ? "role " + id + " has no theme" : ""; }
 
-}  // namespace data
+}  // namespace larder

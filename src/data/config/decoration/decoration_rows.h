@@ -11,7 +11,7 @@
 #include "data/config/rows/tol.h"
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 // One piece of a `subeles` entry: a sub-element id and the level it must reach.
 struct SubEleNeed {
@@ -20,12 +20,11 @@ struct SubEleNeed {
 };
 std::vector<SubEleNeed> ParseSubEleEntry(std::string_view entry);
 
-class SubEleJson : public JsonBase {
+// A row that the player raises level by level, paying the level's entry of `costs` in decoration stars; its
+// level is kept in the decoration record under its id. Sub-elements and themes are both.
+class UpgradeRow : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "subele";
-  std::vector<std::string> prefabs;
   std::vector<int> costs;
-  std::string themeid;  // linked by the id look-up
 
   int GetCurLv() const;
   int GetMaxLv() const { return static_cast<int>(costs.size()); }
@@ -34,17 +33,25 @@ class SubEleJson : public JsonBase {
   int GetCost() const;
   bool UpGradeEnable() const;
   void UpGrade() const;
+};
+BOOST_DESCRIBE_STRUCT(UpgradeRow, (JsonBase), (costs))
+
+class SubEleJson : public UpgradeRow {
+ public:
+  static constexpr std::string_view kTable = "subele";
+  std::vector<std::string> prefabs;
+  std::string themeid;  // linked by the id look-up
+
   std::string Check() const;
 };
-BOOST_DESCRIBE_STRUCT(SubEleJson, (JsonBase), (prefabs, costs))
+BOOST_DESCRIBE_STRUCT(SubEleJson, (UpgradeRow), (prefabs))
 
-class ThemeJson : public JsonBase {
+class ThemeJson : public UpgradeRow {
  public:
   static constexpr std::string_view kTable = "theme";
   std::string na;
   std::string na1;
   std::vector<std::string> subeles;
-  std::vector<int> costs;
   std::string img1;
   std::string img2;
   std::vector<Tol> tols;
@@ -53,13 +60,6 @@ class ThemeJson : public JsonBase {
   std::vector<std::string> subeleids;
   std::string prethemeid;
 
-  int GetCurLv() const;
-  int GetMaxLv() const { return static_cast<int>(costs.size()); }
-  bool IsMaxLv() const { return GetCurLv() >= GetMaxLv(); }
-  float GetLvProgress() const;
-  int GetCost() const;
-  bool UpGradeEnable() const;
-  void UpGrade() const;
   bool IsUnlock() const;
   bool IsShowUpGrade() const;
   bool IsSubEleShowUpGrade(std::string_view peleid) const;
@@ -74,7 +74,7 @@ class ThemeJson : public JsonBase {
   std::vector<SubEleNeed> NeedsAtCurrentLevel() const;
   mutable int uplvcount_ = 0;
 };
-BOOST_DESCRIBE_STRUCT(ThemeJson, (JsonBase), (na, na1, subeles, costs, img1, img2, tols))
+BOOST_DESCRIBE_STRUCT(ThemeJson, (UpgradeRow), (na, na1, subeles, img1, img2, tols))
 
 class RoleJson : public JsonBase {
  public:
@@ -92,4 +92,4 @@ class RoleJson : public JsonBase {
 };
 BOOST_DESCRIBE_STRUCT(RoleJson, (JsonBase), (na, themes, img1, img2))
 
-}  // namespace data
+}  // namespace larder

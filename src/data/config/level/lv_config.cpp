@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "data/records/record_mgr.h"
-#include "data/text_numbers.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 bool IsKnob(std::string_view code) {
@@ -18,10 +18,10 @@ bool IsKnob(std::string_view code) {
   return found;
 }
 
-bool WellFormedPairs(std::string_view text, char itemSep, char pairSep) {
+bool WellFormedPairs(std::string_view text, std::string_view itemSep, std::string_view pairSep) {
   if (text.empty()) return true;
-  for (const auto item : Split(text, itemSep)) {
-    const auto parts = Split(item, pairSep);
+  for (const auto item : CommonExtensions::Split(text, itemSep)) {
+    const auto parts = CommonExtensions::Split(item, pairSep);
     if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) return false;
     const auto value = parts[1];
     const size_t start = value.front() == '-' ? 1 : 0;
@@ -33,7 +33,7 @@ bool WellFormedPairs(std::string_view text, char itemSep, char pairSep) {
 }  // namespace
 
 int LvConfig::GetLevelInt() {
-  if (levelInt_ < 0) levelInt_ = GetIntNumber(lv);
+  if (levelInt_ < 0) levelInt_ = CommonExtensions::GetIntNumber(lv);
   return levelInt_;
 }
 
@@ -47,11 +47,11 @@ std::vector<LvConfig::Lcmx>& LvConfig::GetLcmxes() {
   if (!lcmxs_.empty()) return lcmxs_;
   lcmxs_.clear();
   if (lcmx.empty()) return lcmxs_;
-  for (const auto piece : Split(lcmx, ';')) {
-    const auto parts = Split(piece, ':');
+  for (const auto piece : CommonExtensions::Split(lcmx, ";")) {
+    const auto parts = CommonExtensions::Split(piece, ":");
     // A piece without ":" (a trailing ";") carries no pair.
     if (parts.size() < 2) continue;
-    lcmxs_.push_back(Lcmx{ToInt(parts[0]), ToInt(parts[1]), 0});
+    lcmxs_.push_back(Lcmx{CommonExtensions::ToInt(parts[0]), CommonExtensions::ToInt(parts[1]), 0});
   }
   return lcmxs_;
 }
@@ -81,9 +81,9 @@ bool LvConfig::IsDifficultyAdjustmentOpen(std::string_view code) const {
 }
 
 int LvConfig::GetDifficultyAdjustmentInt(std::string_view code, int def) {
-  if (!difficultyAdjustments_) difficultyAdjustments_ = KeyVal::ParserList(dm, ',', '=');
+  if (!difficultyAdjustments_) difficultyAdjustments_ = KeyVal::ParserList(dm, ",", "=", true);
   for (const auto& kv : *difficultyAdjustments_) {
-    if (Is(kv.key, code)) return TryInt(kv.value).value_or(def);
+    if (CommonExtensions::Is(kv.key, code)) return kv.GetIntValue(def);
   }
   return def;
 }
@@ -121,8 +121,8 @@ std::string LvConfig::Check() const {
   if (et <= 0 || et % 3 != 0) return fmt::format("level {}: et {} is not a positive multiple of 3", lv, et);
   if (time <= 0) return fmt::format("level {}: no time limit", lv);
   if (es <= 0) return fmt::format("level {}: no goods kinds", lv);
-  if (!WellFormedPairs(lcmx, ';', ':')) return fmt::format("level {}: lcmx \"{}\" is not like 1:3;2:5", lv, lcmx);
-  if (!WellFormedPairs(dm, ',', '=')) return fmt::format("level {}: dm \"{}\" is not like es=4,grp=0", lv, dm);
+  if (!WellFormedPairs(lcmx, ";", ":")) return fmt::format("level {}: lcmx \"{}\" is not like 1:3;2:5", lv, lcmx);
+  if (!WellFormedPairs(dm, ",", "=")) return fmt::format("level {}: dm \"{}\" is not like es=4,grp=0", lv, dm);
   if (IsNormalLevel() && lvNum.find_first_of("123456789") != std::string::npos) {
     return fmt::format("level {}: lvNum \"{}\" holds a non-zero digit", lv, lvNum);
   }
@@ -132,7 +132,7 @@ std::string LvConfig::Check() const {
 int DifficultyAdjustment::GetDifficultyAdjustmentValue(std::string_view code) {
   if (!caches_) {
     caches_.emplace();
-    for (const auto& kv : KeyVal::ParserList(lc, ',', '=')) caches_->emplace_back(kv.key.Str(), kv.GetIntValue());
+    for (const auto& kv : KeyVal::ParserList(lc, ",", "=", true)) caches_->emplace_back(kv.key, kv.GetIntValue(0));
   }
   for (const auto& [key, value] : *caches_) {
     if (key == code) return value;
@@ -141,10 +141,10 @@ int DifficultyAdjustment::GetDifficultyAdjustmentValue(std::string_view code) {
 }
 
 std::string DifficultyAdjustment::Check() const {
-  if (!WellFormedPairs(lc, ',', '=')) return fmt::format("step {}: lc \"{}\" is not like es=-1,grp=10", ls, lc);
+  if (!WellFormedPairs(lc, ",", "=")) return fmt::format("step {}: lc \"{}\" is not like es=-1,grp=10", ls, lc);
   std::set<std::string> seen;
   for (const auto& kv : GetLevelConfigs()) {
-    if (!seen.insert(kv.key.Str()).second) return fmt::format("step {}: lc names {} twice", ls, kv.key.Str());
+    if (!seen.insert(kv.key).second) return fmt::format("step {}: lc names {} twice", ls, kv.key);
   }
   return "";
 }
@@ -166,7 +166,7 @@ std::string LvGrid::Check() const {
 int GridItem::GetLevelIntNum() {
   if (levelNum_ >= 0) return levelNum_;
   if (lv.empty()) return levelNum_;
-  levelNum_ = GetIntNumber(lv);
+  levelNum_ = CommonExtensions::GetIntNumber(lv);
   return levelNum_;
 }
 
@@ -200,7 +200,9 @@ std::string CheckLevelTables(const std::vector<std::shared_ptr<LvConfig>>& level
     if (!ids.insert(row->lv).second) return "level " + row->lv + " appears twice";
     if (!row->IsNormalLevel()) continue;
     ++normal;
-    if (!numbers.insert(GetIntNumber(row->lv)).second) return "level " + row->lv + " repeats a level number";
+    if (!numbers.insert(CommonExtensions::GetIntNumber(row->lv)).second) {
+      return "level " + row->lv + " repeats a level number";
+    }
   }
   if (normal == 0) return "no normal (lv_) level";
   if (*numbers.begin() != 1 || *numbers.rbegin() != normal) {
@@ -216,4 +218,4 @@ std::string CheckLevelTables(const std::vector<std::shared_ptr<LvConfig>>& level
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

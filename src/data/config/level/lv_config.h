@@ -9,9 +9,9 @@
 
 #include <boost/describe.hpp>
 
-#include "data/key_val.h"
+#include "framework/extensions/key_val.h"
 
-namespace data {
+namespace larder {
 
 struct DifficultyAdjustment;
 
@@ -90,7 +90,7 @@ struct DifficultyAdjustment {
   int ls = 0;
   std::string lc;  // "es=-1,grp=10"
 
-  std::vector<KeyVal> GetLevelConfigs() const { return KeyVal::ParserList(lc, ',', '='); }
+  std::vector<KeyVal> GetLevelConfigs() const { return KeyVal::ParserList(lc, ",", "=", true); }
   int GetDifficultyAdjustmentValue(std::string_view code);
   std::string Check() const;
 
@@ -146,4 +146,4 @@ BOOST_DESCRIBE_STRUCT(GridItem, (), (id, sa, na, lv, ci, gr))
 std::string CheckLevelTables(const std::vector<std::shared_ptr<LvConfig>>& levels,
                              const std::vector<std::shared_ptr<LvGrid>>* grids);
 
-}  // namespace data
+}  // namespace larder

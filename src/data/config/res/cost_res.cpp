@@ -1,14 +1,14 @@
 #include "data/config/res/cost_res.h"
 
-#include "data/key_val.h"
-#include "data/text_numbers.h"
 #include "engine/log.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/extensions/key_val.h"
 
-namespace data {
+namespace larder {
 
 bool CostRes::InitData(std::string_view datastr) {
   srcJson = std::string(datastr);
-  for (const auto item : Split(datastr, '&')) {
+  for (const auto item : CommonExtensions::Split(datastr, "&")) {
     auto [name, value] = ParseData(item);
     if (name == "unknow") return false;
     if (item.starts_with("P_")) {
@@ -23,25 +23,25 @@ bool CostRes::InitData(std::string_view datastr) {
 }
 
 std::pair<std::string, int> CostRes::ParseData(std::string_view paramstr) {
-  const auto parts = Split(paramstr, '_');
+  const auto parts = CommonExtensions::Split(paramstr, "_");
   if (parts.size() < 2) return {"unknow", 0};
-  return {std::string(parts[0]), ToInt(parts[1])};
+  return {std::string(parts[0]), CommonExtensions::ToInt(parts[1])};
 }
 
 void CostRes::AddIDLevel(std::string_view id, int lv) { idLevels.push_back(IdLv{Text(id), lv}); }
 
 void CommonAttri::InitData(std::string_view datastr) {
   srcJson = std::string(datastr);
-  for (const auto item : Split(datastr, '&')) ParseData(item);
+  for (const auto item : CommonExtensions::Split(datastr, "&")) ParseData(item);
 }
 
 void CommonAttri::ParseData(std::string_view paramstr) {
-  const auto parts = Split(paramstr, '_');
+  const auto parts = CommonExtensions::Split(paramstr, "_");
   auto failed = [&] { engine::Log::Warning("CommonAttri paramstr = {} parse Failed", std::string(paramstr)); };
   if (parts.size() < 2) return failed();
   const std::string_view value = parts[1];
   auto setFloat = [&](float& field) {
-    if (auto f = ToFloat(value)) {
+    if (auto f = CommonExtensions::ToFloat(value)) {
       field = *f;
     } else {
       failed();
@@ -50,30 +50,21 @@ void CommonAttri::ParseData(std::string_view paramstr) {
   if (paramstr.starts_with("pnum_")) {
     setFloat(pnum);
   } else if (paramstr.starts_with("ogold_")) {
-    ogold = ToInt(value);
+    ogold = CommonExtensions::ToInt(value);
   } else if (paramstr.starts_with("mgold_")) {
-    mgold = ToInt(value);
+    mgold = CommonExtensions::ToInt(value);
   } else if (paramstr.starts_with("power_")) {
-    power = ToInt(value);
+    power = CommonExtensions::ToInt(value);
   } else if (paramstr.starts_with("seat_")) {
-    seat = ToInt(value);
+    seat = CommonExtensions::ToInt(value);
   } else if (paramstr.starts_with("praisep_")) {
     setFloat(praisep);
   } else if (paramstr.starts_with("eff_")) {
-    efficiency = ToInt(value);
+    efficiency = CommonExtensions::ToInt(value);
   }
 }
 
-bool CommonAttri::CheckData() const {
-  for (const auto item : Split(srcJson, '&')) {
-    const auto parts = Split(item, '_');
-    if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {
-      engine::Log::Error("CheckData srcJson = {} error", srcJson);
-      return false;
-    }
-  }
-  return true;
-}
+bool CommonAttri::CheckData() const { return KeyValList{.srcJson = srcJson}.CheckData(); }
 
 std::pair<AttriEnum, float> CommonAttri::GetAttTypeAndVal() const {
   if (pnum > 0) return {AttriEnum::PNum, pnum};
@@ -86,4 +77,4 @@ std::pair<AttriEnum, float> CommonAttri::GetAttTypeAndVal() const {
   return {AttriEnum::None, 0.0f};
 }
 
-}  // namespace data
+}  // namespace larder

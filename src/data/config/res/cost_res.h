@@ -10,7 +10,7 @@
 #include "data/config/res/res_json.h"
 #include "data/records/pairs.h"
 
-namespace data {
+namespace larder {
 
 class CostRes {
  public:
@@ -59,4 +59,4 @@ class CommonAttri {
   bool IsPraisePercent() const { return praisep > 0; }
 };
 
-}  // namespace data
+}  // namespace larder

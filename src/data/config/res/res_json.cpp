@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/key_val.h"
 #include "engine/log.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 const std::string kZero = "0";
@@ -56,7 +56,7 @@ const std::string& ResJson::GetNumberString() const {
   if (!nums_) {
     std::string source;
     if (IsTicket()) {
-      const auto parts = Split(srcJson, '_');
+      const auto parts = CommonExtensions::Split(srcJson, "_");
       if (parts.size() > 1) source = std::string(parts[1]);
     } else if (IsShopId()) {
       source.clear();
@@ -108,9 +108,9 @@ std::optional<float> ResJson::GetFloatValue() const {
 const std::vector<std::string>* ResJson::GetShopIds() const {
   if (!IsShopId()) return nullptr;
   if (shopids_.empty()) {
-    for (const auto piece : Split(srcJson, '*')) shopids_.emplace_back(piece);
+    for (const auto piece : CommonExtensions::Split(srcJson, "*")) shopids_.emplace_back(piece);
   }
   return &shopids_;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 
 #include <boost/describe.hpp>
 
-namespace data {
+namespace larder {
 
 enum class ResType {
   None = 0,
@@ -71,4 +71,4 @@ class ResJson {
 
 BOOST_DESCRIBE_STRUCT(ResJson, (), (srcJson, intScale))
 
-}  // namespace data
+}  // namespace larder

@@ -5,7 +5,7 @@
 
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 class ConfigJson : public JsonBase {
  public:
@@ -22,4 +22,4 @@ class ConfigJson : public JsonBase {
 
 BOOST_DESCRIBE_STRUCT(ConfigJson, (JsonBase), (val))
 
-}  // namespace data
+}  // namespace larder

@@ -1,11 +1,10 @@
 #include "data/config/rows/reward_rows.h"
 
 #include "data/config/tables/table_manager.h"
-#include "data/key_val.h"
-#include "data/text_numbers.h"
 #include "engine/stable_sort.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 
 const ResJson& OnLineJson::GetPrize() const {
   if (!resJson_) resJson_ = std::make_shared<ResJson>(ResJson::GenResJson(prizes));
@@ -15,7 +14,7 @@ const ResJson& OnLineJson::GetPrize() const {
 const std::vector<ResJson>& SignJson::GetPrize() const {
   if (!resJsonList_) {
     resJsonList_ = std::make_shared<std::vector<ResJson>>();
-    for (const auto piece : Split(prizes, '&')) resJsonList_->push_back(ResJson::GenResJson(piece));
+    for (const auto piece : CommonExtensions::Split(prizes, "&")) resJsonList_->push_back(ResJson::GenResJson(piece));
   }
   return *resJsonList_;
 }
@@ -44,11 +43,13 @@ TaskJson* TaskJson::Find(std::string_view id) {
   return nullptr;
 }
 
-std::string TaskJson::GetDataKey() const { return data.empty() ? "" : std::string(Split(data, '_')[0]); }
+std::string TaskJson::GetDataKey() const {
+  return data.empty() ? "" : std::string(CommonExtensions::Split(data, "_")[0]);
+}
 
 int TaskJson::GetDataValue() const {
-  const auto parts = Split(data, '_');
-  return parts.size() > 1 ? ToInt(parts[1]) : 0;
+  const auto parts = CommonExtensions::Split(data, "_");
+  return parts.size() > 1 ? CommonExtensions::ToInt(parts[1]) : 0;
 }
 
 int TaskJson::GetTargetVal() const {
@@ -61,4 +62,4 @@ const ResJson& TaskJson::GetReward() const {
   return *reward_;
 }
 
-}  // namespace data
+}  // namespace larder

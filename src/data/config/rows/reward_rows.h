@@ -11,7 +11,7 @@
 #include "data/config/res/res_json.h"
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 struct OnLineJson {
   static constexpr std::string_view kTable = "online";
@@ -69,4 +69,4 @@ struct TaskJson {
 };
 BOOST_DESCRIBE_STRUCT(TaskJson, (), (id, na, des, order, ttp, data, tv, reward))
 
-}  // namespace data
+}  // namespace larder

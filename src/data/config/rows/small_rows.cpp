@@ -2,7 +2,7 @@
 
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 
 Rows<APUWJson>* APUWJson::GetAPUWJsons() { return MainRows<APUWJson>(); }
 
@@ -16,4 +16,4 @@ std::string KeyJson::GetKeyPrefabName() const {
   return "钥匙";
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 struct APUWJson {
   static constexpr std::string_view kTable = "APUW";
@@ -57,4 +57,4 @@ class PassIdRow : public JsonBase {
 };
 BOOST_DESCRIBE_STRUCT(PassIdRow, (JsonBase), ())
 
-}  // namespace data
+}  // namespace larder

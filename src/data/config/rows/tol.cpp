@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace data {
+namespace larder {
 
 std::string Tol::GetTimeStr(float mul) const {
   const auto total = static_cast<int64_t>(std::trunc(static_cast<double>(time) * mul));
@@ -41,4 +41,4 @@ std::string Tol::Check() const {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

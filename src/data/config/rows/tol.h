@@ -5,7 +5,7 @@
 
 #include <boost/describe.hpp>
 
-namespace data {
+namespace larder {
 
 struct Tol {
   std::string id;
@@ -24,4 +24,4 @@ struct Tol {
 
 BOOST_DESCRIBE_STRUCT(Tol, (), (id, sm, time))
 
-}  // namespace data
+}  // namespace larder

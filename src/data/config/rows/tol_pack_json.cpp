@@ -5,7 +5,7 @@
 
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 
 Rows<TolPackJson>* TolPackJson::GetAllTolPackJsons() { return MainRows<TolPackJson>(); }
 
@@ -58,4 +58,4 @@ std::string CheckTolPackCycles(const Rows<TolPackJson>& packs) {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

@@ -5,7 +5,7 @@
 #include "data/config/rows/tol.h"
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 class TolPackJson : public JsonBase {
  public:
@@ -24,4 +24,4 @@ BOOST_DESCRIBE_STRUCT(TolPackJson, (JsonBase), (tol))
 // "" when no box contains itself, directly or through other boxes, and every box entry names a row.
 std::string CheckTolPackCycles(const Rows<TolPackJson>& packs);
 
-}  // namespace data
+}  // namespace larder

@@ -4,7 +4,7 @@
 #include "data/config/tables/table_manager.h"
 #include "data/records/record_mgr.h"
 
-namespace data {
+namespace larder {
 
 ToolJson* ToolJson::Find(std::string_view id) {
   return JsonMgr::Ins() ? JsonMgr::Ins()->FindById<ToolJson>(id) : nullptr;
@@ -84,4 +84,4 @@ std::string ToolJson::Check() const {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

@@ -4,7 +4,7 @@
 
 #include "data/config/tables/json_base.h"
 
-namespace data {
+namespace larder {
 
 class ToolJson : public JsonBase {
  public:
@@ -36,4 +36,4 @@ class ToolJson : public JsonBase {
 
 BOOST_DESCRIBE_STRUCT(ToolJson, (JsonBase), (na, lv, gold, max, fail, val))
 
-}  // namespace data
+}  // namespace larder

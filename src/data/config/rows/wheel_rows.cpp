@@ -5,7 +5,7 @@
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 std::string CheckSteps(int wheel, int mu, const std::vector<Tol>& tol) {
@@ -53,4 +53,4 @@ void StarJson::RecPrize() const {
   stars.GenNextWheelData();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 
 #include "data/config/rows/tol.h"
 
-namespace data {
+namespace larder {
 
 struct CollectionJson {
   static constexpr std::string_view kTable = "collection";
@@ -82,4 +82,4 @@ std::string CheckWheelSteps(const std::vector<std::shared_ptr<Row>>& rows) {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

@@ -11,10 +11,8 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
-
-IDQueryMgr* gIns = nullptr;
 
 template <class T>
 IDQueryMgr::Source RowsOf() {
@@ -36,21 +34,10 @@ std::map<std::string, IDQueryMgr::Source, std::less<>>& Sources() {
 
 }  // namespace
 
-IDQueryMgr* IDQueryMgr::Ins() { return gIns; }
-
 void IDQueryMgr::SetSource(std::string_view table, Source source) { Sources()[std::string(table)] = std::move(source); }
 
-void IDQueryMgr::OnCreate() {
-  if (gIns && gIns != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gIns = this;
-}
-
-void IDQueryMgr::OnDestroy() {
-  if (gIns == this) gIns = nullptr;
-}
+void IDQueryMgr::OnCreate() { ClaimIns(*this, SingletonRule::DestroyNewcomer); }
+void IDQueryMgr::OnDestroy() { ReleaseIns(*this); }
 
 void IDQueryMgr::BuildMap() {
   idsMap_.emplace();
@@ -106,4 +93,4 @@ JsonBase* IDQueryMgr::GetJsonData(std::string_view id) {
 
 void IDQueryMgr::ClearCaches() { idsMap_.reset(); }
 
-}  // namespace data
+}  // namespace larder

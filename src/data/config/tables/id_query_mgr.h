@@ -12,10 +12,11 @@
 
 #include "data/config/tables/json_base.h"
 #include "engine/component.h"
+#include "framework/core/singleton.h"
 
-namespace data {
+namespace larder {
 
-class IDQueryMgr final : public engine::Component {
+class IDQueryMgr final : public engine::Component, public Singleton<IDQueryMgr> {
  public:
   // The rows one of the nine tables contributes, in table order.
   using Source = std::function<std::vector<std::shared_ptr<JsonBase>>()>;
@@ -23,7 +24,6 @@ class IDQueryMgr final : public engine::Component {
                                             "player", "role", "theme", "subele"};
 
   int ExecutionOrder() const override { return -101; }
-  static IDQueryMgr* Ins();
   // Replaces the rows entered for one of the nine tables; takes effect when the map is next built.
   static void SetSource(std::string_view table, Source source);
 
@@ -51,4 +51,4 @@ class IDQueryMgr final : public engine::Component {
   bool initThemeidRelevance_ = false;
 };
 
-}  // namespace data
+}  // namespace larder

@@ -8,7 +8,7 @@
 
 #include <boost/describe.hpp>
 
-namespace data {
+namespace larder {
 
 class JsonBase {
  public:
@@ -24,4 +24,4 @@ BOOST_DESCRIBE_STRUCT(JsonBase, (), (id))
 template <class T>
 using Rows = std::vector<std::shared_ptr<T>>;
 
-}  // namespace data
+}  // namespace larder

@@ -7,11 +7,8 @@
 #include "engine/node.h"
 #include "engine/world.h"
 
-namespace data {
+namespace larder {
 namespace {
-
-JsonMgr* gJsonMgr = nullptr;
-JsonManager* gJsonManager = nullptr;
 
 TableManager::Cache& MainCache() {
   static TableManager::Cache cache;
@@ -56,30 +53,15 @@ void TableChecks::Add(std::string table, Check check) { CheckList().emplace_back
 const std::vector<std::pair<std::string, TableChecks::Check>>& TableChecks::All() { return CheckList(); }
 
 JsonMgr::JsonMgr(TableSource source) : TableManager(std::move(source), MainCache()) {}
-JsonMgr* JsonMgr::Ins() { return gJsonMgr; }
 void JsonMgr::ClearCaches() { MainCache().rows.clear(); }
 
-void JsonMgr::OnCreate() {
-  // The first manager wins; a later copy removes itself.
-  if (gJsonMgr && gJsonMgr != this) {
-    GetWorld().Destroy(Host());
-    return;
-  }
-  gJsonMgr = this;
-}
-
-void JsonMgr::OnDestroy() {
-  if (gJsonMgr == this) gJsonMgr = nullptr;
-}
+void JsonMgr::OnCreate() { ClaimIns(*this, SingletonRule::DestroyNewcomer); }
+void JsonMgr::OnDestroy() { ReleaseIns(*this); }
 
 JsonManager::JsonManager(TableSource source) : TableManager(std::move(source), LevelCache()) {}
-JsonManager* JsonManager::Ins() { return gJsonManager; }
 void JsonManager::ClearCaches() { LevelCache().rows.clear(); }
 
-void JsonManager::OnCreate() { gJsonManager = this; }  // the last one created serves
+void JsonManager::OnCreate() { ClaimIns(*this, SingletonRule::LastWins); }
+void JsonManager::OnDestroy() { ReleaseIns(*this); }
 
-void JsonManager::OnDestroy() {
-  if (gJsonManager == this) gJsonManager = nullptr;
-}
-
-}  // namespace data
+}  // namespace larder

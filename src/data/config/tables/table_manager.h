@@ -1,7 +1,8 @@
 // The table managers: JsonMgr serves the tables of the home scene, the records and the dialogs, JsonManager
 // those of the level scene. Each reads the tables its scene lists from the table folder, parses a table on first
 // use and keeps the rows in a cache of its own class for the whole process (so one table read through both
-// yields two sets of rows). Both are persistent managers created before the record manager.
+// yields two sets of rows). Both are persistent managers created before the record manager. The reading itself is
+// TableManager, a plain object, so that the start-up can check the tables before any scene exists.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,9 @@
 #include "data/config/tables/table_text.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "framework/core/singleton.h"
 
-namespace data {
+namespace larder {
 
 // Scene data of a manager: where the table files are and which of them it serves.
 struct TableSource {
@@ -24,11 +26,16 @@ struct TableSource {
   std::vector<std::string> tables;
 };
 
-class TableManager : public engine::Component {
+class TableManager {
  public:
   struct Cache {
     std::map<std::type_index, std::shared_ptr<void>> rows;
   };
+
+  TableManager(TableSource source, Cache& cache) : source_(std::move(source)), cache_(&cache) {}
+  virtual ~TableManager() = default;
+  TableManager(const TableManager&) = delete;
+  TableManager& operator=(const TableManager&) = delete;
 
   // The rows of T's table (T::kTable), parsed on first use; null when the table is not served or unreadable
   // (logged; a later call tries again).
@@ -52,9 +59,6 @@ class TableManager : public engine::Component {
   // pass. Returns the first problem as one line naming the table and the row.
   std::optional<std::string> Validate();
 
- protected:
-  TableManager(TableSource source, Cache& cache) : source_(std::move(source)), cache_(&cache) {}
-
  private:
   TableSource source_;
   Cache* cache_;
@@ -72,11 +76,10 @@ class TableChecks {
   static std::string RowsOf(TableManager& manager);
 };
 
-class JsonMgr final : public TableManager {
+class JsonMgr final : public engine::Component, public TableManager, public Singleton<JsonMgr> {
  public:
   explicit JsonMgr(TableSource source);
   int ExecutionOrder() const override { return -102; }
-  static JsonMgr* Ins();
   static void ClearCaches();
 
  protected:
@@ -84,11 +87,10 @@ class JsonMgr final : public TableManager {
   void OnDestroy() override;
 };
 
-class JsonManager final : public TableManager {
+class JsonManager final : public engine::Component, public TableManager, public Singleton<JsonManager> {
  public:
   explicit JsonManager(TableSource source);
   int ExecutionOrder() const override { return -99; }
-  static JsonManager* Ins();
   static void ClearCaches();
 
  protected:
@@ -161,4 +163,4 @@ std::string TableChecks::RowsOf(TableManager& manager) {
   return "";
 }
 
-}  // namespace data
+}  // namespace larder

@@ -1,6 +1,6 @@
 #include "data/config/tables/table_text.h"
 
-namespace data {
+namespace larder {
 
 bool TableRowsOf(const JsonDocument& doc, JsonView& rows, std::string& error) {
   const JsonView root = doc.Root();
@@ -29,4 +29,4 @@ std::string RowLabel(std::string_view table, size_t index, JsonView row) {
   return label;
 }
 
-}  // namespace data
+}  // namespace larder

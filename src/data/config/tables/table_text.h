@@ -10,7 +10,7 @@
 #include "data/config/tables/json_base.h"
 #include "data/serial/fields.h"
 
-namespace data {
+namespace larder {
 
 // The list of rows in a parsed table text, or an error.
 bool TableRowsOf(const JsonDocument& doc, JsonView& rows, std::string& error);
@@ -43,4 +43,4 @@ std::shared_ptr<Rows<T>> ParseTable(std::string_view table, std::string_view tex
   return rows;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace data {
+namespace larder {
 namespace {
 
 std::string Today() { return RecordEnv::Now().FormatDate(); }
@@ -71,4 +71,4 @@ void DailyTimeRecords::Clear() {
   onlinesec = 0;
 }
 
-}  // namespace data
+}  // namespace larder

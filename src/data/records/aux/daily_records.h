@@ -7,7 +7,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class DailyRecordBase : public RecordBase {
   LARDER_RECORD(DailyRecordBase)
@@ -63,4 +63,4 @@ class DailyTimeRecords : public RecordBase {
 };
 BOOST_DESCRIBE_STRUCT(DailyTimeRecords, (RecordBase), (onlineDate, onlinesec))
 
-}  // namespace data
+}  // namespace larder

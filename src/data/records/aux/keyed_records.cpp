@@ -1,6 +1,6 @@
 #include "data/records/aux/keyed_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(KeyIdStateRecords)
 LARDER_RECORD_IO(LvRecords)
@@ -79,22 +79,22 @@ std::string LvRecords::GetDebugString() const {
   return out;
 }
 
-int LvRecords::AddLevelListener(PlainEvent<std::string, int>::Callback listener) {
+int LvRecords::AddLevelListener(PlainEvent<std::string, int>::Action listener) {
   if (!onLvSetChangeEvent_) onLvSetChangeEvent_ = std::make_shared<PlainEvent<std::string, int>>();
-  return onLvSetChangeEvent_->Add(std::move(listener));
+  return onLvSetChangeEvent_->AddListener(std::move(listener));
 }
 
-int LvRecords::AddStateListener(PlainEvent<std::string>::Callback listener) {
+int LvRecords::AddStateListener(PlainEvent<std::string>::Action listener) {
   if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<PlainEvent<std::string>>();
-  return onStateChangeEvent_->Add(std::move(listener));
+  return onStateChangeEvent_->AddListener(std::move(listener));
 }
 
 void LvRecords::RemoveLevelListener(int listener) {
-  if (onLvSetChangeEvent_) onLvSetChangeEvent_->Remove(listener);
+  if (onLvSetChangeEvent_) onLvSetChangeEvent_->RemoveListener(listener);
 }
 
 void LvRecords::RemoveStateListener(int listener) {
-  if (onStateChangeEvent_) onStateChangeEvent_->Remove(listener);
+  if (onStateChangeEvent_) onStateChangeEvent_->RemoveListener(listener);
 }
 
-}  // namespace data
+}  // namespace larder

@@ -8,7 +8,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class KeyIdStateRecords : public RecordBase {
   LARDER_RECORD(KeyIdStateRecords)
@@ -52,8 +52,8 @@ class LvRecords : public RecordBase {
   int SetLevel(std::string_view id, int level, bool callEvent);
   void Clear() override;
   std::string GetDebugString() const;
-  int AddLevelListener(PlainEvent<std::string, int>::Callback listener);
-  int AddStateListener(PlainEvent<std::string>::Callback listener);
+  int AddLevelListener(PlainEvent<std::string, int>::Action listener);
+  int AddStateListener(PlainEvent<std::string>::Action listener);
   void RemoveLevelListener(int listener);
   void RemoveStateListener(int listener);
 
@@ -64,4 +64,4 @@ class LvRecords : public RecordBase {
 };
 BOOST_DESCRIBE_STRUCT(LvRecords, (RecordBase), (lvArr))
 
-}  // namespace data
+}  // namespace larder

@@ -4,7 +4,7 @@
 #include "data/config/tables/table_manager.h"
 #include "engine/random.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(SignRecords)
 LARDER_RECORD_IO(StarRankRecords)
@@ -55,4 +55,4 @@ void StarRankRecords::RankUp(int addnum) {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

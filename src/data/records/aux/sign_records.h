@@ -9,7 +9,7 @@ namespace engine {
 class Random;
 }
 
-namespace data {
+namespace larder {
 
 class SignRecords : public RecordBase {
   LARDER_RECORD(SignRecords)
@@ -56,4 +56,4 @@ class StarRankRecords : public RecordBase {
 };
 BOOST_DESCRIBE_STRUCT(StarRankRecords, (RecordBase), (ranktime, myrankidx, rankseedidx))
 
-}  // namespace data
+}  // namespace larder

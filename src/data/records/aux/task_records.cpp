@@ -2,8 +2,9 @@
 
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(TaskRecords)
 
@@ -62,7 +63,7 @@ bool TaskRecords::IsInShowTaskIds(std::string_view taskid) const {
 
 void TaskRecords::ReplaceShowTaskId(std::string_view taskid, std::string_view newtaskid) {
   for (auto& shown : showids) {
-    if (Is(shown.id, taskid)) {
+    if (CommonExtensions::Is(shown.id, taskid)) {
       shown = TaskIdTip{Text(newtaskid), false};
       break;
     }
@@ -128,4 +129,4 @@ void TaskRecords::Clear() {
   reccaches_.clear();
 }
 
-}  // namespace data
+}  // namespace larder

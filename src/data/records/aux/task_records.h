@@ -8,7 +8,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 struct TaskJson;
 
@@ -50,4 +50,4 @@ class TaskRecords : public RecordBase {
 BOOST_DESCRIBE_STRUCT(TaskRecords::TaskIdTip, (), (id, needtip))
 BOOST_DESCRIBE_STRUCT(TaskRecords, (RecordBase), (showids, tiptasks, rectasks, OnTaskValueUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

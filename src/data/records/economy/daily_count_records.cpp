@@ -1,6 +1,8 @@
 #include "data/records/economy/daily_count_records.h"
 
-namespace data {
+#include "framework/extensions/common_extensions.h"
+
+namespace larder {
 
 LARDER_RECORD_IO(DailyCountRecords)
 
@@ -55,7 +57,7 @@ void DailyCountRecords::UpdateCaches() {
 
 std::shared_ptr<DailyCountData> DailyCountRecords::Find(std::string_view key) const {
   for (const auto& data : dailyCountList) {
-    if (data && Is(data->id, key)) return data;
+    if (data && CommonExtensions::Is(data->id, key)) return data;
   }
   return nullptr;
 }
@@ -93,4 +95,4 @@ std::shared_ptr<DailyCountData> DailyCountRecords::AddItem(std::shared_ptr<Daily
   return data;
 }
 
-}  // namespace data
+}  // namespace larder

@@ -8,7 +8,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class DailyCountData {
  public:
@@ -52,4 +52,4 @@ class DailyCountRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(DailyCountRecords, (RecordBase), (dailyCountList))
 
-}  // namespace data
+}  // namespace larder

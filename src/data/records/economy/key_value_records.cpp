@@ -1,12 +1,14 @@
 #include "data/records/economy/key_value_records.h"
 
-namespace data {
+#include "framework/extensions/common_extensions.h"
+
+namespace larder {
 
 LARDER_RECORD_IO(KeyValueRecords)
 
 void KeyValueRecords::Rebuild() {
   caches_.clear();
-  for (size_t i = 0; i < keyVals.size(); ++i) caches_.try_emplace(keyVals[i].key.Str(), i);
+  for (size_t i = 0; i < keyVals.size(); ++i) caches_.try_emplace(keyVals[i].key, i);
 }
 
 void KeyValueRecords::UpdateCashes() {
@@ -26,14 +28,14 @@ KeyVal* KeyValueRecords::GetValue(std::string_view key) {
 
 int KeyValueRecords::GetValueInt(std::string_view key, int def) {
   auto* kv = GetValue(key);
-  return kv ? kv->GetIntValue() : def;
+  return kv ? kv->GetIntValue(0) : def;
 }
 
 void KeyValueRecords::SetKeyValue(std::string_view key, std::string_view value) {
   if (auto* kv = GetValue(key)) {
-    kv->value = Text(value);
+    kv->value = std::string(value);
   } else {
-    keyVals.push_back(KeyVal{Text(key), Text(value)});
+    keyVals.push_back(KeyVal{std::string(key), std::string(value)});
     caches_.try_emplace(std::string(key), keyVals.size() - 1);
   }
   Save();
@@ -41,16 +43,16 @@ void KeyValueRecords::SetKeyValue(std::string_view key, std::string_view value) 
 
 void KeyValueRecords::SetKeyValAdd(std::string_view key, int value) {
   if (auto* kv = GetValue(key)) {
-    kv->value = Text(std::to_string(static_cast<int64_t>(kv->GetIntValue()) + value));
+    kv->value = std::to_string(static_cast<int64_t>(kv->GetIntValue(0)) + value);
   } else {
-    keyVals.push_back(KeyVal{Text(key), Text(std::to_string(value))});
+    keyVals.push_back(KeyVal{std::string(key), std::to_string(value)});
     caches_.try_emplace(std::string(key), keyVals.size() - 1);
   }
   Save();
 }
 
 void KeyValueRecords::Remove(std::string_view key) {
-  std::erase_if(keyVals, [&](const KeyVal& kv) { return Is(kv.key, key); });
+  std::erase_if(keyVals, [&](const KeyVal& kv) { return CommonExtensions::Is(kv.key, key); });
   Rebuild();
   Save();
 }
@@ -61,4 +63,4 @@ void KeyValueRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/key_val.h"
 #include "data/records/record_base.h"
+#include "framework/extensions/key_val.h"
 
-namespace data {
+namespace larder {
 
 class KeyValueRecords : public RecordBase {
   LARDER_RECORD(KeyValueRecords)
@@ -33,4 +33,4 @@ class KeyValueRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(KeyValueRecords, (RecordBase), (keyVals))
 
-}  // namespace data
+}  // namespace larder

@@ -7,8 +7,9 @@
 #include "data/config/tables/id_query_mgr.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 constexpr int kFallbackRecoverSeconds = 1800;
@@ -42,7 +43,7 @@ JsonBase* LifeRecords::GetShopJson() {
 }
 
 void LifeRecords::InitEvents() {
-  OnLifeUpdateEvent = std::make_shared<OwnerEvent<>>();
+  OnLifeUpdateEvent = std::make_shared<GameObjectEvent<>>();
   CheckLifeTimeRecord();
   if (auto* timers = Timers()) {
     timers->RemoveListener(listener_);
@@ -53,8 +54,8 @@ void LifeRecords::InitEvents() {
   }
 }
 
-OwnerEvent<>& LifeRecords::GetOnLifeUpdateEvent() {
-  if (!OnLifeUpdateEvent) OnLifeUpdateEvent = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& LifeRecords::GetOnLifeUpdateEvent() {
+  if (!OnLifeUpdateEvent) OnLifeUpdateEvent = std::make_shared<GameObjectEvent<>>();
   return *OnLifeUpdateEvent;
 }
 
@@ -173,7 +174,7 @@ void LifeRecords::CheckLifeTimeRecord() {
 }
 
 void LifeRecords::OnTimerState(const std::string& id, TimerClipState state) {
-  if (!Is(id, recoverKey) || state != TimerClipState::Finish) return;
+  if (!CommonExtensions::Is(id, recoverKey) || state != TimerClipState::Finish) return;
   auto* timers = Timers();
   auto clip = GetRecoverTimeClip();
   if (!timers || !clip) return;
@@ -228,4 +229,4 @@ void LifeRecords::ClearLife() {
   Raise(OnLifeUpdateEvent);
 }
 
-}  // namespace data
+}  // namespace larder

@@ -9,7 +9,7 @@
 #include "data/records/record_base.h"
 #include "data/records/timers/timer_clip.h"
 
-namespace data {
+namespace larder {
 
 class ToolJson;
 class ConfigJson;
@@ -23,11 +23,11 @@ class LifeRecords : public RecordBase {
   static constexpr std::string_view LifeExtra = KeyWords::Tool_Life_Max;
   static constexpr std::string_view recoverKey = "LifeRecover";
 
-  std::shared_ptr<OwnerEvent<>> OnLifeUpdateEvent;
+  std::shared_ptr<GameObjectEvent<>> OnLifeUpdateEvent;
 
   // After loading: a fresh event, the re-base of the recovery timer, then the expiry listener.
   void InitEvents();
-  OwnerEvent<>& GetOnLifeUpdateEvent();
+  GameObjectEvent<>& GetOnLifeUpdateEvent();
   int GetLifeRecoverTime() const;
   int GetMaxLifeNum() const;
   int GetLifeNum() const;
@@ -62,4 +62,4 @@ class LifeRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(LifeRecords, (RecordBase), (OnLifeUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

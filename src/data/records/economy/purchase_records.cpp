@@ -1,23 +1,24 @@
 #include "data/records/economy/purchase_records.h"
 
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(PurchaseRecords)
 
 void PurchaseRecords::InitEvents() {
-  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<OwnerEvent<>>();
+  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
 }
 
-OwnerEvent<>& PurchaseRecords::GetOnDataUpdateEvent() {
+GameObjectEvent<>& PurchaseRecords::GetOnDataUpdateEvent() {
   InitEvents();
   return *OnDataUpdateEvent;
 }
 
 std::shared_ptr<PurchaseRecords::Purchase> PurchaseRecords::GetPurchase(std::string_view key, bool autoCreate) {
   for (auto& p : purchases) {
-    if (p && Is(p->key, key)) return p;
+    if (p && CommonExtensions::Is(p->key, key)) return p;
   }
   if (!autoCreate) return nullptr;
   auto made = std::make_shared<Purchase>();
@@ -53,13 +54,13 @@ void PurchaseRecords::Purchase::AddBuyCount() {
 }
 
 std::optional<engine::LocalTime> PurchaseRecords::Purchase::GetDateTime() const {
-  engine::LocalTime moment;
-  if (time.IsEmpty() || !engine::LocalTime::Parse(time.Str(), moment)) return std::nullopt;
-  return moment;
+  if (time.IsEmpty()) return std::nullopt;
+  return CommonExtensions::ToDateTime(time, RecordEnv::Clock());
 }
 
 void PurchaseRecords::RemovePurchase(std::string_view key) {
-  auto pos = std::find_if(purchases.begin(), purchases.end(), [&](const auto& p) { return p && Is(p->key, key); });
+  auto pos = std::find_if(purchases.begin(), purchases.end(),
+                          [&](const auto& p) { return p && CommonExtensions::Is(p->key, key); });
   if (pos == purchases.end()) return;
   purchases.erase(pos);
   Raise(OnDataUpdateEvent);
@@ -71,4 +72,4 @@ void PurchaseRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

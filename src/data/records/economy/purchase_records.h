@@ -6,7 +6,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class PurchaseRecords : public RecordBase {
   LARDER_RECORD(PurchaseRecords)
@@ -24,10 +24,10 @@ class PurchaseRecords : public RecordBase {
   };
 
   std::vector<std::shared_ptr<Purchase>> purchases;
-  std::shared_ptr<OwnerEvent<>> OnDataUpdateEvent;
+  std::shared_ptr<GameObjectEvent<>> OnDataUpdateEvent;
 
   void InitEvents();
-  OwnerEvent<>& GetOnDataUpdateEvent();
+  GameObjectEvent<>& GetOnDataUpdateEvent();
   std::shared_ptr<Purchase> GetPurchase(std::string_view key, bool autoCreate);
   bool HasKey(std::string_view key);
   bool HasPurchase(std::string_view key);
@@ -39,4 +39,4 @@ class PurchaseRecords : public RecordBase {
 BOOST_DESCRIBE_STRUCT(PurchaseRecords::Purchase, (), (key, time, buyCount))
 BOOST_DESCRIBE_STRUCT(PurchaseRecords, (RecordBase), (purchases, OnDataUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

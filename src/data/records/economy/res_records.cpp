@@ -6,8 +6,9 @@
 #include "data/config/rows/tol_pack_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 // Deeper than any authored box; stops a box that contains itself.
@@ -21,20 +22,20 @@ void PlayRewardSound() {
 
 LARDER_RECORD_IO(ResRecords)
 
-void ResRecords::InitEvents() { OnResUpdateEvent = std::make_shared<OwnerEvent<std::string>>(); }
+void ResRecords::InitEvents() { OnResUpdateEvent = std::make_shared<GameObjectEvent<std::string>>(); }
 
 void ResRecords::UpdateCaches() {
   caches_.clear();
   for (size_t i = 0; i < idNumArr.size(); ++i) caches_.try_emplace(idNumArr[i].id.Str(), i);
 }
 
-OwnerEvent<ItemPack>& ResRecords::GetOnCollectEvent() {
-  if (!onCollectEvent_) onCollectEvent_ = std::make_shared<OwnerEvent<ItemPack>>();
+GameObjectEvent<ItemPack>& ResRecords::GetOnCollectEvent() {
+  if (!onCollectEvent_) onCollectEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
   return *onCollectEvent_;
 }
 
-OwnerEvent<ItemPack>& ResRecords::GetOnCostEvent() {
-  if (!onCostEvent_) onCostEvent_ = std::make_shared<OwnerEvent<ItemPack>>();
+GameObjectEvent<ItemPack>& ResRecords::GetOnCostEvent() {
+  if (!onCostEvent_) onCostEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
   return *onCostEvent_;
 }
 
@@ -46,7 +47,7 @@ int ResRecords::GetResNum(std::string_view id) const {
 
 bool ResRecords::HasRes(std::string_view id) const {
   for (const auto& entry : idNumArr) {
-    if (Is(entry.id, id)) return entry.num > 0;
+    if (CommonExtensions::Is(entry.id, id)) return entry.num > 0;
   }
   return false;
 }
@@ -73,10 +74,10 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();
   if (!analytics) return;
-  if (Is(key, CashTool)) {
+  if (CommonExtensions::Is(key, CashTool)) {
     analytics->UserAdd("total_get_coin", num);
     if (!AnalyticsSources::coinGet.empty()) analytics->CoinGet(AnalyticsSources::coinGet, num, after);
-  } else if (Is(key, KeyWords::NoADKey)) {
+  } else if (CommonExtensions::Is(key, KeyWords::NoADKey)) {
     analytics->UserSetOnce("is_no_ads", 1);
     return;
   } else if (!key.starts_with("tol_")) {
@@ -138,7 +139,7 @@ bool ResRecords::SpendRes(std::string_view id, int num, const Action& successAct
   Save();
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();
-  if (Is(key, CashTool)) {
+  if (CommonExtensions::Is(key, CashTool)) {
     if (analytics) {
       analytics->UserAdd("total_use_coin", num);
       if (!AnalyticsSources::coinUse.empty()) analytics->CoinUse(AnalyticsSources::coinUse, num, after);
@@ -190,4 +191,4 @@ void ResRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

@@ -13,7 +13,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class TolPackJson;
 
@@ -31,13 +31,13 @@ class ResRecords : public RecordBase {
   using Action = std::function<void()>;
 
   std::vector<IdNum> idNumArr;
-  std::shared_ptr<OwnerEvent<std::string>> OnResUpdateEvent;
+  std::shared_ptr<GameObjectEvent<std::string>> OnResUpdateEvent;
 
   void InitEvents();
   void UpdateCaches();
-  OwnerEvent<std::string>* GetOnResUpdateEvent() { return OnResUpdateEvent.get(); }
-  OwnerEvent<ItemPack>& GetOnCollectEvent();
-  OwnerEvent<ItemPack>& GetOnCostEvent();
+  GameObjectEvent<std::string>* GetOnResUpdateEvent() { return OnResUpdateEvent.get(); }
+  GameObjectEvent<ItemPack>& GetOnCollectEvent();
+  GameObjectEvent<ItemPack>& GetOnCostEvent();
 
   int GetResNum(std::string_view id) const;
   int GetCashNum() const { return GetResNum(CashTool); }
@@ -68,10 +68,10 @@ class ResRecords : public RecordBase {
   IdNum& Entry(std::string_view id);
   void GrantTol(const Tol& tol, int boxDepth);
   std::unordered_map<std::string, size_t> caches_;
-  std::shared_ptr<OwnerEvent<ItemPack>> onCollectEvent_;
-  std::shared_ptr<OwnerEvent<ItemPack>> onCostEvent_;
+  std::shared_ptr<GameObjectEvent<ItemPack>> onCollectEvent_;
+  std::shared_ptr<GameObjectEvent<ItemPack>> onCostEvent_;
 };
 
 BOOST_DESCRIBE_STRUCT(ResRecords, (RecordBase), (idNumArr, OnResUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

@@ -1,6 +1,6 @@
 #include "data/records/economy/unlock_records.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(UnlockRecords)
 
@@ -21,17 +21,17 @@ void UnlockRecords::AddUnlock(std::string_view id) {
   Save();
 }
 
-int UnlockRecords::AddUnlockListener(PlainEvent<std::string>::Callback callback) {
+int UnlockRecords::AddUnlockListener(PlainEvent<std::string>::Action callback) {
   if (!onUnLockEvent_) onUnLockEvent_ = std::make_shared<PlainEvent<std::string>>();
-  return onUnLockEvent_->Add(std::move(callback));
+  return onUnLockEvent_->AddListener(std::move(callback));
 }
 
 void UnlockRecords::RemoveUnlockListener(int listener) {
-  if (onUnLockEvent_) onUnLockEvent_->Remove(listener);
+  if (onUnLockEvent_) onUnLockEvent_->RemoveListener(listener);
 }
 
 void UnlockRecords::ClearUnlockEvent() {
-  if (onUnLockEvent_) onUnLockEvent_->RemoveAll();
+  if (onUnLockEvent_) onUnLockEvent_->RemoveAllListeners();
 }
 
 void UnlockRecords::Clear() {
@@ -40,4 +40,4 @@ void UnlockRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

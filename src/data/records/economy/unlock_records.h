@@ -7,7 +7,7 @@
 
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 class UnlockRecords : public RecordBase {
   LARDER_RECORD(UnlockRecords)
@@ -19,7 +19,7 @@ class UnlockRecords : public RecordBase {
   bool HasUnlock(std::string_view id) const { return caches_.contains(std::string(id)); }
   // Adds the key, raises the unlock event and saves; a key already there changes nothing.
   void AddUnlock(std::string_view id);
-  int AddUnlockListener(PlainEvent<std::string>::Callback callback);
+  int AddUnlockListener(PlainEvent<std::string>::Action callback);
   void RemoveUnlockListener(int listener);
   void ClearUnlockEvent();
   void Clear() override;
@@ -31,4 +31,4 @@ class UnlockRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(UnlockRecords, (RecordBase), (idArr))
 
-}  // namespace data
+}  // namespace larder

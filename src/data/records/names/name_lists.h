@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace data {
+namespace larder {
 
 inline constexpr std::string_view kNames1[] = {
     "Al",         "Bo",        "Cy",         "Di",        "Ed",        "Jo",         "Mo",         "Ty",
@@ -371,4 +371,4 @@ inline constexpr std::string_view kSyllables5[] = {
     "vi", "gal", "yo", "yo", "ko", "um", "um", "ma", "va", "in",
 };
 
-}  // namespace data
+}  // namespace larder

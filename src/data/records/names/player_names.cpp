@@ -3,7 +3,7 @@
 #include "data/records/names/name_lists.h"
 #include "engine/random.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 std::string_view Draw(engine::Random& rng, std::span<const std::string_view> list) {
@@ -68,4 +68,4 @@ std::string PlayerNames::Give(engine::Random& rng, int type) {
   return name;
 }
 
-}  // namespace data
+}  // namespace larder

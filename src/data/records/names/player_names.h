@@ -10,7 +10,7 @@ namespace engine {
 class Random;
 }
 
-namespace data {
+namespace larder {
 
 class PlayerNames {
  public:
@@ -20,4 +20,4 @@ class PlayerNames {
   static std::span<const std::string_view> Syllables(int index);
 };
 
-}  // namespace data
+}  // namespace larder

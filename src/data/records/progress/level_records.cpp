@@ -4,8 +4,9 @@
 #include "data/config/rows/config_json.h"
 #include "data/config/tables/id_query_mgr.h"
 #include "data/config/tables/table_manager.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(LevelRecords)
 LARDER_RECORD_IO(AddUpRecords)
@@ -61,7 +62,7 @@ LvConfig* LevelRecords::GetLvConfig(std::string_view levelid) {
   auto* rows = MainRows<LvConfig>();
   if (!rows) return nullptr;
   for (const auto& row : *rows) {
-    if (Is(row->lv, levelid)) return row.get();
+    if (CommonExtensions::Is(row->lv, levelid)) return row.get();
   }
   return nullptr;
 }
@@ -175,4 +176,4 @@ void AddUpRecords::Clear() {
   Raise(OnAddUpDataUpdateEvent);
 }
 
-}  // namespace data
+}  // namespace larder

@@ -10,7 +10,7 @@
 #include "data/config/res/res_json.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 struct LvConfig;
 
@@ -106,4 +106,4 @@ BOOST_DESCRIBE_STRUCT(AddUpRecords, (RecordBase),
                        totalExpendPraise, totalExpendBoxTicket1, totalExpendBoxTicket2, totalExpendBoxTicket3,
                        buildVisitors, OnAddUpDataUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

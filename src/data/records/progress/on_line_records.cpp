@@ -3,7 +3,7 @@
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"
 
-namespace data {
+namespace larder {
 
 LARDER_RECORD_IO(OnLineRecords)
 
@@ -81,4 +81,4 @@ void OnLineRecords::Clear() {
   Save();
 }
 
-}  // namespace data
+}  // namespace larder

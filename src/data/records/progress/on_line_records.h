@@ -9,7 +9,7 @@
 #include "data/records/pairs.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 struct OnLineJson;
 
@@ -45,4 +45,4 @@ class OnLineRecords : public RecordBase {
 BOOST_DESCRIBE_STRUCT(OnLineRecords, (RecordBase),
                       (lastDate, onLineTime, onLinePrizeTime, recTasks, onLineDataRefreshEvent))
 
-}  // namespace data
+}  // namespace larder

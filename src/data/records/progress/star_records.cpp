@@ -6,9 +6,9 @@
 #include "data/config/tables/table_manager.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
-#include "data/text_numbers.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
 StarJson* StarRow(int wheel) {
@@ -43,15 +43,15 @@ std::vector<Tol> StarRecords::StarWheel::Close() {
   return stars ? stars->StartNextWheel() : std::vector<Tol>{};
 }
 
-void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<OwnerEvent<>>(); }
+void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<GameObjectEvent<>>(); }
 
-OwnerEvent<>& StarRecords::GetOnCountChangeEvent() {
-  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& StarRecords::GetOnCountChangeEvent() {
+  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onCountChangeEvent_;
 }
 
-OwnerEvent<int>& StarRecords::GetOnNewStarEvent() {
-  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<OwnerEvent<int>>();
+GameObjectEvent<int>& StarRecords::GetOnNewStarEvent() {
+  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<GameObjectEvent<int>>();
   return *onNewStarEvent_;
 }
 
@@ -179,12 +179,12 @@ bool StarRecords::IsUnlock() const {
 
 bool StarRecords::CheckUnlock(std::string_view levelId) {
   auto* row = GetConfigJson();
-  if (!row || GetIntNumber(levelId) < GetIntNumber(row->val)) return false;
+  if (!row || CommonExtensions::GetIntNumber(levelId) < CommonExtensions::GetIntNumber(row->val)) return false;
   Unlock();
   return true;
 }
 
-void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<OwnerEvent<>>(); }
+void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<GameObjectEvent<>>(); }
 
 void ThemeEleRecord::InitNum() {
   if (starCount != -1) return;
@@ -215,4 +215,4 @@ bool ThemeEleRecord::IsThemeOpen() {
   return mgr && mgr->levelRecords->levelidx > 9;
 }
 
-}  // namespace data
+}  // namespace larder

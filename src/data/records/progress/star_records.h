@@ -7,7 +7,7 @@
 #include "data/records/economy/key_value_records.h"
 #include "data/records/record_base.h"
 
-namespace data {
+namespace larder {
 
 struct StarJson;
 class ConfigJson;
@@ -33,11 +33,11 @@ class StarRecords : public RecordBase {
   int round = 0;
   std::shared_ptr<StarWheel> starWheel;
 
-  std::shared_ptr<OwnerEvent<>> OnWheelIdxChangeEvent;
+  std::shared_ptr<GameObjectEvent<>> OnWheelIdxChangeEvent;
 
   void InitEvents();
-  OwnerEvent<>& GetOnCountChangeEvent();
-  OwnerEvent<int>& GetOnNewStarEvent();
+  GameObjectEvent<>& GetOnCountChangeEvent();
+  GameObjectEvent<int>& GetOnNewStarEvent();
   void AddStar(int count);
   void AddShowStar(int count);
   StarWheel& GetStarWheel();
@@ -56,8 +56,8 @@ class StarRecords : public RecordBase {
   bool CheckUnlock(std::string_view levelId);
 
  private:
-  std::shared_ptr<OwnerEvent<>> onCountChangeEvent_;
-  std::shared_ptr<OwnerEvent<int>> onNewStarEvent_;
+  std::shared_ptr<GameObjectEvent<>> onCountChangeEvent_;
+  std::shared_ptr<GameObjectEvent<int>> onNewStarEvent_;
 };
 
 BOOST_DESCRIBE_STRUCT(StarRecords::StarWheel, (), (wheel))
@@ -71,7 +71,7 @@ class ThemeEleRecord : public KeyValueRecords {
 
   int starCount = -1;  // -1 until the load takes the star record's count
   Text manualPopThemeId;
-  std::shared_ptr<OwnerEvent<>> OnStarCountChangeEvent;
+  std::shared_ptr<GameObjectEvent<>> OnStarCountChangeEvent;
 
   void InitEvents();
   void InitNum();
@@ -83,4 +83,4 @@ class ThemeEleRecord : public KeyValueRecords {
 
 BOOST_DESCRIBE_STRUCT(ThemeEleRecord, (KeyValueRecords), (starCount, manualPopThemeId))
 
-}  // namespace data
+}  // namespace larder

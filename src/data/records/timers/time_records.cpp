@@ -1,6 +1,8 @@
 #include "data/records/timers/time_records.h"
 
-namespace data {
+#include "framework/extensions/common_extensions.h"
+
+namespace larder {
 
 LARDER_RECORD_IO(TimeRecords)
 
@@ -73,7 +75,8 @@ void TimeRecords::RemoveRecord(std::string_view id) {
   auto it = caches_.find(std::string(id));
   if (it == caches_.end()) return;
   caches_.erase(it);
-  auto pos = std::find_if(times.begin(), times.end(), [&](const auto& c) { return c && Is(c->id, id); });
+  auto pos =
+      std::find_if(times.begin(), times.end(), [&](const auto& c) { return c && CommonExtensions::Is(c->id, id); });
   if (pos == times.end()) return;
   auto clip = *pos;
   times.erase(pos);
@@ -111,4 +114,4 @@ void TimeRecords::Clear() {
   caches_.clear();
 }
 
-}  // namespace data
+}  // namespace larder

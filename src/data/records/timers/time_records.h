@@ -9,7 +9,7 @@
 #include "data/records/record_base.h"
 #include "data/records/timers/timer_clip.h"
 
-namespace data {
+namespace larder {
 
 class TimeRecords : public RecordBase {
   LARDER_RECORD(TimeRecords)
@@ -22,9 +22,9 @@ class TimeRecords : public RecordBase {
 
   void InitEvent();
   UpdateEvent& GetOnTimeUpdateEvent();
-  int AddListener(UpdateEvent::Callback callback) { return GetOnTimeUpdateEvent().Add(std::move(callback)); }
+  int AddListener(UpdateEvent::Action callback) { return GetOnTimeUpdateEvent().AddListener(std::move(callback)); }
   void RemoveListener(int id) {
-    if (OnTimeUpdateEvent) OnTimeUpdateEvent->Remove(id);
+    if (OnTimeUpdateEvent) OnTimeUpdateEvent->RemoveListener(id);
   }
   void UpdateCaches();
 
@@ -50,4 +50,4 @@ class TimeRecords : public RecordBase {
 
 BOOST_DESCRIBE_STRUCT(TimeRecords, (RecordBase), (times, OnTimeUpdateEvent))
 
-}  // namespace data
+}  // namespace larder

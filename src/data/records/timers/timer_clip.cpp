@@ -6,19 +6,17 @@
 #include <fmt/format.h>
 
 #include "data/records/record_env.h"
-#include "data/text_numbers.h"
 #include "engine/log.h"
+#include "framework/extensions/common_extensions.h"
 
-namespace data {
+namespace larder {
 namespace {
 
+// An absent or empty moment is now.
 engine::LocalTime ParseMoment(const Text& text) {
-  engine::LocalTime moment;
-  if (!text.IsEmpty() && !engine::LocalTime::Parse(text.Str(), moment)) {
-    engine::Log::Warning("Timer moment \"{}\" does not read; taking now", text.Str());
-    return RecordEnv::Now();
-  }
-  return text.IsEmpty() ? RecordEnv::Now() : moment;
+  if (auto moment = CommonExtensions::ToDateTime(text, RecordEnv::Clock())) return *moment;
+  engine::Log::Warning("Timer moment \"{}\" does not read; taking now", text.Str());
+  return RecordEnv::Now();
 }
 
 }  // namespace
@@ -111,8 +109,8 @@ float TimerClip::GetTimeProgress() {
 
 std::string TimerClip::GetLeftTimeStr(int formattype) {
   const double left = GetLeftTime();
-  if (formattype == 1) return left <= 0 ? "00:00:00" : ToTimeFormat3(left);
-  if (formattype == 2) return left > 0 ? ToTimeFormat2(left) : "00:00";
+  if (formattype == 1) return left <= 0 ? "00:00:00" : CommonExtensions::ToTimeFormat3(left);
+  if (formattype == 2) return left > 0 ? CommonExtensions::ToTimeFormat2(left) : "00:00";
   return "00:00";
 }
 
@@ -125,7 +123,7 @@ std::string TimerClip::GetLeftTimeStrDHM() {
   const auto seconds = total % 60;
   if (days >= 1) return hours < 1 ? fmt::format("{}D", days) : fmt::format("{}D {}H", days, hours);
   if (hours >= 1) return minutes < 1 ? fmt::format("{}H", hours) : fmt::format("{}H {}M", hours, minutes);
-  return D2(static_cast<int>(minutes)) + ":" + D2(static_cast<int>(seconds)) + " ";
+  return CommonExtensions::D2(static_cast<int>(minutes)) + ":" + CommonExtensions::D2(static_cast<int>(seconds)) + " ";
 }
 
 void TimerClip::SetCallFinish() {
@@ -133,14 +131,14 @@ void TimerClip::SetCallFinish() {
   OnUpdate();
 }
 
-OwnerEvent<>& TimerClip::GetOnUpdateEvent() {
-  if (!onUpdateEvent_) onUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+GameObjectEvent<>& TimerClip::GetOnUpdateEvent() {
+  if (!onUpdateEvent_) onUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onUpdateEvent_;
 }
 
-void TimerClip::AddListener(const engine::Object& owner, std::function<void()> callback) {
-  if (!listener) listener = std::make_shared<OwnerEvent<>>();
-  listener->Add(owner, std::move(callback));
+void TimerClip::AddListener(engine::Ref<engine::Node> owner, GameObjectEvent<>::Action callback) {
+  if (!listener) listener = std::make_shared<GameObjectEvent<>>();
+  listener->AddListener(std::move(owner), std::move(callback));
 }
 
-}  // namespace data
+}  // namespace larder

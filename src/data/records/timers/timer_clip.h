@@ -9,11 +9,12 @@
 
 #include <boost/describe.hpp>
 
-#include "data/events.h"
 #include "data/serial/text.h"
 #include "engine/clock.h"
+#include "framework/core/game_object_event.h"
+#include "framework/core/plain_event.h"
 
-namespace data {
+namespace larder {
 
 enum class TimerClipState { None = 0, Start = 1, Working = 2, Append = 3, Finish = 4, ReGen = 5, Cancel = 6 };
 BOOST_DESCRIBE_ENUM(TimerClipState, None, Start, Working, Append, Finish, ReGen, Cancel)
@@ -27,7 +28,7 @@ class TimerClip {
   Text finishTimeString;
   TimerClipState state = TimerClipState::None;
   bool autoRemove = false;
-  std::shared_ptr<OwnerEvent<>> listener;
+  std::shared_ptr<GameObjectEvent<>> listener;
   Text userObject;
 
   // Finish at `moment`, starting now; a clip that had reported its expiry in this run may report it again.
@@ -58,8 +59,8 @@ class TimerClip {
   void SetCallFinish();
   void OnUpdate() { Raise(onUpdateEvent_); }
   void CallUpdateEvent() { OnUpdate(); }
-  OwnerEvent<>& GetOnUpdateEvent();
-  void AddListener(const engine::Object& owner, std::function<void()> callback);
+  GameObjectEvent<>& GetOnUpdateEvent();
+  void AddListener(engine::Ref<engine::Node> owner, GameObjectEvent<>::Action callback);
 
  private:
   void WriteTexts();
@@ -67,9 +68,9 @@ class TimerClip {
   engine::LocalTime finishDateTime_;
   bool isLoadDataTime_ = false;
   bool isCallFinish_ = false;
-  std::shared_ptr<OwnerEvent<>> onUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> onUpdateEvent_;
 };
 
 BOOST_DESCRIBE_STRUCT(TimerClip, (), (id, startTimeString, finishTimeString, state, autoRemove, listener, userObject))
 
-}  // namespace data
+}  // namespace larder

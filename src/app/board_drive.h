@@ -1,0 +1,9 @@
+// The level's part of the drive: the board in a state reply and the "solve" command, which plays the board to
+// its end through the real pointer path. Installed into the drive hooks by the game.
+#pragma once
+
+namespace larder {
+
+void InstallBoardDriveHooks();
+
+}  // namespace larder

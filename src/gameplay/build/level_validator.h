@@ -1,0 +1,29 @@
+// Checks the level content against the rules a board needs to be finishable: goods in whole triples, enough
+// empty places, kinds within the goods count at the top difficulty step, Solid crates only on drop-down boards
+// (and enough of them), a Single's stack within seven, locks that the level's triples can open. One line per
+// problem, naming the level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace larder {
+struct LvConfig;
+struct LvGrid;
+struct DifficultyAdjustment;
+}  // namespace larder
+
+namespace larder {
+
+struct LevelBlueprint;
+
+struct LevelValidation {
+  // The endless loop reads table positions from 300 on: fewer rows than that is reported unless allowed.
+  bool requireLoopRows = true;
+};
+
+std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, const std::vector<LvGrid*>& grids,
+                                        const std::vector<DifficultyAdjustment*>& steps,
+                                        const std::vector<LevelBlueprint>& boards, const LevelValidation& options = {});
+
+}  // namespace larder

@@ -1,0 +1,260 @@
+#include "gameplay/level/board_effects.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/config/level/lv_config.h"
+#include "engine/anim/node_tweens.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/app/scene_drawer.h"
+#include "engine/audio/sound_device.h"
+#include "engine/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/particle_graphic.h"
+#include "engine/world.h"
+#include "framework/extensions/list_extensions.h"
+#include "gameplay/board/goods.h"
+#include "gameplay/board/shelf.h"
+#include "gameplay/board/slot.h"
+#include "gameplay/level/game_running_data.h"
+#include "gameplay/ports.h"
+#include "ui/kit/kit.h"
+
+namespace larder {
+namespace {
+
+engine::EmitterSettings BurstSettings(int count) {
+  engine::EmitterSettings s;
+  s.duration = 0.1f;
+  s.bursts = {{0, count}};
+  s.lifetime = {0.35f, 0.6f};
+  s.speed = {260, 560};
+  s.coneDegrees = 180;
+  s.gravity = {0, -900, 0};
+  s.startSize = {18, 34};
+  s.endSize = {0, 4};
+  s.startColor = {1.0f, 0.93f, 0.45f, 1};
+  s.endColor = {1.0f, 0.55f, 0.15f, 0};
+  s.rotationSpeed = {-360, 360};
+  s.maxParticles = count;
+  s.space = engine::ParticleSpace::World;
+  return s;
+}
+
+glm::vec3 CentreOf(const std::vector<engine::Ref<GoodPrefab>>& goods) {
+  glm::vec3 sum(0);
+  int n = 0;
+  for (auto& g : goods) {
+    if (!g) continue;
+    sum += g->Host().WorldPosition();
+    ++n;
+  }
+  return n ? sum / static_cast<float>(n) : sum;
+}
+
+}  // namespace
+
+void BoardEffects::OnStart() { cosmetic_.Seed(GetWorld().Rng().NextU32()); }
+
+glm::vec3 BoardEffects::ScreenCentre() const {
+  if (engine::Camera* cam = engine::Camera::Main(GetWorld())) {
+    glm::vec3 p = cam->Host().WorldPosition();
+    return {p.x, p.y, -40};
+  }
+  return {0, 0, -40};
+}
+
+void BoardEffects::Vibrate() {
+  if (auto* device = engine::SoundDevice::Of(GetWorld())) device->haptics.Vibrate(30);
+}
+
+void BoardEffects::Burst(glm::vec3 at, int count) {
+  if (!effectFolder) return;
+  engine::Node& node = effectFolder->AddChild("burst");
+  node.SetWorldPosition(at);
+  node.Add<engine::SortingOrder>().order = 250;
+  auto& emitter = node.Add<engine::ParticleEmitter>(cosmetic_, BurstSettings(count));
+  node.Add<engine::ParticleGraphic>();
+  emitter.Play();
+  engine::Ref<engine::Node> ref(&node);
+  Delay(1.0f, [ref] {
+    if (ref) ref->GetWorld().Destroy(*ref);
+  });
+}
+
+void BoardEffects::Fly(engine::Node& node, glm::vec3 to, float seconds, std::function<void()> done) {
+  engine::TweenPosition(node, to, seconds).SetEase(engine::Ease::InQuad).OnComplete(std::move(done));
+}
+
+void BoardEffects::PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefab>>& goods,
+                                         std::function<void()> onFinish) {
+  Vibrate();
+  for (auto& g : goods) {
+    if (!g) continue;
+    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
+    g->KeepPosition();
+    g->SetDrawOrder(BoardOrder::kEffects);
+    g->PlayDestoryEffect({});
+  }
+  const glm::vec3 centre = CentreOf(goods);
+  Delay(0.12f, [self = engine::Ref<BoardEffects>(this), centre] {
+    if (self) self->Burst(centre + glm::vec3(0, 0, -5), 26);
+  });
+  // The end is a timer: the pop's length, whatever becomes of the goods meanwhile.
+  ++busy_;
+  Delay(kDestroySeconds, [self = engine::Ref<BoardEffects>(this), onFinish = std::move(onFinish)] {
+    if (self) --self->busy_;
+    if (onFinish) onFinish();
+  });
+}
+
+void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodPrefab>>& goods, float speed,
+                                             std::function<void()> first, std::function<void()> last) {
+  Vibrate();
+  const glm::vec3 centre = ScreenCentre();
+  const float seconds = 1.6f / std::max(speed, 0.1f);
+  for (size_t i = 0; i < goods.size(); ++i) {
+    GoodPrefab* g = goods[i].Get();
+    if (!g) continue;
+    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
+    g->Host().SetActive(true);
+    g->SetDrawOrder(BoardOrder::kEffects);
+    g->PlayStartEffect();
+    Fly(g->Host(), centre + glm::vec3((static_cast<float>(i) - 1.0f) * 70.0f, 0, 0), seconds, {});
+  }
+  ++busy_;
+  engine::Ref<BoardEffects> self(this);
+  Delay(seconds, [self, goods, first = std::move(first), centre] {
+    if (!self) return;
+    for (auto& g : goods) {
+      if (g) g->PlayDestoryEffect({});
+    }
+    self->Burst(centre, 30);
+    if (first) first();
+  });
+  Delay(seconds + kDestroySeconds, [self, last = std::move(last)] {
+    if (self) --self->busy_;
+    if (last) last();
+  });
+}
+
+void BoardEffects::PlayGoodsBackHoleEffect(std::function<void()> action) {
+  GameRunningData* running = GameRunningData::Ins();
+  std::vector<GoodPrefab*> goods;
+  if (running) {
+    for (auto& ref : running->goodPrefabs) {
+      GoodPrefab* g = ref.Get();
+      if (!g || g->IsDestroy() || !g->GetGrid() || g->layerIdx > 1) continue;
+      GridGroup* shelf = g->GetGridGroup();
+      if (shelf && shelf->gridType == GridType::Single) continue;
+      if (!g->Host().ActiveInHierarchy()) continue;
+      goods.push_back(g);
+    }
+  }
+  ListExtensions::Shuffle(goods, cosmetic_);
+  const glm::vec3 hole = ScreenCentre() + glm::vec3(0, 0, -60);
+  const float spacing = 1.0f / 150.0f;
+  const float flight = 0.35f;
+  ++busy_;
+  for (size_t i = 0; i < goods.size(); ++i) {
+    GoodPrefab* g = goods[i];
+    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
+    g->OpenLight();
+    g->SetDrawOrder(BoardOrder::kEffects);
+    g->PlayStartEffect();
+    engine::Ref<GoodPrefab> ref(g);
+    engine::TweenPosition(g->Host(), hole, flight)
+        .SetDelay(spacing * static_cast<float>(i))
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([ref] {
+          if (ref) ref->Host().SetActive(false);
+        });
+  }
+  const float total = flight + spacing * static_cast<float>(goods.size());
+  Delay(total + 0.02f, [self = engine::Ref<BoardEffects>(this), action = std::move(action), hole] {
+    if (self) {
+      --self->busy_;
+      self->Burst(hole, 20);
+    }
+    if (action) action();
+  });
+}
+
+void BoardEffects::PlayCollectEffect(GoodPrefab& goods, std::function<void()> onFinish) {
+  if (!effectFolder || !goods.gridItem) {
+    if (onFinish) onFinish();
+    return;
+  }
+  engine::Node& copy = effectFolder->AddChild("collect_flight");
+  copy.SetWorldPosition(goods.Host().WorldPosition() + glm::vec3(0, 0, -30));
+  copy.EnableRect();
+  copy.SetSizeDelta({110, 110});
+  copy.Add<engine::Image>(goods.gridItem->na).raycastTarget = false;
+  copy.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 10;
+  auto hud = GameplayPorts::Of(GetWorld()).Hud();
+  const glm::vec3 target = hud ? hud->CollectTarget() : ScreenCentre() + glm::vec3(-380, 800, 0);
+  engine::Ref<engine::Node> ref(&copy);
+  engine::TweenScale(copy, 0.6f, 0.5f);
+  Fly(copy, target, 0.5f, [ref, onFinish = std::move(onFinish)] {
+    if (ref) ref->GetWorld().Destroy(*ref);
+    if (onFinish) onFinish();
+  });
+}
+
+void BoardEffects::PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, int stars, float delay) {
+  GameRunningData* running = GameRunningData::Ins();
+  if (running) running->AddRealStar(stars);
+  const int textIdx = running ? running->comboTextIdx : 0;
+  std::vector<engine::Ref<GoodPrefab>> held(goods.begin(), goods.end());
+  const glm::vec3 from = CentreOf(held) + glm::vec3(0, 0, -45);
+  engine::Ref<BoardEffects> self(this);
+  Delay(delay, [self, textIdx, stars, from] {
+    if (!self) return;
+    auto hud = GameplayPorts::Of(self->GetWorld()).Hud();
+    if (hud) hud->ShowComboText(textIdx);
+    const glm::vec3 target = hud ? hud->StarTarget() : self->ScreenCentre() + glm::vec3(-420, 880, 0);
+    for (int i = 0; i < stars; ++i) {
+      self->Delay(0.1f * static_cast<float>(i), [self, from, target] {
+        if (!self || !self->effectFolder) return;
+        engine::Node& star = self->effectFolder->AddChild("star_flight");
+        star.SetWorldPosition(from);
+        star.EnableRect();
+        star.SetSizeDelta({70, 70});
+        star.Add<engine::Image>("star").raycastTarget = false;
+        star.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 20;
+        engine::Ref<engine::Node> ref(&star);
+        self->Fly(star, target, 0.55f, [ref] {
+          if (ref) ref->GetWorld().Destroy(*ref);
+          if (GameRunningData* r = GameRunningData::Ins()) r->AddStar(1);
+        });
+      });
+    }
+  });
+}
+
+void BoardEffects::PlayGoodsStuckObject(std::function<void()> onClick) {
+  stuckClick_ = std::move(onClick);
+  if (stuckPrompt) stuckPrompt->SetActive(true);
+}
+
+void BoardEffects::HideGoodsStuckObject() {
+  stuckClick_ = nullptr;
+  if (stuckPrompt) stuckPrompt->SetActive(false);
+}
+
+void BoardEffects::OnStuckPromptTap() {
+  auto click = std::move(stuckClick_);
+  HideGoodsStuckObject();
+  if (click) click();
+}
+
+void BoardEffects::PlayAddItem(const std::string& /*toolId*/) {
+  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
+}
+
+void BoardEffects::SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {
+  taskCollectPos = CentreOf(goods);
+}
+
+}  // namespace larder

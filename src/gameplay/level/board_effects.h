@@ -1,0 +1,61 @@
+// The board's own effects: a cleared triple pops with a burst of sparkles, booster-cleared goods fly to the middle
+// of the screen, the rearrange sucks the goods into one point, collect goods and stars fly to the HUD, and the
+// goods-stuck prompt asks the player to accept the failure. A component of the level scene (Ins); the flights aim
+// at the HUD's points through its port. Cosmetic chance comes from a generator of its own, seeded once from the
+// world's at the level's first frame, so that the board's draws stay in their fixed order.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+
+namespace larder {
+
+class GoodPrefab;
+
+class BoardEffects : public engine::Component {
+ public:
+  static BoardEffects* Ins() { return ins_.Get(); }
+  static constexpr float kDestroySeconds = 0.3f;
+
+  engine::Ref<engine::Node> effectFolder;
+  engine::Ref<engine::Node> stuckPrompt;
+  glm::vec3 taskCollectPos{0};
+
+  void PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefab>>& goods, std::function<void()> onFinish);
+  void PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodPrefab>>& goods, float speed,
+                                 std::function<void()> first, std::function<void()> last);
+  void PlayGoodsBackHoleEffect(std::function<void()> action);
+  void PlayCollectEffect(GoodPrefab& goods, std::function<void()> onFinish);
+  void PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, int stars, float delay);
+  void PlayGoodsStuckObject(std::function<void()> onClick);
+  void HideGoodsStuckObject();
+  // The prompt's tap: it hides and the player accepts the failure.
+  void OnStuckPromptTap();
+  void PlayAddItem(const std::string& toolId);
+  void SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods);
+  void Burst(glm::vec3 at, int count);
+  void Vibrate();
+  glm::vec3 ScreenCentre() const;
+  // Flights and pops still in the air.
+  bool IsBusy() const { return busy_ > 0; }
+
+ protected:
+  void OnCreate() override { ins_ = this; }
+  void OnStart() override;
+
+ private:
+  void Fly(engine::Node& node, glm::vec3 to, float seconds, std::function<void()> done);
+  std::function<void()> stuckClick_;
+  engine::Random cosmetic_;
+  int busy_ = 0;
+  static inline engine::Ref<BoardEffects> ins_;
+};
+
+}  // namespace larder

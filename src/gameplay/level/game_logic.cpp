@@ -1,0 +1,291 @@
+#include "gameplay/level/game_logic.h"
+
+#include <climits>
+
+#include "data/config/level/lv_config.h"
+#include "data/records/record_mgr.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "framework/extensions/common_extensions.h"
+#include "framework/scenes/main_load_scene_logic.h"
+#include "gameplay/board/goods.h"
+#include "gameplay/board/level_config.h"
+#include "gameplay/board/shelf.h"
+#include "gameplay/board/slot.h"
+#include "gameplay/level/board_effects.h"
+#include "gameplay/level/game_running_data.h"
+#include "gameplay/level/global_events.h"
+#include "gameplay/level/level_tables.h"
+#include "gameplay/ports.h"
+#include "ui/sound/sound_tools.h"
+
+namespace larder {
+
+void GameLogic::OnCreate() {
+  ins_ = this;
+  LoadGame(false);
+}
+
+void GameLogic::LoadGame(bool /*isReloadGame*/) {
+  GameDataConfig* config = GameDataConfig::Ins();
+  GameRunningData* running = GameRunningData::Ins();
+  if (!config) {
+    LoadLevelData(levelId);
+    return;
+  }
+  if (running) running->isTaskLevel = false;
+  if (config->HasTaskLevel()) {
+    const std::string task = config->_taskLevel;
+    LoadLevelData(task);
+    config->ClearTaskLevel();
+    if (running) running->isTaskLevel = true;
+  } else {
+    LoadLevelData(config->GetLevelId());
+  }
+}
+
+LevelConfig* GameLogic::LoadLevelData(const std::string& id) {
+  if (auto* rows = LevelRows<LvConfig>()) {
+    for (auto& row : *rows) {
+      if (CommonExtensions::Is(row->lv, id)) return LoadLevelData(*row);
+    }
+  }
+  engine::Log::Error("level {}: no LvConfig row, the level cannot be built", id);
+  return nullptr;
+}
+
+LevelConfig* GameLogic::LoadLevelData(LvConfig& row) {
+  levelId = row.lv;
+  lvConfig = &row;
+  lvGrid = nullptr;
+  if (auto* grids = LevelRows<LvGrid>()) {
+    for (auto& g : *grids) {
+      if (g->lv == levelId) {
+        lvGrid = g.get();
+        break;
+      }
+    }
+  }
+  if (!lvGrid) {
+    engine::Log::Error("level {}: no LvGrid row, the level cannot be built", levelId);
+    return nullptr;
+  }
+  std::vector<BaseGameLogic*> steps = Host().GetAllInChildren<BaseGameLogic>(true);
+  engine::Random& rng = GetWorld().Rng();
+  seed = useCustomSeed ? static_cast<uint32_t>(gameSeedOverride) : static_cast<uint32_t>(rng.Range(0, INT_MAX));
+  rng.Seed(seed);
+  gameData = std::make_shared<GameLoadingData>();
+  gameData->lv = levelId;
+  gameData->lvConfig = lvConfig;
+  gameData->lvGrid = lvGrid;
+  for (BaseGameLogic* step : steps) step->OnLogicInit(*gameData);
+  if (!gameData->badLevel.empty()) engine::Log::Error("level {}: {}", levelId, gameData->badLevel);
+  levelConfig = gameData->levelConfig;
+  if (GameRunningData* running = GameRunningData::Ins()) running->InitGrids(*gameData);
+  gameData->ClearCaches();
+  onGameLoad_.Invoke(lvConfig);
+  return levelConfig.Get();
+}
+
+void GameLogic::OnStart() {
+  GameRunningData* running = GameRunningData::Ins();
+  if (!running) return;
+  engine::Ref<GameLogic> self(this);
+  running->GetOnGameFinishEvent().AddListener(*this, [self] {
+    GameRunningData* r = GameRunningData::Ins();
+    if (!self || !r) return;
+    r->CheckGameFailure();
+    if (r->IsGameFinish()) self->OnGameWinAction();
+  });
+  running->GetOnGameFailEvent().AddListener(*this, [self](const FailReason& reason) {
+    GameRunningData* r = GameRunningData::Ins();
+    if (!self || !r || r->IsGameFinish()) return;
+    self->OnGameLostAction();
+    r->isHasFailed = true;
+    if (auto flow = GameplayPorts::Of(self->GetWorld()).Flow()) flow->OpenFailTip(reason);
+    SetRevive();
+  });
+  SoundTools::Play("music_level");
+  if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameStartEvent().Invoke();
+}
+
+void GameLogic::ReloadGame() {
+  engine::Log::Warning("ReloadGame ...");
+  if (levelConfig) GetWorld().Destroy(levelConfig->Host());
+  if (GameRunningData* running = GameRunningData::Ins()) running->Clear();
+  LoadGame(true);
+}
+
+void GameLogic::OnSameItemAction(GridGroup& gridGroup, Grid* goodsGrid) {
+  gridGroup.isLocked = true;
+  if (goodsGrid) goodsGrid->ForceUpdatePos();
+  std::vector<GoodPrefab*> removed = gridGroup.GetFirstLayerGoods();
+  MarkDestoryGoods(removed);
+  GameRunningData* running = GameRunningData::Ins();
+  if (running) running->ClearGoods();
+  const bool solid = gridGroup.gridType == GridType::Solid;
+  if (solid) gridGroup.MarkDestroy();
+  if (running) running->CalculateCombo(removed, 0.45f);
+  GridItem* kind = removed.empty() ? nullptr : removed.front()->gridItem;
+  std::vector<engine::Ref<GoodPrefab>> held(removed.begin(), removed.end());
+  engine::Ref<GridGroup> shelf(&gridGroup);
+  Delay(0.4f, [held, kind] {
+    GlobalEvents* hub = GlobalEvents::Ins();
+    if (!hub) return;
+    if (BoardEffects* effects = BoardEffects::Ins()) effects->SetTaskCollectPos(held);
+    hub->GetOnGameCollectEvent().Invoke(kind);
+  });
+  SoundTools::Play("tol_00");
+  Delay(0.01f, [shelf] {
+    if (shelf) shelf->isLocked = false;
+  });
+  gridGroup.CheckGridError();
+  engine::Ref<GameLogic> self(this);
+  auto onEnd = [self, shelf, held, solid] {
+    GameRunningData* r = GameRunningData::Ins();
+    if (shelf) shelf->TryPullFirstLayer();
+    DestoryGoods(held);
+    if (r) r->CheckGridGroupAdObject();
+    if (r) r->CheckGameFailure();
+    if (shelf) shelf->isLocked = false;
+    if (self) {
+      auto guide = GameplayPorts::Of(self->GetWorld()).Guide();
+      if (guide && guide->RunningGuideLevel() == 1) guide->DoNext();
+    }
+    if (solid && shelf) {
+      shelf->MarkDestroy();
+      shelf->PlayDisappear([shelf] {
+        if (shelf) shelf->Destroy();
+      });
+      if (r) r->ClearGridGroup();
+    }
+  };
+  if (BoardEffects* effects = BoardEffects::Ins()) {
+    effects->PlayGoodDestroyEffect(held, onEnd);
+  } else {
+    onEnd();
+  }
+}
+
+void GameLogic::OnNoItemAction(GridGroup& gridGroup, bool isDragOrItem) {
+  if (!isDragOrItem || gridGroup.gridType != GridType::Solid) return;
+  // The move or booster that emptied it runs the one failure check of its own once its triple test is done.
+  gridGroup.MarkDestroy();
+  engine::Ref<GridGroup> shelf(&gridGroup);
+  gridGroup.PlayDisappear([shelf] {
+    if (!shelf) return;
+    shelf->Destroy();
+    if (GameRunningData* r = GameRunningData::Ins()) r->ClearGridGroup();
+  });
+}
+
+void GameLogic::OnDestoryCollectGoods(Grid& /*grid*/, GoodPrefab& goodPrefab) {
+  GameRunningData* running = GameRunningData::Ins();
+  const int before = running ? running->collectCount : 0;
+  SoundTools::Play(before == 0 ? "collect1" : before == 1 ? "collect2" : "collect3");
+  if (running) running->AddCollect();
+  if (BoardEffects* effects = BoardEffects::Ins()) {
+    effects->PlayCollectEffect(goodPrefab, [] {
+      if (GameRunningData* r = GameRunningData::Ins()) r->UpdateCollectEvent();
+    });
+  }
+  goodPrefab.Destroy();
+  auto guide = GameplayPorts::Of(GetWorld()).Guide();
+  if (guide && guide->RunningGuideLevel() == 21) guide->DoNext();
+  // The failure check follows once the slot has let the next layer come forward (Grid::RemoveCollectGoods).
+}
+
+void GameLogic::OnUseItem(const std::string& /*itemId*/) {
+  auto guide = GameplayPorts::Of(GetWorld()).Guide();
+  if (!guide || guide->RunningGuideLevel() == 0) return;
+  const std::string taught = guide->RunningGuideItem();
+  if (taught == "tol_06" || taught == "tol_07" || taught == "tol_08" || taught == "tol_09") guide->DoNext();
+}
+
+void GameLogic::MarkDestoryGoods(const std::vector<GoodPrefab*>& goods) {
+  for (GoodPrefab* g : goods) {
+    if (g) g->MarkDestroy();
+  }
+}
+
+void GameLogic::DestoryGoods(const std::vector<engine::Ref<GoodPrefab>>& goods) {
+  for (const auto& g : goods) {
+    if (g) g->Destroy();
+  }
+}
+
+void GameLogic::OnGameWinAction() {
+  if (isWin) return;
+  isWin = true;
+  GameRunningData* running = GameRunningData::Ins();
+  RecordMgr* records = RecordMgr::Ins();
+  const std::string wonId = running ? running->lv : levelId;
+  if (running && !running->isTaskLevel) {
+    if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnBeforeGameWinEvent().Invoke(wonId);
+    if (records) {
+      records->levelRecords->GenNextLevelData();
+      if (GameDataConfig* config = GameDataConfig::Ins()) config->SetLevel(records->levelRecords->GetCurrentLevel());
+    }
+  }
+  MainLoadSceneLogic::SavePassFirstLevel(GetWorld().Preferences());
+  if (records && running) {
+    records->starRecords->AddStar(running->starRealCount);
+    if (auto flow = GameplayPorts::Of(GetWorld()).Flow()) {
+      flow->CloseAllDialogs();
+      flow->OpenSuccessEffect();
+    }
+    SoundTools::Play("gameVictory");
+  }
+  ResetRevive();
+  if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameWinEvent().Invoke();
+}
+
+void GameLogic::OnGameLostAction() {
+  if (isLost) return;
+  isLost = true;
+  if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostEvent().Invoke();
+}
+
+void GameLogic::SetRevive() {
+  if (ins_) isRevive = true;
+}
+
+void GameLogic::ResetRevive() {
+  if (ins_) isRevive = false;
+}
+
+void GameDataConfig::OnCreate() {
+  if (ins_ && ins_.Get() != this) {
+    GetWorld().Destroy(Host());
+    return;
+  }
+  ins_ = this;
+}
+
+void GameDataConfig::OnStart() {
+  if (RecordMgr* records = RecordMgr::Ins()) SetLevel(records->levelRecords->GetCurrentLevel());
+}
+
+void GameDataConfig::SetLevel(LvConfig* row) {
+  _lvConfig = row;
+  _levelId = row ? row->lv : "";
+  UpdateGridItem();
+}
+
+int GameDataConfig::GetLevelInt() const { return CommonExtensions::GetIntNumber(_levelId); }
+
+int GameDataConfig::GetBuyItemCount(const std::string& toolId) const {
+  auto it = buyItemCountCaches.find(toolId);
+  return it == buyItemCountCaches.end() ? 0 : it->second;
+}
+
+void GameDataConfig::UpdateGridItem() {
+  auto* rows = LevelRows<GridItem>();
+  if (!rows) return;
+  const int level = GetLevelInt();
+  for (auto& kind : *rows) {
+    if (kind->GetLevelIntNum() <= level && !kind->IsUnlock()) kind->Unlock();
+  }
+}
+
+}  // namespace larder

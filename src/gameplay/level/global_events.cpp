@@ -1,0 +1,84 @@
+#include "gameplay/level/global_events.h"
+
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace larder {
+
+void GlobalEvents::OnCreate() {
+  if (ins_ && ins_.Get() != this) {
+    GetWorld().Destroy(Host());
+    return;
+  }
+  ins_ = this;
+}
+
+void GlobalEvents::OnStart() {
+  adapters.clear();
+  for (GlobalEventAdapter* a : Host().GetAllInChildren<GlobalEventAdapter>(false)) adapters.emplace_back(a);
+  for (auto& ref : adapters) {
+    engine::Ref<GlobalEventAdapter> a = ref;
+    engine::Ref<engine::Node> owner(&a->Host());
+    start_.AddListener(owner, [a] {
+      if (a) a->OnGameStartEvent();
+    });
+    beforeWin_.AddListener(owner, [a](const std::string& id) {
+      if (a) a->OnBeforeGameWinEvent(id);
+    });
+    win_.AddListener(owner, [a] {
+      if (a) a->OnGameWinEvent();
+    });
+    lost_.AddListener(owner, [a] {
+      if (a) a->OnGameLostEvent();
+    });
+    lostLife_.AddListener(owner, [a] {
+      if (a) a->OnGameLostLifeEvent();
+    });
+  }
+}
+
+bool GlobalEvents::NeedBackToMainScene() {
+  if (testSkip) return false;
+  for (auto& a : adapters) {
+    if (a && a->NeedBackToMainScene()) return true;
+  }
+  return false;
+}
+
+void GlobalTaskManager::OnCreate() {
+  if (ins_ && ins_.Get() != this) {
+    GetWorld().Destroy(*this);
+    return;
+  }
+  ins_ = this;
+}
+
+void GlobalTaskManager::AddTask(std::shared_ptr<GlobalTask> task) {
+  if (!task || task->taskId.empty() || HasTask(task->taskId)) {
+    engine::Log::Error("出现了重复的任务 , 这个是应该避免的错误");
+    return;
+  }
+  tasks.push_back(task);
+  start_.Invoke(task);
+  engine::Node* child = Host().Find(task->taskId);
+  if (!child) child = &Host().AddChild(task->taskId);
+  auto* behaviour = child->Get<GlobalTaskBehaviour>();
+  if (!behaviour) behaviour = &child->Add<GlobalTaskBehaviour>();
+  behaviour->task = task;
+}
+
+std::shared_ptr<GlobalTask> GlobalTaskManager::GetTask(const std::string& taskId) const {
+  for (auto& t : tasks) {
+    if (t->taskId == taskId) return t;
+  }
+  return nullptr;
+}
+
+void GlobalTaskManager::RemoveTask(const std::shared_ptr<GlobalTask>& task) {
+  if (!task) return;
+  std::erase(tasks, task);
+  remove_.Invoke(task);
+  if (engine::Node* child = Host().Find(task->taskId)) GetWorld().Destroy(*child);
+}
+
+}  // namespace larder

@@ -1,0 +1,246 @@
+// The board's rules where the plain reading loses goods, locks the input or misjudges the board: each case sets
+// up the board state that shows the fault and checks the sound behaviour.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "data/config/level/lv_config.h"
+#include "gameplay/board/goods.h"
+#include "gameplay/board/shelf.h"
+#include "gameplay/board/slot.h"
+#include "gameplay/boosters/booster_clips.h"
+#include "gameplay/boosters/ui_game_item_logic.h"
+#include "gameplay/build/goods_layout_logic.h"
+#include "gameplay/build/layer_packs.h"
+#include "gameplay/build/level_content.h"
+#include "gameplay/build/level_validator.h"
+#include "gameplay/level/game_gesture_controller.h"
+#include "gameplay/level/game_running_data.h"
+#include "gameplay/level/level_tables.h"
+#include "level_world.h"
+
+namespace larder::testing {
+namespace {
+
+std::vector<GridGroup*> Shelves(GameRunningData& r) {
+  std::vector<GridGroup*> out;
+  for (auto& g : r.gridGroups) out.push_back(g.Get());
+  return out;
+}
+
+std::vector<GoodPrefab*> LiveGoods(GameRunningData& r) {
+  std::vector<GoodPrefab*> out;
+  for (auto& g : r.goodPrefabs) {
+    if (g && !g->IsDestroy()) out.push_back(g.Get());
+  }
+  return out;
+}
+
+// Empties the board's slots and stacks the given entries into one shelf's slots, front first.
+void Stack(GridGroup& shelf, const std::vector<std::vector<GoodPrefab*>>& slots) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    for (GoodPrefab* g : slots[i]) {
+      if (g) g->ClearGridData();
+      shelf.grids[i]->PackGoods(g);
+    }
+  }
+  shelf.SortGoods();
+}
+
+TEST(BoardRules, AMatchOrBoosterThatLeavesEmptyLayersBringsTheGoodsBehindForward) {
+  LevelWorld w;
+  w.Open("lv_2", 1);
+  GridGroup& shelf = *Shelves(w.Running())[0];
+  auto goods = LiveGoods(w.Running());
+  shelf.ClearAll();
+  // Front: one goods; then two layers of nothing; then three goods that no one could reach.
+  Stack(shelf, {{goods[0], nullptr, nullptr, goods[1]},
+                {nullptr, nullptr, nullptr, goods[2]},
+                {nullptr, nullptr, nullptr, goods[3]}});
+  shelf.grids[0]->TakeOutGoods(goods[0]);
+  shelf.CheckFirstLayer(true);
+  auto front = shelf.GetFirstLayerGoods();
+  ASSERT_EQ(front.size(), 3u);
+  EXPECT_EQ(front[0], goods[1]);
+  EXPECT_TRUE(goods[1]->isOpenLight);
+}
+
+TEST(BoardRules, BreakingTwoSameKindTriplesKeepsEveryGoodsAndEnds) {
+  LevelWorld w;
+  w.Open("lv_2", 1);
+  auto shelves = Shelves(w.Running());
+  auto goods = LiveGoods(w.Running());
+  std::vector<GoodPrefab*> kindA, kindB;
+  for (GoodPrefab* g : goods) (g->GetGridItemId() == goods[0]->GetGridItemId() ? kindA : kindB).push_back(g);
+  ASSERT_GE(kindA.size(), 3u);
+  GridGroupLayerPack layer({shelves[0], shelves[1], shelves[2]});
+  // Two triples of one kind and one of another, no empty place: the carried goods finds no welcome anywhere.
+  for (int i = 0; i < 3; ++i) layer.layerPacks[0]->AddGoodPrefab(kindA[static_cast<size_t>(i)]);
+  for (int i = 0; i < 3; ++i) layer.layerPacks[1]->AddGoodPrefab(kindA[static_cast<size_t>(i % kindA.size())]);
+  for (int i = 0; i < 3; ++i) layer.layerPacks[2]->AddGoodPrefab(kindB[static_cast<size_t>(i)]);
+  GameLoadingData data;
+  data.layerPacks.push_back(std::shared_ptr<GridGroupLayerPack>(&layer, [](GridGroupLayerPack*) {}));
+  GoodsLayoutLogic::Ins()->DoSimpleExchange(data);
+  EXPECT_EQ(layer.TotalGoods(), 9);
+  for (auto& p : layer.layerPacks) EXPECT_LE(p->goodsCount + p->emptyCount, 3);
+}
+
+TEST(BoardRules, ShelvesThatTakeNoGoodsStopTheLayoutAndReportTheLevel) {
+  LevelWorld w;
+  w.Open("lv_5", 1);
+  GridGroup* single = nullptr;
+  for (GridGroup* g : Shelves(w.Running())) {
+    if (g->gridType == GridType::Single) single = g;
+  }
+  ASSERT_NE(single, nullptr);
+  GameLoadingData data;
+  data.lvConfig = w.Running().lvConfig;
+  data.lvGrid = w.Running().lvGrid;
+  data.gridGroups = {single};
+  data.goodPrefabs = LiveGoods(w.Running());
+  GoodsLayoutLogic::Ins()->UpdateGoods(data);
+  EXPECT_FALSE(data.badLevel.empty());
+  EXPECT_EQ(data.goodPrefabs.size() % 3, 0u);
+}
+
+TEST(BoardRules, DoubledKindsBeyondTheGoodsCountGoAsWholeTriples) {
+  LevelWorld w;
+  {
+    std::ifstream in(w.dir + "/tables/LvConfig.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string from = R"({"lv": "lv_20", "lvNum": "0", "time": 4.3, "es": 3)";
+    text.replace(text.find(from), from.size(), R"({"lv": "lv_20", "lvNum": "0", "time": 4.3, "es": 30)");
+    std::ofstream(w.dir + "/tables/LvConfig.json") << text;
+  }
+  w.Open("lv_20", 4);
+  EXPECT_EQ(static_cast<int>(LiveGoods(w.Running()).size()), w.Running().lvConfig->et);
+}
+
+TEST(BoardRules, ADropDownLevelListsNoHiddenEmptyCrate) {
+  LevelWorld w;
+  w.Open("lv_6", 2);
+  for (GridGroup* g : Shelves(w.Running())) {
+    EXPECT_TRUE(g->Host().ActiveInHierarchy());
+    EXPECT_FALSE(g->IsEmpty());
+  }
+}
+
+TEST(BoardRules, RearrangeWithNothingToMoveFinishesAndFreesTheInput) {
+  LevelWorld w;
+  w.Open("lv_2", 3, true);
+  for (GoodPrefab* g : LiveGoods(w.Running())) {
+    g->MarkDestroy();
+    g->Destroy();
+  }
+  w.Running().CallUseGameToolItem("tol_09", false);
+  w.Run(3);
+  EXPECT_FALSE(UIGameItemLogic::UsingItem());
+}
+
+TEST(BoardRules, TheMagicStickWithoutAFreeKindChangesNothing) {
+  LevelWorld w;
+  w.Open("lv_10", 3, true);
+  auto goods = LiveGoods(w.Running());
+  auto* kinds = LevelRows<GridItem>();
+  size_t i = 0;
+  for (auto& k : *kinds) {
+    if (!k->IsCollectItem() && i < goods.size()) goods[i++]->SetGridItem(k.get(), false);
+  }
+  w.Running().CallUseGameToolItem("tol_07", false);
+  w.Run(3);
+  EXPECT_FALSE(UIGameItemLogic::UsingItem());
+  for (GoodPrefab* g : LiveGoods(w.Running())) EXPECT_FALSE(g->isChangeItem);
+}
+
+TEST(BoardRules, PreLevelBoostersWaitForTheBoosterAtWork) {
+  LevelWorld w;
+  w.Open("lv_10", 3, true);
+  auto* dispatch = UIGameItemLogic::Ins();
+  dispatch->IsUsingItem = true;
+  GlobalParamLogic::useItemList = {"tol_04"};
+  dispatch->UpdateToolItems();
+  EXPECT_FALSE(dispatch->GetLogicClip("tol_04")->IsStart());
+  ASSERT_EQ(dispatch->usedItems.size(), 1u);
+  dispatch->DoItems(false);
+  EXPECT_TRUE(dispatch->GetLogicClip("tol_04")->IsStart());
+  w.Run(3);
+  EXPECT_FALSE(UIGameItemLogic::UsingItem());
+}
+
+TEST(BoardRules, ATapWithinOneFrameLeavesNoGoodsInTheAir) {
+  LevelWorld w;
+  w.Open("lv_2", 5);
+  GridGroup& shelf = *Shelves(w.Running())[0];
+  GoodPrefab* front = shelf.GetFirstLayerGoods().front();
+  const glm::vec3 at = front->GetGrid()->Host().WorldPosition();
+  w.world->GetInput().QueuePointerDown({0, 0});
+  w.Press(at);
+  w.world->GetInput().QueuePointerUp({0, 0});
+  w.Frames(1);
+  // The next press elsewhere: the first drag must not stay behind with its goods held.
+  w.Press(Shelves(w.Running())[1]->grids[0]->Host().WorldPosition());
+  w.Release(Shelves(w.Running())[1]->grids[0]->Host().WorldPosition());
+  w.Run(1);
+  EXPECT_FALSE(GameGestureController::Ins()->IsDragging());
+  EXPECT_EQ(front->Host().LocalPosition(), glm::vec3(0));
+  EXPECT_EQ(front->GetGrid()->GetFirstGoods(), front);
+}
+
+TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {
+  LevelWorld w;
+  w.Open("lv_21", 6);
+  GameRunningData& r = w.Running();
+  GoodPrefab* collect = nullptr;
+  for (GoodPrefab* g : LiveGoods(r)) {
+    if (g->isCollectItem) collect = g;
+  }
+  ASSERT_NE(collect, nullptr);
+  // Every shelf full in front, one front goods a collect goods.
+  auto goods = LiveGoods(r);
+  std::erase(goods, collect);
+  size_t next = 0;
+  for (GridGroup* g : Shelves(r)) {
+    g->ClearAll();
+    for (Grid* s : g->Slots()) {
+      GoodPrefab* put = next == 0 ? collect : goods[next % goods.size()];
+      ++next;
+      put->ClearGridData();
+      s->PackGoods(put);
+    }
+    g->SortGoods();
+  }
+  int fails = 0;
+  r.GetOnGameFailEvent().AddListener(r, [&](const FailReason&) { ++fails; });
+  r.CheckGameFailure();
+  EXPECT_EQ(fails, 0);
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
+  LevelWorld w;
+  w.Open("lv_1", 1);
+  std::vector<LvConfig*> rows;
+  for (auto& r : *LevelRows<LvConfig>()) rows.push_back(r.get());
+  std::vector<LvGrid*> grids;
+  for (auto& g : *LevelRows<LvGrid>()) grids.push_back(g.get());
+  std::vector<DifficultyAdjustment*> steps;
+  for (auto& s : *LevelRows<DifficultyAdjustment>()) steps.push_back(s.get());
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false}),
+            std::vector<std::string>{});
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints()).size(), 1u);
+  LvConfig bad = *rows[1];
+  bad.et = 31;
+  bad.ep = 2;
+  rows[1] = &bad;
+  const auto problems = ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false});
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("lv_2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace larder::testing

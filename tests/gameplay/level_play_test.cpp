@@ -1,0 +1,102 @@
+// Whole levels built and played in process: what a seed builds, and what no sequence of drags and boosters may
+// break (every goods in exactly one slot, every kind still clearable, the input never left locked).
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+#include "gameplay/board/goods.h"
+#include "gameplay/board/shelf.h"
+#include "gameplay/board/slot.h"
+#include "gameplay/boosters/ui_game_item_logic.h"
+#include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/board_solver.h"
+#include "gameplay/level/game_gesture_controller.h"
+#include "gameplay/level/game_running_data.h"
+#include "level_world.h"
+
+namespace larder::testing {
+namespace {
+
+std::string Signature(GameRunningData& r) {
+  std::string out;
+  for (auto& g : r.gridGroups) {
+    for (Grid* s : g->Slots()) {
+      for (auto& e : s->goodsArray) out += e ? std::to_string(e->GetGridItemId()) + "," : "_,";
+      out += "|";
+    }
+  }
+  return out;
+}
+
+// Every live goods stands in exactly one slot, that slot knows it, and each kind comes in whole triples.
+void ExpectConserved(GameRunningData& r, const std::string& where) {
+  std::map<GoodPrefab*, int> seen;
+  for (auto& g : r.gridGroups) {
+    if (!g || g->IsDestroying()) continue;
+    for (Grid* s : g->Slots()) {
+      for (auto& e : s->goodsArray) {
+        if (!e || e->IsDestroy()) continue;
+        ++seen[e.Get()];
+        EXPECT_EQ(e->GetGrid(), s) << where;
+      }
+    }
+  }
+  std::map<int, int> kinds;
+  for (auto& ref : r.goodPrefabs) {
+    if (!ref || ref->IsDestroy()) continue;
+    EXPECT_EQ(seen[ref.Get()], 1) << where << ": goods " << ref->id << " of kind " << ref->GetGridItemId();
+    ++kinds[ref->GetGridItemId()];
+  }
+  for (auto [kind, n] : kinds) EXPECT_EQ(n % 3, 0) << where << ": kind " << kind << " has " << n;
+}
+
+TEST(LevelPlay, ASeedRepeatsItsBoard) {
+  LevelWorld w;
+  auto board = [&](int seed) {
+    w.Open("lv_10", seed);
+    return Signature(w.Running());
+  };
+  const std::string first = board(7);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(board(7), first);
+  EXPECT_NE(board(8), first);
+}
+
+TEST(LevelPlay, NoSequenceOfDragsAndBoostersLosesGoodsOrLocksInput) {
+  const char* boosters[] = {"tol_03", "tol_04", "tol_05", "tol_06", "tol_07", "tol_08", "tol_09"};
+  const std::vector<std::string> levels{"lv_2", "lv_5", "lv_6", "lv_8", "lv_14", "lv_16", "lv_21", "lv_23"};
+  int run = 0;
+  for (const std::string& level : levels) {
+    for (int ab = 0; ab < 2; ++ab) {
+      for (int step : {-3, 3}) {
+        LevelWorld w;
+        w.SetDifficultyStep(step);
+        w.Open(level, 100 + run, true);
+        if (ab == 1) w.world->SceneRoot().AddChild("AB").Add<ABTest>().code = 1;
+        const std::string where = level + " seed " + std::to_string(100 + run) + " group " + std::to_string(ab);
+        ExpectConserved(w.Running(), where + " built");
+        engine::Random pick(static_cast<uint32_t>(run) + 1);
+        std::vector<int> recent;
+        for (int action = 0; action < 24 && !w.Running().IsGameFinish(); ++action) {
+          if (pick.Range(0, 6) == 0) {
+            w.Running().CallUseGameToolItem(boosters[pick.Range(0, 7)], false);
+          } else if (auto move = NextBoardMove(w.Running(), action + pick.Range(0, 16), recent);
+                     move && move->from && move->to) {
+            w.DragSlot(*move->from, *move->to);
+          }
+          for (int i = 0; i < 600 && !BoardSettled(w.Running()); ++i) w.Frames(1);
+          w.Frames(3);
+          ExpectConserved(w.Running(), where + " action " + std::to_string(action));
+          EXPECT_FALSE(UIGameItemLogic::UsingItem()) << where;
+          EXPECT_FALSE(GameGestureController::Ins()->IsDragging()) << where;
+        }
+        ++run;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace larder::testing
