@@ -9,6 +9,8 @@
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/max_apis.h"
 #include "platform/ads/video_ad.h"
+#include "platform/purchase/pay_logic.h"
+#include "platform/purchase/purchase_sdk.h"
 
 namespace larder {
 
@@ -18,6 +20,8 @@ void AddPlatformManagers(engine::Node& node, const PlatformSettings& settings) {
   auto& firebase = node.Add<FirebaseSDK>();
   node.Add<WmDataAgentSDK>();
   node.Add<ADLogic>();
+  node.Add<PurchaseSDK>().asset = settings.skuTable;
+  node.Add<PayLogic>();
 
   engine::Node& ads = node.AddChild("MaxApis");
   auto& root = ads.Add<MaxApis>();

@@ -14,6 +14,8 @@ struct PlatformSettings {
   std::string interstitialAdUnitId;
   std::string bannerAdUnitId;
   std::string deviceId;
+  // The text of the "SKU" table: the products announced to the store.
+  std::string skuTable;
 };
 
 // Adds the platform objects under `node`: the bridges and entry points on it, the ads on its child "MaxApis".

@@ -5,7 +5,7 @@
 #include "analytics/bridges/orvo_tools.h"
 #include "analytics/bridges/wm_data_agent_sdk.h"
 #include "analytics/events/resource_ovk.h"
-#include "recording_natives.h"
+#include "support/recording_natives.h"
 
 namespace larder {
 namespace {
