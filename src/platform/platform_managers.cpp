@@ -9,6 +9,7 @@
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/max_apis.h"
 #include "platform/ads/video_ad.h"
+#include "platform/conversion/adjust_firebase.h"
 #include "platform/purchase/pay_logic.h"
 #include "platform/purchase/purchase_sdk.h"
 
@@ -22,6 +23,8 @@ void AddPlatformManagers(engine::Node& node, const PlatformSettings& settings) {
   node.Add<ADLogic>();
   node.Add<PurchaseSDK>().asset = settings.skuTable;
   node.Add<PayLogic>();
+  node.Add<AdjustFirebase>();
+  node.Add<Adjust2025_1_25>().configs = settings.attributionLevels;
 
   engine::Node& ads = node.AddChild("MaxApis");
   auto& root = ads.Add<MaxApis>();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
+#include "platform/conversion/level_attribution.h"
 
 namespace larder {
 
@@ -16,6 +18,8 @@ struct PlatformSettings {
   std::string deviceId;
   // The text of the "SKU" table: the products announced to the store.
   std::string skuTable;
+  // The levels reported once each to attribution, with their tokens.
+  std::vector<IntStringPair> attributionLevels;
 };
 
 // Adds the platform objects under `node`: the bridges and entry points on it, the ads on its child "MaxApis".

@@ -14,15 +14,20 @@ void PlatformWorld::Start() {
   plugin.Register(std::string(OrvoToolsNative::kClassName), [this] { return tools; });
   plugin.Register(std::string(DataAgentNative::kClassName), [this] { return agent; });
   plugin.Register(std::string(BillingNative::kClassName), [this] { return billing; });
+  plugin.Register(std::string(AdjustNative::kClassName), [this] { return adjust; });
+  plugin.Register(std::string(FirebaseNative::kClassName), [this] { return firebase; });
   World().Batch([&] {
     AddPlatformManagers(World().SceneRoot().AddChild("Platform"),
                         {.rewardedAdUnitId = "rewarded",
                          .interstitialAdUnitId = "inter",
                          .bannerAdUnitId = "banner",
-                         .skuTable = engine::ReadFile(data.tables + "/SKU.json").value_or("")});
+                         .skuTable = engine::ReadFile(data.tables + "/SKU.json").value_or(""),
+                         .attributionLevels = {{3, "lv3tok"}, {5, "lv5tok"}}});
   });
   Frames();
   if (network->onInitialized) network->onInitialized({});
+  // What the start-up told attribution (the consent state) is not what the tests look for.
+  adjust->calls.clear();
 }
 
 void PlatformWorld::Frames(int count) {

@@ -22,6 +22,8 @@ class PlatformWorld {
   std::shared_ptr<FakeAdNetwork> network;
   std::shared_ptr<FixedTools> tools = std::make_shared<FixedTools>();
   std::shared_ptr<RecordingDataAgent> agent = std::make_shared<RecordingDataAgent>();
+  std::shared_ptr<RecordingAdjust> adjust = std::make_shared<RecordingAdjust>();
+  std::shared_ptr<RecordingFirebase> firebase = std::make_shared<RecordingFirebase>();
   std::shared_ptr<RecordingBilling> billing = std::make_shared<RecordingBilling>();
 
   // Opens the game with a fresh ad network and lets the SDK report itself ready.

@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "framework/core/singleton_temp_mono.h"
 #include "platform/ads/max_apis.h"
+#include "platform/conversion/adjust_firebase.h"
 
 namespace larder {
 
@@ -94,6 +95,7 @@ void MaxApiAdapter::AdjustTrackAdRevenue(const AdInfo& ad) {
                        .revenue = ad.revenue},
                       DisplayName());
   }
+  if (auto* tracker = AdjustFirebase::Ins()) tracker->OnAD(ad.revenue);
 }
 
 }  // namespace larder

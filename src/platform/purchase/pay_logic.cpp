@@ -25,8 +25,9 @@ void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& 
   const auto& links = PlatformLinks::Of(GetWorld());
   if (NativePlugin::Of(GetWorld()).inEditor || isDebug) {
     if (links.openSimulation) {
-      links.openSimulation(
-          {.kind = SimulationRequest::Kind::Purchase, .title = "SKU : " + sku, .onFinish = std::move(paySuccessAction)});
+      links.openSimulation({.kind = SimulationRequest::Kind::Purchase,
+                            .title = "SKU : " + sku,
+                            .onFinish = std::move(paySuccessAction)});
       return;
     }
     if (debugLog) engine::Log::Info("PayLogic : no simulation dialog; {} goes to the store", sku);

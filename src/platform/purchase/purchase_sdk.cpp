@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
+#include "platform/conversion/adjust_firebase.h"
 #include "platform/records/pending_purchase_records.h"
 
 namespace larder {
@@ -189,6 +190,7 @@ void PurchaseSDK::OnVerifyFinish(const GooglePurchase& purchase) {
         JMap().PutTimeUtcNow("last_purchase_date", GetWorld().Clock()).PutInt("last_purchase_level", level));
   }
   if (auto payload = TakeVerified(purchase.orderId)) SendPayload(*payload, PurchaseOvk::success, &purchase);
+  if (auto* tracker = AdjustFirebase::Ins()) tracker->OnPurchase(price);
 }
 
 void PurchaseSDK::OnVerifyError(const GooglePurchase& purchase) {

@@ -31,7 +31,7 @@ class ShopJson : public JsonBase {
   int type = 0;
   std::string skuID;
   int con = 0;
-  int dsm = 0;  // daily maximum of a DailyLimited row
+  int dsm = 0;           // daily maximum of a DailyLimited row
   int time_limited = 0;  // hours after the first start during which the row is offered; 0: always
   std::vector<Tol> tol;
 
