@@ -19,15 +19,33 @@ class AdjustFirebase final : public engine::Component, public Singleton<AdjustFi
   std::shared_ptr<AdjustRecords1128> adjustRecords;
   std::shared_ptr<FirebaseRecords1128> firebaseRecords;
 
-  void OnAD(double revenue) { Both([&](ConversionRecords& r) { r.OnAD(revenue); }); }
-  void OnPurchase(float price) { Both([&](ConversionRecords& r) { r.OnPurchase(price); }); }
-  void OnSpendGolds() { Both([](ConversionRecords& r) { r.OnSpendGolds(); }); }
-  void OnStarChallengeStart() { Both([](ConversionRecords& r) { r.OnStarChallengeStart(); }); }
-  void OnLevelPass(int level) { Both([&](ConversionRecords& r) { r.OnLevelPass(level); }); }
-  void OnReviveLevelPass(int level) { Both([&](ConversionRecords& r) { r.OnReviveLevelPass(level); }); }
-  void OnUseItem(const std::string& itemId) { Both([&](ConversionRecords& r) { r.OnUseItem(itemId); }); }
-  void OnGameFail() { Both([](ConversionRecords& r) { r.OnGameFail(); }); }
-  void OnSeasonPassReward() { Both([](ConversionRecords& r) { r.OnSeasonPassReward(); }); }
+  void OnAD(double revenue) {
+    Both([&](ConversionRecords& r) { r.OnAD(revenue); });
+  }
+  void OnPurchase(float price) {
+    Both([&](ConversionRecords& r) { r.OnPurchase(price); });
+  }
+  void OnSpendGolds() {
+    Both([](ConversionRecords& r) { r.OnSpendGolds(); });
+  }
+  void OnStarChallengeStart() {
+    Both([](ConversionRecords& r) { r.OnStarChallengeStart(); });
+  }
+  void OnLevelPass(int level) {
+    Both([&](ConversionRecords& r) { r.OnLevelPass(level); });
+  }
+  void OnReviveLevelPass(int level) {
+    Both([&](ConversionRecords& r) { r.OnReviveLevelPass(level); });
+  }
+  void OnUseItem(const std::string& itemId) {
+    Both([&](ConversionRecords& r) { r.OnUseItem(itemId); });
+  }
+  void OnGameFail() {
+    Both([](ConversionRecords& r) { r.OnGameFail(); });
+  }
+  void OnSeasonPassReward() {
+    Both([](ConversionRecords& r) { r.OnSeasonPassReward(); });
+  }
   void OnBuyItem(const std::string& itemId, int costGold) {
     Both([&](ConversionRecords& r) { r.OnBuyItem(itemId, costGold); });
   }

@@ -13,7 +13,8 @@ namespace {
 using R = ConversionRecords;
 
 // Three analytics milestones share one event name, as the analytics side counts them together.
-constexpr const char* kToolsAndLevels = "level_result_total_num_more_than_10_and_prop_use_res_tol_06_number_more_than_4";
+constexpr const char* kToolsAndLevels =
+    "level_result_total_num_more_than_10_and_prop_use_res_tol_06_number_more_than_4";
 
 const std::array<R::Milestone, 29>& Milestones() {
   static const std::array<R::Milestone, 29> list{{

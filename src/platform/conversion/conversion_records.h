@@ -103,8 +103,8 @@ class ConversionRecords : public StartDateRecords {
 BOOST_DESCRIBE_STRUCT(ConversionRecords, (StartDateRecords),
                       (incomes, c002, c003, c005, c007, c010, goldSpend, cGS, cGS10, cSC, ulv, cLv6, cLv14, cLv21,
                        cLvp10, cLvp5, cLv21UI, cLv19UI, cLv25BI3, cRLP9, cRLP14, cRLP20, uRLP, ctol04, ctol06, ctol08,
-                       ctol09, utol, utol04, utol06, utol08, utol09, cLv10T04, cBI3U041, cBI3U043, cGF, uGF, uSPR,
-                       cSPR, bit, bi04, bi06, bi08, bi09, cIS5I4))
+                       ctol09, utol, utol04, utol06, utol08, utol09, cLv10T04, cBI3U041, cBI3U043, cGF, uGF, uSPR, cSPR,
+                       bit, bi04, bi06, bi08, bi09, cIS5I4))
 
 class AdjustRecords1128 final : public ConversionRecords {
   LARDER_RECORD(AdjustRecords1128)
