@@ -7,6 +7,7 @@
 
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
+#include "app/platform_wiring.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
@@ -22,6 +23,7 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
 #include "mode3d/mode3d_scene.h"
+#include "platform/purchase/shop_json.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
 #include "ui/sound/sound_tools.h"
@@ -58,6 +60,7 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 }
 
 std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
+  ShopJson::AddTableChecks();
   return ValidateDataTables(TableFolder(config));
 }
 
@@ -70,6 +73,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   // data folder beside the preferences; a new player starts with 500 coins.
   std::vector<NamedTemplate> managers = DataManagerTemplates(
       {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
+  InstallPlatform(app, options, managers);
   managers.push_back(SceneMgrTemplate());
   managers.push_back(AsyncTaskMgrTemplate());
   managers.push_back({"Sound", [](engine::Node& n) {
@@ -82,6 +86,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   managers.push_back({"GlobalEvents", [](engine::Node& n) {
                         n.Add<GlobalEvents>();
                         n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+                        AddPlatformLevelEvents(n);
                       }});
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });

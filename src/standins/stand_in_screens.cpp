@@ -31,7 +31,7 @@ engine::Node& ScreenCanvas(engine::World& world, const std::string& name, int so
 engine::Node& BuildPurchaseSheet(engine::World& world, const SheetContent& content) {
   return ScreenCanvas(world, "LocalStoreSheet", kStandInSortOrder, [&](engine::Node& root) {
     kit::Dim(root);
-    engine::Node& body = kit::Window(root, {.title = "Test purchase", .size = {880, 820}, .onClose = content.onClose});
+    engine::Node& body = kit::Window(root, {.title = "Test purchase", .onClose = content.onClose});
     kit::Icon(body, "cart", kit::Size::Large);
     kit::Text(body, content.product, {.size = 52, .box = {700, 70}});
     kit::Text(body, content.price, {.size = 64, .box = {700, 80}});
@@ -62,8 +62,8 @@ engine::Node& BuildAdCard(engine::World& world, const CardContent& content) {
     kit::Text(column, "A local stand-in: no real advert is shown.",
               {.size = 36, .bold = false, .color = kit::kWhite, .box = {900, 60}});
     if (content.seconds > 0) {
-      engine::Node& clock = kit::Countdown(column, fmt::format("{}", static_cast<int>(content.seconds)),
-                                           kit::Tone::Purple, 240);
+      engine::Node& clock =
+          kit::Countdown(column, fmt::format("{}", static_cast<int>(content.seconds)), kit::Tone::Purple, 240);
       auto& countdown = root.Add<AdCountdown>();
       countdown.seconds = content.seconds;
       countdown.onDone = content.onDone;
