@@ -1,0 +1,74 @@
+#include "data/records/aux/daily_records.h"
+
+#include <algorithm>
+
+namespace data {
+namespace {
+
+std::string Today() { return RecordEnv::Now().FormatDate(); }
+
+}  // namespace
+
+LARDER_RECORD_IO(DailyRecordBase)
+LARDER_RECORD_IO(IntDailyRecordBase)
+LARDER_RECORD_IO(GuideRecords)
+LARDER_RECORD_IO(DailyTimeRecords)
+
+void DailyRecordBase::SaveToday() {
+  lastDate = Text(Today());
+  Save();
+}
+
+bool DailyRecordBase::IsSaveToday() const { return !lastDate.IsEmpty() && lastDate == Today(); }
+
+void DailyRecordBase::Clear() {
+  lastDate = Text("");
+  Save();
+}
+
+void IntDailyRecordBase::CheckReset() {
+  if (!IsSaveToday()) Clear();
+}
+
+void IntDailyRecordBase::AddToday(int count) {
+  todayCount = std::clamp(todayCount + count, 0, std::max(0, maxTodayCount));
+  Save();
+}
+
+void IntDailyRecordBase::Clear() {
+  lastDate = Text("");
+  todayCount = 0;
+  maxTodayCount = 0;
+  Save();
+}
+
+void GuideRecords::AddRecords(std::string_view records) {
+  if (!passRecords) passRecords.emplace();
+  if (records.empty() || HasRecords(records)) return;
+  passRecords->emplace_back(records);
+}
+
+bool GuideRecords::HasRecords(std::string_view records) const {
+  return passRecords && std::find(passRecords->begin(), passRecords->end(), records) != passRecords->end();
+}
+
+bool DailyTimeRecords::IsToday() const { return !onlineDate.IsEmpty() && onlineDate == Today(); }
+
+void DailyTimeRecords::CheckDays() {
+  if (IsToday()) return;
+  onlinesec = 0;
+  onlineDate = Text(Today());
+  Save();
+}
+
+void DailyTimeRecords::UpdateTime() {
+  if (onlinesec % 30 == 0) Save();
+  ++onlinesec;
+}
+
+void DailyTimeRecords::Clear() {
+  onlineDate = Text("");
+  onlinesec = 0;
+}
+
+}  // namespace data

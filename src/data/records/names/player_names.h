@@ -1,0 +1,23 @@
+// Display names for simulated players: six built-in lists of capitalised names (types 1 to 6) and a five-syllable
+// builder (type 7), each draw taken from the game's one generator. Used by the ranking lists.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Random;
+}
+
+namespace data {
+
+class PlayerNames {
+ public:
+  static std::string Give(engine::Random& rng, int type);
+  // The built-in lists, for their checks.
+  static std::span<const std::string_view> List(int type);
+  static std::span<const std::string_view> Syllables(int index);
+};
+
+}  // namespace data

@@ -1,0 +1,218 @@
+#include "data/records/progress/star_records.h"
+
+#include "data/config/rows/config_json.h"
+#include "data/config/rows/wheel_rows.h"
+#include "data/config/tables/id_query_mgr.h"
+#include "data/config/tables/table_manager.h"
+#include "data/ports.h"
+#include "data/records/record_mgr.h"
+#include "data/text_numbers.h"
+
+namespace data {
+namespace {
+
+StarJson* StarRow(int wheel) {
+  auto* rows = MainRows<StarJson>();
+  if (!rows) return nullptr;
+  for (const auto& row : *rows) {
+    if (row->wheel == wheel) return row.get();
+  }
+  return nullptr;
+}
+
+StarRecords* Stars() {
+  auto* mgr = RecordMgr::Ins();
+  return mgr ? mgr->starRecords.get() : nullptr;
+}
+
+}  // namespace
+
+LARDER_RECORD_IO(StarRecords)
+LARDER_RECORD_IO(ThemeEleRecord)
+
+StarJson* StarRecords::StarWheel::GetStarJson() { return StarRow(wheel); }
+
+bool StarRecords::StarWheel::IsFull() {
+  auto* row = GetStarJson();
+  auto* stars = Stars();
+  return row && stars && stars->starCount >= row->mu;
+}
+
+std::vector<Tol> StarRecords::StarWheel::Close() {
+  auto* stars = Stars();
+  return stars ? stars->StartNextWheel() : std::vector<Tol>{};
+}
+
+void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<OwnerEvent<>>(); }
+
+OwnerEvent<>& StarRecords::GetOnCountChangeEvent() {
+  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<OwnerEvent<>>();
+  return *onCountChangeEvent_;
+}
+
+OwnerEvent<int>& StarRecords::GetOnNewStarEvent() {
+  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<OwnerEvent<int>>();
+  return *onNewStarEvent_;
+}
+
+void StarRecords::AddStar(int count) {
+  starCount += count;
+  totalStarCount += count;
+  Raise(onCountChangeEvent_);
+  if (count > 0) Raise(onNewStarEvent_, count);
+  if (auto* mgr = RecordMgr::Ins()) mgr->themeEleRecord->RecStar(count);
+  WithPort(DataPorts().ranking, [&](RankingPort& r) { r.AddTotalStar(totalStarCount); });
+  Save();
+  WithPort(DataPorts().analytics, [&](AnalyticsPort& a) {
+    a.UserAdd("total_get_star", count);
+    a.StarGet("game_win", count);
+  });
+  for (const auto& feed : DataPorts().starFeeds) {
+    WithPort(feed, [&](StarFeedPort& f) { f.OnStarsGained(count); });
+  }
+}
+
+void StarRecords::AddShowStar(int count) {
+  const int next = std::clamp(showStarCount + count, 0, std::max(0, starCount));
+  if (next == showStarCount) return;
+  showStarCount = next;
+  Raise(onCountChangeEvent_);
+  Save();
+}
+
+StarRecords::StarWheel& StarRecords::GetStarWheel() {
+  if (!starWheel || starWheel->wheel == 0) {
+    auto* rows = MainRows<StarJson>();
+    if (!rows || rows->empty()) {
+      // Without a star table there is no chain to start; asking again must not count rounds.
+      static StarWheel none;
+      none.wheel = 0;
+      return none;
+    }
+    starWheel = std::make_shared<StarWheel>();
+    starWheel->wheel = rows->front()->wheel;
+    ++round;
+    Save();
+  }
+  return *starWheel;
+}
+
+std::vector<Tol> StarRecords::StartNextWheel() {
+  std::vector<Tol> rewards;
+  if (!starWheel || !starWheel->IsFull()) return rewards;
+  StarJson* row = starWheel->GetStarJson();
+  starCount = std::max(0, starCount - row->mu);
+  showStarCount -= row->mu;
+  rewards = row->tol;
+  AnalyticsSources::coinGet = std::string(AnalyticsSources::kStarCollect);
+  AnalyticsSources::propGet = std::string(AnalyticsSources::kStarCollect);
+  if (auto* mgr = RecordMgr::Ins()) mgr->resRecords->AddRes(row->tol);
+  const int closed = row->wheel;
+  WithPort(DataPorts().analytics, [&](AnalyticsPort& a) { a.StarCollect(round, closed); });
+  wheelId = closed + 1;
+  StarJson* next = StarRow(wheelId);
+  if (!next) {
+    auto* rows = MainRows<StarJson>();
+    next = rows && !rows->empty() ? rows->front().get() : nullptr;
+    ++round;
+  }
+  starWheel = std::make_shared<StarWheel>();
+  starWheel->wheel = next ? next->wheel : 0;
+  Save();
+  Raise(onCountChangeEvent_);
+  return rewards;
+}
+
+bool StarRecords::RecPrizeEnable() {
+  auto* row = GetCurJson();
+  return row && starCount + showStarCount >= row->mu;
+}
+
+void StarRecords::GenNextWheelData() {
+  ++wheelId;
+  auto* rows = MainRows<StarJson>();
+  if (wheelId >= static_cast<int>(rows ? rows->size() : 0)) {
+    wheelId = 0;
+    starCount = 0;
+  }
+  Raise(OnWheelIdxChangeEvent);
+  Save();
+}
+
+void StarRecords::CacheToActual() {
+  auto* row = GetCurJson();
+  const int mu = row ? row->mu : 999;
+  const int sum = starCount + showStarCount;
+  if (sum >= mu) {
+    starCount = 0;
+    showStarCount = sum - mu;
+    GenNextWheelData();
+  } else {
+    starCount = sum;
+    showStarCount = 0;
+  }
+}
+
+void StarRecords::ClearStar() {
+  starCount = 0;
+  Save();
+}
+
+void StarRecords::Clear() {
+  wheelId = 0;
+  starCount = 0;
+  Save();
+}
+
+ConfigJson* StarRecords::GetConfigJson() {
+  return IDQueryMgr::Ins() ? IDQueryMgr::Ins()->Get<ConfigJson>(Key) : nullptr;
+}
+
+void StarRecords::Unlock() {
+  if (auto* mgr = RecordMgr::Ins()) mgr->unlockRecords->AddUnlock(Key);
+}
+
+bool StarRecords::IsUnlock() const {
+  auto* mgr = RecordMgr::Ins();
+  return mgr && mgr->unlockRecords->HasUnlock(Key);
+}
+
+bool StarRecords::CheckUnlock(std::string_view levelId) {
+  auto* row = GetConfigJson();
+  if (!row || GetIntNumber(levelId) < GetIntNumber(row->val)) return false;
+  Unlock();
+  return true;
+}
+
+void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<OwnerEvent<>>(); }
+
+void ThemeEleRecord::InitNum() {
+  if (starCount != -1) return;
+  auto* stars = Stars();
+  starCount = stars ? stars->starCount : 0;
+}
+
+void ThemeEleRecord::RecStar(int count) {
+  starCount = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(starCount) + count, 0, kMaxStars));
+  Raise(OnStarCountChangeEvent);
+  Save();
+}
+
+void ThemeEleRecord::ClearStar() {
+  starCount = 0;
+  Raise(OnStarCountChangeEvent);
+  Save();
+}
+
+void ThemeEleRecord::SetManualPopThemeId(std::string_view themeid) {
+  manualPopThemeId = Text(themeid);
+  Save();
+}
+
+bool ThemeEleRecord::IsThemeOpen() {
+  if (GetValueInt("subele_01", 0) != 0) return true;
+  auto* mgr = RecordMgr::Ins();
+  return mgr && mgr->levelRecords->levelidx > 9;
+}
+
+}  // namespace data

@@ -1,0 +1,84 @@
+// RecordBase is the base of every saved player record: a plain object whose described public fields are its
+// save form, written whole to the file named after its class. Load reads one back, falling back to a fresh
+// record (and keeping a damaged file as ".bad") whenever the file cannot be used, so one bad file harms no other.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/records/record_env.h"
+#include "data/serial/fields.h"
+#include "data/serial/save_store.h"
+#include "engine/log.h"
+
+namespace data {
+
+class RecordBase : public std::enable_shared_from_this<RecordBase> {
+ public:
+  static constexpr std::string_view YYMMDD = "yyyy-MM-dd";
+  static constexpr std::string_view YYMMDDHHMMSS = "yyyy-MM-dd HH:mm:ss";
+
+  virtual ~RecordBase() = default;
+  virtual std::string_view RecordName() const = 0;
+  virtual void WriteFields(SaveWriter& w) const = 0;
+  // Resets the record the way its class decides; empty here.
+  virtual void Clear() {}
+
+  // Writes the record under its class name (or the given identifier) with its "$type"; false when the file
+  // could not be written (logged), the record in memory keeping the change for the next save.
+  bool Save() const { return SaveAs(RecordName(), true); }
+  bool Save(std::string_view recordName) const { return SaveAs(recordName, true); }
+  bool SaveAs(std::string_view recordName, bool withType) const;
+  std::string ToJson(bool withType = true) const;
+};
+
+// Names that a "$type" may carry: every record class that has been loaded or registered.
+void RegisterRecordName(std::string_view name);
+bool IsRecordName(std::string_view name);
+
+// Reads the record of type T stored under `name`; a fresh T when there is none or it cannot be used.
+template <class T>
+std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
+  RegisterRecordName(T::kName);
+  const SaveStore* store = RecordEnv::Store();
+  if (!store) return std::make_shared<T>();
+  auto read = store->Load(name);
+  if (read.status == SaveStore::Status::Missing || read.status == SaveStore::Status::Null) {
+    return std::make_shared<T>();
+  }
+  if (read.status == SaveStore::Status::Bad) {
+    store->KeepBad(name, read.error);
+    return std::make_shared<T>();
+  }
+  const JsonView root = read.doc.Root();
+  if (!root.IsObject()) {
+    store->KeepBad(name, "holds " + root.KindName() + ", not a record");
+    return std::make_shared<T>();
+  }
+  if (auto type = root.Find("$type"); type && !type->IsNull()) {
+    if (!type->IsString() || !IsRecordName(type->String())) {
+      store->KeepBad(name, "names an unknown record type");
+      return std::make_shared<T>();
+    }
+  }
+  auto record = std::make_shared<T>();
+  ReadError error;
+  if (!ReadMembers(root, *record, error)) {
+    store->KeepBad(name, "has a wrong value at " + error.message);
+    return std::make_shared<T>();
+  }
+  return record;
+}
+
+}  // namespace data
+
+// Inside a record class: its name and the writer of its field list (defined in the .cpp by LARDER_RECORD_IO).
+#define LARDER_RECORD(Class)                                     \
+ public:                                                         \
+  static constexpr std::string_view kName = #Class;              \
+  std::string_view RecordName() const override { return kName; } \
+  void WriteFields(::data::SaveWriter& w) const override;
+
+#define LARDER_RECORD_IO(Class) \
+  void Class::WriteFields(::data::SaveWriter& w) const { ::data::WriteMembers(w, *this); }

@@ -1,0 +1,298 @@
+#include "data/records/record_mgr.h"
+
+#include "data/config/key_words.h"
+#include "data/ports.h"
+#include "data/records/names/player_names.h"
+#include "engine/node.h"
+#include "engine/stable_sort.h"
+#include "engine/world.h"
+
+namespace data {
+namespace {
+
+RecordMgr* gIns = nullptr;
+
+// The main records in their binding load order, each with its post-load steps.
+struct Step {
+  int step;
+  std::function<void(RecordMgr&)> run;
+};
+
+std::vector<Step> OwnSteps() {
+  return {
+      {1,
+       [](RecordMgr& m) {
+         m.timeRecords = LoadRecord<TimeRecords>();
+         m.timeRecords->InitEvent();
+         m.timeRecords->UpdateCaches();
+       }},
+      {2,
+       [](RecordMgr& m) {
+         m.purchaseRecords = LoadRecord<PurchaseRecords>();
+         m.purchaseRecords->InitEvents();
+       }},
+      {3,
+       [](RecordMgr& m) {
+         m.resRecords = LoadRecord<ResRecords>();
+         m.resRecords->InitEvents();
+         m.resRecords->UpdateCaches();
+       }},
+      {5,
+       [](RecordMgr& m) {
+         m.lifeRecords = LoadRecord<LifeRecords>();
+         m.lifeRecords->InitEvents();
+       }},
+      {7,
+       [](RecordMgr& m) {
+         m.starRecords = LoadRecord<StarRecords>();
+         m.starRecords->InitEvents();
+       }},
+      {8,
+       [](RecordMgr& m) {
+         m.starRankRecords = LoadRecord<StarRankRecords>();
+         m.starRankRecords->InitEvents();
+       }},
+      {10,
+       [](RecordMgr& m) {
+         m.addupRecords = LoadRecord<AddUpRecords>();
+         m.addupRecords->InitEvents();
+       }},
+      {11,
+       [](RecordMgr& m) {
+         m.levelRecords = LoadRecord<LevelRecords>();
+         m.levelRecords->InitEvents();
+       }},
+      {12,
+       [](RecordMgr& m) {
+         m.unlockRecords = LoadRecord<UnlockRecords>();
+         m.unlockRecords->UpdateCaches();
+       }},
+      {13, [](RecordMgr& m) { m.signRecords = LoadRecord<SignRecords>(); }},
+      {14,
+       [](RecordMgr& m) {
+         m.onLineRecords = LoadRecord<OnLineRecords>();
+         m.onLineRecords->InitEvents();
+         m.onLineRecords->UpdateCaches();
+       }},
+      {15,
+       [](RecordMgr& m) {
+         m.dailyCountRecords = LoadRecord<DailyCountRecords>();
+         m.dailyCountRecords->InitEvent();
+         m.dailyCountRecords->UpdateCaches();
+       }},
+      {16,
+       [](RecordMgr& m) {
+         m.keyValueRecords = LoadRecord<KeyValueRecords>();
+         m.keyValueRecords->UpdateCashes();
+       }},
+      {26,
+       [](RecordMgr& m) {
+         m.themeEleRecord = LoadRecord<ThemeEleRecord>();
+         m.themeEleRecord->UpdateCashes();
+         m.themeEleRecord->InitEvents();
+         m.themeEleRecord->InitNum();
+       }},
+  };
+}
+
+}  // namespace
+
+const std::vector<int> RecordMgr::typeName = {1, 2, 3, 4, 5, 6};
+
+std::vector<RecordMgr::Slot>& RecordMgr::Slots() {
+  static std::vector<Slot> slots;
+  return slots;
+}
+
+std::map<std::string, std::shared_ptr<RecordBase>>& RecordMgr::LazyRecords() {
+  static std::map<std::string, std::shared_ptr<RecordBase>> records;
+  return records;
+}
+
+void RecordMgr::RegisterRecord(Slot slot) {
+  RegisterRecordName(slot.name);
+  Slots().push_back(std::move(slot));
+}
+
+void RecordMgr::ClearRegistrations() {
+  Slots().clear();
+  LazyRecords().clear();
+}
+
+RecordMgr::RecordMgr(RecordMgrSettings settings)
+    : startCash(settings.startCash), store_(std::move(settings.saveFolder)) {
+  // Every field holds a record from the start, so nothing reached during the load meets an empty one.
+  timeRecords = std::make_shared<TimeRecords>();
+  purchaseRecords = std::make_shared<PurchaseRecords>();
+  resRecords = std::make_shared<ResRecords>();
+  lifeRecords = std::make_shared<LifeRecords>();
+  starRecords = std::make_shared<StarRecords>();
+  starRankRecords = std::make_shared<StarRankRecords>();
+  addupRecords = std::make_shared<AddUpRecords>();
+  levelRecords = std::make_shared<LevelRecords>();
+  unlockRecords = std::make_shared<UnlockRecords>();
+  signRecords = std::make_shared<SignRecords>();
+  onLineRecords = std::make_shared<OnLineRecords>();
+  dailyCountRecords = std::make_shared<DailyCountRecords>();
+  keyValueRecords = std::make_shared<KeyValueRecords>();
+  themeEleRecord = std::make_shared<ThemeEleRecord>();
+}
+
+RecordMgr* RecordMgr::Ins() { return gIns; }
+
+void RecordMgr::OnCreate() {
+  if (gIns && gIns != this) {
+    GetWorld().Destroy(Host());
+    return;
+  }
+  gIns = this;
+  active_ = true;
+  RecordEnv::Bind(&store_, &GetWorld().Clock());
+  Load();
+}
+
+void RecordMgr::OnDestroy() {
+  if (gIns != this) return;
+  gIns = nullptr;
+  RecordEnv::Unbind();
+}
+
+void RecordMgr::Load() {
+  for (const char* name : {"TimeRecords", "PurchaseRecords", "ResRecords", "LifeRecords", "StarRecords",
+                           "StarRankRecords", "AddUpRecords", "LevelRecords", "UnlockRecords", "SignRecords",
+                           "OnLineRecords", "DailyCountRecords", "KeyValueRecords", "ThemeEleRecord"}) {
+    RegisterRecordName(name);
+  }
+  std::vector<Step> steps = OwnSteps();
+  for (const auto& slot : Slots()) {
+    steps.push_back({slot.loadStep, [&slot](RecordMgr& m) {
+                       auto record = slot.load ? slot.load() : nullptr;
+                       if (!record) return;
+                       m.registered_[slot.name] = record;
+                       if (slot.postLoad) slot.postLoad(*record);
+                     }});
+  }
+  engine::StableSort(steps, [](const Step& a, const Step& b) { return a.step < b.step; });
+  for (const auto& step : steps) step.run(*this);
+}
+
+void RecordMgr::OnStart() {
+  if (active_) FirstStart();
+}
+
+void RecordMgr::FirstStart() {
+  // A flag file that exists but cannot be read still says that a first start happened.
+  if (store_.ReadBool(FirstStartKey, false, true)) return;
+  auto& prefs = GetWorld().Preferences();
+  prefs.SetString(std::string(FirstStartKeyTime), RecordEnv::Now().Format());
+  // Flushed at once: a first-start time that never reaches the disk would read as "now" for ever.
+  prefs.Save();
+  store_.WriteBool(FirstStartKey, true);
+  resRecords->AddCash(startCash, false);
+  isFirstStart_ = true;
+  lifeRecords->SetupLife(4);
+}
+
+void RecordMgr::OnUpdate() {
+  if (!active_ || !timeRecords) return;
+  // Real time: a paused game clock (a tutorial) must not stop lives and timed items.
+  timeRecordsDelay_ += GetWorld().Time().UnscaledDeltaTime();
+  if (timeRecordsDelay_ >= 1.0f) {
+    timeRecordsDelay_ = 0;
+    timeRecords->UpdateRecords(false);
+  }
+}
+
+void RecordMgr::Clear() {
+  struct Entry {
+    int step;
+    std::function<void()> clear;
+  };
+  std::vector<Entry> order;
+  int step = 0;
+  for (RecordBase* record : std::initializer_list<RecordBase*>{
+           resRecords.get(), lifeRecords.get(), starRecords.get(), starRankRecords.get(), addupRecords.get(),
+           levelRecords.get(), unlockRecords.get(), timeRecords.get(), purchaseRecords.get(), signRecords.get(),
+           onLineRecords.get(), dailyCountRecords.get(), keyValueRecords.get()}) {
+    order.push_back({step += 10, [record] { record->Clear(); }});
+  }
+  for (const auto& slot : Slots()) {
+    order.push_back({slot.clearStep, [this, name = slot.name] {
+                       if (auto it = registered_.find(name); it != registered_.end()) it->second->Clear();
+                       if (auto it = LazyRecords().find(name); it != LazyRecords().end()) it->second->Clear();
+                     }});
+  }
+  order.push_back({1000, [this] { themeEleRecord->Clear(); }});
+  engine::StableSort(order, [](const Entry& a, const Entry& b) { return a.step < b.step; });
+  for (const auto& entry : order) entry.clear();
+  store_.WriteBool(FirstStartKey, false);
+}
+
+engine::LocalTime RecordMgr::GetFirstStartTime() const {
+  engine::LocalTime moment;
+  const auto& prefs = GetWorld().Preferences();
+  if (prefs.HasKey(std::string(FirstStartKeyTime)) &&
+      engine::LocalTime::Parse(prefs.GetString(std::string(FirstStartKeyTime)), moment)) {
+    return moment;
+  }
+  return RecordEnv::Now();
+}
+
+void RecordMgr::SetUserName(std::string_view newName, bool callUpdateEvent) {
+  auto& prefs = GetWorld().Preferences();
+  prefs.SetString(std::string(UserNameKey), std::string(newName));
+  prefs.Save();
+  if (callUpdateEvent) Raise(onUserDataUpdateEvent_);
+}
+
+std::string RecordMgr::GetUserName(std::string_view defName) const {
+  return GetWorld().Preferences().GetString(std::string(UserNameKey), std::string(defName));
+}
+
+bool RecordMgr::HasUserName() const { return GetWorld().Preferences().HasKey(std::string(UserNameKey)); }
+
+void RecordMgr::SetUserAvatarName(std::string_view avatarName, bool callUpdateEvent) {
+  auto& prefs = GetWorld().Preferences();
+  prefs.SetString(std::string(UserAvatarKey), std::string(avatarName));
+  prefs.Save();
+  if (callUpdateEvent) Raise(onUserDataUpdateEvent_);
+}
+
+std::string RecordMgr::GetUserAvatarName(std::string_view defName) const {
+  return GetWorld().Preferences().GetString(std::string(UserAvatarKey), std::string(defName));
+}
+
+bool RecordMgr::HasUserAvatarName() const { return GetWorld().Preferences().HasKey(std::string(UserAvatarKey)); }
+
+std::string RecordMgr::GetAvatarSprite(std::string_view avatarName) const {
+  bool found = false;
+  WithPort(DataPorts().avatars, [&](AvatarPort& a) { found = a.HasSprite(avatarName); });
+  return found ? std::string(avatarName) : std::string();
+}
+
+OwnerEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
+  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+  return *onUserDataUpdateEvent_;
+}
+
+bool RecordMgr::HasNoAD() const { return resRecords->HasRes(KeyWords::Tool_NoAD); }
+bool RecordMgr::HasNoInterstitial() const {
+  return resRecords->HasRes(KeyWords::Tol_No_Banner_Interstitial) || HasNoAD();
+}
+
+bool RecordMgr::CanShowAD() {
+  if (hasNoAD_) return false;
+  if (HasNoAD()) {
+    hasNoAD_ = true;
+    return false;
+  }
+  return true;
+}
+
+std::string RecordMgr::GiveAName(engine::Random& rng, int type) { return PlayerNames::Give(rng, type); }
+
+std::string RecordMgr::GiveAName(engine::Random& rng) {
+  return GiveAName(rng, typeName[static_cast<size_t>(rng.Range(0, static_cast<int>(typeName.size())))]);
+}
+
+}  // namespace data

@@ -1,0 +1,146 @@
+#include "data/records/timers/timer_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/records/record_env.h"
+#include "data/text_numbers.h"
+#include "engine/log.h"
+
+namespace data {
+namespace {
+
+engine::LocalTime ParseMoment(const Text& text) {
+  engine::LocalTime moment;
+  if (!text.IsEmpty() && !engine::LocalTime::Parse(text.Str(), moment)) {
+    engine::Log::Warning("Timer moment \"{}\" does not read; taking now", text.Str());
+    return RecordEnv::Now();
+  }
+  return text.IsEmpty() ? RecordEnv::Now() : moment;
+}
+
+}  // namespace
+
+void TimerClip::WriteTexts() {
+  startTimeString = Text(startDateTime_.Format());
+  finishTimeString = Text(finishDateTime_.Format());
+}
+
+void TimerClip::SetDateTime(engine::LocalTime moment) {
+  finishDateTime_ = moment;
+  startDateTime_ = RecordEnv::Now();
+  WriteTexts();
+  isLoadDataTime_ = true;
+  if (isCallFinish_) {
+    isCallFinish_ = false;
+    OnUpdate();
+  }
+}
+
+void TimerClip::SetDateTime(int secs) { SetDateTime(RecordEnv::Now().AddSeconds(secs)); }
+
+void TimerClip::ResetStatus() {
+  if (!isCallFinish_) return;
+  isCallFinish_ = false;
+  OnUpdate();
+}
+
+void TimerClip::InitDateTime() {
+  if (isLoadDataTime_) return;
+  startDateTime_ = ParseMoment(startTimeString);
+  finishDateTime_ = ParseMoment(finishTimeString);
+  isLoadDataTime_ = true;
+}
+
+void TimerClip::AppendTime(int secs) {
+  InitDateTime();
+  finishDateTime_ = std::max(RecordEnv::Now(), finishDateTime_).AddSeconds(secs);
+  finishTimeString = Text(finishDateTime_.Format());
+}
+
+void TimerClip::ReGenTime(int secs) {
+  InitDateTime();
+  startDateTime_ = finishDateTime_;
+  finishDateTime_ = finishDateTime_.AddSeconds(secs);
+  WriteTexts();
+}
+
+void TimerClip::SpeedUp(int secs) {
+  InitDateTime();
+  finishDateTime_ = finishDateTime_.AddSeconds(-secs);
+  finishTimeString = Text(finishDateTime_.Format());
+}
+
+void TimerClip::ForceComplete() {
+  InitDateTime();
+  finishDateTime_ = RecordEnv::Now();
+  finishTimeString = Text(finishDateTime_.Format());
+}
+
+engine::LocalTime TimerClip::GetDateTime() {
+  if (finishTimeString.IsEmpty()) return RecordEnv::Now();
+  InitDateTime();
+  return finishDateTime_;
+}
+
+engine::LocalTime TimerClip::GetStartDateTime() {
+  InitDateTime();
+  return startDateTime_;
+}
+
+engine::LocalTime TimerClip::GetFinishDateTime() {
+  InitDateTime();
+  return finishDateTime_;
+}
+
+double TimerClip::GetLeftTime() { return GetDateTime().seconds - RecordEnv::Now().seconds; }
+int TimerClip::GetLeftTimeInt() { return static_cast<int>(std::trunc(GetLeftTime())); }
+
+double TimerClip::GetTotalTime() {
+  InitDateTime();
+  return finishDateTime_.seconds - startDateTime_.seconds;
+}
+
+float TimerClip::GetTimeProgress() {
+  const double total = GetTotalTime();
+  if (total <= 0) return 1.0f;  // a clip without length is complete
+  return static_cast<float>(std::clamp((total - GetLeftTime()) / total, 0.0, 1.0));
+}
+
+std::string TimerClip::GetLeftTimeStr(int formattype) {
+  const double left = GetLeftTime();
+  if (formattype == 1) return left <= 0 ? "00:00:00" : ToTimeFormat3(left);
+  if (formattype == 2) return left > 0 ? ToTimeFormat2(left) : "00:00";
+  return "00:00";
+}
+
+std::string TimerClip::GetLeftTimeStrDHM() {
+  // The components of a signed span, each truncated toward zero: an expired clip shows negative parts.
+  const auto total = static_cast<int64_t>(std::trunc(GetLeftTime()));
+  const auto days = total / 86400;
+  const auto hours = (total / 3600) % 24;
+  const auto minutes = (total / 60) % 60;
+  const auto seconds = total % 60;
+  if (days >= 1) return hours < 1 ? fmt::format("{}D", days) : fmt::format("{}D {}H", days, hours);
+  if (hours >= 1) return minutes < 1 ? fmt::format("{}H", hours) : fmt::format("{}H {}M", hours, minutes);
+  return D2(static_cast<int>(minutes)) + ":" + D2(static_cast<int>(seconds)) + " ";
+}
+
+void TimerClip::SetCallFinish() {
+  isCallFinish_ = true;
+  OnUpdate();
+}
+
+OwnerEvent<>& TimerClip::GetOnUpdateEvent() {
+  if (!onUpdateEvent_) onUpdateEvent_ = std::make_shared<OwnerEvent<>>();
+  return *onUpdateEvent_;
+}
+
+void TimerClip::AddListener(const engine::Object& owner, std::function<void()> callback) {
+  if (!listener) listener = std::make_shared<OwnerEvent<>>();
+  listener->Add(owner, std::move(callback));
+}
+
+}  // namespace data

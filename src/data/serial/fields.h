@@ -1,0 +1,284 @@
+// The one serialiser of records and rows, driven by each type's field list (Boost.Describe). Writing follows
+// the save format: the type's own fields in declaration order, then those of each base; enumerations by name;
+// events as empty shells. Reading is tolerant of what the format allows (missing members keep the constructor's
+// value, unknown members are ignored, null reads as an absent text, list or object) and strict about the rest: a
+// member of the wrong kind fails the read with a message naming the field, so a damaged file is never half
+// believed.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include "data/events.h"
+#include "data/serial/json_view.h"
+#include "data/serial/save_writer.h"
+#include "data/serial/text.h"
+
+namespace data {
+
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+concept DescribedEnum = std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value;
+
+// The engine-event shell the save format writes for an event that carries its listeners elsewhere.
+inline constexpr std::string_view kEngineEventJson = R"({"m_PersistentCalls":{"m_Calls":[]}})";
+
+// ---- writing
+
+inline void WriteValue(SaveWriter& w, bool v) { w.Bool(v); }
+inline void WriteValue(SaveWriter& w, int v) { w.Int(v); }
+inline void WriteValue(SaveWriter& w, int64_t v) { w.Int(v); }
+inline void WriteValue(SaveWriter& w, float v) { w.Float(v); }
+inline void WriteValue(SaveWriter& w, double v) { w.Float(v); }
+inline void WriteValue(SaveWriter& w, const std::string& v) { w.String(v); }
+inline void WriteValue(SaveWriter& w, const Text& v) {
+  if (v.IsNull()) {
+    w.Null();
+  } else {
+    w.String(v.Str());
+  }
+}
+
+template <DescribedEnum E>
+void WriteValue(SaveWriter& w, E v) {
+  if (const char* name = boost::describe::enum_to_string(v, nullptr)) {
+    w.String(name);
+  } else {
+    w.String(std::to_string(static_cast<int64_t>(v)));
+  }
+}
+
+template <class... A>
+void WriteValue(SaveWriter& w, const std::shared_ptr<OwnerEvent<A...>>& v) {
+  if (v) {
+    w.Raw("{}");
+  } else {
+    w.Null();
+  }
+}
+
+template <class... A>
+void WriteValue(SaveWriter& w, const std::shared_ptr<PlainEvent<A...>>& v) {
+  if (v) {
+    w.Raw(kEngineEventJson);
+  } else {
+    w.Null();
+  }
+}
+
+template <Described T>
+void WriteValue(SaveWriter& w, const T& v);
+template <class T>
+void WriteValue(SaveWriter& w, const std::vector<T>& v);
+
+// A value that may be absent altogether (a list created on first use) is null until then.
+template <class T>
+void WriteValue(SaveWriter& w, const std::optional<T>& v) {
+  if (v) {
+    WriteValue(w, *v);
+  } else {
+    w.Null();
+  }
+}
+
+template <class T>
+void WriteValue(SaveWriter& w, const std::vector<T>& v) {
+  w.BeginArray();
+  for (const auto& item : v) WriteValue(w, item);
+  w.EndArray();
+}
+
+template <Described T>
+void WriteValue(SaveWriter& w, const std::shared_ptr<T>& v) {
+  if (v) {
+    WriteValue(w, *v);
+  } else {
+    w.Null();
+  }
+}
+
+// Members of T's own field list, then of its bases.
+template <Described T>
+void WriteMembers(SaveWriter& w, const T& v) {
+  using namespace boost::describe;
+  boost::mp11::mp_for_each<describe_members<T, mod_public>>([&](auto d) {
+    w.Key(d.name);
+    WriteValue(w, v.*d.pointer);
+  });
+  boost::mp11::mp_for_each<describe_bases<T, mod_public>>([&](auto b) {
+    using Base = typename decltype(b)::type;
+    if constexpr (Described<Base>) WriteMembers(w, static_cast<const Base&>(v));
+  });
+}
+
+template <Described T>
+void WriteValue(SaveWriter& w, const T& v) {
+  w.BeginObject();
+  WriteMembers(w, v);
+  w.EndObject();
+}
+
+// ---- reading
+
+// The first failure of a read, as "field: expected ..., found ...".
+struct ReadError {
+  std::string message;
+  bool Failed() const { return !message.empty(); }
+};
+
+inline bool Mismatch(ReadError& err, JsonView v, std::string_view expected) {
+  err.message = "expected " + std::string(expected) + ", found " + v.KindName();
+  return false;
+}
+
+inline bool ReadValue(JsonView v, bool& out, ReadError& err) {
+  if (!v.IsBool()) return Mismatch(err, v, "true or false");
+  out = v.Bool();
+  return true;
+}
+
+template <class I>
+  requires(std::is_same_v<I, int> || std::is_same_v<I, int64_t>)
+bool ReadValue(JsonView v, I& out, ReadError& err) {
+  const auto n = v.Integer();
+  if (!n || *n < std::numeric_limits<I>::min() || *n > std::numeric_limits<I>::max()) {
+    return Mismatch(err, v, "a whole number");
+  }
+  out = static_cast<I>(*n);
+  return true;
+}
+
+template <class F>
+  requires std::is_floating_point_v<F>
+bool ReadValue(JsonView v, F& out, ReadError& err) {
+  if (!v.IsNumber()) return Mismatch(err, v, "a number");
+  out = static_cast<F>(v.Number());
+  return true;
+}
+
+inline bool ReadValue(JsonView v, std::string& out, ReadError& err) {
+  if (v.IsNull()) {
+    out.clear();
+    return true;
+  }
+  if (!v.IsString()) return Mismatch(err, v, "a text");
+  out = std::string(v.String());
+  return true;
+}
+
+inline bool ReadValue(JsonView v, Text& out, ReadError& err) {
+  if (v.IsNull()) {
+    out.SetNull();
+    return true;
+  }
+  if (!v.IsString()) return Mismatch(err, v, "a text");
+  out = Text(v.String());
+  return true;
+}
+
+template <DescribedEnum E>
+bool ReadValue(JsonView v, E& out, ReadError& err) {
+  if (v.IsString() && boost::describe::enum_from_string(std::string(v.String()).c_str(), out)) return true;
+  if (const auto n = v.Integer()) {
+    out = static_cast<E>(*n);
+    return true;
+  }
+  return Mismatch(err, v, "a member name");
+}
+
+// Events are rebuilt after loading: whatever the file holds is not used.
+template <class... A>
+bool ReadValue(JsonView, std::shared_ptr<OwnerEvent<A...>>&, ReadError&) {
+  return true;
+}
+template <class... A>
+bool ReadValue(JsonView, std::shared_ptr<PlainEvent<A...>>&, ReadError&) {
+  return true;
+}
+
+template <Described T>
+bool ReadValue(JsonView v, T& out, ReadError& err);
+template <class T>
+bool ReadValue(JsonView v, std::vector<T>& out, ReadError& err);
+
+template <class T>
+bool ReadValue(JsonView v, std::optional<T>& out, ReadError& err) {
+  if (v.IsNull()) {
+    out.reset();
+    return true;
+  }
+  T value{};
+  if (!ReadValue(v, value, err)) return false;
+  out = std::move(value);
+  return true;
+}
+
+template <class T>
+bool ReadValue(JsonView v, std::vector<T>& out, ReadError& err) {
+  if (v.IsNull()) return true;
+  if (!v.IsArray()) return Mismatch(err, v, "a list");
+  std::vector<T> items;
+  items.reserve(v.Size());
+  for (size_t i = 0; i < v.Size(); ++i) {
+    T item{};
+    if (!ReadValue(v.At(i), item, err)) {
+      err.message = "[" + std::to_string(i) + "]: " + err.message;
+      return false;
+    }
+    items.push_back(std::move(item));
+  }
+  out = std::move(items);
+  return true;
+}
+
+template <Described T>
+bool ReadValue(JsonView v, std::shared_ptr<T>& out, ReadError& err) {
+  if (v.IsNull()) {
+    out.reset();
+    return true;
+  }
+  auto made = std::make_shared<T>();
+  if (!ReadValue(v, *made, err)) return false;
+  out = std::move(made);
+  return true;
+}
+
+template <Described T>
+bool ReadMembers(JsonView v, T& out, ReadError& err) {
+  using namespace boost::describe;
+  bool ok = true;
+  boost::mp11::mp_for_each<describe_members<T, mod_public>>([&](auto d) {
+    if (!ok) return;
+    if (auto member = v.Find(d.name)) {
+      if (!ReadValue(*member, out.*d.pointer, err)) {
+        err.message = std::string(d.name) + (err.message.starts_with("[") ? "" : ": ") + err.message;
+        ok = false;
+      }
+    }
+  });
+  boost::mp11::mp_for_each<describe_bases<T, mod_public>>([&](auto b) {
+    using Base = typename decltype(b)::type;
+    if constexpr (Described<Base>) {
+      if (ok) ok = ReadMembers(v, static_cast<Base&>(out), err);
+    }
+  });
+  return ok;
+}
+
+template <Described T>
+bool ReadValue(JsonView v, T& out, ReadError& err) {
+  if (!v.IsObject()) return Mismatch(err, v, "an object");
+  return ReadMembers(v, out, err);
+}
+
+}  // namespace data

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "data/serial/fields.h"
+#include "data/serial/json_view.h"
+
+namespace data {
+namespace {
+
+enum class Mood { Calm, Busy };
+BOOST_DESCRIBE_ENUM(Mood, Calm, Busy)
+
+struct Inner {
+  int n = 1;
+};
+BOOST_DESCRIBE_STRUCT(Inner, (), (n))
+
+struct Base {
+  int baseField = 3;
+};
+BOOST_DESCRIBE_STRUCT(Base, (), (baseField))
+
+struct Sample : Base {
+  Text name{"x"};
+  Text none;
+  Text empty{""};
+  int count = 7;
+  float ratio = 2;
+  bool on = false;
+  Mood mood = Mood::Busy;
+  std::vector<Inner> items;
+  std::shared_ptr<Inner> child;
+  std::shared_ptr<OwnerEvent<>> ownerEvent;
+  std::shared_ptr<PlainEvent<int>> plainEvent;
+};
+BOOST_DESCRIBE_STRUCT(Sample, (Base), (name, none, empty, count, ratio, on, mood, items, child, ownerEvent, plainEvent))
+
+std::string Write(const Sample& s) {
+  SaveWriter w;
+  WriteValue(w, s);
+  return w.Take();
+}
+
+bool Read(std::string_view text, Sample& out, std::string& error) {
+  JsonDocument doc;
+  if (!doc.Parse(text, error)) return false;
+  ReadError e;
+  const bool ok = ReadValue(doc.Root(), out, e);
+  error = e.message;
+  return ok;
+}
+
+TEST(SaveFormat, WritesOwnFieldsThenBasesCompactWithEnumsByNameAndEventShells) {
+  Sample s;
+  s.items = {Inner{4}, Inner{5}};
+  s.ownerEvent = std::make_shared<OwnerEvent<>>();
+  s.plainEvent = std::make_shared<PlainEvent<int>>();
+  EXPECT_EQ(Write(s), R"({"name":"x","none":null,"empty":"","count":7,"ratio":2.0,"on":false,"mood":"Busy",)"
+                      R"("items":[{"n":4},{"n":5}],"child":null,"ownerEvent":{},)"
+                      R"("plainEvent":{"m_PersistentCalls":{"m_Calls":[]}},"baseField":3})");
+  s.ownerEvent.reset();
+  s.plainEvent.reset();
+  s.ratio = 0.25f;
+  EXPECT_NE(Write(s).find(R"("ratio":0.25,)"), std::string::npos);
+  EXPECT_NE(Write(s).find(R"("ownerEvent":null,"plainEvent":null)"), std::string::npos);
+}
+
+TEST(SaveFormat, TextEscapesRoundTrip) {
+  Sample s;
+  // Quote, backslash, the seven named controls, another control, é (two bytes), 中 (three) and an emoji (four).
+  const std::string text = std::string("q\"b\\\a\b\f\n\r\t") + '\0' + "\x01" + "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8D\x8E";
+  s.name = Text(text);
+  const std::string json = Write(s);
+  EXPECT_NE(json.find(R"("name":"q\"b\\\a\b\f\n\r\t\0\u0001\u00e9\u4e2d\ud83c\udf4e")"), std::string::npos) << json;
+  Sample back;
+  std::string error;
+  ASSERT_TRUE(Read(json, back, error)) << error;
+  EXPECT_EQ(back.name.Str(), text);
+  EXPECT_TRUE(back.none.IsNull());
+  EXPECT_FALSE(back.empty.IsNull());
+}
+
+TEST(SaveFormat, ReadingKeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
+  Sample s;
+  std::string error;
+  ASSERT_TRUE(Read("\xEF\xBB\xBF{\"count\":9,\"baseField\":1,\"mystery\":[1,{}],\"$type\":\"Sample\"}", s, error));
+  EXPECT_EQ(s.count, 9);
+  EXPECT_EQ(s.baseField, 1);
+  EXPECT_EQ(s.name.Str(), "x");
+  EXPECT_EQ(s.mood, Mood::Busy);
+  ASSERT_TRUE(Read(R"({"mood":"Calm","child":{"n":8},"ratio":3})", s, error)) << error;
+  EXPECT_EQ(s.mood, Mood::Calm);
+  ASSERT_TRUE(s.child);
+  EXPECT_EQ(s.child->n, 8);
+  EXPECT_FLOAT_EQ(s.ratio, 3.0f);
+}
+
+TEST(SaveFormat, WrongKindsFailNamingTheField) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  for (const Case& c : {Case{R"({"count":"7"})", "count"}, Case{R"({"count":1.5})", "count"},
+                        Case{R"({"count":99999999999})", "count"}, Case{R"({"on":1})", "on"},
+                        Case{R"({"mood":"Sleepy"})", "mood"}, Case{R"({"items":[{"n":1},{"n":"2"}]})", "items[1]"},
+                        Case{R"({"name":5})", "name"}, Case{R"({"items":{}})", "items"}}) {
+    Sample s;
+    std::string error;
+    EXPECT_FALSE(Read(c.text, s, error)) << c.text;
+    EXPECT_TRUE(error.starts_with(c.field)) << c.text << " -> " << error;
+  }
+}
+
+TEST(SaveFormat, ParserRefusesDamagedTextsBeforeBuildingThem) {
+  JsonDocument doc;
+  std::string error;
+  EXPECT_FALSE(doc.Parse("", error));
+  EXPECT_EQ(error, "is empty");
+  EXPECT_FALSE(doc.Parse("{\"times\":[{\"id\":\"Li", error));
+  EXPECT_FALSE(doc.Parse(std::string(200, '[') + std::string(200, ']'), error));
+  EXPECT_NE(error.find("nested"), std::string::npos);
+  EXPECT_FALSE(doc.Parse(std::string(5000, ' ') + "{}", error, {.maxBytes = 4096}));
+  EXPECT_TRUE(doc.Parse(std::string(60, '[') + std::string(60, ']'), error));
+  // Brackets inside texts do not count as nesting.
+  EXPECT_TRUE(doc.Parse("{\"a\":\"" + std::string(500, '[') + "\"}", error));
+}
+
+}  // namespace
+}  // namespace data
