@@ -99,6 +99,8 @@ std::vector<std::string> Driver::Texts() {
     for (engine::Label* label : canvas->Host().GetAllInChildren<engine::Label>()) {
       if (!label->IsActiveAndEnabled() || label->Text().empty() || engine::AlphaGroup::AlphaOf(label->Host()) < 0.01f)
         continue;
+      // A nested canvas that sorts on its own lists its labels itself.
+      if (engine::Canvas::Owning(label->Host()) != canvas) continue;
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());

@@ -4,24 +4,13 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
 namespace {
 
 using engine::Node;
-
-void Backdrop(Node& canvas) {
-  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(engine::Color::Rgb(0xFFE9C7), engine::Color::Rgb(0xFBD7A8));
-  wall.stripes = {engine::Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
-  canvas.AddUiChild("wall").Add<engine::Shape>(wall);
-  engine::ShapeStyle floor = engine::ShapeStyle::Gradient(kit::kWoodLight, kit::kWoodDark);
-  floor.stripes = {engine::Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
-  Node& floorNode = canvas.AddUiChild("floor");
-  floorNode.SetAnchors({0, 0}, {1, 0.33f});
-  floorNode.SetSizeDelta({0, 0});
-  floorNode.Add<engine::Shape>(floor);
-}
 
 void BoosterTile(Node& tray, const char* name, kit::Tone tone, const char* icon, const char* count,
                  const char* caption) {
@@ -44,7 +33,7 @@ void BuildEngineSample(Node& root) {
   root.Find("Sound")->Add<SoundMgr>();
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  Backdrop(canvas);
+  kit::Room(canvas, 0.33f);
   kit::Dim(canvas);
 
   engine::Ref<Node> rootRef(&root);

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -42,8 +43,8 @@ void BuildKitSample(Node& root) {
   kit::RankRow(ranks, {.rank = 2, .avatar = "cat", .name = "Juniper", .score = "998"});
   kit::RankRow(ranks, {.rank = 7, .avatar = "pig", .name = "You", .score = "640", .mine = true});
   Node& switches = kit::Row(column, 40);
-  kit::Toggle(switches, "music", {.on = true});
-  kit::Toggle(switches, "sound", {.on = false});
+  kit::Toggle(switches, "music", true);
+  kit::Toggle(switches, "sound", false);
   kit::IconButton(switches, "pause", "pause", kit::Tone::Blue, 120, [] {});
   Node& buttons = kit::Row(column, 24);
   kit::PriceButton(buttons, "buy", 900, [] {});

@@ -6,42 +6,23 @@
 #include "framework/ports.h"
 #include "framework/scenes/loading_scenes.h"
 #include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
+#include "ui/widgets/ui_progress.h"
 
 namespace larder {
 namespace {
 
 using engine::Node;
 
-// The kit's bar and label seen through the framework's ports.
-class BarPort : public engine::Component, public ProgressBarPort {
- public:
-  void SetValue(float value) override { kit::SetBar(Host(), value); }
-};
-
-class TextPort : public engine::Component, public LabelPort {
- public:
-  void SetText(std::string text) override {
-    if (auto* label = Host().GetInChildren<engine::Label>(true)) label->SetText(std::move(text));
-  }
-};
-
 struct LoadingWidgets {
-  BarPort* bar;
-  TextPort* label;
+  UIProgress* bar;
+  UITexts* label;
 };
 
 LoadingWidgets BuildLook(Node& root) {
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(engine::Color::Rgb(0xFFE9C7), engine::Color::Rgb(0xFBD7A8));
-  wall.stripes = {engine::Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
-  canvas.AddUiChild("wall").Add<engine::Shape>(wall);
-  engine::ShapeStyle floor = engine::ShapeStyle::Gradient(kit::kWoodLight, kit::kWoodDark);
-  floor.stripes = {engine::Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
-  Node& floorNode = canvas.AddUiChild("floor");
-  floorNode.SetAnchors({0, 0}, {1, 0.3f});
-  floorNode.SetSizeDelta({0, 0});
-  floorNode.Add<engine::Shape>(floor);
+  kit::Room(canvas, 0.3f);
 
   // A shelf of goods under the title.
   Node& shelf = canvas.AddUiChild("shelf");
@@ -63,9 +44,7 @@ LoadingWidgets BuildLook(Node& root) {
   Node& bar = kit::Bar(canvas, "bar", {.size = {720, 70}, .value = 0, .text = " "});
   bar.SetAnchors({0.5f, 0}, {0.5f, 0});
   bar.SetAnchoredPosition({0, 330});
-  auto& barPort = bar.Add<BarPort>();
-  auto& textPort = bar.Find("text")->Add<TextPort>();
-  return {&barPort, &textPort};
+  return {bar.Find("fill")->Get<UIProgress>(), bar.Get<UIProgressWidget>()->progressText.Get()};
 }
 
 }  // namespace
