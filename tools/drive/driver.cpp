@@ -11,6 +11,7 @@
 #include "engine/anim/alpha_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_events.h"
 #include "engine/log.h"
@@ -70,6 +71,8 @@ nlohmann::ordered_json Driver::Fail(const std::string& message) const { return {
 std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
   std::vector<std::tuple<std::string, float, float>> out;
   engine::World& world = app_->GetWorld();
+  // A screen built since the last frame has not been laid out yet; where its controls stand is known only after.
+  engine::LayoutSystem::Of(world).Update(world);
   const auto& mapping = world.GetInput().Mapping();
   for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
     std::function<void(engine::Node&)> walk = [&](engine::Node& n) {

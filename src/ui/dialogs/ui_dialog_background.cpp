@@ -19,7 +19,8 @@ void UIDialogBackground::PlayAnimation(const std::string& state) {
 
 void UIDialogBackground::OnStart() {
   UIDialog* d = dialog.Get();
-  if (!d) return;
+  // A dialog closed before its first frame goes on closing rather than opening.
+  if (!d || closing_) return;
   const char* open = UIDialog::OpenState(d->dialogInType);
   if (!*open || !animator || !animator->HasState(open)) {
     // Without an open animation the dialog stands there at once.

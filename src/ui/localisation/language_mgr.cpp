@@ -4,11 +4,13 @@
 #include <cctype>
 
 #include "data/config/tables/table_text.h"
+#include "engine/canvas/label.h"
 #include "engine/locale.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/invariant_number.h"
 #include "framework/extensions/transform_extensions.h"
+#include "ui/localisation/language_checks.h"
 #include "ui/localisation/language_text.h"
 
 namespace larder {
@@ -82,6 +84,10 @@ void LanguageMgr::Parser() {
     if (!rows) {
       engine::Log::Error("{}", error);
       return;
+    }
+    engine::TextSystem* text = engine::TextSystem::Of(GetWorld());
+    for (const auto& problem : CheckLanguageRows(*rows, text ? &text->Fonts() : nullptr, skips)) {
+      engine::Log::Error("{}", problem);
     }
   }
   for (const auto& row : *rows) {
