@@ -13,8 +13,7 @@ extern char** environ;
 namespace larder::testing {
 
 // Runs a program with extra environment, feeding `input`; waits for it.
-Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                  const std::string& input) {
+Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& input) {
   int in[2], out[2], err[2];
   EXPECT_EQ(pipe(in), 0);
   EXPECT_EQ(pipe(out), 0);

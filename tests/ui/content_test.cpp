@@ -12,13 +12,13 @@
 #include "data/config/tables/table_text.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/gfx/font_library.h"
 #include "engine/files.h"
+#include "engine/gfx/font_library.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/palette.h"
-#include "ui/ports.h"
 #include "ui/localisation/language_checks.h"
+#include "ui/ports.h"
 #include "ui/reward_dialogs/box_prize_dialog.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/reward_dialogs/prize_single_dialog.h"
@@ -78,8 +78,8 @@ TEST(LanguageTableTest, TheCheckNamesEachFault) {
     ASSERT_FALSE(problems.empty()) << c.row;
     EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
   }
-  auto twice = Parse("[{\"id\": \"tx0001\", \"English\": \"a\", " + good + "}, {\"id\": \"tx0001\", \"English\": \"a\", " +
-                     good + "}]");
+  auto twice = Parse("[{\"id\": \"tx0001\", \"English\": \"a\", " + good +
+                     "}, {\"id\": \"tx0001\", \"English\": \"a\", " + good + "}]");
   EXPECT_NE(CheckLanguageRows(*twice, nullptr).at(0).find("row 2 (tx0001): the id is used before"), std::string::npos);
   // A skipped column needs no texts.
   auto partial = Parse(R"([{"id": "tx0001", "English": "a", "Italian": "b", "French": "c", "Portuguese": "d",
@@ -93,7 +93,7 @@ TEST(LanguageTableTest, TheShippedTableIsCompleteAndOpensWithEachLanguagesName) 
   for (const auto& problem : CheckLanguageRows(*rows, &Fonts())) ADD_FAILURE() << problem;
   ASSERT_FALSE(rows->empty());
   const LanguageJson& names = *rows->front();
-  const std::vector<std::string> own{"English", "Italiano", "Français", "Português", "简体中文",
+  const std::vector<std::string> own{"English",  "Italiano", "Français", "Português", "简体中文",
                                      "繁體中文", "한국어",   "Español",  "Deutsch",   "日本語"};
   for (size_t c = 0; c < own.size(); ++c) EXPECT_EQ(names.Cell(c).Str(), own[c]);
 }
@@ -113,12 +113,13 @@ TEST(DialogContentTest, EveryDialogShowsOnlyTranslatedTextsThatFit) {
       {"0011", [] { PrizeDialogSingle::Open({"tol_05", 3, 0}, {}); }},
       {"0012", [] { BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}, {"tol_09", 1, 0}}, {}); }},
   };
-  for (const char* device : {"en_US", "it_IT", "fr_FR", "pt_BR", "zh_CN", "zh_TW", "ko_KR", "es_ES", "de_DE", "ja_JP"}) {
+  for (const char* device :
+       {"en_US", "it_IT", "fr_FR", "pt_BR", "zh_CN", "zh_TW", "ko_KR", "es_ES", "de_DE", "ja_JP"}) {
     SCOPED_TRACE(device);
     TempFolder folder;
-    std::vector<DialogTemplate> all{SettingDialogTemplate(),       LanguageDialogTemplate(),
-                                    SetUserNameDialogTemplate(),   PrizeDialogMultipleTemplate(),
-                                    PrizeDialogSingleTemplate(),   BoxPrizeDialogTemplate()};
+    std::vector<DialogTemplate> all{SettingDialogTemplate(),     LanguageDialogTemplate(),
+                                    SetUserNameDialogTemplate(), PrizeDialogMultipleTemplate(),
+                                    PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
     UiApp app({.dataDir = folder.Path(), .dialogs = all, .deviceLanguage = device});
     // The pass note shows once the round has stopped taking keys.
     UiPorts::Of(app.World()).passKeyEnd = [] { return std::optional(engine::LocalTime{0}); };

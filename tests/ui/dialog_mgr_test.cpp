@@ -47,11 +47,11 @@ class DialogMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
     log = std::make_shared<Log>();
-    app = std::make_unique<UiApp>(UiAppOptions{
-        .dataDir = folder.Path(),
-        .dialogs = {Probe("0100 Probe", log), Probe("0101 Probe", log), Probe("0102 Fixed", log, 50),
-                    Probe("0103 Probe", log), Probe("0104 Instant", log, 0, UIDialog::AnimationType::None),
-                    Probe("0105 First", log), Probe("0105 Second", log)}});
+    app = std::make_unique<UiApp>(
+        UiAppOptions{.dataDir = folder.Path(),
+                     .dialogs = {Probe("0100 Probe", log), Probe("0101 Probe", log), Probe("0102 Fixed", log, 50),
+                                 Probe("0103 Probe", log), Probe("0104 Instant", log, 0, UIDialog::AnimationType::None),
+                                 Probe("0105 First", log), Probe("0105 Second", log)}});
     mgr = UIDialogMgr::Ins();
     ASSERT_TRUE(mgr);
     mgr->GetOnEmptyEvent().AddListener(mgr->Host(), [this] { ++empties; });
@@ -119,8 +119,8 @@ TEST_F(DialogMgrTest, AClosingDialogClosesOnceAndTakesNoMoreInput) {
   mgr->CloseDialog("0100");
   mgr->CloseAllDialog();
   app->Seconds(0.5f);
-  EXPECT_EQ(*log, (Log{"0100 param -", "0100 init", "0100 shown", "0100 start close", "0100 closing",
-                       "0100 close finish"}));
+  EXPECT_EQ(*log,
+            (Log{"0100 param -", "0100 init", "0100 shown", "0100 start close", "0100 closing", "0100 close finish"}));
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(empties, 1);
   EXPECT_FALSE(mgr->HasDialogs());

@@ -71,9 +71,14 @@ TEST_F(TextWidgetsTest, CountdownsShowTheirFormsAndStopAtZero) {
     const char* dateWidget;
     const char* timeString;
   } cases[] = {
-      {86400 + 5 * 3600, "1D 05H", "1D 5H"}, {2 * 86400, "2D", "2D"},        {5 * 3600, "05H", "5H"},
-      {5 * 3600 + 180, "05H 03M", "5H 3M"},  {247, "04:07 ", "04:07 "},     {0, "00:00 ", "00:00 "},
-      {-247, "00:00 ", "00:00 "},            {-86400 * 3, "00:00 ", "00:00 "},
+      {86400 + 5 * 3600, "1D 05H", "1D 5H"},
+      {2 * 86400, "2D", "2D"},
+      {5 * 3600, "05H", "5H"},
+      {5 * 3600 + 180, "05H 03M", "5H 3M"},
+      {247, "04:07 ", "04:07 "},
+      {0, "00:00 ", "00:00 "},
+      {-247, "00:00 ", "00:00 "},
+      {-86400 * 3, "00:00 ", "00:00 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.left);
@@ -118,10 +123,18 @@ TEST_F(TextWidgetsTest, NumbersShortenWithTheirUnit) {
     int minBMK;
     const char* shown;
   } cases[] = {
-      {999, "", 1000, "999"},         {1000, "", 1000, "1K"},          {1999, "", 1000, "1K"},
-      {2500000, "", 1000, "2M"},      {1000000000, "", 1000, "1B"},    {9999, "", 10000, "9999"},
-      {1050, "#0.00", 1000, "1.05K"}, {1100, "#0.00", 1000, "1.1K"},   {1004, "#0.00", 1000, "1K"},
-      {1500, "#0.00", 1000, "1.5K"},  {1234, "#0.00", 1000, "1.23K"},  {1999, "#0.00", 1000, "2K"},
+      {999, "", 1000, "999"},
+      {1000, "", 1000, "1K"},
+      {1999, "", 1000, "1K"},
+      {2500000, "", 1000, "2M"},
+      {1000000000, "", 1000, "1B"},
+      {9999, "", 10000, "9999"},
+      {1050, "#0.00", 1000, "1.05K"},
+      {1100, "#0.00", 1000, "1.1K"},
+      {1004, "#0.00", 1000, "1K"},
+      {1500, "#0.00", 1000, "1.5K"},
+      {1234, "#0.00", 1000, "1.23K"},
+      {1999, "#0.00", 1000, "2K"},
       {12345678, "#0.00", 1000, "12.35M"},
   };
   auto& numbers = Widget<UINumbers>();
@@ -141,9 +154,13 @@ TEST_F(TextWidgetsTest, TheLanguageIsTheStoredChoiceElseTheDevicesElseTheDefault
     std::vector<std::string> skips;
     const char* chosen;
   } cases[] = {
-      {"zh_CN", "", {}, "CN"},          {"zh_CN", "", {"CN"}, "CNT"},   {"zh_TW", "", {}, "CNT"},
-      {"de_DE", "", {}, "German"},       {"de_DE", "english", {}, "English"},
-      {"ru_RU", "", {}, "English"},      {"de_AT", "Klingon", {}, "German"},
+      {"zh_CN", "", {}, "CN"},
+      {"zh_CN", "", {"CN"}, "CNT"},
+      {"zh_TW", "", {}, "CNT"},
+      {"de_DE", "", {}, "German"},
+      {"de_DE", "english", {}, "English"},
+      {"ru_RU", "", {}, "English"},
+      {"de_AT", "Klingon", {}, "German"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.device) + " / " + c.stored);

@@ -60,9 +60,9 @@ UiApp::UiApp(const UiAppOptions& options) {
   }
   app_ = std::move(std::get<std::unique_ptr<engine::Application>>(made));
   const std::string assets = LARDER_TEST_ASSETS_DIR;
-  const std::string table =
-      options.languageTable.empty() ? engine::ReadFile(assets + "/tables/language.json").value_or("")
-                                    : options.languageTable;
+  const std::string table = options.languageTable.empty()
+                                ? engine::ReadFile(assets + "/tables/language.json").value_or("")
+                                : options.languageTable;
   const std::string device = options.deviceLanguage;
   const std::vector<NamedTemplate> managers{
       {"Data",

@@ -7,6 +7,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/scenes/loading_scenes.h"
+#include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
 #include "ui/reward_dialogs/box_prize_dialog.h"
@@ -62,6 +63,22 @@ class CoinsView : public engine::Component {
   }
 };
 
+// The sample's music, as the home screen would start it.
+class SampleMusic : public engine::Component {
+ protected:
+  void OnStart() override {
+    if (SoundMgr* table = SoundMgr::Ins()) table->PlayMainBGM();
+  }
+};
+
+// Coins fly from the middle of the screen to the counter that shows them.
+void FlyCoins(const engine::Ref<engine::Node>& counter) {
+  UIPrizeMgr* prizes = UIPrizeMgr::Ins();
+  engine::Node* target = counter.Get();
+  if (!prizes || !target) return;
+  prizes->PlayFlyPrize(10, UIPrizeMgr::FlyPrizeType::Gold, &prizes->Host(), nullptr, target->Find("icon"), target);
+}
+
 std::vector<data::Tol> SampleRewards() {
   return {{"tol_01", 500, 0}, {"tol_03", 1, 0},    {"tol_03", 1, 0},
           {"tol_06", 1, 0},   {"tol_02", 1, 1800}, {"tolP02", 1, 0}};
@@ -81,11 +98,16 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   Node& coins = kit::Pill(top, "coins", {.icon = "coin", .text = "0", .width = 320});
   coins.Add<CoinsView>().amount = coins.Find("amount")->GetInChildren<UITexts>();
   kit::IconButton(top, "settings", "gear", kit::Tone::Blue, 120, [] { SettingDialog::Open(); });
+  screen.Add<SampleMusic>();
+  const engine::Ref<engine::Node> counter(&coins);
 
   Node& actions = kit::Column(screen, 40);
-  kit::IconButton(actions, "prize_list", "gift", kit::Tone::Green, 200, [] {
+  kit::IconButton(actions, "prize_list", "gift", kit::Tone::Green, 200, [counter] {
     const auto rewards = SampleRewards();
-    PrizeDialogMultiple::OpenAd(rewards, "prize_double", "", true, [rewards] { GrantRewards(rewards); });
+    PrizeDialogMultiple::OpenAd(rewards, "prize_double", "", true, [rewards, counter] {
+      GrantRewards(rewards);
+      FlyCoins(counter);
+    });
   });
   kit::IconButton(actions, "prize_single", "coin", kit::Tone::Orange, 200, [] {
     const data::Tol reward{"tol_01", 300, 0};
