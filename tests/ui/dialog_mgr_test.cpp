@@ -2,6 +2,7 @@
 // a dialog that takes no more input, the empty event, and the open queue.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "ui/dialogs/dialog_view.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
@@ -88,6 +89,28 @@ TEST_F(DialogMgrTest, NewDialogsDrawAboveEveryOpenOne) {
   UIDialogAdapter* d = Open("0100");
   EXPECT_GT(OrderOf(d), OrderOf(c));
   EXPECT_LT(OrderOf(d), OrderOf(fixed));
+}
+
+TEST_F(DialogMgrTest, EveryAnimationTypeOpensAndClosesInTime) {
+  using Type = UIDialog::AnimationType;
+  for (const Type type : {Type::Up, Type::Center, Type::Down, Type::Fade, Type::ColorFade, Type::Dark_Up,
+                          Type::Dark_Center, Type::Dark_Down, Type::Dark_Fade}) {
+    SCOPED_TRACE(UIDialog::OpenState(type));
+    UIDialogAdapter* probe = Open("0100");
+    probe->dialog->dialogInType = probe->dialog->dialogOutType = type;
+    auto* background = probe->Host().GetInParents<UIDialogBackground>();
+    engine::Animator& animator = *background->animator;
+    ASSERT_TRUE(animator.HasState(UIDialog::OpenState(type)));
+    ASSERT_TRUE(animator.HasState(UIDialog::CloseState(type)));
+    // Longer closes would swallow the dialog that a caller opens right after.
+    EXPECT_LT(animator.StateDuration(UIDialog::CloseState(type)), 0.5f);
+    app->Seconds(0.5f);
+    EXPECT_EQ(Count("0100 shown"), 1);
+    probe->CloseDialog();
+    app->Seconds(0.5f);
+    EXPECT_FALSE(mgr->HasDialogs());
+    log->clear();
+  }
 }
 
 TEST_F(DialogMgrTest, NicknamesFindTheFirstTemplateAndAnOpenDialogIsReturned) {
