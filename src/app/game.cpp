@@ -7,6 +7,8 @@
 
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
+#include "app/managers.h"
+#include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
@@ -66,23 +68,9 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene. The records live in the
-  // data folder beside the preferences; a new player starts with 500 coins.
-  std::vector<NamedTemplate> managers = DataManagerTemplates(
-      {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
-  managers.push_back(SceneMgrTemplate());
-  managers.push_back(AsyncTaskMgrTemplate());
-  managers.push_back({"Sound", [](engine::Node& n) {
-                        n.Add<SoundTools>();
-                        n.Add<SoundMgr>();
-                      }});
-  managers.push_back({"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }});
-  managers.push_back({"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }});
-  managers.push_back({"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }});
-  managers.push_back({"GlobalEvents", [](engine::Node& n) {
-                        n.Add<GlobalEvents>();
-                        n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
-                      }});
+  // The process-wide managers, created once in this order by the main loading scene.
+  const std::vector<NamedTemplate> managers = GameManagers(TableFolder(app.Config()), app.Data().Path());
+  ConnectPorts(world, options);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
@@ -97,6 +85,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     if (earlier) earlier(out);
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
   };
+  world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

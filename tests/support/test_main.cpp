@@ -1,8 +1,8 @@
 // The entry point of every test binary: no display, no sound device, and the leak checker told about system
 // libraries' lifetime caches, for the tests themselves and for the programs they start.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n"
