@@ -5,6 +5,7 @@
 #include "app/drive_hooks.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
+#include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "framework/scenes/loading_scenes.h"
@@ -14,6 +15,7 @@
 #include "gameplay/level/global_events.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/localisation/language_mgr.h"
+#include "ui/ports.h"
 #include "ui/settings/avatar_set.h"
 #include "ui/settings/setting_dialog.h"
 #include "ui/sound/music_tools.h"
@@ -61,6 +63,9 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   static const auto avatars = std::make_shared<AvatarSetPort>();
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
+  UiPorts& ui = UiPorts::Of(world);
+  ui.isDebug = [debug = options.debug] { return debug; };
+  ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
   PolicyLinks& links = PolicyLinks::Of(world);
   links.privacyUrl = options.privacyUrl;
   links.termsUrl = options.termsUrl;
