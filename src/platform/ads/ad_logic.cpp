@@ -1,0 +1,69 @@
+#include "platform/ads/ad_logic.h"
+
+#include <fmt/format.h>
+
+#include "analytics/bridges/orvo_tools.h"
+#include "analytics/events/commerce_ovk.h"
+#include "analytics/native/native_plugin.h"
+#include "data/records/record_mgr.h"
+#include "engine/log.h"
+#include "platform/ads/video_ad.h"
+#include "platform/ports.h"
+
+namespace larder {
+
+void ADLogic::DebugLog(std::string_view text) const {
+  if (debugLog && OrvoTools::IsDebugNow()) engine::Log::Info("ADLogic : {}", text);
+}
+
+void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action onFail) {
+  // The reward must be paid even when the screen that asked for it is gone: it holds values, not the screen.
+  Action wrapper = [eventPage, onComplete = std::move(onComplete), self = engine::Ref<ADLogic>(this)] {
+    if (onComplete) onComplete();
+    if (!self) return;
+    self->AddEvent(eventPage);
+    self->OnShowADEvent.Invoke();
+  };
+  if (auto* records = RecordMgr::Ins(); records && records->HasNoAD()) {
+    wrapper();
+    return;
+  }
+  VideoOvk::static_event_page = eventPage;
+  const auto& links = PlatformLinks::Of(GetWorld());
+  if (NativePlugin::Of(GetWorld()).inEditor) {
+    if (links.openSimulation) {
+      links.openSimulation({.kind = SimulationRequest::Kind::Video,
+                            .title = "event_page : " + eventPage,
+                            .placement = eventPage,
+                            .onFinish = std::move(wrapper),
+                            .onCancel = std::move(onFail)});
+      return;
+    }
+    DebugLog("no simulation dialog; the video goes to the ad network");
+  }
+  VideoAd* video = VideoAd::Ins();
+  if (!video) {
+    engine::Log::Error("ADLogic : no rewarded-video format; {} cannot play", eventPage);
+    if (onFail) onFail();
+    return;
+  }
+  video->ShowAD(eventPage, std::move(wrapper), std::move(onFail));
+}
+
+void ADLogic::AddEvent(const std::string& eventPage) {
+  if (eventPage.empty()) return;
+  const auto max = VideoAd::DailyMax(eventPage);
+  auto* records = RecordMgr::Ins();
+  if (!max || !records) {
+    DebugLog("ShowAD >>> uncapped placement, not counted: " + eventPage);
+    return;
+  }
+  auto counter = records->dailyCountRecords->GetDailyCountData(eventPage, true);
+  counter->SetMaxCount(*max);
+  counter->AddCount(1);
+  records->dailyCountRecords->Save();
+  DebugLog(
+      fmt::format("ShowAD >>> views counted {} : {} of {}", eventPage, counter->todayCount, counter->maxTodayCount));
+}
+
+}  // namespace larder

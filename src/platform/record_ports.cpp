@@ -1,0 +1,85 @@
+#include "platform/record_ports.h"
+
+#include "analytics/bridges/wm_data_agent_sdk.h"
+#include "analytics/events/progress_ovk.h"
+#include "analytics/events/resource_ovk.h"
+#include "platform/conversion/adjust_firebase.h"
+
+namespace larder {
+namespace {
+
+template <class Ovk>
+void SendAmount(std::string_view source, int number, int lastAmount) {
+  Ovk event;
+  event.res_source = std::string(source);
+  event.number = number;
+  event.last_amount = lastAmount;
+  WmDataAgentSDK::Track(event);
+}
+
+template <class Ovk>
+void SendProp(std::string_view resType, std::string_view source, int number, int lastAmount) {
+  Ovk event;
+  event.res_type = std::string(resType);
+  event.res_source = std::string(source);
+  event.number = number;
+  event.last_amount = lastAmount;
+  WmDataAgentSDK::Track(event);
+}
+
+template <class Ovk>
+void SendRound(int roundNum, int rewardLv) {
+  Ovk event;
+  event.round_num = roundNum;
+  event.reward_lv = rewardLv;
+  WmDataAgentSDK::Track(event);
+}
+
+}  // namespace
+
+void RecordAnalytics::CoinGet(std::string_view source, int number, int lastAmount) {
+  SendAmount<CoinGetOvk>(source, number, lastAmount);
+}
+
+void RecordAnalytics::CoinUse(std::string_view source, int number, int lastAmount) {
+  SendAmount<CoinUseOvk>(source, number, lastAmount);
+}
+
+void RecordAnalytics::PropGet(std::string_view resType, std::string_view source, int number, int lastAmount) {
+  SendProp<PropGetOvk>(resType, source, number, lastAmount);
+}
+
+void RecordAnalytics::PropUse(std::string_view resType, std::string_view source, int number, int lastAmount) {
+  SendProp<PropUseOvk>(resType, source, number, lastAmount);
+}
+
+void RecordAnalytics::StarGet(std::string_view source, int number) {
+  StarGetOvk event;
+  event.res_source = std::string(source);
+  event.number = number;
+  WmDataAgentSDK::Track(event);
+}
+
+void RecordAnalytics::StarCollect(int roundNum, int rewardLv) { SendRound<StarCollectOvk>(roundNum, rewardLv); }
+
+void RecordAnalytics::CollectionChallenge(int roundNum, int rewardLv) {
+  SendRound<CollectionChallengeOvk>(roundNum, rewardLv);
+}
+
+void RecordAnalytics::UserAdd(std::string_view key, int value) {
+  if (auto* agent = WmDataAgentSDK::Ins()) agent->TrackUserAdd(JMap().PutInt(key, value));
+}
+
+void RecordAnalytics::UserSetOnce(std::string_view key, int value) {
+  if (auto* agent = WmDataAgentSDK::Ins()) agent->TrackUserSetOnce(JMap().PutInt(key, value));
+}
+
+void ConversionTracker::OnSpendGolds() {
+  if (auto* tracker = AdjustFirebase::Ins()) tracker->OnSpendGolds();
+}
+
+void ConversionTracker::OnGameFail() {
+  if (auto* tracker = AdjustFirebase::Ins()) tracker->OnGameFail();
+}
+
+}  // namespace larder

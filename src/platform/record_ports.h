@@ -1,0 +1,29 @@
+// The platform's side of the calls the records make through their ports: the resource and star events with
+// their user properties, and the first-week conversion triggers of coin spends and lost lives. app/ makes one of
+// each, hands the records a weak handle and keeps them alive.
+#pragma once
+
+#include "data/ports.h"
+
+namespace larder {
+
+class RecordAnalytics final : public AnalyticsPort {
+ public:
+  void CoinGet(std::string_view source, int number, int lastAmount) override;
+  void PropGet(std::string_view resType, std::string_view source, int number, int lastAmount) override;
+  void CoinUse(std::string_view source, int number, int lastAmount) override;
+  void PropUse(std::string_view resType, std::string_view source, int number, int lastAmount) override;
+  void StarGet(std::string_view source, int number) override;
+  void StarCollect(int roundNum, int rewardLv) override;
+  void CollectionChallenge(int roundNum, int rewardLv) override;
+  void UserAdd(std::string_view key, int value) override;
+  void UserSetOnce(std::string_view key, int value) override;
+};
+
+class ConversionTracker final : public ConversionPort {
+ public:
+  void OnSpendGolds() override;
+  void OnGameFail() override;
+};
+
+}  // namespace larder
