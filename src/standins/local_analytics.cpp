@@ -77,8 +77,7 @@ void LocalAnalyticsService::OnPaidEvent(const JMap& map) {
   file_->Append("analytics", Json{{"paidEvent", ToJson(map)}});
 }
 
-void LocalAnalyticsService::OnLogEvent(const std::string& eventName, const std::string& key,
-                                       const std::string& value) {
+void LocalAnalyticsService::OnLogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
   file_->Append("analytics", Json{{"event", eventName}, {"params", Json{{key, value}}}});
 }
 

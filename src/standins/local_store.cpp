@@ -50,10 +50,9 @@ void LocalStore::PurchaseInApp(const std::string& sku) {
       if (auto store = self.lock()) store->AnswerSheet(given);
     };
   };
-  sheet_ = &BuildPurchaseSheet(world_, {.product = sku,
-                                        .price = PriceText(sku),
-                                        .onOk = answer(Answer::Complete),
-                                        .onClose = answer(Answer::Cancel)});
+  sheet_ = &BuildPurchaseSheet(
+      world_,
+      {.product = sku, .price = PriceText(sku), .onOk = answer(Answer::Complete), .onClose = answer(Answer::Cancel)});
 }
 
 void LocalStore::AnswerSheet(Answer answer) {
@@ -80,10 +79,10 @@ void LocalStore::Reply(const std::string& sku, Answer answer) {
   // Order ids are unique across runs, as the game remembers the orders it granted.
   const std::string order = "LOCAL." + engine::RandomGuid();
   const int64_t now = world_.Clock().UtcMillis();
-  nlohmann::ordered_json purchase{{"orderId", order},          {"packageName", "larder"},
-                                  {"productId", sku},          {"purchaseTime", now},
-                                  {"purchaseState", 0},        {"purchaseToken", engine::RandomGuid()},
-                                  {"quantity", 1},             {"acknowledged", false}};
+  nlohmann::ordered_json purchase{{"orderId", order},   {"packageName", "larder"},
+                                  {"productId", sku},   {"purchaseTime", now},
+                                  {"purchaseState", 0}, {"purchaseToken", engine::RandomGuid()},
+                                  {"quantity", 1},      {"acknowledged", false}};
   Call("OnPurchaseCompleted", purchase.dump());
   auto it = prices.find(sku);
   const double dollars = it == prices.end() ? 0.0 : it->second;

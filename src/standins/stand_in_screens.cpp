@@ -62,8 +62,8 @@ engine::Node& BuildAdCard(engine::World& world, const CardContent& content) {
     kit::Text(column, "A local stand-in: no real advert is shown.",
               {.size = 36, .bold = false, .color = kit::kWhite, .box = {900, 60}});
     if (content.seconds > 0) {
-      engine::Node& clock = kit::Countdown(column, fmt::format("{}", static_cast<int>(content.seconds)),
-                                           kit::Tone::Purple, 240);
+      engine::Node& clock =
+          kit::Countdown(column, fmt::format("{}", static_cast<int>(content.seconds)), kit::Tone::Purple, 240);
       auto& countdown = root.Add<AdCountdown>();
       countdown.seconds = content.seconds;
       countdown.onDone = content.onDone;

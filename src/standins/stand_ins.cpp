@@ -13,7 +13,8 @@ StandIns& InstallStandIns(engine::World& world, const StandInSettings& settings)
   standIns.ads = std::make_shared<LocalAdNetwork>(world, settings.ads);
   standIns.store = std::make_shared<LocalStore>(world);
   standIns.store->prices = settings.prices;
-  standIns.analytics = std::make_shared<AnalyticsFile>(settings.analyticsPath, world.Clock(), settings.analyticsMaxBytes);
+  standIns.analytics =
+      std::make_shared<AnalyticsFile>(settings.analyticsPath, world.Clock(), settings.analyticsMaxBytes);
   AdNetwork::Of(world) = standIns.ads;
 
   auto& plugin = NativePlugin::Of(world);

@@ -1,10 +1,10 @@
 // The game's ads, purchases and analytics against the local stand-ins: the video card and the purchase sheet,
 // callbacks that come late, twice or out of order, what each ads option serves, and the capped analytics file.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "analytics/bridges/wm_data_agent_sdk.h"
 #include "analytics/events/resource_ovk.h"
@@ -18,7 +18,7 @@
 #include "platform/purchase/shop_json.h"
 #include "standins/deliveries.h"
 #include "standins/stand_ins.h"
-#include "ui/widgets/ui_button.h"
+#include "ui/buttons/ui_button.h"
 
 namespace larder {
 namespace {

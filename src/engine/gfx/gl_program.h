@@ -8,7 +8,6 @@
 
 namespace engine {
 
-uint32_t LinkGlProgram(const char* vertexSource, const char* fragmentSource, std::string_view what,
-                       std::string& error);
+uint32_t LinkGlProgram(const char* vertexSource, const char* fragmentSource, std::string_view what, std::string& error);
 
 }  // namespace engine
