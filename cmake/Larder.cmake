@@ -20,14 +20,12 @@ function(larder_library name)
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/pch.h)
 endfunction()
 
-# What every test runs with: no display, no sound device, and the leak checker told about system libraries.
-set(LARDER_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-
 # larder_test(NAME SOURCES... DEPS ...): a GoogleTest binary registered with CTest.
 function(larder_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test entry point sets what every test runs with (no display or sound device, leak suppressions).
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} larder_test_main GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM larder_pch_test)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${LARDER_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -7,7 +7,9 @@
 
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
+#include "app/managers.h"
 #include "app/platform_wiring.h"
+#include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
@@ -69,25 +71,15 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene. The records live in the
-  // data folder beside the preferences; a new player starts with 500 coins.
-  std::vector<NamedTemplate> managers = DataManagerTemplates(
-      {.tableFolder = TableFolder(app.Config()), .saveFolder = app.Data().Path(), .startCash = 500});
-  InstallPlatform(app, options, managers);
-  managers.push_back(SceneMgrTemplate());
-  managers.push_back(AsyncTaskMgrTemplate());
-  managers.push_back({"Sound", [](engine::Node& n) {
-                        n.Add<SoundTools>();
-                        n.Add<SoundMgr>();
-                      }});
-  managers.push_back({"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }});
-  managers.push_back({"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }});
-  managers.push_back({"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }});
-  managers.push_back({"GlobalEvents", [](engine::Node& n) {
-                        n.Add<GlobalEvents>();
-                        n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
-                        AddPlatformLevelEvents(n);
-                      }});
+  // The process-wide managers, created once in this order by the main loading scene.
+  std::vector<NamedTemplate> managers = GameManagers(TableFolder(app.Config()), app.Data().Path());
+  ConnectPorts(world, options);
+  // The platform comes right after the tables and records, which its purchase flow and ad caps read.
+  if (auto platform = InstallPlatform(app, options)) {
+    const auto after = std::find_if(managers.begin(), managers.end(),
+                                    [](const NamedTemplate& t) { return t.name == SceneMgrTemplate().name; });
+    managers.insert(after, std::move(*platform));
+  }
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
@@ -102,6 +94,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     if (earlier) earlier(out);
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
   };
+  world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

@@ -30,6 +30,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
   cli.add_option("--ads", ads, "What the local ad network shows: rewarded, all or none")
       ->check(CLI::IsMember({"rewarded", "all", "none"}));
   cli.add_option("--ranking-url", o.rankingUrl, "Turns the world leaderboards on, with this service address");
+  cli.add_option("--privacy-url", o.privacyUrl, "The privacy policy the settings link to (default: no link)");
+  cli.add_option("--terms-url", o.termsUrl, "The terms of service the settings link to (default: no link)");
   cli.add_flag("--debug", o.debug, "Debug mode: cheat panel, overlay, the whole log on stderr");
   cli.add_flag("--editor", o.editor, "Authoring behaviour: debug mode, videos and purchases simulated");
   cli.add_option("--scene", o.scene, "Open a developer scene");
@@ -45,9 +47,14 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
     return std::nullopt;
   }
   o.ads = ads == "all" ? AdsMode::All : ads == "none" ? AdsMode::None : AdsMode::Rewarded;
-  if (!o.rankingUrl.empty() && o.rankingUrl.rfind("https://", 0) != 0 && o.rankingUrl.rfind("http://", 0) != 0) {
-    error = "--ranking-url takes an http or https address";
-    return std::nullopt;
+  auto web = [](const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; };
+  for (const auto& [name, url] : {std::pair<const char*, const std::string*>{"--ranking-url", &o.rankingUrl},
+                                  {"--privacy-url", &o.privacyUrl},
+                                  {"--terms-url", &o.termsUrl}}) {
+    if (!url->empty() && !web(*url)) {
+      error = std::string(name) + " takes an http or https address";
+      return std::nullopt;
+    }
   }
   if (o.editor) o.debug = true;
   if (o.dataDir.empty()) o.dataDir = engine::DataDir::DefaultPath();

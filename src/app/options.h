@@ -17,6 +17,9 @@ struct GameOptions {
   bool fullscreen = false;
   AdsMode ads = AdsMode::Rewarded;
   std::string rankingUrl;
+  // The policy pages the settings link to; a link without an address is not shown.
+  std::string privacyUrl;
+  std::string termsUrl;
   bool debug = false;
   bool editor = false;
   std::string scene;

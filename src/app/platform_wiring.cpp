@@ -34,16 +34,19 @@
 #include "platform/records/level_ovk_records.h"
 #include "ranking/leaderboards/leaderboard_links.h"
 #include "standins/stand_ins.h"
+#include "ui/ports.h"
 
 namespace larder {
 namespace {
 
-// The level's rewarded videos, told once whether the video was watched to its end.
-class LevelAds final : public LevelAdsPort {
+// The rewarded videos of the level and of the UI's reward dialogs. Each caller hears exactly one outcome, the
+// first: a video that paid, or one that closed or could not play.
+class Videos final : public LevelAdsPort, public RewardedVideoPort {
  public:
   bool HasVideo(std::string_view placement) override {
     return VideoAd::Ins() && VideoAd::Ins()->HasAD(std::string(placement));
   }
+  bool HasAD(std::string_view placement) override { return HasVideo(placement); }
   void ShowVideo(std::string_view placement, std::function<void(bool)> done) override {
     ADLogic* ads = ADLogic::Ins();
     if (!ads) {
@@ -57,6 +60,13 @@ class LevelAds final : public LevelAdsPort {
       done(watched);
     };
     ads->ShowVideo(std::string(placement), [tell] { tell(true); }, [tell] { tell(false); });
+  }
+  void ShowVideo(const std::string& placement, std::function<void()> onComplete,
+                 std::function<void()> onFail) override {
+    ShowVideo(std::string_view(placement), [onComplete, onFail](bool watched) {
+      if (watched && onComplete) onComplete();
+      if (!watched && onFail) onFail();
+    });
   }
   std::vector<std::string> RestrictedPlacements() override {
     std::vector<std::string> placements;
@@ -96,16 +106,16 @@ class PlatformLevelEvents final : public GlobalEventAdapter {
 struct PlatformConnections {
   std::shared_ptr<RecordAnalytics> analytics;
   std::shared_ptr<ConversionTracker> conversion;
-  std::shared_ptr<LevelAds> levelAds;
+  std::shared_ptr<Videos> videos;
 };
 
 StandInSettings StandInsFor(engine::Application& app, const GameOptions& options, const PlatformFile& file) {
-  StandInSettings settings{
-      .ads = options.ads == AdsMode::All ? LocalAds::All : options.ads == AdsMode::None ? LocalAds::None
-                                                                                           : LocalAds::Rewarded,
-      .debug = options.debug,
-      .analyticsPath = app.Data().File("analytics.jsonl"),
-      .attributionId = engine::DeviceId(app.Data())};
+  StandInSettings settings{.ads = options.ads == AdsMode::All    ? LocalAds::All
+                                  : options.ads == AdsMode::None ? LocalAds::None
+                                                                 : LocalAds::Rewarded,
+                           .debug = options.debug,
+                           .analyticsPath = app.Data().File("analytics.jsonl"),
+                           .attributionId = engine::DeviceId(app.Data())};
   // The local store asks the shop's own dollar prices.
   std::string error;
   const auto text = engine::ReadFile(app.Config().assetsDir + "/tables/shop.json");
@@ -195,13 +205,13 @@ std::optional<PlatformFile> ReadPlatformFile(const std::string& assetsDir, std::
   return file;
 }
 
-void InstallPlatform(engine::Application& app, const GameOptions& options, std::vector<NamedTemplate>& managers) {
+std::optional<NamedTemplate> InstallPlatform(engine::Application& app, const GameOptions& options) {
   engine::World& world = app.GetWorld();
   std::string error;
   const auto file = ReadPlatformFile(app.Config().assetsDir, error);
   if (!file) {
     engine::Log::Error("platform: {}; no ads, purchases or analytics", error);
-    return;
+    return std::nullopt;
   }
   InstallStandIns(world, StandInsFor(app, options, *file));
 
@@ -211,20 +221,25 @@ void InstallPlatform(engine::Application& app, const GameOptions& options, std::
                             .deviceId = engine::DeviceId(app.Data()),
                             .skuTable = engine::ReadFile(app.Config().assetsDir + "/tables/SKU.json").value_or("")};
   for (const auto& [level, token] : file->attributionLevels) settings.attributionLevels.push_back({level, token});
-  managers.push_back({"Platform", [settings](engine::Node& node) { AddPlatformManagers(node, settings); }});
 
   auto& keep = WorldSlot<PlatformConnections>::Of(world);
   keep.analytics = std::make_shared<RecordAnalytics>();
   keep.conversion = std::make_shared<ConversionTracker>();
-  keep.levelAds = std::make_shared<LevelAds>();
+  keep.videos = std::make_shared<Videos>();
   DataPorts().analytics = keep.analytics;
   DataPorts().conversion = keep.conversion;
-  GameplayPorts::Of(world).ads = keep.levelAds;
+  GameplayPorts::Of(world).ads = keep.videos;
   FrameworkPorts::Of(world).banner = []() -> BannerPort* { return BannerAd::Ins(); };
+  auto& ui = UiPorts::Of(world);
+  ui.video = [videos = keep.videos.get()]() -> RewardedVideoPort* { return videos; };
+  ui.skipLevelInterstitial = [] {
+    if (GameRunningData* running = GameRunningData::Ins()) running->isShowInterstitialAD = true;
+  };
   ConnectLinks(world);
   // The editor road makes no native objects and sends videos and purchases to the simulation dialog; without
   // that dialog it would have no store at all, so --editor keeps the device road (in debug mode) until then.
   NativePlugin::Of(world).inEditor = options.editor && PlatformLinks::Of(world).openSimulation != nullptr;
+  return NamedTemplate{"Platform", [settings](engine::Node& node) { AddPlatformManagers(node, settings); }};
 }
 
 }  // namespace larder

@@ -399,17 +399,17 @@ TEST_F(AnimatorTest, LoadedDialogClipsPlayTheirPopAndEvents) {
     a.On("OnShowFinish", [&] { shown = true; });
     a.On("Destroy", [&] { world.Destroy(*node); });
   });
-  EXPECT_FLOAT_EQ(node->LocalScale().x, 0.6f);  // the first pose at once
-  EXPECT_FLOAT_EQ(node->Get<AlphaGroup>()->Alpha(), 0);
+  EXPECT_FLOAT_EQ(child->LocalScale().x, 0.6f);  // the first pose at once, on the dialog's panel
+  EXPECT_FLOAT_EQ(child->Get<AlphaGroup>()->Alpha(), 0);
   float peak = 0;
   for (int i = 0; i < 14; ++i) {
     Frames(1, 1.0 / 60);
-    peak = std::max(peak, node->LocalScale().x);
+    peak = std::max(peak, child->LocalScale().x);
   }
   EXPECT_FALSE(shown);
   Frames(1, 1.0 / 60);
   EXPECT_TRUE(shown);
-  EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(child->LocalScale().x, 1);
   EXPECT_GT(peak, 1.04f);
   animator->Play("out");
   Frames(30, 1.0 / 60);

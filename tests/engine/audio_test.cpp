@@ -13,35 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "disk_output.h"
 #include "engine/audio/haptics.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
-
-// The disk driver writes what the mixer makes, in real time, as 16-bit stereo.
-class DiskOutput {
- public:
-  DiskOutput() : path(fmt::format("{}/larder_audio_{}.raw", testing::TempDir(), getpid())) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  }
-  ~DiskOutput() { std::filesystem::remove(path); }
-
-  double RootMeanSquare() const {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<int16_t> samples;
-    int16_t sample = 0;
-    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
-    if (samples.empty()) return -1;
-    double sum = 0;
-    for (const int16_t value : samples) sum += (value / 32768.0) * (value / 32768.0);
-    return std::sqrt(sum / static_cast<double>(samples.size()));
-  }
-
- private:
-  std::string path;
-};
 
 void Pump(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 

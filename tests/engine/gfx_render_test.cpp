@@ -1,7 +1,5 @@
 // Draws a small frame with SDL's offscreen driver and checks pixels at known spots. The software rasteriser is
 // slow, so the frames are tiny and few.
-#include <dlfcn.h>
-#include <link.h>
 
 #include <filesystem>
 #include <variant>
@@ -42,20 +40,6 @@ void WriteSprite(const fs::path& path) {
   SDL_FreeSurface(s);
 }
 
-// SDL unloads the GL driver with the window, after which LeakSanitizer takes the driver's own caches for leaks
-// it cannot even name. Pinning the loaded driver keeps them reachable.
-void PinGlDriver() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
-
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +55,6 @@ class RenderTest : public testing::Test {
     auto renderer = Renderer::Create(*window_, *fonts_, dir_.string());
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Renderer>>(renderer)) << std::get<std::string>(renderer);
     renderer_ = std::move(std::get<0>(renderer));
-    PinGlDriver();
   }
   void TearDown() override {
     renderer_.reset();

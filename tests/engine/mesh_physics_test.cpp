@@ -1,8 +1,6 @@
 // The 3D side of the engine: generated shapes are closed and face outwards, a heap of convex bodies settles
 // inside its walls and repeats exactly for a seed, masked rays find the right collider, and one small frame
 // shows depth, light and the outline.
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cmath>
 #include <numbers>
@@ -231,19 +229,6 @@ TEST(Physics, NamedLayersGoToActiveNodesOnly) {
   EXPECT_EQ(off.Layer(), 0);
 }
 
-// SDL unloads the GL driver with the window; pinning it keeps LeakSanitizer from blaming the driver's caches.
-void PinGlDriver() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
-}
-
 TEST(MeshDrawing, DepthLightAndOutline) {
   ASSERT_TRUE(test::GfxTestFontsPresent());
   auto window = Window::Create({.size = {270, 480}, .vsync = false});
@@ -253,7 +238,6 @@ TEST(MeshDrawing, DepthLightAndOutline) {
   auto made = Renderer::Create(*win, fonts, test::GfxTestAssets());
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Renderer>>(made)) << std::get<std::string>(made);
   auto renderer = std::move(std::get<0>(made));
-  PinGlDriver();
 
   World world;
   Camera::SetScreenSize({1080, 1920});

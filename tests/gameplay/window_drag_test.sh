@@ -3,18 +3,8 @@
 # the won level is saved. Skips (exit 77) where Xvfb or xdotool is missing.
 set -u
 build=$1
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
-work=$(mktemp -d)
-trap 'kill "$xvfb" "$game" 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-"$build/larder" --data-dir "$work/data" --size 540x960 2>"$work/game.log" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Larder$' | head -n 1)
-[[ -n "$window" ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+. "$(dirname "$0")/../support/real_window.sh"
+start_game "$build"
 sleep 5
 drag() {
   xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1

@@ -18,7 +18,7 @@
 #include "platform/purchase/shop_json.h"
 #include "standins/deliveries.h"
 #include "standins/stand_ins.h"
-#include "ui/widgets/ui_button.h"
+#include "ui/buttons/ui_button.h"
 
 namespace larder {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/anim/alpha_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_events.h"
 #include "engine/log.h"
@@ -70,6 +71,8 @@ nlohmann::ordered_json Driver::Fail(const std::string& message) const { return {
 std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
   std::vector<std::tuple<std::string, float, float>> out;
   engine::World& world = app_->GetWorld();
+  // A screen built since the last frame has not been laid out yet; where its controls stand is known only after.
+  engine::LayoutSystem::Of(world).Update(world);
   const auto& mapping = world.GetInput().Mapping();
   for (engine::Canvas* canvas : engine::Canvas::DrawOrder(world)) {
     std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
@@ -99,6 +102,8 @@ std::vector<std::string> Driver::Texts() {
     for (engine::Label* label : canvas->Host().GetAllInChildren<engine::Label>()) {
       if (!label->IsActiveAndEnabled() || label->Text().empty() || engine::AlphaGroup::AlphaOf(label->Host()) < 0.01f)
         continue;
+      // A nested canvas that sorts on its own lists its labels itself.
+      if (engine::Canvas::Owning(label->Host()) != canvas) continue;
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());

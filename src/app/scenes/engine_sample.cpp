@@ -4,6 +4,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -32,7 +33,7 @@ void BuildEngineSample(Node& root) {
   root.Find("Sound")->Add<SoundMgr>();
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  kit::Backdrop(canvas);
+  kit::Room(canvas, 0.33f);
   kit::Dim(canvas);
 
   engine::Ref<Node> rootRef(&root);

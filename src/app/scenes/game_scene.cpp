@@ -27,6 +27,7 @@
 #include "gameplay/level/level_scene.h"
 #include "gameplay/ports.h"
 #include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder {
 namespace {
@@ -240,12 +241,12 @@ void BuildHudView(Node& root, GameHud& hud) {
   card.Add<engine::Shape>(cream).raycastTarget = false;
   Node& levelText = card.AddUiChild("level");
   levelText.Place({0.5f, 1}, {0, -32}, {260, 46});
-  hud.levelLabel = &kit::Text(levelText, "Level 1", {.size = 38, .color = kit::kInkSoft});
+  hud.levelLabel = kit::Text(levelText, "Level 1", {.size = 38, .color = kit::kInkSoft}).Mesh();
   Node& clockIcon = kit::Icon(card, "alarm_clock", 58);
   clockIcon.SetAnchoredPosition({-96, -20});
   Node& timeText = card.AddUiChild("time");
   timeText.Place({0.5f, 0.5f}, {34, -20}, {180, 70});
-  hud.timeLabel = &kit::Text(timeText, "00:00", {.size = 62, .color = kit::kInk});
+  hud.timeLabel = kit::Text(timeText, "00:00", {.size = 62, .color = kit::kInk}).Mesh();
   hud.clockCard = &card;
 
   UIButton& pause =
@@ -269,7 +270,7 @@ void BuildHudView(Node& root, GameHud& hud) {
   collectIcon.SetAnchoredPosition({-50, 0});
   Node& collectText = collect.AddUiChild("count");
   collectText.Place({0.5f, 0.5f}, {36, 0}, {100, 70});
-  hud.collectLabel = &kit::Text(collectText, "0", {.size = 52, .color = kit::kWhite, .outline = 5});
+  hud.collectLabel = kit::Text(collectText, "0", {.size = 52, .color = kit::kWhite, .outline = 5}).Mesh();
   collect.SetActive(false);
   hud.collectSlot = &collect;
 
@@ -306,7 +307,7 @@ void BuildHudView(Node& root, GameHud& hud) {
   Node& hint = canvasNode.AddUiChild("hint");
   hint.Place({0.5f, 0}, {0, 300}, {900, 100});
   hint.Add<engine::Shape>(kit::Chunky(kit::Tone::Orange, 50, 6)).raycastTarget = false;
-  hud.hintLabel = &kit::Text(hint, "", {.size = 38, .color = kit::kWhite, .outline = 4, .box = {860, 80}});
+  hud.hintLabel = kit::Text(hint, "", {.size = 38, .color = kit::kWhite, .outline = 4, .box = {860, 80}}).Mesh();
   hint.SetActive(false);
   hud.hintPanel = &hint;
 
@@ -315,9 +316,9 @@ void BuildHudView(Node& root, GameHud& hud) {
   Node& panel = kit::Panel(end, "panel", {820, 560});
   Node& column = kit::Column(panel, 34);
   Node& title = kit::Spacer(column, {760, 110});
-  hud.endTitle = &kit::Title(title, "", 84, kit::ColorsOf(kit::Tone::Orange).lip);
+  hud.endTitle = kit::Title(title, "", 84, kit::ColorsOf(kit::Tone::Orange).lip).Mesh();
   Node& line = kit::Spacer(column, {760, 80});
-  hud.endLine = &kit::Text(line, "", {.size = 42, .bold = false, .color = kit::kInkSoft});
+  hud.endLine = kit::Text(line, "", {.size = 42, .bold = false, .color = kit::kInkSoft}).Mesh();
   kit::Button(column, "ok", {.label = "Next", .size = {460, 150}, .onClick = kit::Bind(hud, &GameHud::OnEndOk)});
   end.SetActive(false);
   hud.endPanel = &end;

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -16,7 +17,7 @@ void BuildKitSample(Node& root) {
   sound.Add<SoundMgr>();
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  kit::Backdrop(canvas, 0);
+  kit::Room(canvas, 0);
 
   Node& top = kit::Row(canvas, 20);
   top.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -40,8 +41,8 @@ void BuildKitSample(Node& root) {
   kit::RankRow(ranks, {.rank = 2, .avatar = "cat", .name = "Juniper", .score = "998"});
   kit::RankRow(ranks, {.rank = 7, .avatar = "pig", .name = "You", .score = "640", .mine = true});
   Node& switches = kit::Row(column, 40);
-  kit::Toggle(switches, "music", {.on = true});
-  kit::Toggle(switches, "sound", {.on = false});
+  kit::Toggle(switches, "music", true);
+  kit::Toggle(switches, "sound", false);
   kit::IconButton(switches, "pause", "pause", kit::Tone::Blue, 120, [] {});
   Node& buttons = kit::Row(column, 24);
   kit::PriceButton(buttons, "buy", 900, [] {});

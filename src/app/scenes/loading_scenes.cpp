@@ -6,34 +6,23 @@
 #include "framework/ports.h"
 #include "framework/scenes/loading_scenes.h"
 #include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
+#include "ui/widgets/ui_progress.h"
 
 namespace larder {
 namespace {
 
 using engine::Node;
 
-// The kit's bar and label seen through the framework's ports.
-class BarPort : public engine::Component, public ProgressBarPort {
- public:
-  void SetValue(float value) override { kit::SetBar(Host(), value); }
-};
-
-class TextPort : public engine::Component, public LabelPort {
- public:
-  void SetText(std::string text) override {
-    if (auto* label = Host().GetInChildren<engine::Label>(true)) label->SetText(std::move(text));
-  }
-};
-
 struct LoadingWidgets {
-  BarPort* bar;
-  TextPort* label;
+  UIProgress* bar;
+  UITexts* label;
 };
 
 LoadingWidgets BuildLook(Node& root) {
   Node& canvas = root.AddChild("Canvas");
   canvas.Add<engine::Canvas>();
-  kit::Backdrop(canvas, 0.3f);
+  kit::Room(canvas, 0.3f);
 
   // A shelf of goods under the title.
   Node& shelf = canvas.AddUiChild("shelf");
@@ -55,9 +44,7 @@ LoadingWidgets BuildLook(Node& root) {
   Node& bar = kit::Bar(canvas, "bar", {.size = {720, 70}, .value = 0, .text = " "});
   bar.SetAnchors({0.5f, 0}, {0.5f, 0});
   bar.SetAnchoredPosition({0, 330});
-  auto& barPort = bar.Add<BarPort>();
-  auto& textPort = bar.Find("text")->Add<TextPort>();
-  return {&barPort, &textPort};
+  return {bar.Find("fill")->Get<UIProgress>(), bar.Get<UIProgressWidget>()->progressText.Get()};
 }
 
 }  // namespace

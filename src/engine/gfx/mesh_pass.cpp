@@ -10,6 +10,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/gfx/gfx_log.h"
+#include "engine/gfx/gl_program.h"
 
 namespace engine {
 namespace {
@@ -87,48 +88,6 @@ uint32_t Pack(Color c) {
   return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 
-GLuint CompileStage(GLenum type, const char* source, std::string& error) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    error = fmt::format("mesh shader: {}", log);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment, std::string& error) {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, error);
-  if (!vs) return 0;
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-    error = fmt::format("mesh shader link: {}", log);
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
-
 // Design units on screen per world unit at `point`, measured along the view's up direction.
 float DesignUnitsPerWorldUnit(const glm::mat4& vp, glm::vec3 point, float designHeight) {
   const glm::vec3 up = glm::normalize(glm::vec3(vp[0][1], vp[1][1], vp[2][1]));
@@ -154,9 +113,9 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::Init(std::string& error) {
-  program_ = Link(kMeshVertex, kMeshFragment, error);
+  program_ = LinkGlProgram(kMeshVertex, kMeshFragment, "mesh", error);
   if (!program_) return false;
-  compositeProgram_ = Link(kCompositeVertex, kCompositeFragment, error);
+  compositeProgram_ = LinkGlProgram(kCompositeVertex, kCompositeFragment, "mesh composite", error);
   if (!compositeProgram_) return false;
   locViewProjection_ = glGetUniformLocation(program_, "u_viewProjection");
   locTowardsLight_ = glGetUniformLocation(program_, "u_towardsLight");

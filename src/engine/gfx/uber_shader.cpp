@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/gfx/gl_program.h"
+
 namespace engine {
 
 namespace {
@@ -108,22 +110,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source, std::string& error) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 UberShader::~UberShader() {
@@ -132,27 +118,8 @@ UberShader::~UberShader() {
 }
 
 bool UberShader::Build(std::string& error) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource, error);
-  if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
-    error = std::string("shader link: ") + log;
-    return false;
-  }
+  program_ = LinkGlProgram(kVertexSource, kFragmentSource, "sprite", error);
+  if (!program_) return false;
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "u_atlas"), 0);
   glGenVertexArrays(1, &vao_);

@@ -18,6 +18,7 @@
 #include "gameplay/board/shelf.h"
 #include "gameplay/ports.h"
 #include "ui/kit/palette.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -149,7 +150,7 @@ void GridGroupAd::HideLater() {
   Delay(0.5f, [self = engine::Ref<GridGroupAd>(this)] {
     if (self) self->Host().SetActive(false);
   });
-  if (SoundMgr* sounds = SoundMgr::Ins(); sounds) SoundTools::Play("lockBreak");
+  if (SoundMgr::Ins()) SoundTools::Play("lockBreak");
 }
 
 void GridGroupAd::SetLife(int newLife) {

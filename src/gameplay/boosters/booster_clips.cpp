@@ -27,6 +27,7 @@
 #include "gameplay/level/global_events.h"
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {

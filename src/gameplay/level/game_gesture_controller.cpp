@@ -17,6 +17,7 @@
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/ports.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {

@@ -21,6 +21,7 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {

@@ -1,14 +1,19 @@
 // The kit: every piece of the game's screens, so that a view reads like the screen it makes and owns no colour,
 // size or font of its own. Each function builds nodes under `parent` and returns the piece's node (or its
-// button). Buttons carry a UIButton with the press, pop-in and idle animations; texts are labels that shrink
-// to fit.
+// control). Buttons carry a UIButton with the press, pop-in and idle animations; texts are UITexts on labels
+// that shrink to fit.
 //
-//   Node& body = kit::Window(root, {.title = "Level 24", .onClose = kit::Bind(dialog, &LvStartDialog::Close)});
-//   kit::Button(body, "ok", {.label = "Play", .onClick = kit::Bind(dialog, &LvStartDialog::OnPlay)});
+// Texts: a text that begins with an id ("tx" and four digits, as "tx0301" or "tx0301 5") is shown in the
+// player's language and switches with it; any other text (numbers, names) is shown as given.
+//
+//   Node& body = kit::Window(root, {.title = "tx0300", .onClose = kit::Bind(dialog, &SettingDialog::CloseDialog)});
+//   kit::Button(body, "ok", {.label = "tx0311", .onClick = kit::Bind(dialog, &LanguageDialog::OkClick)});
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -17,21 +22,35 @@
 #include "engine/gfx/shape_style.h"
 #include "engine/node.h"
 #include "engine/ref.h"
+#include "ui/buttons/ui_button.h"
 #include "ui/kit/palette.h"
-#include "ui/widgets/ui_button.h"
+
+namespace engine {
+class TextInput;
+}
+
+namespace larder {
+class UITexts;
+class UISwitch;
+class UISingleChoice;
+}  // namespace larder
 
 namespace larder::kit {
 
 using engine::Node;
 
 // A callback to a component's method that does nothing once the component is gone.
-template <class T>
-std::function<void()> Bind(T& target, void (T::*method)()) {
+template <class T, class U>
+  requires std::derived_from<T, U>
+std::function<void()> Bind(T& target, void (U::*method)()) {
   engine::Ref<T> ref(&target);
   return [ref, method] {
     if (T* t = ref.Get()) (t->*method)();
   };
 }
+
+// The kit's rule for which texts are translated.
+bool IsTextId(std::string_view text);
 
 // Text
 
@@ -45,9 +64,11 @@ struct TextOptions {
   bool wrap = false;
   glm::vec2 box{0, 0};  // 0: fill the parent
 };
-engine::Label& Text(Node& parent, const std::string& text, const TextOptions& options = {});
+UITexts& Text(Node& parent, const std::string& text, const TextOptions& options = {});
 // White, outlined, bold: titles and text on coloured buttons.
-engine::Label& Title(Node& parent, const std::string& text, float size, Color outline, glm::vec2 box = {0, 0});
+UITexts& Title(Node& parent, const std::string& text, float size, Color outline, glm::vec2 box = {0, 0});
+// A line of text of a given size in the parent's layout.
+UITexts& Caption(Node& parent, const std::string& text, glm::vec2 box, float size = 46, Color color = kInkSoft);
 
 // Buttons
 
@@ -57,6 +78,8 @@ struct ButtonOptions {
   glm::vec2 size{520, 160};
   std::string icon;  // drawn left of the label, or alone when there is no label
   std::function<void()> onClick;
+  // Inside a dialog, pops in when the dialog opens.
+  bool pop = true;
 };
 UIButton& Button(Node& parent, const std::string& name, const ButtonOptions& options);
 // Orange, with a coin and the price.
@@ -64,7 +87,7 @@ UIButton& PriceButton(Node& parent, const std::string& name, int price, std::fun
                       glm::vec2 size = {420, 140});
 struct VideoOptions {
   std::string label;
-  std::string placement;
+  std::string placement;  // the video's placement; the button stays grey while none can be shown
   std::function<void()> onClick;
   glm::vec2 size{440, 120};
 };
@@ -75,12 +98,15 @@ UIButton& CloseButton(Node& parent, std::function<void()> onClick);
 // A square button that is only an icon (pause, settings, boosters).
 UIButton& IconButton(Node& parent, const std::string& name, const std::string& sprite, Tone tone, float size,
                      std::function<void()> onClick);
+// A quiet text button for secondary links (policies).
+UIButton& LinkButton(Node& parent, const std::string& name, const std::string& label, std::function<void()> onClick,
+                     glm::vec2 size = {360, 96});
 
 // Containers
 
 struct WindowOptions {
   std::string title;
-  glm::vec2 size{880, 1000};
+  glm::vec2 size{880, 0};         // a height of 0 fits the window to its body
   std::function<void()> onClose;  // none: no close button
   Tone frame = Tone::Blue;
 };
@@ -93,17 +119,22 @@ Node& Tray(Node& parent, glm::vec2 size);
 // Children side by side (or stacked), centred, with spacing; the node sizes itself to them.
 Node& Row(Node& parent, float spacing = 24);
 Node& Column(Node& parent, float spacing = 24);
+// Children in rows of `columns` cells of one size.
+Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing = {24, 24});
+// The pantry behind the home and loading screens: a striped wall over a wooden floor that takes the lower
+// `floorShare` of the parent.
+Node& Room(Node& parent, float floorShare = 0.32f);
 // A fixed-size empty slot in a layout.
 Node& Spacer(Node& parent, glm::vec2 size);
-// Fills the parent with the dim colour that sits behind dialogs.
-Node& Dim(Node& parent);
-// The pantry behind the game's own screens: striped wallpaper over a wooden floor (`floor` of the height).
-Node& Backdrop(Node& parent, float floor = 0.33f);
+// Fills the parent with the dim colour that sits behind dialogs (`dark`: the deeper one of chest dialogs).
+Node& Dim(Node& parent, bool dark = false);
 
 // Small pieces
 
 Node& Icon(Node& parent, const std::string& sprite, Size size);
 Node& Icon(Node& parent, const std::string& sprite, float size);
+// A player's picture in a round frame; its picture is the child "icon".
+Node& Avatar(Node& parent, const std::string& sprite, float size);
 // A red count bubble at the parent's top-right corner.
 Node& Badge(Node& parent, const std::string& text, Tone tone = Tone::Red);
 struct PillOptions {
@@ -112,7 +143,7 @@ struct PillOptions {
   float width = 250;
   std::function<void()> onPlus;  // a green plus at the right end, named `name` + "_plus"
 };
-// A resource counter: icon, amount, and an optional plus.
+// A resource counter: icon, amount (the child "amount"), and an optional plus.
 Node& Pill(Node& parent, const std::string& name, const PillOptions& options);
 struct BarOptions {
   glm::vec2 size{600, 56};
@@ -120,21 +151,27 @@ struct BarOptions {
   float value = 0;
   std::string text;
 };
-// A progress bar; its fill is the child "fill" (an image filled horizontally), its label the child "text".
+// A progress bar (a UIProgressWidget): its fill is the child "fill" (a UIProgress), its label the child "text".
 Node& Bar(Node& parent, const std::string& name, const BarOptions& options);
 void SetBar(Node& bar, float value, const std::string& text = {});
-struct ToggleOptions {
-  bool on = true;
-  std::function<void(bool)> onChange;
-};
-// A switch; its state is shown by the knob's side and colour.
-UIButton& Toggle(Node& parent, const std::string& name, const ToggleOptions& options);
-void SetToggle(Node& toggle, bool on);
+// An on/off switch: a knob that slides, green when on.
+UISwitch& Toggle(Node& parent, const std::string& name, bool on = true);
+// A settings line: icon, label and a switch at the right.
+UISwitch& SwitchRow(Node& parent, const std::string& name, const std::string& icon, const std::string& label,
+                    float width = 720);
 // A row of tabs; the chosen one is raised and shows its label. Returns the row; tab i is named names[i].
 Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& labels,
            const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected = 0);
 void SelectTab(Node& tabs, int index);
-// A tile with a reward's icon and amount ("x5", "30m").
+// One option of a list: a label with a tick when chosen.
+UISingleChoice& ChoiceRow(Node& parent, const std::string& name, const std::string& label, glm::vec2 size);
+// One picture of a picker, ringed when chosen; its picture is the child "icon".
+UISingleChoice& PictureChoice(Node& parent, const std::string& name, const std::string& sprite, float size);
+// A one-line text field with a clear button (named `name` + "_clear").
+engine::TextInput& InputField(Node& parent, const std::string& name, const std::string& placeholder,
+                              glm::vec2 size = {640, 120});
+// A tile with a reward's icon (the child "icon") and amount (the child "amount", prefixed "x"); a timed reward
+// shows its duration in the child "time" over the amount.
 Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amount, float size = 170);
 struct RankRowOptions {
   int rank = 1;
@@ -145,8 +182,11 @@ struct RankRowOptions {
 };
 // One line of a ranking: place, avatar, name and score; the player's own line stands out.
 Node& RankRow(Node& parent, const RankRowOptions& options, float width = 760);
-// A clock pill (an alarm clock and the time left), whose label is the child "text".
+// A clock pill (an alarm clock and the time left) that counts down to a date (a UIDateTimeWidget); its label is
+// the child "text".
 Node& Countdown(Node& parent, const std::string& text, Tone tone = Tone::Blue, float width = 220);
+// The floating message of the tip manager: a dark bubble with white text.
+Node& TipBubble(Node& parent, const std::string& text);
 
 // The shapes of the look, for pieces that draw something the functions above do not.
 engine::ShapeStyle Chunky(Tone tone, float radius, float lip);

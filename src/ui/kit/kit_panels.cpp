@@ -3,15 +3,10 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_parts.h"
 
 namespace larder::kit {
 namespace {
-
-Node& Sized(Node& parent, const std::string& name, glm::vec2 size) {
-  Node& n = parent.AddUiChild(name);
-  n.Place({0.5f, 0.5f}, {0, 0}, size);
-  return n;
-}
 
 Node& Stack(Node& parent, const char* name, float spacing, bool horizontal) {
   Node& n = Sized(parent, name, {0, 0});
@@ -32,7 +27,8 @@ Node& Stack(Node& parent, const char* name, float spacing, bool horizontal) {
 }  // namespace
 
 Node& Window(Node& parent, const WindowOptions& o) {
-  Node& window = Sized(parent, "window", o.size);
+  const bool fit = o.size.y <= 0;
+  Node& window = Sized(parent, "window", {o.size.x, fit ? 600.0f : o.size.y});
   const ToneColors c = ColorsOf(o.frame);
   engine::ShapeStyle frame = engine::ShapeStyle::Gradient(c.top, c.bottom, 64);
   frame.lip = {26, c.lip};
@@ -40,8 +36,17 @@ Node& Window(Node& parent, const WindowOptions& o) {
   frame.outlineColor = c.lip;
   frame.shadow = {Color{0.05f, 0.05f, 0.2f, 0.45f}, {0, -18}, 30, 4};
   window.Add<engine::Shape>(frame);
+  // The frame holds the body with room for the title above; a window without a height grows with its body.
+  auto& holder = window.Add<engine::VerticalLayout>();
+  holder.paddingLeft = holder.paddingRight = 40;
+  holder.paddingTop = 140;
+  holder.paddingBottom = 46;
+  holder.controlChildWidth = holder.controlChildHeight = holder.forceExpandWidth = true;
+  holder.forceExpandHeight = !fit;
+  if (fit) window.Add<engine::ContentSizeFitter>().fitHeight = true;
 
   Node& title = window.AddUiChild("title");
+  title.Add<engine::LayoutElement>().ignoreLayout = true;
   title.SetAnchors({0, 1}, {1, 1});
   title.SetPivot({0.5f, 1});
   title.SetSizeDelta({-200, 130});
@@ -49,7 +54,6 @@ Node& Window(Node& parent, const WindowOptions& o) {
   Title(title, o.title, 84, c.lip);
 
   Node& body = window.AddUiChild("body");
-  body.Stretch(40, 46, 40, 140);
   body.Add<engine::Shape>(engine::ShapeStyle::Gradient(kCream, kCreamDeep, 44));
   auto& column = body.Add<engine::VerticalLayout>();
   column.SetPadding(34);
@@ -57,7 +61,7 @@ Node& Window(Node& parent, const WindowOptions& o) {
   column.childAlignment = engine::Alignment::UpperCenter;
   column.controlChildWidth = column.controlChildHeight = false;
 
-  if (o.onClose) CloseButton(window, o.onClose);
+  if (o.onClose) CloseButton(window, o.onClose).Host().Add<engine::LayoutElement>().ignoreLayout = true;
   return body;
 }
 
@@ -81,25 +85,49 @@ Node& Tray(Node& parent, glm::vec2 size) {
 
 Node& Row(Node& parent, float spacing) { return Stack(parent, "row", spacing, true); }
 Node& Column(Node& parent, float spacing) { return Stack(parent, "column", spacing, false); }
+Node& Room(Node& parent, float floorShare) {
+  Node& room = parent.AddUiChild("room");
+  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(Color::Rgb(0xFFE9C7), Color::Rgb(0xFBD7A8));
+  wall.stripes = {Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
+  room.AddUiChild("wall").Add<engine::Shape>(wall);
+  engine::ShapeStyle floor = engine::ShapeStyle::Gradient(kWoodLight, kWoodDark);
+  floor.stripes = {Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
+  Node& floorNode = room.AddUiChild("floor");
+  floorNode.SetAnchors({0, 0}, {1, floorShare});
+  floorNode.SetSizeDelta({0, 0});
+  floorNode.Add<engine::Shape>(floor);
+  return room;
+}
+
 Node& Spacer(Node& parent, glm::vec2 size) { return Sized(parent, "spacer", size); }
 
-Node& Dim(Node& parent) {
-  Node& n = parent.AddUiChild("dim");
-  n.Add<engine::Shape>(engine::ShapeStyle::Flat(kDim));
+Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing) {
+  Node& n = Sized(parent, "grid", {0, 0});
+  auto& grid = n.Add<engine::GridLayout>();
+  grid.cellSize = cell;
+  grid.cellSpacing = spacing;
+  grid.columns = columns;
+  grid.childAlignment = engine::Alignment::UpperCenter;
+  auto& fit = n.Add<engine::ContentSizeFitter>();
+  fit.fitWidth = fit.fitHeight = true;
   return n;
 }
 
-Node& Backdrop(Node& parent, float floor) {
-  Node& n = parent.AddUiChild("backdrop");
-  engine::ShapeStyle wall = engine::ShapeStyle::Gradient(Color::Rgb(0xFFE9C7), Color::Rgb(0xFBD7A8));
-  wall.stripes = {Color{1, 1, 1, 0.35f}, 90, 0.5f, 0};
-  n.AddUiChild("wall").Add<engine::Shape>(wall);
-  engine::ShapeStyle wood = engine::ShapeStyle::Gradient(kWoodLight, kWoodDark);
-  wood.stripes = {Color{0.55f, 0.3f, 0.1f, 0.12f}, 130, 0.08f, 0};
-  Node& floorNode = n.AddUiChild("floor");
-  floorNode.SetAnchors({0, 0}, {1, floor});
-  floorNode.SetSizeDelta({0, 0});
-  floorNode.Add<engine::Shape>(wood);
+Node& Dim(Node& parent, bool dark) {
+  Node& n = parent.AddUiChild(dark ? "dim_dark" : "dim");
+  n.Add<engine::Shape>(engine::ShapeStyle::Flat(dark ? kDimDark : kDim));
+  return n;
+}
+
+Node& Avatar(Node& parent, const std::string& sprite, float size) {
+  Node& n = Sized(parent, "avatar", {size, size});
+  engine::ShapeStyle ring = engine::ShapeStyle::Gradient(kWhite, kCreamDeep);
+  ring.kind = engine::ShapeKind::Circle;
+  ring.outlineWidth = std::max(5.0f, size * 0.05f);
+  ring.outlineColor = kWoodDark;
+  ring.shadow = {Color{0.3f, 0.15f, 0.05f, 0.25f}, {0, -6}, 8, 0};
+  n.Add<engine::Shape>(ring).raycastTarget = false;
+  Icon(n, sprite, size * 0.78f);
   return n;
 }
 

@@ -1,4 +1,6 @@
 // Texts and buttons of the kit.
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/anim/animator.h"
@@ -7,16 +9,15 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
+#include "ui/buttons/ui_ad_button_block_adapter.h"
+#include "ui/dialogs/ui_dialog.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_parts.h"
+#include "ui/localisation/language_text.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::kit {
 namespace {
-
-Node& Sized(Node& parent, const std::string& name, glm::vec2 size) {
-  Node& n = parent.AddUiChild(name);
-  n.Place({0.5f, 0.5f}, {0, 0}, size);
-  return n;
-}
 
 // Press, release, pop-in, idle, hold and click, all played on the button's animation shell.
 void AddButtonAnimator(UIButton& button) {
@@ -39,6 +40,7 @@ void AddButtonAnimator(UIButton& button) {
     if (!clips.Find(s.clip)) return;  // a world without the kit's clips gets still buttons
   }
   auto& animator = button.Host().Add<engine::Animator>();
+  button.Host().Add<UIButtonAnimatorState>();
   for (const auto& s : kStates) animator.AddState(s.state, clips.Find(s.clip));
   animator.SetDefaultState("Rest");
   animator.AddTransition({.to = "Pressed", .trigger = UIButton::kPressDown});
@@ -49,24 +51,36 @@ void AddButtonAnimator(UIButton& button) {
   });
 }
 
-// The button's node, its animation shell and its face.
-struct ButtonParts {
-  UIButton* button;
-  Node* shell;
-};
+}  // namespace
 
-ButtonParts MakeButton(Node& parent, const std::string& name, glm::vec2 size, const engine::ShapeStyle& face,
-                       std::function<void()> onClick) {
-  Node& node = Sized(parent, name, glm::max(size, glm::vec2(kMinTouch)));
-  auto& button = node.Add<UIButton>();
-  if (onClick) button.OnClickEvent.AddListener(std::move(onClick));
-  Node& shell = node.AddUiChild(UIButton::kShellName);
-  shell.AddUiChild("face").Add<engine::Shape>(face);
-  AddButtonAnimator(button);
-  return {&button, &shell};
+bool IsTextId(std::string_view text) {
+  if (text.size() < 6 || text.substr(0, 2) != "tx") return false;
+  for (size_t i = 2; i < 6; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
 }
 
-}  // namespace
+Node& Sized(Node& parent, const std::string& name, glm::vec2 size) {
+  Node& n = parent.AddUiChild(name);
+  n.Place({0.5f, 0.5f}, {0, 0}, size);
+  return n;
+}
+
+ButtonParts MakeButton(Node& parent, const std::string& name, glm::vec2 size, const engine::ShapeStyle& face,
+                       std::function<void()> onClick, bool pop) {
+  Node& node = Sized(parent, name, glm::max(size, glm::vec2(kMinTouch)));
+  auto& button = node.Add<UIButton>();
+  // The kit pops its buttons by their shell alone, so a layout never jumps when they appear.
+  button.playPopActive = false;
+  if (onClick) button.OnClickEvent.AddListener(std::move(onClick));
+  Node& shell = node.AddUiChild(UIButton::kShellName);
+  Node& faceNode = shell.AddUiChild("face");
+  auto& shape = faceNode.Add<engine::Shape>(face);
+  AddButtonAnimator(button);
+  if (UIDialog* dialog = parent.GetInParents<UIDialog>(); dialog && pop) dialog->buttons.emplace_back(&button);
+  return {&button, &shell, &shape};
+}
 
 engine::ShapeStyle Chunky(Tone tone, float radius, float lip) {
   const ToneColors c = ColorsOf(tone);
@@ -79,11 +93,10 @@ engine::ShapeStyle Chunky(Tone tone, float radius, float lip) {
   return s;
 }
 
-engine::Label& Text(Node& parent, const std::string& text, const TextOptions& o) {
+UITexts& Text(Node& parent, const std::string& text, const TextOptions& o) {
   Node& n = parent.AddUiChild("text");
   if (o.box.x > 0 && o.box.y > 0) n.Place({0.5f, 0.5f}, {0, 0}, o.box);
   auto& label = n.Add<engine::Label>();
-  label.SetText(text);
   engine::TextStyle& style = label.Style();
   style.size = std::max(o.size, kMinText);
   style.weight = o.bold ? engine::FontWeight::Bold : engine::FontWeight::Regular;
@@ -98,19 +111,34 @@ engine::Label& Text(Node& parent, const std::string& text, const TextOptions& o)
     label.paint.shadowColor = o.outlineColor.WithAlpha(0.9f);
     label.paint.shadowOffset = {0, -o.outline * 0.9f};
   }
-  return label;
+  auto& texts = n.Add<UITexts>();
+  texts.textmesh = &label;
+  if (IsTextId(text)) n.Add<LanguageText>().transText = true;
+  texts.SetText(text);
+  return texts;
 }
 
-engine::Label& Title(Node& parent, const std::string& text, float size, Color outline, glm::vec2 box) {
+UITexts& Title(Node& parent, const std::string& text, float size, Color outline, glm::vec2 box) {
   return Text(
       parent, text,
       {.size = size, .color = kWhite, .outline = std::max(4.0f, size * 0.09f), .outlineColor = outline, .box = box});
 }
 
+UITexts& Caption(Node& parent, const std::string& text, glm::vec2 box, float size, Color color) {
+  Node& holder = Sized(parent, "caption", box);
+  return Text(holder, text, {.size = size, .color = color, .wrap = true});
+}
+
 UIButton& Button(Node& parent, const std::string& name, const ButtonOptions& o) {
   const float lip = std::clamp(o.size.y * 0.12f, 8.0f, 20.0f);
   const float radius = std::min(o.size.y * 0.32f, 52.0f);
-  ButtonParts parts = MakeButton(parent, name, o.size, Chunky(o.tone, radius, lip), o.onClick);
+  const engine::ShapeStyle face = Chunky(o.tone, radius, lip);
+  ButtonParts parts = MakeButton(parent, name, o.size, face, o.onClick, o.pop);
+  auto& style = parts.button->Host().Add<UIButtonBlockStyle>();
+  style.face = parts.face;
+  style.okStyle = face;
+  style.blockStyle = Chunky(Tone::Grey, radius, lip);
+  parts.button->buttonBlockStyle = &style;
   const Color lipColor = ColorsOf(o.tone).lip;
   Node& content = parts.shell->AddUiChild("content");
   content.Stretch(o.size.y * 0.2f, lip + 6, o.size.y * 0.2f, 6);
@@ -130,8 +158,8 @@ UIButton& Button(Node& parent, const std::string& name, const ButtonOptions& o) 
   const float iconSize = o.size.y * 0.62f;
   Icon(content, o.icon, iconSize);
   const glm::vec2 box{o.size.x - o.size.y * 0.4f - iconSize - 14, o.size.y - lip - 12};
-  engine::Label& label = Title(content, o.label, textSize * 0.86f, lipColor, box);
-  label.Style().hAlign = engine::TextHAlign::Left;
+  UITexts& label = Title(content, o.label, textSize * 0.86f, lipColor, box);
+  label.Mesh()->Style().hAlign = engine::TextHAlign::Left;
   return *parts.button;
 }
 
@@ -145,9 +173,13 @@ UIButton& PriceButton(Node& parent, const std::string& name, int price, std::fun
 }
 
 UIButton& VideoButton(Node& parent, const std::string& name, const VideoOptions& o) {
-  return Button(
-      parent, name,
-      {.label = o.label, .tone = Tone::Purple, .size = o.size, .icon = "clapper_board", .onClick = o.onClick});
+  UIButton& button =
+      Button(parent, name,
+             {.label = o.label, .tone = Tone::Purple, .size = o.size, .icon = "clapper_board", .onClick = o.onClick});
+  button.Host().Add<UIADButtoBlockAdapter>().eventPage = o.placement;
+  // Until its first frame asks for a video the button shows as unavailable.
+  button.SetBlock(true);
+  return button;
 }
 
 UIButton& CloseButton(Node& parent, std::function<void()> onClick) {
@@ -155,7 +187,7 @@ UIButton& CloseButton(Node& parent, std::function<void()> onClick) {
   face.kind = engine::ShapeKind::Circle;
   face.outlineWidth = 7;
   face.outlineColor = kWhite;
-  ButtonParts parts = MakeButton(parent, "close", {112, 112}, face, std::move(onClick));
+  ButtonParts parts = MakeButton(parent, "close", {112, 112}, face, std::move(onClick), false);
   Node& node = parts.button->Host();
   node.SetAnchors({1, 1}, {1, 1});
   node.SetAnchoredPosition({-20, -20});
@@ -167,7 +199,20 @@ UIButton& CloseButton(Node& parent, std::function<void()> onClick) {
 
 UIButton& IconButton(Node& parent, const std::string& name, const std::string& sprite, Tone tone, float size,
                      std::function<void()> onClick) {
-  return Button(parent, name, {.tone = tone, .size = {size, size}, .icon = sprite, .onClick = std::move(onClick)});
+  return Button(parent, name,
+                {.tone = tone, .size = {size, size}, .icon = sprite, .onClick = std::move(onClick), .pop = false});
+}
+
+UIButton& LinkButton(Node& parent, const std::string& name, const std::string& label, std::function<void()> onClick,
+                     glm::vec2 size) {
+  engine::ShapeStyle face = engine::ShapeStyle::Flat(kWhite.WithAlpha(0.55f), size.y * 0.5f);
+  face.outlineWidth = 3;
+  face.outlineColor = ColorsOf(Tone::Blue).bottom.WithAlpha(0.6f);
+  ButtonParts parts = MakeButton(parent, name, size, face, std::move(onClick), false);
+  Node& content = parts.shell->AddUiChild("content");
+  content.Stretch(24, 8, 24, 8);
+  Text(content, label, {.size = 38, .color = ColorsOf(Tone::Blue).lip});
+  return *parts.button;
 }
 
 }  // namespace larder::kit

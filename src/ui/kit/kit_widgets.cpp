@@ -5,40 +5,24 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/kit_parts.h"
+#include "ui/states/game_object_state.h"
+#include "ui/text/ui_clocks.h"
+#include "ui/text/ui_text_base.h"
+#include "ui/widgets/ui_progress.h"
+#include "ui/widgets/ui_switch.h"
 
 namespace larder::kit {
 namespace {
 
 constexpr Color kShade{0.18f, 0.1f, 0.06f, 0.45f};
 
-Node& Sized(Node& parent, const std::string& name, glm::vec2 size) {
-  Node& n = parent.AddUiChild(name);
-  n.Place({0.5f, 0.5f}, {0, 0}, size);
-  return n;
-}
-
-// Remembers a switch's or a tab row's choice and whom to tell.
+// Remembers a tab row's choice and whom to tell.
 class Choice : public engine::Component {
  public:
   int value = 0;
   std::function<void(int)> onChange;
 };
-
-void PaintToggle(Node& toggle, bool on) {
-  if (auto* face = toggle.FindDeep("face")) {
-    const ToneColors c = ColorsOf(on ? Tone::Green : Tone::Grey);
-    auto* shape = face->Get<engine::Shape>();
-    shape->style.top = c.top;
-    shape->style.bottom = c.bottom;
-    shape->style.outlineColor = c.lip;
-    shape->style.lip.color = c.lip;
-  }
-  if (auto* knob = toggle.FindDeep("knob")) {
-    knob->SetAnchors({on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f});
-    knob->SetPivot({0.5f, 0.5f});
-    knob->SetAnchoredPosition({on ? -44.0f : 44.0f, 3});
-  }
-}
 
 void PaintTabs(Node& tabs, int selected) {
   int i = 0;
@@ -76,7 +60,7 @@ Node& Pill(Node& parent, const std::string& name, const PillOptions& o) {
   Title(text, o.text, 46, kInk);
   if (o.onPlus) {
     // A small plus, with a full-size touch target around it.
-    UIButton& plus = Button(n, name + "_plus", {.label = "+", .size = {96, 96}, .onClick = o.onPlus});
+    UIButton& plus = Button(n, name + "_plus", {.label = "+", .size = {96, 96}, .onClick = o.onPlus, .pop = false});
     Node& p = plus.Host();
     p.SetAnchors({1, 0.5f}, {1, 0.5f});
     p.SetAnchoredPosition({-34, 0});
@@ -89,62 +73,101 @@ Node& Pill(Node& parent, const std::string& name, const PillOptions& o) {
 Node& Bar(Node& parent, const std::string& name, const BarOptions& o) {
   Node& n = Sized(parent, name, o.size);
   n.Add<engine::Shape>(engine::ShapeStyle::Flat(kShade, o.size.y * 0.5f)).raycastTarget = false;
+  const glm::vec2 inner = o.size - glm::vec2(10);
   Node& fill = n.AddUiChild("fill");
-  fill.Stretch(5, 5, 5, 5);
+  fill.Place({0, 0.5f}, {5, 0}, inner);
   const ToneColors c = ColorsOf(o.tone);
-  engine::ShapeStyle s = engine::ShapeStyle::Gradient(c.top, c.bottom, (o.size.y - 10) * 0.5f);
+  engine::ShapeStyle s = engine::ShapeStyle::Gradient(c.top, c.bottom, inner.y * 0.5f);
   s.highlight = {Color{1, 1, 1, 0.35f}, 4, 0.45f};
   fill.Add<engine::Shape>(s).raycastTarget = false;
+  auto& progress = fill.Add<UIProgress>();
+  progress.imageSize = inner;
+  // Never narrower than its own rounded ends.
+  progress.minWidth = inner.y;
   Node& text = n.AddUiChild("text");
   text.Stretch(0, 2, 0, 0);
-  Title(text, o.text, o.size.y * 0.62f, kInk);
+  auto& widget = n.Add<UIProgressWidget>();
+  widget.progressImage = &fill;
+  widget.imageSize = inner;
+  widget.minWidth = inner.y;
+  widget.progressText = &Title(text, o.text, o.size.y * 0.62f, kInk);
   SetBar(n, o.value, o.text);
   return n;
 }
 
 void SetBar(Node& bar, float value, const std::string& text) {
-  value = std::clamp(value, 0.0f, 1.0f);
-  if (Node* fill = bar.Find("fill")) {
-    fill->SetActive(value > 0.001f);
-    // Never narrower than its own rounded ends.
-    const float minimum = bar.Size().y / std::max(1.0f, bar.Size().x);
-    fill->SetAnchors({0, 0}, {std::max(value, minimum), 1});
+  auto* widget = bar.Get<UIProgressWidget>();
+  if (!widget) return;
+  widget->SetProgressValue(value);
+  if (auto* fill = widget->progressImage.Get()) {
+    if (auto* progress = fill->Get<UIProgress>()) progress->value = widget->value;
   }
-  if (!text.empty()) {
-    if (Node* t = bar.Find("text")) {
-      if (auto* label = t->GetInChildren<engine::Label>()) label->SetText(text);
-    }
-  }
+  if (!text.empty()) widget->SetProgressText(text);
 }
 
-UIButton& Toggle(Node& parent, const std::string& name, const ToggleOptions& o) {
-  UIButton& button = Button(parent, name, {.tone = Tone::Green, .size = {170, 96}});
-  Node& n = button.Host();
-  auto& choice = n.Add<Choice>();
-  choice.value = o.on ? 1 : 0;
-  if (o.onChange) choice.onChange = [cb = o.onChange](int v) { cb(v != 0); };
-  Node* shell = n.Find(UIButton::kShellName);
-  Node& knob = shell->AddUiChild("knob");
-  knob.Place({1, 0.5f}, {0, 0}, {70, 70});
+namespace {
+
+// One face of a switch: its colour and the knob on its side.
+Node& SwitchFace(Node& shell, const char* name, bool on) {
+  Node& face = shell.AddUiChild(name);
+  const ToneColors c = ColorsOf(on ? Tone::Green : Tone::Grey);
+  engine::ShapeStyle body = engine::ShapeStyle::Gradient(c.top, c.bottom);
+  body.kind = engine::ShapeKind::Pill;
+  body.lip = {10, c.lip};
+  body.outlineWidth = 3;
+  body.outlineColor = c.lip;
+  body.highlight = {Color{1, 1, 1, 0.3f}, 8, 0.4f};
+  face.Add<engine::Shape>(body).raycastTarget = false;
+  Node& knob = face.AddUiChild("knob");
+  knob.Place({on ? 1.0f : 0.0f, 0.5f}, {on ? -8.0f : 8.0f, 4}, {70, 70});
   engine::ShapeStyle k = engine::ShapeStyle::Gradient(kWhite, Color::Rgb(0xEDE6DE));
   k.kind = engine::ShapeKind::Circle;
   k.shadow = {Color{0, 0, 0, 0.25f}, {0, -4}, 6, 0};
   knob.Add<engine::Shape>(k).raycastTarget = false;
-  engine::Ref<Choice> ref(&choice);
-  engine::Ref<Node> node(&n);
-  button.OnClickEvent.AddListener([ref, node] {
-    if (!ref || !node) return;
-    ref->value = ref->value ? 0 : 1;
-    PaintToggle(*node, ref->value != 0);
-    if (ref->onChange) ref->onChange(ref->value);
-  });
-  PaintToggle(n, o.on);
-  return button;
+  return face;
 }
 
-void SetToggle(Node& toggle, bool on) {
-  if (auto* choice = toggle.Get<Choice>()) choice->value = on ? 1 : 0;
-  PaintToggle(toggle, on);
+}  // namespace
+
+UISwitch& Toggle(Node& parent, const std::string& name, bool on) {
+  engine::ShapeStyle none = engine::ShapeStyle::Flat(Color{0, 0, 0, 0});
+  ButtonParts parts = MakeButton(parent, name, {170, 96}, none, {}, false);
+  Node& node = parts.button->Host();
+  Node& onFace = SwitchFace(*parts.shell, "on", true);
+  Node& offFace = SwitchFace(*parts.shell, "off", false);
+  auto& state = node.Add<GameObjectState>();
+  state.objectMarks = {{ObjectState::On, {&onFace}, {&offFace}}, {ObjectState::Off, {&offFace}, {&onFace}}};
+  auto& sw = node.Add<UISwitch>();
+  sw.state = &state;
+  engine::Ref<UISwitch> ref(&sw);
+  parts.button->OnClickEvent.AddListener([ref] {
+    if (ref) ref->Click();
+  });
+  if (on) {
+    sw.On(false);
+  } else {
+    sw.Off(false);
+  }
+  return sw;
+}
+
+UISwitch& SwitchRow(Node& parent, const std::string& name, const std::string& icon, const std::string& label,
+                    float width) {
+  Node& row = Sized(parent, name + "_row", {width, 124});
+  engine::ShapeStyle s = engine::ShapeStyle::Flat(kWhite.WithAlpha(0.7f), 30);
+  s.outlineWidth = 3;
+  s.outlineColor = Color::Rgb(0xEBD9BA);
+  row.Add<engine::Shape>(s).raycastTarget = false;
+  Node& i = Icon(row, icon, 84);
+  i.SetAnchors({0, 0.5f}, {0, 0.5f});
+  i.SetAnchoredPosition({70, 0});
+  Node& caption = row.AddUiChild("label");
+  caption.Stretch(130, 8, 210, 8);
+  Text(caption, label, {.size = 48, .color = kInk, .align = engine::TextHAlign::Left});
+  UISwitch& sw = Toggle(row, name);
+  sw.Host().SetAnchors({1, 0.5f}, {1, 0.5f});
+  sw.Host().SetAnchoredPosition({-105, 0});
+  return sw;
 }
 
 Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& labels,
@@ -158,7 +181,7 @@ Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vecto
   engine::Ref<Choice> ref(&choice);
   engine::Ref<Node> rowRef(&row);
   for (size_t i = 0; i < names.size(); ++i) {
-    UIButton& tab = Button(row, names[i], {.tone = Tone::Blue, .size = {200, 170}});
+    UIButton& tab = Button(row, names[i], {.tone = Tone::Blue, .size = {200, 170}, .pop = false});
     if (auto* face = tab.Host().FindDeep("face")) face->Get<engine::Shape>()->style.lip.height = 0;
     Node* shell = tab.Host().Find(UIButton::kShellName);
     if (i < icons.size()) Icon(*shell, icons[i], 110);
@@ -198,10 +221,23 @@ Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amo
   Node& text = n.AddUiChild("amount");
   text.SetAnchors({0, 0}, {1, 0});
   text.SetPivot({0.5f, 0});
-  text.SetSizeDelta({-12, size * 0.32f});
+  text.SetSizeDelta({-size * 0.14f, size * 0.32f});
   text.SetAnchoredPosition({0, 2});
-  engine::Label& label = Title(text, amount, size * 0.26f, kInk);
-  label.Style().hAlign = engine::TextHAlign::Right;
+  UITexts& label = Title(text, amount, size * 0.26f, kInk);
+  label.Mesh()->Style().hAlign = engine::TextHAlign::Right;
+  // A timed reward's duration covers the amount, which then carries raw seconds.
+  Node& time = n.AddUiChild("time");
+  time.SetAnchors({0, 0}, {1, 0});
+  time.SetPivot({0.5f, 0});
+  time.SetSizeDelta({-16, size * 0.3f});
+  time.SetAnchoredPosition({0, 6});
+  engine::ShapeStyle pill = engine::ShapeStyle::Gradient(ColorsOf(Tone::Blue).top, ColorsOf(Tone::Blue).bottom);
+  pill.kind = engine::ShapeKind::Pill;
+  pill.outlineWidth = 3;
+  pill.outlineColor = kWhite;
+  time.Add<engine::Shape>(pill).raycastTarget = false;
+  Title(time, "", size * 0.22f, ColorsOf(Tone::Blue).lip);
+  time.SetActive(false);
   return n;
 }
 
@@ -251,7 +287,7 @@ Node& Countdown(Node& parent, const std::string& text, Tone tone, float width) {
   n.Add<engine::Shape>(s).raycastTarget = false;
   Node& t = n.AddUiChild("text");
   t.Stretch(10, 2, 10, 2);
-  Title(t, text, 40, c.lip);
+  n.Add<UIDateTimeWidget>().dateTimeText = &Title(t, text, 40, c.lip);
   return n;
 }
 

@@ -1,45 +1,56 @@
-// Sound by name for the game's code: SoundTools plays an effect through the world's sound device, and SoundMgr is
-// the scene's table of which sound each purpose uses. Either may be absent; then nothing sounds.
+// The sound player: every effect of the game is played by name through it. It holds the game's list of sounds,
+// each with an optional config that caps how many of its voices may sound at once (one without a config);
+// a request over the cap is dropped, not queued. Volume and mute live in the preferences, read when the player
+// that serves everyone is made and written when the mute changes and at quit. A persistent manager; the first
+// live instance serves every caller.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
-#include "engine/ref.h"
+#include "framework/core/singleton.h"
 
 namespace larder {
 
-class SoundTools : public engine::Component {
- public:
-  static SoundTools* Ins() { return ins_.Get(); }
-  // Plays `sounds` when the singleton exists and the name is not empty; the other arguments are for callers'
-  // notes and are not used.
-  static void Play(std::string_view sounds, std::string_view log = {}, const void* context = nullptr);
-  void PlayNow(std::string_view name);
-
- protected:
-  void OnCreate() override { ins_ = this; }
-
- private:
-  static inline engine::Ref<SoundTools> ins_;
+struct SoundConfig {
+  int maxCount = 3;  // below 2 counts as 1
+  bool isLog = false;
 };
 
-// The scene's sound names.
-class SoundMgr : public engine::Component {
+struct SoundEntry {
+  std::string name;
+  std::optional<SoundConfig> config;
+};
+
+class SoundTools : public engine::Component, public Singleton<SoundTools> {
  public:
-  static SoundMgr* Ins() { return ins_.Get(); }
-  std::string btnClick = "btnClick";
-  std::string popButton = "按钮出现";
-  std::string dialogPop = "dialogPop";
-  std::string resGet = "resGet";
-  std::string star = "star";
+  static constexpr const char* KeyVolumeSound = "Volume.Sound";
+  static constexpr const char* KeyMuteSound = "Mute.Sound";
+
+  float volumeSound = 1;
+  bool muteSound = false;
+  std::vector<SoundEntry> sounds;
+
+  // The entry of every other part of the game: plays `sounds` when the player exists and the name is not empty;
+  // the other arguments are for the caller's notes.
+  static void Play(std::string_view sounds, std::string_view log = {}, const void* context = nullptr);
+  void PlaySound(std::string_view audioName);
+  void SetSoundMute(bool isMute);
+  static bool IsMute();
+  void Load();
+  void Save();
+  const SoundEntry* Find(std::string_view name) const;
 
  protected:
-  void OnCreate() override { ins_ = this; }
+  void OnCreate() override;
+  void OnQuit() override { Save(); }
+  void OnDestroy() override { ReleaseIns(*this); }
 
  private:
-  static inline engine::Ref<SoundMgr> ins_;
+  void PlaySound(const SoundEntry& entry);
 };
 
 }  // namespace larder

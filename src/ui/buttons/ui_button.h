@@ -8,28 +8,18 @@
 #include <vector>
 
 #include "engine/canvas/pointer.h"
+#include "engine/canvas/shape.h"
 #include "engine/component.h"
+#include "ui/listener_list.h"
 
 namespace larder {
 
 class UIButton;
 
-// A list of listeners without arguments; a listener may change the list while it runs.
-class ClickEvent {
- public:
-  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  size_t Count() const { return listeners_.size(); }
-  void Invoke() const {
-    const auto copy = listeners_;
-    for (const auto& l : copy) {
-      if (l) l();
-    }
-  }
+using ClickEvent = ListenerList<>;
 
- private:
-  std::vector<std::function<void()>> listeners_;
-};
+// The marker of the node whose animator plays the button's states.
+class UIButtonAnimatorState : public engine::Component {};
 
 // Decides whether a button is blocked (the rewarded-video button is one).
 class UIButtonBlockAdapter : public engine::Component {
@@ -39,12 +29,16 @@ class UIButtonBlockAdapter : public engine::Component {
   virtual void OnButtonClick(UIButton& /*button*/) {}
 };
 
-// Swaps the button's picture between an available and a blocked sprite.
+// Swaps the button's picture between an available and a blocked sprite; a drawn button swaps the style of its
+// face instead.
 class UIButtonBlockStyle : public engine::Component {
  public:
   engine::Ref<engine::Node> buttonImage;
   std::string buttonOKSprite;
   std::string buttonBlockSprite;
+  engine::Ref<engine::Shape> face;
+  engine::ShapeStyle okStyle;
+  engine::ShapeStyle blockStyle;
   void UpdateStats(bool isBlock);
 };
 
@@ -111,8 +105,9 @@ class UIButton : public engine::Component,
   void SetButtonBlockAdapter(UIButtonBlockAdapter* adapter);
   void UpdateBlockStatus();
 
-  // Sets the text of the first label on the button or below it.
+  // The first text widget on the button or below it shows `text`, or the translation of the id `text`.
   void SetText(const std::string& text);
+  void SetTranslateText(const std::string& text);
   void OnLevelUpRequestChanged(bool /*isPass*/) {}
 
  protected:

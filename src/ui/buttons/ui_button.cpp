@@ -1,18 +1,20 @@
-#include "ui/widgets/ui_button.h"
+#include "ui/buttons/ui_button.h"
 
 #include <algorithm>
 
 #include "engine/anim/animator.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/label.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder {
 
 void UIButtonBlockStyle::UpdateStats(bool block) {
+  if (engine::Shape* shape = face.Get()) shape->style = block ? blockStyle : okStyle;
   engine::Node* node = buttonImage.Get();
   if (!node) return;
   auto* image = node->Get<engine::Image>();
@@ -163,7 +165,11 @@ void UIButton::UpdateBlockStatus() {
 }
 
 void UIButton::SetText(const std::string& text) {
-  if (auto* label = Host().GetInChildren<engine::Label>(true)) label->SetText(text);
+  if (auto* widget = Host().GetInChildren<UITextBase>(true)) widget->SetText(text);
+}
+
+void UIButton::SetTranslateText(const std::string& text) {
+  if (auto* widget = Host().GetInChildren<UITexts>(true)) widget->SetTranslateText(text);
 }
 
 void UIButton::OnUpdate() {

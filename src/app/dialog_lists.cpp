@@ -1,0 +1,16 @@
+#include "app/dialog_lists.h"
+
+#include "ui/ui_dialogs.h"
+
+namespace larder {
+
+std::vector<DialogTemplate> MainSceneDialogs() {
+  return {SettingDialogTemplate(),       LanguageDialogTemplate(),    SetUserNameDialogTemplate(),
+          PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
+}
+
+std::vector<DialogTemplate> GameSceneDialogs() {
+  return {PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
+}
+
+}  // namespace larder

@@ -1,0 +1,80 @@
+#include "app/managers.h"
+
+#include <memory>
+
+#include "app/drive_hooks.h"
+#include "app/platform_wiring.h"
+#include "data/data_managers.h"
+#include "data/ports.h"
+#include "engine/data_dir.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "framework/scenes/loading_scenes.h"
+#include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/da_record.h"
+#include "gameplay/level/game_logic.h"
+#include "gameplay/level/global_events.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/localisation/language_mgr.h"
+#include "ui/ports.h"
+#include "ui/settings/avatar_set.h"
+#include "ui/settings/setting_dialog.h"
+#include "ui/sound/music_tools.h"
+#include "ui/sound/reward_sound.h"
+#include "ui/sound/shock_tools.h"
+#include "ui/sound/sound_tables.h"
+#include "ui/sound/sound_tools.h"
+
+namespace larder {
+
+std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const std::string& saveFolder) {
+  // The tables and records first: everything after them reads them when it is made. A new player starts with 500
+  // coins.
+  std::vector<NamedTemplate> managers =
+      DataManagerTemplates({.tableFolder = tableFolder, .saveFolder = saveFolder, .startCash = 500});
+  const std::string languageTable = tableFolder + "/language.json";
+  std::vector<NamedTemplate> rest{
+      SceneMgrTemplate(),
+      AsyncTaskMgrTemplate(),
+      {"LanguageMgr",
+       [languageTable](engine::Node& n) {
+         auto& language = n.Add<LanguageMgr>();
+         language.jsonAsset = engine::ReadFile(languageTable);
+         if (!language.jsonAsset) engine::Log::Error("The language table {} cannot be read", languageTable);
+       }},
+      {"SoundTools", [](engine::Node& n) { n.Add<SoundTools>().sounds = GameSounds(); }},
+      {"MusicTools", [](engine::Node& n) { n.Add<MusicTools>().tracks = GameTracks(); }},
+      {"ShockTools", [](engine::Node& n) { n.Add<ShockTools>(); }},
+      {"SoundMgr", [](engine::Node& n) { n.Add<SoundMgr>(); }},
+      {"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }},
+      {"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }},
+      {"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }},
+      {"GlobalEvents",
+       [](engine::Node& n) {
+         n.Add<GlobalEvents>();
+         n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+         AddPlatformLevelEvents(n);
+       }},
+  };
+  managers.insert(managers.end(), rest.begin(), rest.end());
+  return managers;
+}
+
+void ConnectPorts(engine::World& world, const GameOptions& options) {
+  static const auto rewardSound = std::make_shared<SceneRewardSound>();
+  static const auto avatars = std::make_shared<AvatarSetPort>();
+  DataPorts().sound = rewardSound;
+  DataPorts().avatars = avatars;
+  UiPorts& ui = UiPorts::Of(world);
+  ui.isDebug = [debug = options.debug] { return debug; };
+  ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
+  PolicyLinks& links = PolicyLinks::Of(world);
+  links.privacyUrl = options.privacyUrl;
+  links.termsUrl = options.termsUrl;
+  GetDriveHooks().openDialogs = [] {
+    UIDialogMgr* mgr = UIDialogMgr::Ins();
+    return mgr ? mgr->OpenNicknames() : std::vector<std::string>{};
+  };
+}
+
+}  // namespace larder

@@ -1,0 +1,126 @@
+#include "app/scenes/dialog_sample.h"
+
+#include <memory>
+
+#include "app/dialog_lists.h"
+#include "data/records/record_mgr.h"
+#include "engine/canvas/shape.h"
+#include "engine/world.h"
+#include "framework/scenes/loading_scenes.h"
+#include "ui/feedback/ui_prize_mgr.h"
+#include "ui/kit/kit.h"
+#include "ui/ports.h"
+#include "ui/reward_dialogs/box_prize_dialog.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "ui/reward_dialogs/prize_single_dialog.h"
+#include "ui/scene_ui.h"
+#include "ui/settings/setting_dialog.h"
+#include "ui/sound/sound_tables.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+namespace {
+
+using engine::Node;
+
+// A video that is always there and completes a second after it was asked for.
+class SampleVideo final : public RewardedVideoPort {
+ public:
+  explicit SampleVideo(engine::Component& host) : host_(&host) {}
+  bool HasAD(std::string_view) override { return true; }
+  void ShowVideo(const std::string&, std::function<void()> onComplete, std::function<void()> onFail) override {
+    if (engine::Component* host = host_.Get()) {
+      host->Delay(1, std::move(onComplete), engine::TimeKind::Real);
+    } else if (onFail) {
+      onFail();
+    }
+  }
+
+ private:
+  engine::Ref<engine::Component> host_;
+};
+
+// Keeps the coins pill in step with the inventory.
+class CoinsView : public engine::Component {
+ public:
+  engine::Ref<UITexts> amount;
+
+ protected:
+  void OnStart() override {
+    Show();
+    RecordMgr* records = RecordMgr::Ins();
+    if (!records || !records->resRecords || !records->resRecords->GetOnResUpdateEvent()) return;
+    engine::Ref<CoinsView> self(this);
+    records->resRecords->GetOnResUpdateEvent()->AddListener(&Host(), [self](const std::string&) {
+      if (self) self->Show();
+    });
+  }
+
+ private:
+  void Show() {
+    RecordMgr* records = RecordMgr::Ins();
+    if (amount) amount->SetText(records && records->resRecords ? records->resRecords->GetCashNum() : 0);
+  }
+};
+
+// The sample's music, as the home screen would start it.
+class SampleMusic : public engine::Component {
+ protected:
+  void OnStart() override {
+    if (SoundMgr* table = SoundMgr::Ins()) table->PlayMainBGM();
+  }
+};
+
+// Coins fly from the middle of the screen to the counter that shows them.
+void FlyCoins(const engine::Ref<engine::Node>& counter) {
+  UIPrizeMgr* prizes = UIPrizeMgr::Ins();
+  engine::Node* target = counter.Get();
+  if (!prizes || !target) return;
+  prizes->PlayFlyPrize(10, UIPrizeMgr::FlyPrizeType::Gold, &prizes->Host(), nullptr, target->Find("icon"), target);
+}
+
+std::vector<Tol> SampleRewards() {
+  return {{"tol_01", 500, 0}, {"tol_03", 1, 0},    {"tol_03", 1, 0},
+          {"tol_06", 1, 0},   {"tol_02", 1, 1800}, {"tolP02", 1, 0}};
+}
+
+}  // namespace
+
+void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
+  AddPersistentGroup(root, managers);
+  SceneUi ui = AddSceneUi(root, MainSceneDialogs());
+  Node& screen = *ui.content;
+  kit::Room(screen);
+
+  Node& top = kit::Row(screen, 24);
+  top.SetAnchors({0.5f, 1}, {0.5f, 1});
+  top.SetAnchoredPosition({0, -80});
+  Node& coins = kit::Pill(top, "coins", {.icon = "coin", .text = "0", .width = 320});
+  coins.Add<CoinsView>().amount = coins.Find("amount")->GetInChildren<UITexts>();
+  kit::IconButton(top, "settings", "gear", kit::Tone::Blue, 120, [] { SettingDialog::Open(); });
+  screen.Add<SampleMusic>();
+  const engine::Ref<engine::Node> counter(&coins);
+
+  Node& actions = kit::Column(screen, 40);
+  kit::IconButton(actions, "prize_list", "gift", kit::Tone::Green, 200, [counter] {
+    const auto rewards = SampleRewards();
+    PrizeDialogMultiple::OpenAd(rewards, "prize_double", "", true, [rewards, counter] {
+      GrantRewards(rewards);
+      FlyCoins(counter);
+    });
+  });
+  kit::IconButton(actions, "prize_single", "coin", kit::Tone::Orange, 200, [] {
+    const Tol reward{"tol_01", 300, 0};
+    PrizeDialogSingle::Open(reward, [reward] { GrantRewards({reward}); });
+  });
+  kit::IconButton(actions, "prize_box", "trophy", kit::Tone::Purple, 200,
+                  [] { BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}, {"tol_09", 1, 0}}, {}); });
+
+  UiPorts& ports = UiPorts::Of(root.GetWorld());
+  if (!ports.video) {
+    auto video = std::make_shared<SampleVideo>(*ui.dialogs);
+    ports.video = [video] { return video.get(); };
+  }
+}
+
+}  // namespace larder

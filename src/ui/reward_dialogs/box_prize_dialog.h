@@ -1,0 +1,45 @@
+// The victory chest ("0012"): the chest opens and its rewards fly out one after another to their places; the
+// claim grants them once, a completed video twice. It grants itself; the caller's action only carries its flow
+// on. Opened while another chest shows, it waits behind it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/config/rows/tol.h"
+#include "engine/world.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
+#include "ui/reward_dialogs/prize_request.h"
+
+namespace larder {
+
+class UIADButtoBlockAdapter;
+
+class BoxPrizeDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0012";
+  static constexpr const char* kSource = "victory_chest";
+
+  engine::Ref<engine::Node> boxPos;
+  engine::Ref<engine::Node> layout;
+  engine::Ref<engine::Node> effectLayout;
+  engine::Template itemShellPrefab;
+  engine::Template itemTolPrefab;
+  engine::Ref<UIADButtoBlockAdapter> adapter;
+  std::vector<Tol> tols;
+  std::vector<engine::Ref<engine::Node>> shells;
+
+  static BoxPrizeDialog* Open(std::vector<Tol> rewards, std::function<void()> OnDialogCloseAction);
+  void OnInitParam(const UiParams& uiParams) override;
+  void OnInitUI() override;
+  void PlayItemAnimation();
+  void OnButtonClick();
+  void OnAdClick();
+
+ private:
+  PrizeRequestPtr request_ = std::make_shared<PrizeRequest>();
+};
+
+void BuildBoxPrizeDialog(engine::Node& root);
+
+}  // namespace larder

@@ -1,0 +1,36 @@
+#include "ui/rewards/item_sprites.h"
+
+namespace larder {
+
+std::string ItemSprites::GetSprite(const std::string& key) const {
+  for (const auto& pack : itemSprites) {
+    if (pack.itemID == key) return pack.itemSprite;
+  }
+  return {};
+}
+
+std::vector<ItemSprites::ItemSpritePack> GameItemSprites() {
+  return {
+      {"tol_01", "coin"},
+      {"tol_02", "heart"},
+      {"tol_03", "hammer"},
+      {"tol_04", "alarm_clock"},
+      {"tol_05", "glowing_star"},
+      {"tol_06", "magnifier"},
+      {"tol_07", "magic_wand"},
+      {"tol_08", "snowflake"},
+      {"tol_09", "refresh"},
+      {"tol_10", "no_entry"},
+      {"tol_11", "ticket"},
+      {"tol_12", "sparkling_heart"},
+      {"tolP", "gift"},
+      {"tol_banner", "shield"},
+      {"tol_banner_7d", "shield"},
+      {"star", "star"},
+      {"key", "key"},
+      {"WaterDrop", "droplet"},
+      {"flower", "tulip"},
+  };
+}
+
+}  // namespace larder

@@ -1,0 +1,31 @@
+// The UI layer every scene carries: the canvas named "Canvas" (the scene's own screen goes into its child
+// "content"), the dialog manager with the scene's dialog list over a folder of its own, the prize manager, and
+// the tip manager on a canvas above the dialogs. Also the templates of a dialog's background and of a tip.
+#pragma once
+
+#include <vector>
+
+#include "engine/node.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder {
+
+class UITipMgr;
+class UIPrizeMgr;
+
+struct SceneUi {
+  engine::Node* canvas = nullptr;
+  engine::Node* content = nullptr;
+  UIDialogMgr* dialogs = nullptr;
+  UITipMgr* tips = nullptr;
+  UIPrizeMgr* prizes = nullptr;
+};
+
+// Call from a scene template.
+SceneUi AddSceneUi(engine::Node& sceneRoot, std::vector<DialogTemplate> dialogs);
+// A dialog's background: its own canvas, the dim (and the darker dim of chest dialogs), the panel and the
+// animator with the open and close states of every animation type.
+void BuildDialogBackground(engine::Node& root);
+void BuildTip(engine::Node& root);
+
+}  // namespace larder

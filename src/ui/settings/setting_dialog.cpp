@@ -1,0 +1,90 @@
+#include "ui/settings/setting_dialog.h"
+
+#include "engine/log.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/ports.h"
+#include "ui/settings/language_dialog.h"
+#include "ui/sound/music_tools.h"
+#include "ui/sound/shock_tools.h"
+#include "ui/sound/sound_tools.h"
+#include "ui/widgets/ui_switch.h"
+
+namespace larder {
+namespace {
+
+void Show(UISwitch* sw, bool muted) {
+  if (!sw) return;
+  if (muted) {
+    sw->Off(false);
+  } else {
+    sw->On(false);
+  }
+}
+
+}  // namespace
+
+SettingDialog* SettingDialog::Open() { return UIDialogMgr::Open<SettingDialog>(kNickName); }
+
+void SettingDialog::OnInitUI() {
+  // A switch that is on means its channel sounds.
+  if (musicSwitch) {
+    musicSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
+      if (MusicTools* music = MusicTools::Ins()) music->SetMusicMute(!on);
+    });
+  }
+  if (soundSwitch) {
+    soundSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
+      if (SoundTools* sound = SoundTools::Ins()) sound->SetSoundMute(!on);
+    });
+  }
+  if (shockSwitch) {
+    shockSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
+      if (ShockTools* shock = ShockTools::Ins()) shock->SetShockMute(!on);
+    });
+  }
+  const PolicyLinks& links = PolicyLinks::Of(GetWorld());
+  if (privacyLink) privacyLink->SetActive(!links.privacyUrl.empty());
+  if (termsLink) termsLink->SetActive(!links.termsUrl.empty());
+  UpdateUI();
+}
+
+void SettingDialog::UpdateUI() {
+  Show(musicSwitch.Get(), MusicTools::IsMute());
+  Show(soundSwitch.Get(), SoundTools::IsMute());
+  Show(shockSwitch.Get(), ShockTools::IsMute());
+}
+
+void SettingDialog::MusicOn() {
+  if (MusicTools* music = MusicTools::Ins()) music->SetMusicMute(false);
+}
+void SettingDialog::MusicOff() {
+  if (MusicTools* music = MusicTools::Ins()) music->SetMusicMute(true);
+}
+void SettingDialog::SoundOn() {
+  if (SoundTools* sound = SoundTools::Ins()) sound->SetSoundMute(false);
+}
+void SettingDialog::SoundOff() {
+  if (SoundTools* sound = SoundTools::Ins()) sound->SetSoundMute(true);
+}
+void SettingDialog::ShockOn() {
+  if (ShockTools* shock = ShockTools::Ins()) shock->SetShockMute(false);
+}
+void SettingDialog::ShockOff() {
+  if (ShockTools* shock = ShockTools::Ins()) shock->SetShockMute(true);
+}
+
+void SettingDialog::ShowLanguage() { LanguageDialog::Open(); }
+void SettingDialog::ShowPrivacy() { OpenUrl(PolicyLinks::Of(GetWorld()).privacyUrl); }
+void SettingDialog::ShowService() { OpenUrl(PolicyLinks::Of(GetWorld()).termsUrl); }
+
+void SettingDialog::OpenUrl(const std::string& url) {
+  if (url.empty()) return;
+  const UiPorts& ports = UiPorts::Of(GetWorld());
+  if (ports.openUrl) {
+    ports.openUrl(url);
+  } else {
+    engine::Log::Warning("No browser to open {}", url);
+  }
+}
+
+}  // namespace larder

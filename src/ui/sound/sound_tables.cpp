@@ -1,0 +1,70 @@
+#include "ui/sound/sound_tables.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "ui/sound/music_tools.h"
+#include "ui/sound/sound_tools.h"
+
+namespace larder {
+
+void SoundMgr::PlaySound(const std::string& nam) {
+  if (nam.empty() || nam == "None") return;
+  if (SoundTools* tools = SoundTools::Ins()) tools->PlaySound(nam);
+}
+
+void SoundMgr::PlayOneOf(const std::vector<std::string>& list) {
+  MusicTools* music = MusicTools::Ins();
+  if (!music || list.empty()) return;
+  const int i = GetWorld().Rng().Range(0, static_cast<int>(list.size()));
+  music->PlayMusic(list[static_cast<size_t>(i)]);
+}
+
+void SoundMgr::PlayMainBGM() { PlayOneOf(mainBGMS); }
+void SoundMgr::PlayGameBGM() { PlayOneOf(gameBGMS); }
+
+std::vector<std::string> SoundMgr::AllNames() const {
+  return {dialogPop,    btnClick,      popButton,     resGet,          lockBreak,          star,       starStart,
+          collectStart, themeUpGrade1, themeUpGrade2, themeUpGradeEnd, themeUpClickGround, themeDialog};
+}
+
+const std::string& GameSoundData::Combo(int count) const {
+  return combos[static_cast<size_t>(std::clamp(count, 1, static_cast<int>(combos.size())) - 1)];
+}
+
+std::vector<std::string> GameSoundData::AllNames() const {
+  std::vector<std::string> out{tol_00,       tol_03,      tol_03_2,  tol_04,   tol_05,   tol_06,      tol_07,
+                               tol_07_2,     tol_08,      tol_09,    timeUp,   gameFail, gameVictory, rewordItem,
+                               gameFailItem, gameWinStar, boxEffect, collect1, collect2, collect3,    putup};
+  out.insert(out.end(), combos.begin(), combos.end());
+  return out;
+}
+
+void SoundClip::PlaySound() const {
+  if (SoundMgr* table = SoundMgr::Ins()) table->PlaySound(sound);
+}
+
+std::vector<SoundEntry> GameSounds() {
+  // Stars land and shelves clear several at a time; everything else sounds once at a time.
+  const SoundConfig overlapping{.maxCount = 3};
+  std::vector<SoundEntry> out;
+  const SoundMgr ui;
+  const GameSoundData level;
+  auto add = [&](const std::string& name) {
+    if (std::none_of(out.begin(), out.end(), [&](const SoundEntry& e) { return e.name == name; })) {
+      out.push_back({name, name == ui.star || name == level.tol_00 ? std::optional(overlapping) : std::nullopt});
+    }
+  };
+  for (const auto& n : ui.AllNames()) add(n);
+  for (const auto& n : level.AllNames()) add(n);
+  return out;
+}
+
+std::vector<std::string> GameTracks() {
+  const SoundMgr ui;
+  std::vector<std::string> out = ui.mainBGMS;
+  out.insert(out.end(), ui.gameBGMS.begin(), ui.gameBGMS.end());
+  return out;
+}
+
+}  // namespace larder

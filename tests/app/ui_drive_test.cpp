@@ -1,0 +1,135 @@
+// The settings, language and name dialogs as a player meets them in the game: opened and changed by taps
+// through the drive, every visible label switching language at once, and everything kept across a restart.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "programs.h"
+
+namespace larder::testing {
+namespace {
+
+class UiDriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() / ("larder-ui-drive-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+              .string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // The replies of a script run in the dialog scene on this test's data folder.
+  std::vector<nlohmann::json> Drive(const std::string& script, std::vector<std::string> options = {}) {
+    std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene",
+                                  "DialogSample"};
+    args.insert(args.end(), options.begin(), options.end());
+    const Result r = RunProgram(args, {"LANG=C", "-LANGUAGE", "-LC_ALL", "-LC_MESSAGES"}, script);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> replies;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      replies.push_back(nlohmann::json::parse(line));
+      EXPECT_TRUE(replies.back()["ok"].get<bool>()) << line;
+    }
+    return replies;
+  }
+  static bool Shows(const nlohmann::json& state, const std::string& text) {
+    const auto& texts = state["texts"];
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  static bool Offers(const nlohmann::json& state, const std::string& control) {
+    const auto& controls = state["controls"];
+    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
+  }
+  std::string Prefs() const {
+    std::ifstream file(dir + "/data/prefs.json");
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  std::string dir;
+};
+
+TEST_F(UiDriveTest, SettingsLanguageAndNameWorkByTapsAndLastAcrossARestart) {
+  auto run = Drive(R"(until control settings
+tap settings
+wait 0.6
+state
+tap music
+tap vibration
+tap language
+wait 0.6
+tap German
+tap ok
+wait 0.6
+state
+tap profile
+wait 0.6
+tap name_clear
+tap ok
+wait 0.2
+state
+tap name
+type Anna
+tap avatar_panda
+tap ok
+wait 0.6
+state
+)");
+  ASSERT_EQ(run.size(), 24u);
+  const auto& english = run[3];
+  EXPECT_EQ(english["dialogs"], nlohmann::json::array({"0003"}));
+  for (const char* text : {"Settings", "Music", "Sound effects", "Vibration", "Language", "Player"}) {
+    EXPECT_TRUE(Shows(english, text)) << text;
+  }
+  // No addresses were given, so there are no policy links.
+  EXPECT_FALSE(Offers(english, "privacy"));
+  EXPECT_FALSE(Offers(english, "terms"));
+
+  const auto& german = run[11];
+  EXPECT_EQ(german["dialogs"], nlohmann::json::array({"0003"}));
+  for (const char* text : {"Einstellungen", "Musik", "Soundeffekte", "Vibration", "Sprache"}) {
+    EXPECT_TRUE(Shows(german, text)) << text;
+  }
+  for (const char* text : {"Settings", "Music", "Sound effects", "Language"}) EXPECT_FALSE(Shows(german, text)) << text;
+
+  const auto& refused = run[17];
+  EXPECT_EQ(refused["dialogs"], nlohmann::json::array({"0003", "0301"}));
+  EXPECT_TRUE(Shows(refused, "Bitte gib einen Namen ein."));
+
+  const auto& saved = run[23];
+  EXPECT_EQ(saved["dialogs"], nlohmann::json::array({"0003"}));
+  EXPECT_TRUE(Shows(saved, "Anna"));
+  EXPECT_TRUE(saved["errors"].empty()) << saved["errors"].dump();
+  const std::string prefs = Prefs();
+  for (const char* kept : {R"("Mute.Music": 1)", R"("Mute.Shock": 1)", R"("Mute.Sound": 0)",
+                           R"("LanguageKey": "German")", R"("_UserName": "Anna")", R"("_UserAvatar": "panda")"}) {
+    EXPECT_NE(prefs.find(kept), std::string::npos) << kept << " in " << prefs;
+  }
+
+  // After a restart the dialogs open in German with the new name, and the music switch stands off: one tap
+  // turns the music back on.
+  auto again = Drive("until control settings\ntap settings\nwait 0.6\nstate\ntap music\n");
+  ASSERT_EQ(again.size(), 5u);
+  EXPECT_TRUE(Shows(again[3], "Einstellungen"));
+  EXPECT_TRUE(Shows(again[3], "Anna"));
+  EXPECT_NE(Prefs().find(R"("Mute.Music": 0)"), std::string::npos);
+}
+
+TEST_F(UiDriveTest, APolicyLinkShowsOnlyWithItsAddress) {
+  auto run = Drive("until control settings\ntap settings\nwait 0.6\nstate\n",
+                   {"--privacy-url", "https://example.org/privacy"});
+  ASSERT_EQ(run.size(), 4u);
+  EXPECT_TRUE(Offers(run[3], "privacy"));
+  EXPECT_FALSE(Offers(run[3], "terms"));
+}
+
+}  // namespace
+}  // namespace larder::testing

@@ -1,0 +1,194 @@
+// The three reward pop-ups against the player's real inventory: a claim pays once however often it is tapped,
+// a second reward opened behind the first keeps its own rewards and action, a completed video doubles, and the
+// list shows rewards grouped and chests opened.
+#include <gtest/gtest.h>
+
+#include "data/records/record_mgr.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/ports.h"
+#include "ui/reward_dialogs/box_prize_dialog.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "ui/reward_dialogs/prize_single_dialog.h"
+#include "ui/rewards/ui_item_tol.h"
+#include "ui/ui_dialogs.h"
+#include "ui_app.h"
+
+namespace larder::testing {
+namespace {
+
+// Videos that finish when the test says so.
+class HeldVideo final : public RewardedVideoPort {
+ public:
+  bool HasAD(std::string_view) override { return true; }
+  void ShowVideo(const std::string& placement, std::function<void()> onComplete, std::function<void()>) override {
+    placements.push_back(placement);
+    pending = std::move(onComplete);
+  }
+  void Complete() {
+    auto done = std::move(pending);
+    pending = nullptr;
+    if (done) done();
+  }
+  std::vector<std::string> placements;
+  std::function<void()> pending;
+};
+
+class RewardDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<UiApp>(UiAppOptions{
+        .dataDir = folder.Path(),
+        .dialogs = {PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()}});
+    video = std::make_shared<HeldVideo>();
+    UiPorts::Of(app->World()).video = [v = video] { return v.get(); };
+    ASSERT_EQ(Coins(), 500);
+  }
+  static int Count(std::string_view id) { return RecordMgr::Ins()->resRecords->GetResNum(id); }
+  static int Coins() { return Count("tol_01"); }
+  static std::vector<std::string> Open() { return UIDialogMgr::Ins()->OpenNicknames(); }
+
+  TempFolder folder;
+  std::unique_ptr<UiApp> app;
+  std::shared_ptr<HeldVideo> video;
+};
+
+TEST_F(RewardDialogsTest, ADoubleTapOnClaimPaysOnce) {
+  const Tol coins{"tol_01", 100, 0};
+  int actions = 0;
+  const struct {
+    const char* what;
+    std::function<void()> open;
+  } cases[] = {
+      {"list",
+       [&] {
+         PrizeDialogMultiple::Open({coins}, false, [&] {
+           ++actions;
+           GrantRewards({coins});
+         });
+       }},
+      {"single",
+       [&] {
+         PrizeDialogSingle::Open(coins, [&] {
+           ++actions;
+           GrantRewards({coins});
+         });
+       }},
+      {"chest", [&] { BoxPrizeDialog::Open({coins}, [&] { ++actions; }); }},
+  };
+  int expected = Coins();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    actions = 0;
+    c.open();
+    app->Seconds(1.5f);
+    engine::Node* ok = app->Find("ok");
+    ASSERT_TRUE(ok);
+    app->TapAt(*ok);
+    app->TapAt(*ok);
+    app->Seconds(0.6f);
+    expected += 100;
+    EXPECT_EQ(Coins(), expected);
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(Open().empty());
+  }
+}
+
+TEST_F(RewardDialogsTest, ASecondRewardWaitsBehindTheFirstWithItsOwnAction) {
+  std::vector<std::string> granted;
+  auto grant = [&](const char* name, int amount) {
+    return [&granted, name, amount] {
+      granted.push_back(name);
+      GrantRewards({{"tol_01", amount, 0}});
+    };
+  };
+  ASSERT_TRUE(PrizeDialogMultiple::Open({{"tol_01", 100, 0}}, false, grant("first", 100)));
+  app->Frames(1);
+  EXPECT_EQ(PrizeDialogMultiple::Open({{"tol_03", 2, 0}, {"tol_01", 200, 0}}, false, grant("second", 200)), nullptr);
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(0.6f);
+  ASSERT_EQ(Open(), std::vector<std::string>{"0010"});
+  auto* second = UIDialogMgr::Ins()->Host().GetWorld().FindObjectOfType<PrizeDialogMultiple>();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->tols.size(), 2u);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(0.6f);
+  EXPECT_EQ(granted, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Coins(), 800);
+}
+
+TEST_F(RewardDialogsTest, AWatchedVideoDoublesTheListAndAddsTheBooster) {
+  const std::vector<Tol> rewards{{"tol_01", 100, 0}, {"tol_03", 1, 0}};
+  int actions = 0;
+  PrizeDialogMultiple::OpenAd(rewards, "race_double", "race_get", true, [&] {
+    ++actions;
+    GrantRewards(rewards);
+  });
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("video"));
+  ASSERT_TRUE(video->pending);
+  app->Tap("video");
+  EXPECT_EQ(video->placements.size(), 1u) << "a second tap asked for a second video";
+  video->Complete();
+  app->Frames(1);
+  EXPECT_EQ(video->placements, std::vector<std::string>{"race_get"});
+  EXPECT_EQ(Coins(), 700);
+  EXPECT_EQ(Count("tol_03"), 2);
+  auto boosters = [] {
+    int n = 0;
+    for (const char* id : {"tol_06", "tol_07", "tol_08", "tol_09"}) n += Count(id);
+    return n;
+  };
+  EXPECT_EQ(boosters(), 1);
+  EXPECT_EQ(actions, 1);
+  // Half a second later the booster shows on its own, and claiming it grants nothing more.
+  app->Seconds(1);
+  ASSERT_EQ(Open(), std::vector<std::string>{"0010"});
+  auto* bonus = app->World().FindObjectOfType<PrizeDialogMultiple>();
+  ASSERT_TRUE(bonus);
+  ASSERT_EQ(bonus->tols.size(), 1u);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(0.6f);
+  EXPECT_EQ(Coins(), 700);
+  EXPECT_EQ(boosters(), 1);
+  EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(RewardDialogsTest, TheListGroupsRewardsAndOpensChests) {
+  PrizeDialogMultiple::Open({{"tol_01", 100, 0}, {"", 5, 0}, {"tol_01", 50, 0}, {"tol_02", 1, 1800}, {"tolP01", 3, 0}},
+                            false, {});
+  app->Seconds(1);
+  std::vector<std::string> cells;
+  for (UIItemTol* cell : app->Find("rewards")->GetAllInChildren<UIItemTol>()) {
+    cells.push_back(cell->tol.id);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"tol_01", "tol_02", "tol_03", "tol_06"}));
+  const auto texts = app->Texts();
+  for (const char* shown : {"x150", "30m", "x1"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+  }
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "x1800"), texts.end()) << "a duration's raw seconds show";
+}
+
+TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {
+  for (const bool watch : {false, true}) {
+    SCOPED_TRACE(watch ? "video" : "claim");
+    const int before = Coins();
+    int actions = 0;
+    BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}}, [&] { ++actions; });
+    app->Seconds(2);
+    if (watch) {
+      ASSERT_TRUE(app->Tap("video"));
+      video->Complete();
+    } else {
+      ASSERT_TRUE(app->Tap("ok"));
+    }
+    app->Seconds(0.6f);
+    EXPECT_EQ(Coins(), before + (watch ? 400 : 200));
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(Open().empty());
+  }
+}
+
+}  // namespace
+}  // namespace larder::testing
