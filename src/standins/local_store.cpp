@@ -40,8 +40,8 @@ void LocalStore::PurchaseInApp(const std::string& sku) {
     return;
   }
   if (sheet_) {
-    // One purchase at a time, as a real store shows it.
-    Call("OnPurchaseError", "another purchase is open");
+    // One purchase at a time, as a real store shows it; the same product asked again is the open sheet's.
+    if (sku != sheetSku_) Call("OnPurchaseError", "another purchase is open");
     return;
   }
   sheetSku_ = sku;

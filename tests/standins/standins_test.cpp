@@ -132,6 +132,7 @@ TEST(LocalStoreTest, TheSheetBuysOrCancelsAndNoMoneyIsCharged) {
   EXPECT_EQ(ShopJson::GetShopJson("4")->GetPrice(), "$0.99") << "the store's own price text";
   int done = 0;
   ShopJson::GetShopJson("4")->StartPurchase([&] { ++done; }, true);
+  ShopJson::GetShopJson("4")->StartPurchase([&] { ++done; }, true);  // a second tap while the sheet is up
   ASSERT_TRUE(game.Local().store->SheetOpen());
   EXPECT_TRUE(game.Press("ok"));
   game.Frames(3);
