@@ -8,6 +8,7 @@
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
 #include "app/managers.h"
+#include "app/platform_wiring.h"
 #include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
@@ -24,6 +25,7 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
 #include "mode3d/mode3d_scene.h"
+#include "platform/purchase/shop_json.h"
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/sample/ranking_sample_scene.h"
 #include "ui/sound/sound_tools.h"
@@ -60,6 +62,7 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 }
 
 std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
+  ShopJson::AddTableChecks();
   return ValidateDataTables(TableFolder(config));
 }
 
@@ -68,8 +71,13 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene.
-  const std::vector<NamedTemplate> managers = GameManagers(TableFolder(app.Config()), app.Data().Path());
+  // The process-wide managers, created once in this order by the main loading scene: the tables and records,
+  // then the platform (which reads them), then the rest.
+  std::vector<NamedTemplate> managers;
+  for (NamedTemplate& t : GameManagers(TableFolder(app.Config()), app.Data().Path())) {
+    managers.push_back(std::move(t));
+    if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
+  }
   ConnectPorts(world, options);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/drive_hooks.h"
+#include "app/platform_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
 #include "engine/data_dir.h"
@@ -52,6 +53,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
        [](engine::Node& n) {
          n.Add<GlobalEvents>();
          n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+         AddPlatformLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());

@@ -31,7 +31,7 @@ engine::Node& ScreenCanvas(engine::World& world, const std::string& name, int so
 engine::Node& BuildPurchaseSheet(engine::World& world, const SheetContent& content) {
   return ScreenCanvas(world, "LocalStoreSheet", kStandInSortOrder, [&](engine::Node& root) {
     kit::Dim(root);
-    engine::Node& body = kit::Window(root, {.title = "Test purchase", .size = {880, 820}, .onClose = content.onClose});
+    engine::Node& body = kit::Window(root, {.title = "Test purchase", .onClose = content.onClose});
     kit::Icon(body, "cart", kit::Size::Large);
     kit::Text(body, content.product, {.size = 52, .box = {700, 70}});
     kit::Text(body, content.price, {.size = 64, .box = {700, 80}});

@@ -20,6 +20,13 @@ constexpr int kPassLives = 10;
 
 }  // namespace
 
+void ShopJson::AddTableChecks() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  TableChecks::Add(std::string(kTable), [](TableManager& m) { return TableChecks::RowsOf<ShopJson>(m); });
+}
+
 ShopJson* ShopJson::GetShopJson(std::string_view id) {
   return JsonMgr::Ins() ? JsonMgr::Ins()->FindById<ShopJson>(id) : nullptr;
 }

@@ -35,6 +35,8 @@ class ShopJson : public JsonBase {
   int time_limited = 0;  // hours after the first start during which the row is offered; 0: always
   std::vector<Tol> tol;
 
+  // Registers the rows' check with the start-up's table check (once).
+  static void AddTableChecks();
   static ShopJson* GetShopJson(std::string_view id);
   // The store row that sells the product `sku`, or null.
   static ShopJson* GetStoreRow(std::string_view sku);
