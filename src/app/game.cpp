@@ -71,15 +71,14 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
-  // The process-wide managers, created once in this order by the main loading scene.
-  std::vector<NamedTemplate> managers = GameManagers(TableFolder(app.Config()), app.Data().Path());
-  ConnectPorts(world, options);
-  // The platform comes right after the tables and records, which its purchase flow and ad caps read.
-  if (auto platform = InstallPlatform(app, options)) {
-    const auto after = std::find_if(managers.begin(), managers.end(),
-                                    [](const NamedTemplate& t) { return t.name == SceneMgrTemplate().name; });
-    managers.insert(after, std::move(*platform));
+  // The process-wide managers, created once in this order by the main loading scene: the tables and records,
+  // then the platform (which reads them), then the rest.
+  std::vector<NamedTemplate> managers;
+  for (NamedTemplate& t : GameManagers(TableFolder(app.Config()), app.Data().Path())) {
+    managers.push_back(std::move(t));
+    if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
   }
+  ConnectPorts(world, options);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);

@@ -11,6 +11,9 @@
 
 namespace larder {
 
+// The name of the last table-and-record manager in the list: what reads them goes after it.
+inline constexpr const char* kLastDataManager = "JsonManager";
+
 // The tables are read from `tableFolder`; the records save into `saveFolder`.
 std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const std::string& saveFolder);
 // The ports of the data and UI layers, the drive's view of the dialogs and the settings' addresses.

@@ -205,13 +205,13 @@ std::optional<PlatformFile> ReadPlatformFile(const std::string& assetsDir, std::
   return file;
 }
 
-std::optional<NamedTemplate> InstallPlatform(engine::Application& app, const GameOptions& options) {
+void InstallPlatform(engine::Application& app, const GameOptions& options, std::vector<NamedTemplate>& managers) {
   engine::World& world = app.GetWorld();
   std::string error;
   const auto file = ReadPlatformFile(app.Config().assetsDir, error);
   if (!file) {
     engine::Log::Error("platform: {}; no ads, purchases or analytics", error);
-    return std::nullopt;
+    return;
   }
   InstallStandIns(world, StandInsFor(app, options, *file));
 
@@ -221,6 +221,7 @@ std::optional<NamedTemplate> InstallPlatform(engine::Application& app, const Gam
                             .deviceId = engine::DeviceId(app.Data()),
                             .skuTable = engine::ReadFile(app.Config().assetsDir + "/tables/SKU.json").value_or("")};
   for (const auto& [level, token] : file->attributionLevels) settings.attributionLevels.push_back({level, token});
+  managers.push_back({"Platform", [settings](engine::Node& node) { AddPlatformManagers(node, settings); }});
 
   auto& keep = WorldSlot<PlatformConnections>::Of(world);
   keep.analytics = std::make_shared<RecordAnalytics>();
@@ -239,7 +240,6 @@ std::optional<NamedTemplate> InstallPlatform(engine::Application& app, const Gam
   // The editor road makes no native objects and sends videos and purchases to the simulation dialog; without
   // that dialog it would have no store at all, so --editor keeps the device road (in debug mode) until then.
   NativePlugin::Of(world).inEditor = options.editor && PlatformLinks::Of(world).openSimulation != nullptr;
-  return NamedTemplate{"Platform", [settings](engine::Node& node) { AddPlatformManagers(node, settings); }};
 }
 
 }  // namespace larder

@@ -28,8 +28,8 @@ std::optional<PlatformFile> ReadPlatformFile(const std::string& assetsDir, std::
 // Puts the platform's receiver of the level's win event under the level event hub's object.
 void AddPlatformLevelEvents(engine::Node& globalEvents);
 
-// Connects everything and returns the template of the platform's persistent objects; none when the settings
-// file is broken (logged): the game then plays without ads, purchases or analytics.
-std::optional<NamedTemplate> InstallPlatform(engine::Application& app, const GameOptions& options);
+// Appends the platform's persistent objects to `managers` and connects everything; a broken settings file
+// leaves the platform out (logged) and the game plays without ads, purchases or analytics.
+void InstallPlatform(engine::Application& app, const GameOptions& options, std::vector<NamedTemplate>& managers);
 
 }  // namespace larder
