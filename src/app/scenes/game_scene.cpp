@@ -1,5 +1,7 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/stand_in_flow.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -51,18 +53,17 @@ glm::vec3 CanvasToWorld(engine::World& world, glm::vec2 canvas) {
   return p;
 }
 
-// The level HUD and, until the level-flow dialogs come, the panels that end a level.
-class GameHud : public engine::Component, public LevelHudPort, public LevelFlowPort {
+// The level HUD.
+class GameHud : public engine::Component, public LevelHudPort {
  public:
   Ref<engine::Label> timeLabel, levelLabel, starLabel, comboLabel, collectLabel, hintLabel;
-  Ref<Node> comboBar, starPill, clockCard, collectSlot, hintPanel, endPanel, pausePanel, x2Badge;
-  Ref<engine::Label> endTitle, endLine;
+  Ref<Node> comboBar, starPill, clockCard, collectSlot, hintPanel, x2Badge;
+  Ref<StandInFlow> flow;
   std::vector<std::pair<std::string, Ref<Node>>> boosterButtons;
   // What the ports hold weakly: it goes with this component, and the ports then read as unconnected.
   std::shared_ptr<GameHud> portHandle;
   int shownSeconds = -1;
   int shownStars = -1;
-  bool won = false;
 
   // LevelHudPort
   void OnLevelStart(GameRunningData& /*running*/) override {}
@@ -93,24 +94,9 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
   }
   bool IsEffectPlaying() override { return BoardEffects::Ins() && BoardEffects::Ins()->IsBusy(); }
 
-  // LevelFlowPort
-  bool HasDialogs() override {
-    return (endPanel && endPanel->ActiveSelf()) || (pausePanel && pausePanel->ActiveSelf());
-  }
-  void CloseAllDialogs() override {
-    if (pausePanel) pausePanel->SetActive(false);
-  }
-  void OpenFailTip(FailReason reason) override;
-  void OpenSuccessEffect() override;
-  void OpenBuyProp(std::string /*toolId*/, std::function<void()> /*onComplete*/) override {}
-
   void OnBooster(const std::string& id);
-  void OnEndOk();
   void OnPausePress() {
-    if (pausePanel && !HasDialogs()) pausePanel->SetActive(true);
-  }
-  void OnResume() {
-    if (pausePanel) pausePanel->SetActive(false);
+    if (flow) flow->OpenPause();
   }
 
  protected:
@@ -171,36 +157,8 @@ void GameHud::PlayBoosterHint(std::string_view toolId) {
 
 void GameHud::OnBooster(const std::string& id) {
   GameRunningData* r = GameRunningData::Ins();
-  if (!r || UIGameItemLogic::UsingItem() || IsEffectPlaying() || HasDialogs()) return;
+  if (!r || UIGameItemLogic::UsingItem() || IsEffectPlaying() || (flow && flow->HasDialogs())) return;
   r->CallUseGameToolItem(id, true);
-}
-
-void GameHud::OpenFailTip(FailReason reason) {
-  if (!endPanel) return;
-  won = false;
-  if (endTitle) endTitle->SetText(reason == FailReason::TimeOver ? "Time's up!" : "Out of space!");
-  if (endLine) {
-    endLine->SetText(reason == FailReason::NoDestroyItem ? "No more crates can be cleared." : "Try the level again.");
-  }
-  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Retry");
-  endPanel->SetActive(true);
-}
-
-void GameHud::OpenSuccessEffect() {
-  if (!endPanel) return;
-  won = true;
-  if (endTitle) endTitle->SetText("Level complete!");
-  GameRunningData* r = GameRunningData::Ins();
-  if (endLine) endLine->SetText(fmt::format("You earned {} stars.", r ? r->starRealCount : 0));
-  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Next");
-  endPanel->SetActive(true);
-}
-
-void GameHud::OnEndOk() {
-  if (!won) {
-    if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
-  }
-  LoadSceneLogic::ForceGoToNextScene(GetWorld(), kGameScene);
 }
 
 // Boosters are taught by the level's tutorial, which grants the first two; until it exists the level does it.
@@ -311,28 +269,6 @@ void BuildHudView(Node& root, GameHud& hud) {
   hint.SetActive(false);
   hud.hintPanel = &hint;
 
-  Node& end = canvasNode.AddUiChild("end");
-  kit::Dim(end);
-  Node& panel = kit::Panel(end, "panel", {820, 560});
-  Node& column = kit::Column(panel, 34);
-  Node& title = kit::Spacer(column, {760, 110});
-  hud.endTitle = kit::Title(title, "", 84, kit::ColorsOf(kit::Tone::Orange).lip).Mesh();
-  Node& line = kit::Spacer(column, {760, 80});
-  hud.endLine = kit::Text(line, "", {.size = 42, .bold = false, .color = kit::kInkSoft}).Mesh();
-  kit::Button(column, "ok", {.label = "Next", .size = {460, 150}, .onClick = kit::Bind(hud, &GameHud::OnEndOk)});
-  end.SetActive(false);
-  hud.endPanel = &end;
-
-  Node& paused = canvasNode.AddUiChild("paused");
-  kit::Dim(paused);
-  Node& pausePanel = kit::Panel(paused, "panel", {760, 460});
-  Node& pauseColumn = kit::Column(pausePanel, 40);
-  Node& pauseTitle = kit::Spacer(pauseColumn, {700, 110});
-  kit::Title(pauseTitle, "Paused", 84, kit::ColorsOf(kit::Tone::Blue).lip);
-  kit::Button(pauseColumn, "resume",
-              {.label = "Resume", .size = {440, 150}, .onClick = kit::Bind(hud, &GameHud::OnResume)});
-  paused.SetActive(false);
-  hud.pausePanel = &paused;
 }
 
 // Ties the HUD to the level once the level is built.
@@ -362,9 +298,11 @@ void BuildGameScene(Node& root) {
   Node& hudNode = root.AddChild("GameHud");
   auto& hud = hudNode.Add<GameHud>();
   hud.portHandle = std::shared_ptr<GameHud>(&hud, [](GameHud*) {});
+  StandInFlow& flow = BuildStandInFlow(root);
+  hud.flow = &flow;
   auto& ports = GameplayPorts::Of(world);
   ports.hud = hud.portHandle;
-  ports.flow = hud.portHandle;
+  ports.flow = flow.portHandle;
   hudNode.Add<HudBinder>().hud = &hud;
   BuildHudView(root, hud);
   BuildLevelScene(root);
