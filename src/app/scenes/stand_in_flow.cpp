@@ -9,6 +9,7 @@
 #include "framework/scenes/load_scene_logic.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/game_running_data.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 
@@ -17,6 +18,7 @@ namespace larder {
 using engine::Node;
 
 bool StandInFlow::HasDialogs() {
+  if (UIDialogMgr* dialogs = UIDialogMgr::Ins(); dialogs && dialogs->HasDialogs()) return true;
   return (endPanel && endPanel->ActiveSelf()) || (pausePanel && pausePanel->ActiveSelf());
 }
 

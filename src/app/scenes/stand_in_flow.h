@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/canvas/label.h"
+#include "engine/component.h"
 #include "engine/ref.h"
 #include "gameplay/ports.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/config/level/lv_config.h"
+#include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/app/scene_drawer.h"
@@ -249,8 +250,13 @@ void BoardEffects::OnStuckPromptTap() {
   if (click) click();
 }
 
-void BoardEffects::PlayAddItem(const std::string& /*toolId*/) {
-  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
+void BoardEffects::PlayAddItem(const std::string& toolId) {
+  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) {
+    hud->PlayAddItem(toolId, 1, nullptr);
+    return;
+  }
+  // Without a HUD to fly into, the bought booster is in stock at once.
+  if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(toolId, 1, true);
 }
 
 void BoardEffects::SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {
