@@ -153,6 +153,11 @@ void BoardEffects::PlayGoodsBackHoleEffect(std::function<void()> action) {
       goods.push_back(g);
     }
   }
+  // Nothing left to suck in (only Single shelves or hidden goods): the rearrange goes on at once.
+  if (goods.empty()) {
+    if (action) action();
+    return;
+  }
   ListExtensions::Shuffle(goods, cosmetic_);
   const glm::vec3 hole = ScreenCentre() + glm::vec3(0, 0, -60);
   const float spacing = 1.0f / 150.0f;
