@@ -82,7 +82,7 @@ void TopBar(Node& canvas, LevelHud& hud, UILogicManager& logics) {
 
   Node& combo = kit::Bar(canvas, "combo", {.size = {440, 52}, .tone = kit::Tone::Orange, .value = 1, .text = ""});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
-  combo.SetAnchoredPosition({-10, -222});
+  combo.SetAnchoredPosition({-10, -292});
   combo.SetActive(false);
   auto& comboBar = canvas.Add<UIGameComboBar>();
   comboBar.bar = &combo;

@@ -409,7 +409,9 @@ void GameGuideAdapterUnlockItem::ShowFinger(const std::string& toolId) {
   // The finger rides on the button itself, so it stands on it whatever the screen's shape.
   if (button) {
     finger->SetParent(button, false);
-    finger->SetLocalPosition({0, 0, 0});
+    finger->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    finger->SetAnchoredPosition({0, 0});
+    finger->SetLocalScale(1.0f);
   }
   finger->SetActive(true);
 }

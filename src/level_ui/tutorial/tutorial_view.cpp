@@ -79,14 +79,14 @@ GameGuideLogic& BuildLevelTutorials(Node& root, LevelHud& hud) {
   Node& finger = canvasNode.AddUiChild("booster_finger");
   finger.SetSizeDelta({10, 10});
   Node& ring = finger.AddUiChild("ring");
-  ring.SetSizeDelta({250, 250});
-  engine::ShapeStyle ringStyle = engine::ShapeStyle::Flat(engine::Color{0, 0, 0, 0}, 125);
+  ring.SetSizeDelta({230, 230});
+  engine::ShapeStyle ringStyle = engine::ShapeStyle::Flat(engine::Color{0, 0, 0, 0}, 115);
   ringStyle.kind = engine::ShapeKind::Circle;
   ringStyle.outlineWidth = 12;
   ringStyle.outlineColor = kit::ColorsOf(kit::Tone::Orange).top;
   ring.Add<engine::Shape>(ringStyle).raycastTarget = false;
   engine::TweenScale(ring, 1.1f, 0.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-  Hand(finger, 150);
+  Hand(finger, 130);
   for (auto* g : finger.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   finger.SetActive(false);
   Node& fingerLine = kit::TipBubble(canvasNode, "tx0495");
