@@ -55,6 +55,15 @@ void UIDialogBuyItemPanel::UpdateUI(const std::string& id) {
   }
 }
 
+void UIDialogBuyItemPanel::Paid(bool bought) {
+  if (OnBuyItemCompleteAction) {
+    auto action = OnBuyItemCompleteAction;
+    action();
+    return;
+  }
+  GrantHere(bought);
+}
+
 void UIDialogBuyItemPanel::GrantHere(bool bought) {
   if (bought) {
     if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(toolId);
@@ -76,13 +85,7 @@ void UIDialogBuyItemPanel::OnBuyItem() {
   records->resRecords->SpendCash(
       price,
       [self] {
-        if (!self) return;
-        if (self->OnBuyItemCompleteAction) {
-          auto action = self->OnBuyItemCompleteAction;
-          action();
-          return;
-        }
-        self->GrantHere(true);
+        if (self) self->Paid(true);
       },
       [] {
         if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
@@ -102,13 +105,7 @@ void UIDialogBuyItemPanel::OnAdClick() {
   ads->ShowVideo(
       adapter ? adapter->eventPage : std::string(),
       [self] {
-        if (!self) return;
-        if (self->OnBuyItemCompleteAction) {
-          auto action = self->OnBuyItemCompleteAction;
-          action();
-          return;
-        }
-        self->GrantHere(false);
+        if (self) self->Paid(false);
       },
       nullptr);
 }

@@ -48,6 +48,8 @@ class UIDialogBuyItemPanel : public engine::Component {
   void OnStart() override;
 
  private:
+  // The coins were spent (`bought`) or the video watched: the owner's completion, or the booster granted here.
+  void Paid(bool bought);
   void GrantHere(bool bought);
 };
 

@@ -324,19 +324,24 @@ void GameGuideAdapterUnlockItem::OnStep(GameGuide& guide) {
   }
 }
 
+void GameGuideAdapterUnlockItem::PanelThenNext() {
+  GameGuideLogic* logic = GameGuideLogic::Ins();
+  if (logic && logic->HasNewGuideDialog()) {
+    engine::Ref<GameGuideAdapterUnlockItem> self(this);
+    logic->ShowNewGuideDialog([self] {
+      if (self) self->DoNext();
+    });
+  } else {
+    DoNext();
+  }
+}
+
 void GameGuideAdapterUnlockItem::InLevelStep(GameGuide& guide) {
   const std::string id = guide.unlockItemId;
   engine::Ref<GameGuideAdapterUnlockItem> self(this);
   switch (guide.step) {
     case 1: {
-      GameGuideLogic* logic = GameGuideLogic::Ins();
-      if (logic && logic->HasNewGuideDialog()) {
-        logic->ShowNewGuideDialog([self] {
-          if (self) self->DoNext();
-        });
-      } else {
-        DoNext();
-      }
+      PanelThenNext();
       return;
     }
     case 2:
@@ -378,14 +383,7 @@ void GameGuideAdapterUnlockItem::PreLevelStep(GameGuide& guide) {
       return;
     }
     case 2: {
-      GameGuideLogic* logic = GameGuideLogic::Ins();
-      if (logic && logic->HasNewGuideDialog()) {
-        logic->ShowNewGuideDialog([self] {
-          if (self) self->DoNext();
-        });
-      } else {
-        DoNext();
-      }
+      PanelThenNext();
       return;
     }
     case 3:

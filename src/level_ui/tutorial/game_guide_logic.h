@@ -123,6 +123,8 @@ class GameGuideAdapterUnlockItem : public GameGuideAdapter {
   void OnStep(GameGuide& guide) override;
 
  private:
+  // The level's new-feature panel first when it has one, then the next step.
+  void PanelThenNext();
   void InLevelStep(GameGuide& guide);
   void PreLevelStep(GameGuide& guide);
   void ShowFinger(const std::string& toolId);
