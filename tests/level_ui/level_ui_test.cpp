@@ -14,7 +14,9 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/ports.h"
+#include "gameplay/level/global_events.h"
 #include "level_ui/hud/buy_prop_dialog.h"
+#include "level_ui/hud/hud_logics.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "level_ui/tutorial/game_guide.h"
 #include "level_ui/tutorial/game_guide_logic.h"
@@ -232,6 +234,25 @@ TEST_F(LevelUiTest, BoosterFlightsGrantAsTheyLandAndTheLastOneFinishes) {
   effects->PlayAddItem("tol_04", 1, [&](int n) { done.push_back(n); });  // no flight of its own
   EXPECT_EQ(done, (std::vector<int>{3, 1}));
   EXPECT_EQ(Held("tol_04"), 1);
+}
+
+TEST_F(LevelUiTest, ATaskCellStartsFromZeroWhateverEarlierLevelsCounted) {
+  OpenLevel(9);
+  level.world->Batch([&] { level.world->SceneRoot().AddChild("Tasks").Add<GlobalTaskManager>(); });
+  auto task = std::make_shared<GlobalTask>();
+  task->taskId = "race_goods";
+  task->taskShowValue = 7;
+  GlobalTaskManager::Ins()->AddTask(task);
+  engine::Ref<UIGameTaskCollectLogic> cells;
+  level.world->Batch([&] {
+    engine::Node& hud = level.world->SceneRoot().AddChild("Hud");
+    cells = &hud.Add<UIGameTaskCollectLogic>();
+    hud.Add<UILogicManager>().logics.emplace_back(cells.Get());
+  });
+  level.Frames(1);
+  ASSERT_EQ(cells->tasks.size(), 1u);
+  EXPECT_EQ(cells->tasks[0].sm, 0);
+  EXPECT_EQ(task->taskShowValue, 0);
 }
 
 TEST_F(LevelUiTest, ARearrangeWithNothingToSuckInStillFinishes) {

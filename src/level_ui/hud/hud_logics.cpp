@@ -165,7 +165,10 @@ void UIGameTaskCollectLogic::OnLogicStart() {
   if (GlobalTaskManager* manager = GlobalTaskManager::Ins()) {
     tasks.clear();
     manager->ForEachCollectTask([&](GlobalTask& task) {
-      if (task.taskType == GlobalTaskType::CollectItems) tasks.push_back(Tol{task.taskId, 0, 0});
+      if (task.taskType != GlobalTaskType::CollectItems) return;
+      // The cell counts this level's flights only; a value left from earlier levels would jump ahead.
+      task.taskShowValue = 0;
+      tasks.push_back(Tol{task.taskId, 0, 0});
     });
   }
   UIItemPanel* panel = itemPanel.Get();
