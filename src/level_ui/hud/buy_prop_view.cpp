@@ -15,7 +15,7 @@ void BuildBuyPropDialog(engine::Node& root) {
   logic.buyItemPanel = &panel;
   auto& looks = root.Add<GameObjectState>();
   panel.itemImage = &looks;
-  engine::Node& stage = kit::Spacer(body, {780, 500});
+  engine::Node& stage = kit::Spacer(body, {780, 550});
   for (const char* id : {"tol_06", "tol_07", "tol_08", "tol_09", "tol_03", "tol_04", "tol_05"}) {
     engine::Node& look = stage.AddUiChild(id);
     look.Stretch();

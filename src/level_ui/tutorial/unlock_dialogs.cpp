@@ -60,7 +60,7 @@ void BuildUnlockItemDialog(engine::Node& root) {
   auto& state = root.Add<GameObjectState>();
   logic.state = &state;
   static const char* kTools[] = {"tol_06", "tol_07", "tol_08", "tol_09", "tol_03", "tol_04", "tol_05"};
-  engine::Node& stage = kit::Spacer(body, {780, 520});
+  engine::Node& stage = kit::Spacer(body, {780, 570});
   for (size_t i = 0; i < std::size(kTools); ++i) {
     engine::Node& look = stage.AddUiChild(kTools[i]);
     look.Stretch();
