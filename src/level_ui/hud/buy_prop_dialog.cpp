@@ -12,6 +12,7 @@
 #include "platform/ads/video_ad.h"
 #include "platform/conversion/adjust_firebase.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
+#include "ui/feedback/ui_tip_mgr.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_text_base.h"
 
@@ -91,10 +92,11 @@ void UIDialogBuyItemPanel::OnBuyItem() {
         if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
           if (dialogs->GetDialogByNickName(kShopNick)) {
             dialogs->ShowDialogByNickName(kShopNick, {kCoinPacks, false, std::string()});
-          } else {
-            engine::Log::Warning("coins are short and this scene has no shop");
+            return;
           }
         }
+        // Without a shop in the scene the player is at least told why nothing happened.
+        if (UITipMgr* tips = UITipMgr::Ins()) tips->ShowLangTip("tx0065");
       });
 }
 

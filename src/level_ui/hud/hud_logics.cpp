@@ -15,6 +15,7 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/global_events.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/rewards/ui_item_tol.h"
@@ -229,6 +230,9 @@ void UINoAdLogic::Refresh() {
   bool shown = records && !records->HasNoAD();
   if (shown && running && running->HasCollectItem()) shown = false;
   if (shown && running && CommonExtensions::GetIntNumber(running->lv) == 1) shown = false;
+  // The tile opens the no-ads offer; a scene without that dialog shows no tile.
+  UIDialogMgr* dialogs = UIDialogMgr::Ins();
+  if (shown && !(dialogs && dialogs->GetDialogByNickName("9900"))) shown = false;
   noADItem->SetActive(shown);
 }
 
