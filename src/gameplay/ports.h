@@ -45,6 +45,8 @@ class LevelHudPort {
   virtual void StopBoosterHint() = 0;
   // An effect of the HUD is running (its booster buttons then refuse clicks).
   virtual bool IsEffectPlaying() = 0;
+  // `count` boosters fly into their button, each granted as it lands; `onComplete` gets the count after the last.
+  virtual void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) = 0;
 };
 
 // The dialogs around one level.
