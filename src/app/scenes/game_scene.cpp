@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_lists.h"
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/tool_json.h"
 #include "data/records/economy/life_records.h"
@@ -26,7 +27,11 @@
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_scene.h"
 #include "gameplay/ports.h"
+#include "shop/no_ad_offer.h"
+#include "shop/shop_dialog.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
+#include "ui/scene_ui.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -56,6 +61,7 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
  public:
   Ref<engine::Label> timeLabel, levelLabel, starLabel, comboLabel, collectLabel, hintLabel;
   Ref<Node> comboBar, starPill, clockCard, collectSlot, hintPanel, endPanel, pausePanel, x2Badge;
+  Ref<UINoADItem> noAdItem;
   Ref<engine::Label> endTitle, endLine;
   std::vector<std::pair<std::string, Ref<Node>>> boosterButtons;
   // What the ports hold weakly: it goes with this component, and the ports then read as unconnected.
@@ -85,7 +91,9 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
       if (auto* img = collectSlot->GetInChildren<engine::Image>()) img->SetSprite(kind->na);
     }
   }
-  void HideNoAd() override {}
+  void HideNoAd() override {
+    if (noAdItem) noAdItem->Host().SetActive(false);
+  }
   void RefreshBoosterButtons() override;
   void PlayBoosterHint(std::string_view toolId) override;
   void StopBoosterHint() override {
@@ -95,6 +103,7 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
 
   // LevelFlowPort
   bool HasDialogs() override {
+    if (UIDialogMgr* dialogs = UIDialogMgr::Ins(); dialogs && dialogs->HasDialogs()) return true;
     return (endPanel && endPanel->ActiveSelf()) || (pausePanel && pausePanel->ActiveSelf());
   }
   void CloseAllDialogs() override {
@@ -102,7 +111,10 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
   }
   void OpenFailTip(FailReason reason) override;
   void OpenSuccessEffect() override;
-  void OpenBuyProp(std::string /*toolId*/, std::function<void()> /*onComplete*/) override {}
+  // Until the booster shop exists, a booster the player has none of leads to the coin packs.
+  void OpenBuyProp(std::string /*toolId*/, std::function<void()> /*onComplete*/) override {
+    ShopDialog::Open(ShopTypeEnum::金币礼包, false, "");
+  }
 
   void OnBooster(const std::string& id);
   void OnEndOk();
@@ -249,6 +261,16 @@ void BuildHudView(Node& root, GameHud& hud) {
   hud.timeLabel = kit::Text(timeText, "00:00", {.size = 62, .color = kit::kInk}).Mesh();
   hud.clockCard = &card;
 
+  // The remove-ads offer, under the stars; the binder decides whether this level shows it.
+  UINoADItem& noAd = BuildNoADItem(canvasNode, [self = Ref<GameHud>(&hud)] {
+    if (self && !UIGameItemLogic::UsingItem() && !self->HasDialogs()) UIBuyNoADDialog::Open();
+  });
+  noAd.Host().SetAnchors({0, 1}, {0, 1});
+  noAd.Host().SetPivot({0, 1});
+  noAd.Host().SetAnchoredPosition({24, -160});
+  noAd.Host().SetActive(false);
+  hud.noAdItem = &noAd;
+
   UIButton& pause =
       kit::IconButton(canvasNode, "pause", "pause", kit::Tone::Blue, 120, kit::Bind(hud, &GameHud::OnPausePress));
   pause.Host().SetAnchors({1, 1}, {1, 1});
@@ -347,6 +369,15 @@ class HudBinder : public engine::Component {
     if (!h || !r) return;
     if (h->levelLabel && r->lvConfig) h->levelLabel->SetText(fmt::format("Level {}", r->lvConfig->GetLevelInt()));
     h->RefreshBoosterButtons();
+    if (UINoADItem* noAd = h->noAdItem.Get()) {
+      RecordMgr* records = RecordMgr::Ins();
+      const int level = r->lvConfig ? r->lvConfig->GetLevelInt() : 1;
+      if (records && records->HasNoAD()) {
+        noAd->Host().SetActive(false);
+      } else {
+        noAd->UpdateUI(level > 1 && !r->HasCollectItem());
+      }
+    }
   }
 };
 
@@ -359,6 +390,7 @@ void BuildGameScene(Node& root) {
     if (GameDataConfig* config = GameDataConfig::Ins()) level = std::max(1, config->GetLevelInt());
     GrantTaughtBoosters(level);
   }
+  AddSceneUi(root, GameSceneDialogs());
   Node& hudNode = root.AddChild("GameHud");
   auto& hud = hudNode.Add<GameHud>();
   hud.portHandle = std::shared_ptr<GameHud>(&hud, [](GameHud*) {});
