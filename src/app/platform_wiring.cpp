@@ -4,6 +4,7 @@
 
 #include "analytics/bridges/orvo_tools.h"
 #include "analytics/bridges/wm_data_agent_sdk.h"
+#include "analytics/events/commerce_ovk.h"
 #include "analytics/events/progress_ovk.h"
 #include "analytics/native/native_plugin.h"
 #include "analytics/ports.h"
@@ -69,6 +70,13 @@ class Videos final : public LevelAdsPort, public RewardedVideoPort {
       if (watched && onComplete) onComplete();
       if (!watched && onFail) onFail();
     });
+  }
+  void TrackVideoEvent(std::string_view placement, std::string_view status) override {
+    VideoOvk event;
+    event.event_page = std::string(placement);
+    event.ads_platform = VideoAd::Ins() ? VideoAd::Ins()->NetworkName : std::string();
+    event.ads_status = std::string(status);
+    WmDataAgentSDK::Track(event);
   }
   std::vector<std::string> RestrictedPlacements() override {
     std::vector<std::string> placements;

@@ -168,7 +168,7 @@ UIShopItemPack& Tile(Node& parent, ShopDialog& shop, ShopTypeEnum section, const
   group.Host().Add<engine::LayoutElement>().ignoreLayout = true;
   Node& gold = kit::Row(middle, 10);
   gold.SetName("gold");
-  kit::Icon(gold, "coin", spec.look == Look::Coins ? 76 : 56);
+  if (spec.look == Look::Pack) kit::Icon(gold, "coin", 56);
   group.goldText = &kit::Text(kit::Spacer(gold, {220, spec.look == Look::Coins ? 86.0f : 60.0f}), "0",
                               {.size = spec.look == Look::Coins ? 70.0f : 48.0f,
                                .color = kit::ColorsOf(kit::Tone::Orange).lip,
