@@ -7,11 +7,11 @@
 #include "engine/canvas/scroll_rect.h"
 #include "platform/purchase/shop_json.h"
 #include "shop/shop_dialog.h"
-#include "shop_fixture.h"
 #include "shop/shop_item_parts.h"
 #include "shop/shop_page.h"
 #include "shop/ui_shop_item_bar.h"
 #include "shop/ui_shop_item_pack.h"
+#include "shop_fixture.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/states/game_object_state.h"
 
@@ -166,7 +166,9 @@ TEST_F(ShopTest, AVideoPackShowsWhetherItCanBeWatched) {
     ObjectState state;
     int purchased;
   };
-  auto counter = [](ShopJson& row) { return RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(row.GetID(), true); };
+  auto counter = [](ShopJson& row) {
+    return RecordMgr::Ins()->dailyCountRecords->GetDailyCountData(row.GetID(), true);
+  };
   ShopJson* ten = ShopJson::GetShopJson("10");
   const std::vector<Case> cases{{ten, "free coins", ObjectState::AD, 0},
                                 {&daily, "daily row at its maximum", ObjectState::Close, 1},
