@@ -59,8 +59,8 @@ void BuildSDKSimulationDialog(engine::Node& root) {
   auto [dialog, logic, body] =
       DialogWindow<SDKSimulationDialog>(root, {.title = "tx0520", .size = {880, 0}, .frame = kit::Tone::Purple});
   kit::Icon(body, "clapper_board", kit::Size::Medium);
-  logic.textMesh = &kit::Text(body, "", {.size = 50, .color = kit::kInk, .wrap = true, .box = {780, 130}});
-  kit::Text(body, "tx0522", {.size = 38, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {780, 110}});
+  logic.textMesh = &kit::Text(kit::Spacer(body, {780, 130}), "", {.size = 50, .color = kit::kInk, .wrap = true});
+  kit::Text(kit::Spacer(body, {780, 110}), "tx0522", {.size = 38, .bold = false, .color = kit::kInkSoft, .wrap = true});
   kit::Button(
       body, "ok",
       {.label = "tx0521", .size = {480, 150}, .onClick = kit::Bind(logic, &SDKSimulationDialog::OnButtonClick)});

@@ -93,7 +93,7 @@ void BuildBuyNoADDialog(Node& root) {
       DialogWindow<UIBuyNoADDialog>(root, {.title = "tx0513", .size = {900, 0}, .frame = kit::Tone::Blue});
   logic.sku7D = NoAd7DaySettings::Of(root.GetWorld()).sku;
   kit::Icon(body, "no_entry", kit::Size::Large);
-  kit::Text(body, "tx0514", {.size = 44, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {780, 120}});
+  kit::Text(kit::Spacer(body, {780, 120}), "tx0514", {.size = 44, .bold = false, .color = kit::kInkSoft, .wrap = true});
   auto& states = root.Add<GameObjectState>();
   logic.objectState = &states;
 
@@ -122,7 +122,7 @@ void BuildBuyNoADDialog(Node& root) {
   states.objectMarks.push_back({ObjectState::NoAD, {&running}, {&offer}});
   states.SetState(ObjectState::AD);
 
-  Node& forever = kit::Row(body, 24);
+  Node& forever = kit::Row(kit::Spacer(body, {800, 170}), 24);
   kit::Caption(forever, "tx0516", {260, 70}, 50, kit::kInk);
   UIButton& ok = kit::Button(forever, "ok",
                              {.label = "$ 3.99",
