@@ -229,7 +229,8 @@ void GrantTaughtBoosters(int level) {
 
 void BuildHudView(Node& root, GameHud& hud) {
   Node& canvasNode = root.AddChild("HUD");
-  canvasNode.Add<engine::Canvas>().sortOrder = 10;
+  // Above the scene's own canvas, below every dialog.
+  canvasNode.Add<engine::Canvas>().sortOrder = 5;
 
   Node& stars = kit::Pill(canvasNode, "stars", {.icon = "star", .text = "0", .width = 250});
   stars.SetAnchors({0, 1}, {0, 1});
