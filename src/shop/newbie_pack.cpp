@@ -2,7 +2,7 @@
 
 #include "data/records/record_env.h"
 #include "platform/purchase/shop_json.h"
-#include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "shop/ui_shop_item_pack.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
 
@@ -26,21 +26,13 @@ void NewbiePackDialog::UpdateUI() {
 }
 
 void NewbiePackDialog::OnClickBuyButton() {
-  if (!shopJson || !shopJson->IsBuyEnable()) return;
-  engine::Ref<NewbiePackDialog> self(this);
-  shopJson->StartPurchase(
-      [self] {
-        if (self) self->OnShopItemPurchaseComplete();
-      },
-      true);
+  if (shopJson && shopJson->IsBuyEnable()) BuyShopRow(*shopJson, *this);
 }
 
 void NewbiePackDialog::OnShopItemPurchaseComplete() {
   if (!shopJson) return;
-  shopJson->FinishPurchase();
-  const auto rewards = shopJson->tol;
   CloseDialog();
-  PrizeDialogMultiple::Open(rewards, false, nullptr);
+  ShowShopRowGranted(*shopJson);
 }
 
 void NewbiePackMainSceneIcon::OnIconStart() {

@@ -9,6 +9,7 @@
 #include "platform/purchase/pay_logic.h"
 #include "platform/purchase/purchase_sdk.h"
 #include "platform/purchase/shop_json.h"
+#include "shop/ui_shop_item_pack.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/states/game_object_state.h"
@@ -76,23 +77,14 @@ void UIBuyNoADDialog::UpdateUI() {
 }
 
 void UIBuyNoADDialog::OnClickBuyButton() {
-  ShopJson* row = GetShopJson();
-  if (!row || !row->IsBuyEnable()) return;
-  engine::Ref<UIBuyNoADDialog> self(this);
-  row->StartPurchase(
-      [self] {
-        if (self) self->OnShopItemPurchaseComplete();
-      },
-      true);
+  if (ShopJson* row = GetShopJson(); row && row->IsBuyEnable()) BuyShopRow(*row, *this);
 }
 
 void UIBuyNoADDialog::OnShopItemPurchaseComplete() {
   ShopJson* row = GetShopJson();
   if (!row) return;
-  row->FinishPurchase();
-  const auto rewards = row->tol;
   CloseDialog();
-  PrizeDialogMultiple::Open(rewards, false, nullptr);
+  ShowShopRowGranted(*row);
 }
 
 void UIBuyNoADDialog::On7DayButtonClick() {

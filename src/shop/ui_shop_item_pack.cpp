@@ -84,20 +84,17 @@ void UIShopItemPack::OnBuyClick() {
       return;
     }
   }
-  engine::Ref<UIShopItemPack> self(this);
-  row->StartPurchase(
-      [self] {
-        if (self) self->OnShopItemPurchaseComplete();
-      },
-      true);
+  BuyShopRow(*row, *this);
 }
 
 void UIShopItemPack::OnShopItemPurchaseComplete() {
-  ShopJson* row = GetShopJson();
-  if (!row) return;
-  row->FinishPurchase();
-  PrizeDialogMultiple::Open(row->tol, false, nullptr);
+  if (ShopJson* row = GetShopJson()) ShowShopRowGranted(*row);
   UpdateUI();
+}
+
+void ShowShopRowGranted(ShopJson& row) {
+  row.FinishPurchase();
+  PrizeDialogMultiple::Open(row.tol, false, nullptr);
 }
 
 }  // namespace larder

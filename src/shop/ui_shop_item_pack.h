@@ -54,4 +54,27 @@ class UIShopItemPack : public engine::Component {
   void OnStart() override;
 };
 
+// Buys `row` through the store or a video; the row grants first, then `owner` (while it lives) hears
+// OnShopItemPurchaseComplete.
+template <class T>
+void BuyShopRow(ShopJson& row, T& owner);
+// Ends a purchase on screen: the row's finish and the pop-up that shows what it granted.
+void ShowShopRowGranted(ShopJson& row);
+
+}  // namespace larder
+
+#include "platform/purchase/shop_json.h"
+
+namespace larder {
+
+template <class T>
+void BuyShopRow(ShopJson& row, T& owner) {
+  engine::Ref<T> self(&owner);
+  row.StartPurchase(
+      [self] {
+        if (self) self->OnShopItemPurchaseComplete();
+      },
+      true);
+}
+
 }  // namespace larder
