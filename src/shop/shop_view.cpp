@@ -264,6 +264,15 @@ ShopPage BuildList(Node& host, ShopDialog& shop) {
   list.scroll.onValueChanged = [arrowRef](glm::vec2 position) {
     if (arrowRef) arrowRef->OnScrollChanged(position.y);
   };
+  // While free coins can be watched, the tab's red point speaks for them and the arrow keeps quiet.
+  if (videoCoins) {
+    videoCoins->OnIsBuyEnabledEvent.AddListener([arrowRef] {
+      if (arrowRef) arrowRef->SetADGoldRedPoint(true);
+    });
+    videoCoins->OnIsPurchasedEvent.AddListener([arrowRef] {
+      if (arrowRef) arrowRef->SetADGoldRedPoint(false);
+    });
+  }
   return {shop, arrow, videoCoins};
 }
 

@@ -28,6 +28,7 @@ class ShopFixture : public ::testing::Test {
     std::vector<DialogTemplate> dialogs = ShopDialogs();
     dialogs.push_back(PrizeDialogMultipleTemplate());
     dialogs.push_back(SDKSimulationDialogTemplate());
+    dialogs.insert(dialogs.end(), extraDialogs.begin(), extraDialogs.end());
     app = std::make_unique<UiApp>(
         UiAppOptions{.dataDir = folder.Path(), .dialogs = dialogs, .platform = true, .startSeconds = start});
     app->Seconds(0.5f);
@@ -52,6 +53,7 @@ class ShopFixture : public ::testing::Test {
 
   // 2026-01-05 10:00:00 as the manual clock counts it.
   double start = 0;
+  std::vector<DialogTemplate> extraDialogs;
   TempFolder folder;
   std::unique_ptr<UiApp> app;
 };

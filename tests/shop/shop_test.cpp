@@ -12,6 +12,8 @@
 #include "shop/ui_shop_item_bar.h"
 #include "shop/ui_shop_item_pack.h"
 #include "shop_fixture.h"
+#include "ui/dialogs/ui_dialog.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/states/game_object_state.h"
 
@@ -141,6 +143,8 @@ TEST_F(ShopTest, TheTimeLimitedTextCountsDaysAndHours) {
 TEST_F(ShopTest, TheArrowShowsOnceAtTheTopAndNeverWithTheRedPoint) {
   ShopArrow& arrow = Page().arrow;
   engine::Node& shown = *arrow.arrow;
+  EXPECT_TRUE(arrow.hasADRedPoint) << "free coins can be watched";
+  arrow.SetADGoldRedPoint(false);
   arrow.OnScrollChanged(0.99f);
   EXPECT_TRUE(shown.ActiveSelf());
   arrow.OnScrollChanged(0.5f);
@@ -239,6 +243,25 @@ TEST_F(ShopTest, TheDialogOpensAtItsSectionWithItsCloseButton) {
   app->Seconds(0.5f);
   EXPECT_EQ(Coins(), 500);
   EXPECT_FALSE(ShopDialog::isShowCloseDialog) << "the flag is taken by the dialog that opened";
+}
+
+TEST_F(ShopTest, APassPackOpensThePassDialogWhereThereIsOne) {
+  Page();
+  Tile("1")->OnBuyClick();
+  app->Seconds(0.3f);
+  EXPECT_TRUE(Store().SheetOpen()) << "without the pass dialog the tile sells the pass itself";
+  Store().AnswerSheet(LocalStore::Answer::Cancel);
+  page.reset();
+  extraDialogs = {{"0015 PassDetailDialog", [](engine::Node& root) {
+                     root.Stretch();
+                     root.Add<UIDialog>();
+                     root.Add<UIDialogAdapter>();
+                   }}};
+  Start();
+  Tile("1")->OnBuyClick();
+  app->Seconds(0.3f);
+  EXPECT_FALSE(Store().SheetOpen());
+  EXPECT_EQ(UIDialogMgr::Ins()->OpenNicknames(), std::vector<std::string>{"0015"});
 }
 
 }  // namespace
