@@ -279,6 +279,10 @@ ShopPage BuildList(Node& host, ShopDialog& shop) {
 void BuildShopDialog(Node& root) {
   auto [dialog, logic, body] = DialogWindow<ShopDialog>(root, {.title = "tx0500", .size = {1000, 1660}});
   logic.closeButton = body.Parent()->Find("close");
+  // The window grows with taller screens, so that they show more of the list.
+  Node& window = *body.Parent();
+  window.SetAnchors({0.5f, 0}, {0.5f, 1});
+  window.SetSizeDelta({1000, -260});
   Node& holder = body.AddUiChild("page");
   holder.Add<engine::LayoutElement>().ignoreLayout = true;
   holder.Stretch(0, 8, 0, 8);
