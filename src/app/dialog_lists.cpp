@@ -1,20 +1,33 @@
 #include "app/dialog_lists.h"
 
+#include "devtools/sdk_simulation_dialog.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
+#include "shop/shop_dialogs.h"
 #include "ui/ui_dialogs.h"
 
 namespace larder {
 
+namespace {
+
+// The shop and the simulation dialog serve every scene where something is sold or a video plays.
+std::vector<DialogTemplate> WithShop(std::vector<DialogTemplate> list) {
+  for (DialogTemplate& t : ShopDialogs()) list.push_back(std::move(t));
+  list.push_back(SDKSimulationDialogTemplate());
+  return list;
+}
+
+}  // namespace
+
 std::vector<DialogTemplate> MainSceneDialogs() {
-  return {SettingDialogTemplate(),       LanguageDialogTemplate(),    SetUserNameDialogTemplate(),
-          PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-          BuyPropDialogTemplate()};
+  return WithShop({SettingDialogTemplate(), LanguageDialogTemplate(), SetUserNameDialogTemplate(),
+                   PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                   BuyPropDialogTemplate()});
 }
 
 std::vector<DialogTemplate> GameSceneDialogs() {
-  return {PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(), BuyPropDialogTemplate(),
-          UnlockItemDialogTemplate()};
+  return WithShop({PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                   BuyPropDialogTemplate(), UnlockItemDialogTemplate()});
 }
 
 }  // namespace larder

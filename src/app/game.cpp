@@ -14,6 +14,7 @@
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "app/scenes/shop_sample.h"
 #include "data/data_managers.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
@@ -94,6 +95,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
+  world.RegisterScene("ShopSample", [managers](engine::Node& root) { BuildShopSample(root, managers); });
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

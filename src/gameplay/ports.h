@@ -81,6 +81,8 @@ class LevelAdsPort {
   // `done` is told whether the video was watched to its end.
   virtual void ShowVideo(std::string_view placement, std::function<void(bool)> done) = 0;
   virtual std::vector<std::string> RestrictedPlacements() = 0;
+  // An "ads_video" event of the level's own ("show_button" for a placed lock, "click_ad" for a tap on one).
+  virtual void TrackVideoEvent(std::string_view /*placement*/, std::string_view /*status*/) {}
 };
 
 struct GameplayPorts {

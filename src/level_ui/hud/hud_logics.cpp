@@ -213,7 +213,7 @@ void UIGameCollectItemLogic::OnLogicStart() {
 void UINoAdLogic::OnLogicStart() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) {
-    if (noADItem) noADItem->SetActive(false);
+    if (noADItem) noADItem->Host().SetActive(false);
     return;
   }
   engine::Ref<UINoAdLogic> self(this);
@@ -233,11 +233,11 @@ void UINoAdLogic::Refresh() {
   // The tile opens the no-ads offer; a scene without that dialog shows no tile.
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
   if (shown && !(dialogs && dialogs->GetDialogByNickName("9900"))) shown = false;
-  noADItem->SetActive(shown);
+  noADItem->UpdateUI(shown);
 }
 
 void UINoAdLogic::HideNoAd() {
-  if (noADItem) noADItem->SetActive(false);
+  if (noADItem) noADItem->Host().SetActive(false);
 }
 
 }  // namespace larder

@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "gameplay/level/game_running_data.h"
+#include "shop/no_ad_offer.h"
 
 namespace engine {
 class Label;
@@ -133,7 +134,7 @@ class UIGameCollectItemLogic : public UILogic {
 class UINoAdLogic : public UILogic {
  public:
   // The no-ads tile; hidden where it must not show.
-  engine::Ref<engine::Node> noADItem;
+  engine::Ref<UINoADItem> noADItem;
   void OnLogicStart() override;
   void Refresh();
   void HideNoAd();

@@ -112,13 +112,12 @@ void CollectSlot(Node& canvas, LevelHud& hud, UILogicManager& logics) {
 
 void NoAdTile(Node& canvas, LevelHud& hud, UILogicManager& logics) {
   UIGameManager& manager = *hud.manager;
-  UIButton& tile = kit::IconButton(canvas, "noads", "no_entry", kit::Tone::Orange, 110,
-                                   kit::Bind(manager, &UIGameManager::OnClickNoAdButton));
+  UINoADItem& tile = BuildNoADItem(canvas, kit::Bind(manager, &UIGameManager::OnClickNoAdButton));
   tile.Host().SetAnchors({1, 1}, {1, 1});
   tile.Host().SetPivot({1, 1});
   tile.Host().SetAnchoredPosition({-30, -178});
   auto& logic = canvas.Add<UINoAdLogic>();
-  logic.noADItem = &tile.Host();
+  logic.noADItem = &tile;
   logics.logics.emplace_back(&logic);
   hud.noAdLogic = &logic;
 }

@@ -26,8 +26,9 @@
 #include "ui/kit/palette.h"
 
 namespace engine {
+class ScrollRect;
 class TextInput;
-}
+}  // namespace engine
 
 namespace larder {
 class UITexts;
@@ -124,6 +125,13 @@ Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing = {24, 2
 // The pantry behind the home and loading screens: a striped wall over a wooden floor that takes the lower
 // `floorShare` of the parent.
 Node& Room(Node& parent, float floorShare = 0.32f);
+// A vertical list that scrolls, filling the parent: the viewport clips and catches drags, its content (named
+// "content") stacks the children top to bottom, centred, and grows with them.
+struct ScrollParts {
+  engine::ScrollRect& scroll;
+  Node& content;
+};
+ScrollParts ScrollList(Node& parent, const std::string& name, float spacing = 24, float padding = 24);
 // A fixed-size empty slot in a layout.
 Node& Spacer(Node& parent, glm::vec2 size);
 // Fills the parent with the dim colour that sits behind dialogs (`dark`: the deeper one of chest dialogs).

@@ -1,6 +1,7 @@
 // Windows, panels, layout containers, icons and badges of the kit.
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -97,6 +98,27 @@ Node& Room(Node& parent, float floorShare) {
   floorNode.SetSizeDelta({0, 0});
   floorNode.Add<engine::Shape>(floor);
   return room;
+}
+
+ScrollParts ScrollList(Node& parent, const std::string& name, float spacing, float padding) {
+  Node& view = parent.AddUiChild(name);
+  view.Stretch();
+  // An invisible face, so that a drag anywhere over the list reaches the scroll view.
+  view.Add<engine::Shape>(engine::ShapeStyle::Flat(Color{1, 1, 1, 0}));
+  view.Add<engine::RectMask>();
+  auto& scroll = view.Add<engine::ScrollRect>();
+  Node& content = view.AddUiChild("content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 0});
+  auto& column = content.Add<engine::VerticalLayout>();
+  column.spacing = spacing;
+  column.SetPadding(padding);
+  column.childAlignment = engine::Alignment::UpperCenter;
+  column.controlChildWidth = column.controlChildHeight = false;
+  content.Add<engine::ContentSizeFitter>().fitHeight = true;
+  scroll.content = &content;
+  return {scroll, content};
 }
 
 Node& Spacer(Node& parent, glm::vec2 size) { return Sized(parent, "spacer", size); }
