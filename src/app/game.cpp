@@ -15,6 +15,7 @@
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
 #include "data/data_managers.h"
+#include "devtools/bot/automation_scene.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
@@ -94,6 +95,20 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
+  if (options.bot.x > 0) {
+    // The bot keeps its records apart from the player's.
+    const std::string botFolder = app.Data().Path() + "/automation";
+    AutomationSettings bot{.firstLevel = options.bot.x,
+                           .lastLevel = options.bot.y,
+                           .runs = options.botRuns,
+                           .outputFolder = options.botOutput.empty() ? botFolder : options.botOutput,
+                           .headless = options.headless,
+                           .managers = GameManagers(TableFolder(app.Config()), botFolder)};
+    world.RegisterScene(std::string(kAutomationTestScene),
+                        [bot](engine::Node& root) { BuildAutomationScene(root, bot); });
+    DefaultSceneConfig::Install(world);
+    return std::string(kAutomationTestScene);
+  }
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);
