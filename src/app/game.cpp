@@ -16,6 +16,7 @@
 #include "app/scenes/loading_scenes.h"
 #include "data/data_managers.h"
 #include "devtools/bot/automation_scene.h"
+#include "devtools/devtools.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
@@ -78,6 +79,9 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   for (NamedTemplate& t : GameManagers(TableFolder(app.Config()), app.Data().Path())) {
     managers.push_back(std::move(t));
     if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
+  }
+  for (NamedTemplate& t : DevtoolsManagerTemplates({.debug = options.debug, .version = LARDER_VERSION})) {
+    managers.push_back(std::move(t));
   }
   ConnectPorts(world, options);
   world.RegisterScene(std::string(kMainLoadingScene),

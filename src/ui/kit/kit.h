@@ -124,6 +124,9 @@ Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing = {24, 2
 // The pantry behind the home and loading screens: a striped wall over a wooden floor that takes the lower
 // `floorShare` of the parent.
 Node& Room(Node& parent, float floorShare = 0.32f);
+// A scrolling list of a size (a ScrollRect over a clipped viewport named `name`, the given colour behind it):
+// returns the content, which stacks its children top to bottom with `spacing` and grows with them.
+Node& ScrollList(Node& parent, const std::string& name, glm::vec2 size, Color background, float spacing = 12);
 // A fixed-size empty slot in a layout.
 Node& Spacer(Node& parent, glm::vec2 size);
 // Fills the parent with the dim colour that sits behind dialogs (`dark`: the deeper one of chest dialogs).

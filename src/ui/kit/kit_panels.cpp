@@ -1,6 +1,7 @@
 // Windows, panels, layout containers, icons and badges of the kit.
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
@@ -97,6 +98,25 @@ Node& Room(Node& parent, float floorShare) {
   floorNode.SetSizeDelta({0, 0});
   floorNode.Add<engine::Shape>(floor);
   return room;
+}
+
+Node& ScrollList(Node& parent, const std::string& name, glm::vec2 size, Color background, float spacing) {
+  Node& view = Sized(parent, name, size);
+  // The backdrop catches the drags that scroll the list.
+  view.Add<engine::Shape>(engine::ShapeStyle::Flat(background, 24));
+  view.Add<engine::RectMask>();
+  Node& content = view.AddUiChild("content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 0});
+  auto& column = content.Add<engine::VerticalLayout>();
+  column.SetPadding(12);
+  column.spacing = spacing;
+  column.controlChildWidth = column.forceExpandWidth = true;
+  column.controlChildHeight = false;
+  content.Add<engine::ContentSizeFitter>().fitHeight = true;
+  view.Add<engine::ScrollRect>().content = &content;
+  return content;
 }
 
 Node& Spacer(Node& parent, glm::vec2 size) { return Sized(parent, "spacer", size); }
