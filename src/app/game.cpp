@@ -52,7 +52,9 @@ std::string FindAssetsDir() {
 
 engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   engine::AppConfig config;
-  config.dataDir = options.dataDir;
+  // The bot keeps a data folder of its own inside the player's: its records, preferences and log never touch
+  // the player's.
+  config.dataDir = options.bot.x > 0 ? options.dataDir + "/automation" : options.dataDir;
   // LARDER_ASSETS points a development build at another asset folder.
   const char* override = std::getenv("LARDER_ASSETS");
   config.assetsDir = override && *override ? override : FindAssetsDir();
@@ -75,12 +77,13 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   // The process-wide managers, created once in this order by the main loading scene: the tables and records,
   // then the platform (which reads them), then the rest.
-  std::vector<NamedTemplate> managers;
+  const DevtoolsSettings devtools{.debug = options.debug, .version = LARDER_VERSION};
+  std::vector<NamedTemplate> managers = DevtoolsFirstTemplates(devtools);
   for (NamedTemplate& t : GameManagers(TableFolder(app.Config()), app.Data().Path())) {
     managers.push_back(std::move(t));
     if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
   }
-  for (NamedTemplate& t : DevtoolsManagerTemplates({.debug = options.debug, .version = LARDER_VERSION})) {
+  for (NamedTemplate& t : DevtoolsManagerTemplates(devtools)) {
     managers.push_back(std::move(t));
   }
   ConnectPorts(world, options);
@@ -100,8 +103,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   if (options.bot.x > 0) {
-    // The bot keeps its records apart from the player's.
-    const std::string botFolder = app.Data().Path() + "/automation";
+    const std::string botFolder = app.Data().Path();
     AutomationSettings bot{.firstLevel = options.bot.x,
                            .lastLevel = options.bot.y,
                            .runs = options.botRuns,

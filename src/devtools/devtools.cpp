@@ -12,12 +12,16 @@ DialogTemplate DebugDialogTemplate() { return {"9000 DebugDialog", BuildDebugDia
 
 DialogTemplate GameLogDialogTemplate() { return {"9002 GameLogDialog", BuildGameLogDialog}; }
 
+std::vector<NamedTemplate> DevtoolsFirstTemplates(const DevtoolsSettings& settings) {
+  if (!settings.debug) return {};
+  return {{"GameLogSerivce", BuildGameLogSerivce}};
+}
+
 std::vector<NamedTemplate> DevtoolsManagerTemplates(const DevtoolsSettings& settings) {
   std::vector<NamedTemplate> out{{"PackageTools", [version = settings.version](engine::Node& n) {
                                     n.Add<PackageTools>().versionString = version;
                                   }}};
   if (!settings.debug) return out;
-  out.push_back({"GameLogSerivce", BuildGameLogSerivce});
   out.push_back({"GameDebugCanvas", [](engine::Node& n) { BuildGameDebugCanvas(n, true); }});
   out.push_back({"DebugMgrUI", [](engine::Node& n) { n.Add<DebugMgrUI>().debugMode = true; }});
   out.push_back({"DebugTools", [](engine::Node& n) { n.Add<DebugTools>(); }});

@@ -18,6 +18,9 @@ struct DevtoolsSettings {
   bool debug = false;
   std::string version;
 };
+// The log capture, first of all managers so that it hears every start-up line (debug mode only).
+std::vector<NamedTemplate> DevtoolsFirstTemplates(const DevtoolsSettings& settings);
+// The rest, after the game's managers.
 std::vector<NamedTemplate> DevtoolsManagerTemplates(const DevtoolsSettings& settings);
 
 }  // namespace larder
