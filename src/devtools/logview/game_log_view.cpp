@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Node;
 
-constexpr Color kSheet{0.1f, 0.06f, 0.04f, 0.9f};
+constexpr Color kSheet{0.1f, 0.06f, 0.04f, 0.97f};
 constexpr Color kRowFill{1, 1, 1, 0.08f};
 
 engine::Label& RowLabel(Node& parent, const char* name, float size, Color color) {
