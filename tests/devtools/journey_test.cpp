@@ -123,7 +123,7 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
   ASSERT_EQ(opened["dialogs"], nlohmann::json::array({"9000"}));
   EXPECT_TRUE(Offers(opened, "AddCash"));
   EXPECT_EQ(Containing(replies[8], "1500"), 1);
-  EXPECT_EQ(Containing(replies[16], "1500"), 0);
+  EXPECT_EQ(Containing(replies.back(), "1500"), 0);
   // "x7" reads 7, below the least of 100 stars; "12" boosters of each kind.
   EXPECT_EQ(Record("StarRecords")["starCount"], 100);
   int hammers = 0;
@@ -135,8 +135,9 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
   // A field without a number plays the first level.
   const auto level = Drive(
       "wait 1\nkey back\nwait 1\ntap tab_levels\nwait 0.5\ntap input\ntype abc\ntap JumpToLv\n"
-      "until scene GameScene\nwait 1\nstate\n",
+      "until scene GameScene\nwait 3\nstate\n",
       {"--scene", "DialogSample", "--debug"});
+  ASSERT_TRUE(level.back().contains("board")) << level.back().dump();
   EXPECT_EQ(level.back()["board"]["level"], 1);
 }
 
