@@ -1,5 +1,6 @@
 #include "app/dialog_lists.h"
 
+#include "devtools/devtools.h"
 #include "devtools/sdk_simulation_dialog.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
@@ -22,12 +23,13 @@ std::vector<DialogTemplate> WithShop(std::vector<DialogTemplate> list) {
 std::vector<DialogTemplate> MainSceneDialogs() {
   return WithShop({SettingDialogTemplate(), LanguageDialogTemplate(), SetUserNameDialogTemplate(),
                    PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-                   BuyPropDialogTemplate()});
+                   BuyPropDialogTemplate(), DebugDialogTemplate(), GameLogDialogTemplate()});
 }
 
 std::vector<DialogTemplate> GameSceneDialogs() {
   return WithShop({PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-                   BuyPropDialogTemplate(), UnlockItemDialogTemplate()});
+                   BuyPropDialogTemplate(), UnlockItemDialogTemplate(), DebugDialogTemplate(),
+                   GameLogDialogTemplate()});
 }
 
 }  // namespace larder

@@ -228,7 +228,7 @@ class TileDetails final : public engine::Component {
 ShopPage BuildList(Node& host, ShopDialog& shop) {
   auto& sprites = host.Add<ItemSprites>();
   sprites.itemSprites = GameItemSprites();
-  kit::ScrollParts list = kit::ScrollList(host, "list", 26, 30);
+  kit::ScrollParts list = kit::ScrollList(host, "list", {.spacing = 26, .padding = 30});
   shop.scrollRect = &list.scroll;
   UIShopPurchaseButton* videoCoins = nullptr;
   for (const SectionSpec& spec : Sections()) {

@@ -100,11 +100,10 @@ Node& Room(Node& parent, float floorShare) {
   return room;
 }
 
-ScrollParts ScrollList(Node& parent, const std::string& name, float spacing, float padding) {
-  Node& view = parent.AddUiChild(name);
-  view.Stretch();
-  // An invisible face, so that a drag anywhere over the list reaches the scroll view.
-  view.Add<engine::Shape>(engine::ShapeStyle::Flat(Color{1, 1, 1, 0}));
+ScrollParts ScrollList(Node& parent, const std::string& name, const ScrollListStyle& style) {
+  Node& view = style.size == glm::vec2{0, 0} ? parent.AddUiChild(name) : Sized(parent, name, style.size);
+  if (style.size == glm::vec2{0, 0}) view.Stretch();
+  view.Add<engine::Shape>(engine::ShapeStyle::Flat(style.face.value_or(Color{1, 1, 1, 0}), style.radius));
   view.Add<engine::RectMask>();
   auto& scroll = view.Add<engine::ScrollRect>();
   Node& content = view.AddUiChild("content");
@@ -112,10 +111,11 @@ ScrollParts ScrollList(Node& parent, const std::string& name, float spacing, flo
   content.SetPivot({0.5f, 1});
   content.SetSizeDelta({0, 0});
   auto& column = content.Add<engine::VerticalLayout>();
-  column.spacing = spacing;
-  column.SetPadding(padding);
+  column.spacing = style.spacing;
+  column.SetPadding(style.padding);
   column.childAlignment = engine::Alignment::UpperCenter;
-  column.controlChildWidth = column.controlChildHeight = false;
+  column.controlChildWidth = column.forceExpandWidth = style.stretchRows;
+  column.controlChildHeight = false;
   content.Add<engine::ContentSizeFitter>().fitHeight = true;
   scroll.content = &content;
   return {scroll, content};
