@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/dialog_lists.h"
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/tool_json.h"
 #include "data/records/economy/life_records.h"
@@ -26,7 +27,10 @@
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_scene.h"
 #include "gameplay/ports.h"
+#include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/pause/pause_dialog.h"
 #include "ui/kit/kit.h"
+#include "ui/scene_ui.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -51,18 +55,16 @@ glm::vec3 CanvasToWorld(engine::World& world, glm::vec2 canvas) {
   return p;
 }
 
-// The level HUD and, until the level-flow dialogs come, the panels that end a level.
-class GameHud : public engine::Component, public LevelHudPort, public LevelFlowPort {
+// The level HUD.
+class GameHud : public engine::Component, public LevelHudPort {
  public:
   Ref<engine::Label> timeLabel, levelLabel, starLabel, comboLabel, collectLabel, hintLabel;
-  Ref<Node> comboBar, starPill, clockCard, collectSlot, hintPanel, endPanel, pausePanel, x2Badge;
-  Ref<engine::Label> endTitle, endLine;
+  Ref<Node> comboBar, starPill, clockCard, collectSlot, hintPanel, x2Badge;
   std::vector<std::pair<std::string, Ref<Node>>> boosterButtons;
   // What the ports hold weakly: it goes with this component, and the ports then read as unconnected.
   std::shared_ptr<GameHud> portHandle;
   int shownSeconds = -1;
   int shownStars = -1;
-  bool won = false;
 
   // LevelHudPort
   void OnLevelStart(GameRunningData& /*running*/) override {}
@@ -93,24 +95,9 @@ class GameHud : public engine::Component, public LevelHudPort, public LevelFlowP
   }
   bool IsEffectPlaying() override { return BoardEffects::Ins() && BoardEffects::Ins()->IsBusy(); }
 
-  // LevelFlowPort
-  bool HasDialogs() override {
-    return (endPanel && endPanel->ActiveSelf()) || (pausePanel && pausePanel->ActiveSelf());
-  }
-  void CloseAllDialogs() override {
-    if (pausePanel) pausePanel->SetActive(false);
-  }
-  void OpenFailTip(FailReason reason) override;
-  void OpenSuccessEffect() override;
-  void OpenBuyProp(std::string /*toolId*/, std::function<void()> /*onComplete*/) override {}
-
   void OnBooster(const std::string& id);
-  void OnEndOk();
   void OnPausePress() {
-    if (pausePanel && !HasDialogs()) pausePanel->SetActive(true);
-  }
-  void OnResume() {
-    if (pausePanel) pausePanel->SetActive(false);
+    if (!GameplayPorts::Of(GetWorld()).HasDialogs()) PauseDialog::Open();
   }
 
  protected:
@@ -171,36 +158,8 @@ void GameHud::PlayBoosterHint(std::string_view toolId) {
 
 void GameHud::OnBooster(const std::string& id) {
   GameRunningData* r = GameRunningData::Ins();
-  if (!r || UIGameItemLogic::UsingItem() || IsEffectPlaying() || HasDialogs()) return;
+  if (!r || UIGameItemLogic::UsingItem() || IsEffectPlaying() || GameplayPorts::Of(GetWorld()).HasDialogs()) return;
   r->CallUseGameToolItem(id, true);
-}
-
-void GameHud::OpenFailTip(FailReason reason) {
-  if (!endPanel) return;
-  won = false;
-  if (endTitle) endTitle->SetText(reason == FailReason::TimeOver ? "Time's up!" : "Out of space!");
-  if (endLine) {
-    endLine->SetText(reason == FailReason::NoDestroyItem ? "No more crates can be cleared." : "Try the level again.");
-  }
-  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Retry");
-  endPanel->SetActive(true);
-}
-
-void GameHud::OpenSuccessEffect() {
-  if (!endPanel) return;
-  won = true;
-  if (endTitle) endTitle->SetText("Level complete!");
-  GameRunningData* r = GameRunningData::Ins();
-  if (endLine) endLine->SetText(fmt::format("You earned {} stars.", r ? r->starRealCount : 0));
-  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Next");
-  endPanel->SetActive(true);
-}
-
-void GameHud::OnEndOk() {
-  if (!won) {
-    if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
-  }
-  LoadSceneLogic::ForceGoToNextScene(GetWorld(), kGameScene);
 }
 
 // Boosters are taught by the level's tutorial, which grants the first two; until it exists the level does it.
@@ -217,7 +176,8 @@ void GrantTaughtBoosters(int level) {
 
 void BuildHudView(Node& root, GameHud& hud) {
   Node& canvasNode = root.AddChild("HUD");
-  canvasNode.Add<engine::Canvas>().sortOrder = 10;
+  // Below the dialogs, whose canvases start at 10.
+  canvasNode.Add<engine::Canvas>().sortOrder = 5;
 
   Node& stars = kit::Pill(canvasNode, "stars", {.icon = "star", .text = "0", .width = 250});
   stars.SetAnchors({0, 1}, {0, 1});
@@ -310,29 +270,6 @@ void BuildHudView(Node& root, GameHud& hud) {
   hud.hintLabel = kit::Text(hint, "", {.size = 38, .color = kit::kWhite, .outline = 4, .box = {860, 80}}).Mesh();
   hint.SetActive(false);
   hud.hintPanel = &hint;
-
-  Node& end = canvasNode.AddUiChild("end");
-  kit::Dim(end);
-  Node& panel = kit::Panel(end, "panel", {820, 560});
-  Node& column = kit::Column(panel, 34);
-  Node& title = kit::Spacer(column, {760, 110});
-  hud.endTitle = kit::Title(title, "", 84, kit::ColorsOf(kit::Tone::Orange).lip).Mesh();
-  Node& line = kit::Spacer(column, {760, 80});
-  hud.endLine = kit::Text(line, "", {.size = 42, .bold = false, .color = kit::kInkSoft}).Mesh();
-  kit::Button(column, "ok", {.label = "Next", .size = {460, 150}, .onClick = kit::Bind(hud, &GameHud::OnEndOk)});
-  end.SetActive(false);
-  hud.endPanel = &end;
-
-  Node& paused = canvasNode.AddUiChild("paused");
-  kit::Dim(paused);
-  Node& pausePanel = kit::Panel(paused, "panel", {760, 460});
-  Node& pauseColumn = kit::Column(pausePanel, 40);
-  Node& pauseTitle = kit::Spacer(pauseColumn, {700, 110});
-  kit::Title(pauseTitle, "Paused", 84, kit::ColorsOf(kit::Tone::Blue).lip);
-  kit::Button(pauseColumn, "resume",
-              {.label = "Resume", .size = {440, 150}, .onClick = kit::Bind(hud, &GameHud::OnResume)});
-  paused.SetActive(false);
-  hud.pausePanel = &paused;
 }
 
 // Ties the HUD to the level once the level is built.
@@ -364,9 +301,10 @@ void BuildGameScene(Node& root) {
   hud.portHandle = std::shared_ptr<GameHud>(&hud, [](GameHud*) {});
   auto& ports = GameplayPorts::Of(world);
   ports.hud = hud.portHandle;
-  ports.flow = hud.portHandle;
   hudNode.Add<HudBinder>().hud = &hud;
   BuildHudView(root, hud);
+  AddSceneUi(root, GameSceneDialogs());
+  AddLevelFlow(root);
   BuildLevelScene(root);
   hud.RefreshBoosterButtons();
 }
