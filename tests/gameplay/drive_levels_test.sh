@@ -23,7 +23,7 @@ expect() {  # name, pattern, output
 
 for level in 2 5 16 8 7; do
   out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 3 2>&1)
-  expect "level $level won by real drags" 'Level complete!' "$out"
+  expect "level $level won by real drags" '"dialogs":\["0031"\]' "$out"
 done
 
 out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 7 state)" --seed 3 2>&1)
@@ -32,9 +32,9 @@ expect "a locked shelf in the state" '"locked":true' "$out"
 expect "slots with goods, front first" '"slots":\[{"x":' "$out"
 
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 2 time)" 2>&1)
-expect "time over after the first press" "Time's up!" "$out"
+expect "time over after the first press" '"dialogs":\["0026"\]' "$out"
 
 out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 6 stuck)" --seed 3 2>&1)
-expect "a drop-down level with no way on" 'No more crates can be cleared' "$out"
+expect "a drop-down level with no way on: the revive offer" '"dialogs":\["0025"\]' "$out"
 
 exit $fail

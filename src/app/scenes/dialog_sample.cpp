@@ -7,6 +7,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/scenes/loading_scenes.h"
+#include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
@@ -115,6 +116,9 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   });
   kit::IconButton(actions, "prize_box", "trophy", kit::Tone::Purple, 200,
                   [] { BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}, {"tol_09", 1, 0}}, {}); });
+  kit::IconButton(actions, "level_start", "hammer", kit::Tone::Blue, 200, [] { LvStartDialog::Open(); });
+  kit::IconButton(actions, "streak_detail", "lightning", kit::Tone::Orange, 200,
+                  [] { WinningStreakDetailDialog::Open(); });
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());
   if (!ports.video) {

@@ -70,6 +70,7 @@ LvPropSelItem& BoosterSlot(engine::Node& row, const std::string& toolId, kit::To
   lv.Place({0.5f, 0}, {0, 40}, {kTile - 20, 50});
   slot.lvlimitText = &kit::Text(lv, "", {.size = 38, .color = kit::kWhite, .outline = 4});
   Quiet(locked);
+  slot.lockedNode = &locked;
   for (auto* n : {&count, &plus, &ok, &time, &busy}) Quiet(*n);
   return slot;
 }
@@ -94,14 +95,14 @@ engine::Node& PreLevelTray(engine::Node& parent, std::vector<engine::Ref<LvPropS
 
 LostLine LostItemLine(engine::Node& parent, const std::string& name, const std::string& sprite) {
   LostLine line;
-  engine::Node& cell = kit::Panel(parent, name, {220, 200}, kit::kTray, 36);
+  engine::Node& cell = kit::Panel(parent, name, {220, 230}, kit::kTray, 36);
   line.node = &cell;
   engine::Node& icon = kit::Icon(cell, sprite, 110);
-  icon.SetAnchoredPosition({0, 24});
+  icon.SetAnchoredPosition({0, 36});
   line.icon = &icon;
   engine::Node& text = cell.AddUiChild("amount");
-  text.Place({0.5f, 0}, {0, 40}, {200, 60});
-  line.text = &kit::Text(text, "", {.size = 50, .color = kit::ColorsOf(kit::Tone::Red).bottom});
+  text.Place({0.5f, 0}, {0, 44}, {200, 64});
+  line.text = &kit::Text(text, "", {.size = 54, .color = kit::ColorsOf(kit::Tone::Red).bottom});
   return line;
 }
 

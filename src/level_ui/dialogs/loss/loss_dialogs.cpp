@@ -13,6 +13,7 @@
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/dialogs/flow_common.h"
+#include "level_ui/dialogs/flow_views.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "platform/conversion/adjust_firebase.h"
@@ -106,14 +107,14 @@ void RevivePanel::OnClickCancel() {
 
 // FailTipDialog
 
-std::string FailTipDialog::OfferedTool(FailReason reason) {
+FailTipDialog::Offer FailTipDialog::OfferFor(FailReason reason) {
   switch (reason) {
     case FailReason::NoSearch:
-      return "tol_09";
+      return {"tol_09", "rearrange", "tx0815", "tx0833"};
     case FailReason::NoDestroyItem:
-      return "tol_06";
+      return {"tol_06", "prop_get_magnifying_glass", "tx0816", "tx0834"};
     default:
-      return "tol_04";
+      return {"tol_04", "add_time", "tx0814", "tx0819"};
   }
 }
 
@@ -132,7 +133,7 @@ FailTipDialog* FailTipDialog::Open(engine::World& world, FailReason reason) {
   if (host) GameExtensions::StartDelayAction(*host, 0.5f, [] { PlayLevelSound(&GameSoundData::gameFailItem); });
   (void)world;
   // A locked booster cannot be offered: straight to the failure dialog, and no life is spent on this road.
-  if (!Unlocked(OfferedTool(reason))) {
+  if (!Unlocked(OfferFor(reason).toolId)) {
     FailDialog::Open();
     return nullptr;
   }
@@ -141,11 +142,17 @@ FailTipDialog* FailTipDialog::Open(engine::World& world, FailReason reason) {
 
 void FailTipDialog::OnInitParam(const UiParams& uiParams) {
   if (const auto* reason = ParamAt<FailReason>(uiParams, 0)) failreson = *reason;
-  currentPanel = failreson == FailReason::NoSearch        ? noSearchDialog
-                 : failreson == FailReason::NoDestroyItem ? buySearchDialog
-                                                          : timeUpDialog;
-  for (auto* panel : {&timeUpDialog, &noSearchDialog, &buySearchDialog}) {
-    if (*panel) (*panel)->Host().SetActive(panel->Get() == currentPanel.Get());
+  const Offer offer = OfferFor(failreson);
+  if (RevivePanel* panel = currentPanel.Get()) {
+    panel->customToolId = offer.toolId;
+    if (panel->adapter) panel->adapter->eventPage = offer.placement;
+    panel->OnBuyItemCancelAction = kit::Bind(*this, &FailTipDialog::OnClickCloseDialog);
+    panel->OnBuyItemCompleteAction = kit::Bind(*this, &FailTipDialog::OnUseItem);
+  }
+  if (offerTitle) offerTitle->SetText(Tr(offer.title));
+  if (offerLine) offerLine->SetText(Tr(offer.line));
+  if (offerIcon) {
+    if (auto* image = offerIcon->GetInChildren<engine::Image>(true)) image->SetSprite(ToolSprite(offer.toolId));
   }
 }
 
@@ -157,12 +164,7 @@ void FailTipDialog::OnInitPopButton() {
 }
 
 void FailTipDialog::OnInitUI() {
-  for (auto* panel : {&timeUpDialog, &noSearchDialog, &buySearchDialog}) {
-    RevivePanel* p = panel->Get();
-    if (!p) continue;
-    p->OnBuyItemCancelAction = kit::Bind(*this, &FailTipDialog::OnClickCloseDialog);
-    p->OnBuyItemCompleteAction = kit::Bind(*this, &FailTipDialog::OnUseItem);
-  }
+  if (currentPanel) currentPanel->UpdateUI();
 }
 
 void FailTipDialog::OnUseItem() {
@@ -217,14 +219,16 @@ void FailDialog::Open() {
   ShowInterstitialThen("screen_failed", [] { UIDialogMgr::Open<FailDialog>(kNickName); });
 }
 
-void FailDialog::OnInitParam(const UiParams& /*uiParams*/) {}
-
-void FailDialog::OnInitUI() {
+void FailDialog::OnInitParam(const UiParams& /*uiParams*/) {
+  // The video retry needs all three pre-level boosters; decided before the window is laid out.
   bool all = true;
   for (auto& slot : slots) {
     if (slot && !slot->IsUnLock()) all = false;
   }
   Show(adBtn, all);
+}
+
+void FailDialog::OnInitUI() {
   PlayLevelSound(&GameSoundData::gameFail);
   FillDailyVideoCount(todayBuyTimes.Get(), adapter ? adapter->eventPage : std::string());
 }
@@ -261,6 +265,12 @@ void FailDialog::OnAdClick() {
 
 void LostPageBase::OnInitParam(const UiParams& uiParams) {
   if (const auto* id = ParamAt<std::string>(uiParams, 0)) toolID_ = *id;
+  // Chosen before the window is first laid out, so that it fits the set shown.
+  Show(buyItemPanel, IsBuyItem());
+  Show(exitPanel, !IsBuyItem());
+  if (toolIcon && IsBuyItem()) {
+    if (auto* image = toolIcon->GetInChildren<engine::Image>(true)) image->SetSprite(ToolSprite(toolID_));
+  }
 }
 
 void LostPageBase::OnInitPopButton() {
@@ -271,8 +281,6 @@ void LostPageBase::OnInitPopButton() {
 }
 
 void LostPageBase::OnInitUI() {
-  Show(buyItemPanel, IsBuyItem());
-  Show(exitPanel, !IsBuyItem());
   if (IsBuyItem()) {
     if (adapter) adapter->eventPage = LossPageVideoPlacement(toolID_);
     const ToolJson* tool = ToolJson::Find(toolID_);

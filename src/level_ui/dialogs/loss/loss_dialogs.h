@@ -49,14 +49,22 @@ class FailTipDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0025";
 
-  // The booster each failure offers.
-  static std::string OfferedTool(FailReason reason);
   // With the offered booster locked the offer never shows: the failure dialog opens instead (no life spent).
   static FailTipDialog* Open(engine::World& world, FailReason reason);
   static bool HasUnlockTool();
 
-  engine::Ref<RevivePanel> timeUpDialog, noSearchDialog, buySearchDialog;
+  // What the offer of each failure says and sells.
+  struct Offer {
+    std::string toolId;
+    std::string placement;
+    std::string title;
+    std::string line;
+  };
+  static Offer OfferFor(FailReason reason);
+
   engine::Ref<RevivePanel> currentPanel;
+  engine::Ref<UITexts> offerTitle, offerLine;
+  engine::Ref<engine::Node> offerIcon;
   FailReason failreson = FailReason::TimeOver;
 
   void OnInitParam(const UiParams& uiParams) override;

@@ -20,25 +20,13 @@ UITexts& VideoCounter(UIButton& video) {
   return kit::Text(counter, "", {.size = 32, .color = kit::kWhite});
 }
 
-struct OfferSpec {
-  const char* name;
-  const char* tool;
-  const char* placement;
-  const char* title;
-  const char* line;
-};
-
-RevivePanel& BuildOffer(engine::Node& body, FailTipDialog& logic, const OfferSpec& spec) {
-  engine::Node& panel = body.AddUiChild(spec.name);
-  panel.SetSize({800, 640});
-  auto& offer = panel.Add<RevivePanel>();
-  offer.customToolId = spec.tool;
-  engine::Node& column = kit::Column(panel, 26);
-  kit::Caption(column, spec.title, {760, 80}, 56, kit::kInk);
-  engine::Node& stage = kit::Panel(column, "stage", {300, 240}, kit::kTray, 48);
-  kit::Icon(stage, ToolSprite(spec.tool), 170);
-  kit::Caption(column, spec.line, {760, 70}, 40);
-  engine::Node& buttons = kit::Row(column, 30);
+void BuildOffer(engine::Node& body, FailTipDialog& logic) {
+  auto& offer = body.Add<RevivePanel>();
+  logic.offerTitle = &kit::Caption(body, "", {760, 80}, 56, kit::kInk);
+  engine::Node& stage = kit::Panel(body, "stage", {300, 240}, kit::kTray, 48);
+  logic.offerIcon = &kit::Icon(stage, "alarm_clock", 170);
+  logic.offerLine = &kit::Caption(body, "", {760, 70}, 40);
+  engine::Node& buttons = kit::Row(body, 30);
   engine::Ref<RevivePanel> ref(&offer);
   UIButton& buy = kit::PriceButton(buttons, "ok", 0,
                                    [ref] {
@@ -48,7 +36,6 @@ RevivePanel& BuildOffer(engine::Node& body, FailTipDialog& logic, const OfferSpe
   offer.itemPriceText = buy.Host().GetInChildren<UITexts>();
   UIButton& video = kit::VideoButton(buttons, "video",
                                      {.label = "tx0817",
-                                      .placement = spec.placement,
                                       .onClick =
                                           [ref] {
                                             if (ref) ref->OnAdClick();
@@ -56,21 +43,20 @@ RevivePanel& BuildOffer(engine::Node& body, FailTipDialog& logic, const OfferSpe
                                       .size = {330, 140}});
   offer.adapter = video.Host().Get<UIADButtoBlockAdapter>();
   offer.todayBuyTimes = &VideoCounter(video);
-  UIButton& giveUp = kit::LinkButton(column, "quit", "tx0818",
+  UIButton& giveUp = kit::LinkButton(body, "quit", "tx0818",
                                      [ref] {
                                        if (ref) ref->OnClickCancel();
                                      },
                                      {420, 100});
   offer.buttons = {&buy, &video, &giveUp};
-  (void)logic;
-  return offer;
+  logic.currentPanel = &offer;
 }
 
 // The two button sets of a loss page: with a booster offered again, and without.
 void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
-  engine::Node& buy = body.AddUiChild("offer");
-  buy.SetSize({800, 430});
-  engine::Node& column = kit::Column(buy, 22);
+  engine::Node& buy = kit::Column(body, 22);
+  buy.SetName("offer");
+  engine::Node& column = buy;
   engine::Node& line = kit::Row(column, 16);
   kit::Caption(line, "tx0827", {520, 80}, 44, kit::kInk);
   engine::Node& icon = kit::Icon(line, "hammer", 110);
@@ -92,9 +78,9 @@ void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
   logic.buyItemButtons = {&price, &video, &giveUp};
   logic.buyItemPanel = &buy;
 
-  engine::Node& exit = body.AddUiChild("exit");
-  exit.SetSize({800, 330});
-  engine::Node& exitColumn = kit::Column(exit, 26);
+  engine::Node& exit = kit::Column(body, 26);
+  exit.SetName("exit");
+  engine::Node& exitColumn = exit;
   UIButton& stay = kit::Button(exitColumn, "continue",
                                {.label = "tx0828",
                                 .size = {520, 150},
@@ -115,10 +101,7 @@ void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
 void BuildFailTipDialog(engine::Node& root) {
   auto [dialog, logic, body] =
       DialogWindow<FailTipDialog>(root, {.title = "tx0813", .size = {880, 0}, .frame = kit::Tone::Orange}, false);
-  logic.timeUpDialog = &BuildOffer(body, logic, {"time_up", "tol_04", "add_time", "tx0814", "tx0819"});
-  logic.noSearchDialog = &BuildOffer(body, logic, {"no_search", "tol_09", "rearrange", "tx0815", "tx0833"});
-  logic.buySearchDialog =
-      &BuildOffer(body, logic, {"no_destroy", "tol_06", "prop_get_magnifying_glass", "tx0816", "tx0834"});
+  BuildOffer(body, logic);
 }
 
 void BuildFailDialog(engine::Node& root) {

@@ -164,6 +164,9 @@ void LvStartDialog::OnInitParam(const UiParams& /*uiParams*/) {
   toolId = guideToolId;
   isGuideDialog = false;
   guideToolId.clear();
+  // What decides the window's size, before it is first laid out.
+  UpdateAD();
+  Show(clip.streakBadge, LevelFlowLinks::Of(GetWorld()).StreakUnlocked());
   LvStartBottomDialog* bottom = lvStartBottomDialog.Get();
   if (!bottom) return;
   BannerAd* banner = BannerAd::Ins();

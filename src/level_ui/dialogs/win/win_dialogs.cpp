@@ -187,6 +187,15 @@ void StarPlayerRank::MoveTo(int rank, std::function<void()> done) {
 
 SuccessDialog* SuccessDialog::Open() { return UIDialogMgr::Open<SuccessDialog>(kNickName); }
 
+void SuccessDialog::OnInitParam(const UiParams& /*uiParams*/) {
+  // The ranking shows only with a weekly rank to climb; decided before the window is laid out.
+  Show(rankPanel, LevelFlowLinks::Of(GetWorld()).weeklyRank.Connected());
+  if (victoryProgress) {
+    auto& source = LevelFlowLinks::Of(GetWorld()).victoryProgress;
+    victoryProgress->Host().SetActive(source && source().has_value());
+  }
+}
+
 void SuccessDialog::OnInitUI() {
   engine::World& world = GetWorld();
   LevelFlowLinks& links = LevelFlowLinks::Of(world);
@@ -198,7 +207,6 @@ void SuccessDialog::OnInitUI() {
   shownTotal_ -= starCount;
 
   const bool ranked = links.weeklyRank.Connected();
-  Show(rankPanel, ranked);
   if (ranked && starPlayerRank) starPlayerRank->InitPlayerRank(links.weeklyRank.rank());
   if (ranked && timeString && links.weeklyRank.weekEnd) {
     const double left = links.weeklyRank.weekEnd().seconds - world.Clock().Now().seconds;

@@ -128,6 +128,7 @@ class SuccessDialog : public UIDialogAdapter {
   std::shared_ptr<WinFlow> flow = std::make_shared<WinFlow>();
 
   static SuccessDialog* Open();
+  void OnInitParam(const UiParams& uiParams) override;
   void OnInitUI() override;
   void UpdateUI();
   void OnAnimatorSceneInComplete();
