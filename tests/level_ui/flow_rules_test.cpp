@@ -1,10 +1,10 @@
 // The rules of the level's dialogs that need no screen: where the loss chain starts, which ranking row the
 // player lands on after a climb, when the win dialog's buttons take a tap, and which level-start strip shows.
-#include <gtest/gtest.h>
+#include "level_ui/dialogs/flow_rules.h"
 
 #include <limits>
 
-#include "level_ui/dialogs/flow_rules.h"
+#include <gtest/gtest.h>
 
 namespace larder {
 namespace {

@@ -137,4 +137,4 @@ TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
 }
 
 }  // namespace
-}  // namespace larder
+}  // namespace larder::testing

@@ -40,6 +40,14 @@ same "the stars were paid once" "$stars" "$(saved "$d" StarRecords starCount)"
 same "the next level is saved" 2 "$(saved "$d" LevelRecords levelidx)"
 [ "${stars:-0}" -gt 0 ] && echo "ok: stars were won" || { echo "FAILED: no stars won"; fail=1; }
 
+# With a pre-level booster unlocked, Continue opens the next level's start dialog; a booster picked there is
+# paid and applied when that level starts (level 8 lasts 3 minutes, the extra time adds one).
+d=$(at_level 7)
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nuntil dialog 0008\nwait 1\ntap slot_tol_04\nwait 0.5\ntap ok\nuntil scene GameScene\nwait 4\nstate\n' | drive "$d")
+expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"level":8,"timeLeft":240' "$(tail -1 <<<"$out")"
+same "the pick was paid once" 1 "$(held "$d" tol_04)"
+same "entering from the win screen spends no life" 4 "$(held "$d" tol_02)"
+
 # The video multiplies them once more, however often it is tapped, and the dialog goes on by itself.
 d=$(at_level 2)
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\ntap video\nwait 0.2\nstate\nwait 8\nstate\n' | drive "$d")

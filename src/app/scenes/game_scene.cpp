@@ -287,6 +287,16 @@ class HudBinder : public engine::Component {
   }
 };
 
+// The boosters picked before the level apply on its first frames; the level's tutorial does this itself once it
+// exists (it connects the guide port), waiting for its lesson to end first.
+class PreLevelPicks : public engine::Component {
+ protected:
+  void OnStart() override {
+    if (GameplayPorts::Of(GetWorld()).Guide()) return;
+    if (UIGameItemLogic* items = UIGameItemLogic::Ins()) items->UpdateToolItems();
+  }
+};
+
 }  // namespace
 
 void BuildGameScene(Node& root) {
@@ -306,6 +316,7 @@ void BuildGameScene(Node& root) {
   AddSceneUi(root, GameSceneDialogs());
   AddLevelFlow(root);
   BuildLevelScene(root);
+  root.AddChild("PreLevelPicks").Add<PreLevelPicks>();
   hud.RefreshBoosterButtons();
 }
 
