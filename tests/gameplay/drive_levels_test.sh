@@ -8,14 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-# A data folder in which a player stands before level $1.
-at_level() {
-  local d="$work/$1-$2"
-  mkdir -p "$d"
-  printf '\xef\xbb\xbf{"levelidx":%d,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"}' $(($1 - 1)) >"$d/LevelRecords"
-  echo '{"FirstLoading": 0}' >"$d/prefs.json"
-  echo "$d"
-}
+. "$(dirname "$0")/../support/drive_folders.sh"
 
 expect() {  # name, pattern, output
   if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi

@@ -9,14 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-# A data folder in which a player stands before level $1.
-at_level() {
-  local d
-  d=$(mktemp -d "$work/level$1-XXXX")
-  printf '\xef\xbb\xbf{"levelidx":%d,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"}' $(($1 - 1)) >"$d/LevelRecords"
-  echo '{"FirstLoading": 0}' >"$d/prefs.json"
-  echo "$d"
-}
+. "$(dirname "$0")/../support/drive_folders.sh"
 drive() { "$build/larder-drive" --data-dir "$1" --seed 3 2>&1; }
 # The count of an item in the saved inventory ("tol_01" coins, "tol_02" lives).
 held() { grep -o "\"id\":\"$2\",\"num\":[0-9-]*" "$1/ResRecords" | grep -o '[0-9-]*$' || echo 0; }

@@ -82,13 +82,15 @@ void PlayVideo(engine::World& world, const std::string& placement, std::function
     if (done) done(false);
     return;
   }
-  auto told = std::make_shared<bool>(false);
-  auto tell = [told, done](bool paid) {
-    if (*told || !done) return;
-    *told = true;
-    done(paid);
-  };
-  video->ShowVideo(placement, [tell] { tell(true); }, [tell] { tell(false); });
+  // The port tells each caller one outcome.
+  video->ShowVideo(
+      placement,
+      [done] {
+        if (done) done(true);
+      },
+      [done] {
+        if (done) done(false);
+      });
 }
 
 void OpenShopForCoins(engine::World& world) {

@@ -58,6 +58,21 @@ void TellTreasureHunter(engine::World& world) {
   if (auto& lost = LevelFlowLinks::Of(world).treasureHunterLost) lost();
 }
 
+// Spends the booster's revive price: `paid` runs once it is spent; too few coins open the shop.
+void SpendRevivePrice(engine::Component& host, const std::string& toolId, std::function<void()> paid) {
+  const ToolJson* tool = ToolJson::Find(toolId);
+  RecordMgr* records = RecordMgr::Ins();
+  if (!tool || !records) {
+    engine::Log::Error("{}: no tool row {}", host.Host().Name(), toolId);
+    return;
+  }
+  AnalyticsSources::coinUse = std::string(CoinUseOvk::revive);
+  engine::Ref<engine::Component> ref(&host);
+  records->resRecords->SpendCash(tool->GetFailPrice(), std::move(paid), [ref] {
+    if (ref) OpenShopForCoins(ref->GetWorld());
+  });
+}
+
 }  // namespace
 
 // RevivePanel
@@ -70,22 +85,10 @@ void RevivePanel::UpdateUI() {
 
 void RevivePanel::OnBuyItem() {
   if (busy_) return;
-  const ToolJson* tool = ToolJson::Find(customToolId);
-  RecordMgr* records = RecordMgr::Ins();
-  if (!tool || !records) {
-    engine::Log::Error("RevivePanel: no tool row {}", customToolId);
-    return;
-  }
-  AnalyticsSources::coinUse = std::string(CoinUseOvk::revive);
   engine::Ref<RevivePanel> self(this);
-  records->resRecords->SpendCash(
-      tool->GetFailPrice(),
-      [self] {
-        if (self && self->OnBuyItemCompleteAction) self->OnBuyItemCompleteAction();
-      },
-      [self] {
-        if (self) OpenShopForCoins(self->GetWorld());
-      });
+  SpendRevivePrice(*this, customToolId, [self] {
+    if (self && self->OnBuyItemCompleteAction) self->OnBuyItemCompleteAction();
+  });
 }
 
 void RevivePanel::OnAdClick() {
@@ -298,26 +301,14 @@ void LostPageBase::Revive(const char* source) {
 
 void LostPageBase::OnClickBuyItem() {
   if (busy_ || !IsBuyItem()) return;
-  const ToolJson* tool = ToolJson::Find(toolID_);
-  RecordMgr* records = RecordMgr::Ins();
-  if (!tool || !records) {
-    engine::Log::Error("{}: no tool row {}", Host().Name(), toolID_);
-    return;
-  }
-  AnalyticsSources::coinUse = std::string(CoinUseOvk::revive);
   engine::Ref<LostPageBase> self(this);
   const std::string id = toolID_;
-  records->resRecords->SpendCash(
-      tool->GetFailPrice(),
-      [self, id] {
-        if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(id);
-        if (const ToolJson* t = ToolJson::Find(id)) t->BuyOnce();
-        if (LostPageBase* page = self.Get()) page->Revive(PropGetOvk::coin_get.data());
-        if (AdjustFirebase* tracker = AdjustFirebase::Ins()) tracker->OnBuyItem(id, 1);
-      },
-      [self] {
-        if (self) OpenShopForCoins(self->GetWorld());
-      });
+  SpendRevivePrice(*this, id, [self, id] {
+    if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(id);
+    if (const ToolJson* t = ToolJson::Find(id)) t->BuyOnce();
+    if (LostPageBase* page = self.Get()) page->Revive(PropGetOvk::coin_get.data());
+    if (AdjustFirebase* tracker = AdjustFirebase::Ins()) tracker->OnBuyItem(id, 1);
+  });
 }
 
 void LostPageBase::OnClickAdButton() {
