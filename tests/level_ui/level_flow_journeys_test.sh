@@ -54,20 +54,17 @@ out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 0.5\ntap
 expect "after a skipped video the dialog still leaves" '"scene":"GameLoadingScene"\|"dialogs":\[\]' "$(tail -1 <<<"$out")"
 same "a skipped video pays nothing" 50 "$(saved "$d" StarRecords starCount)"
 
-# Time-out, revive by coins: the booster is bought at its revive price, used at once, and play goes on.
-d=$(at_level 6)
-out=$(printf "${time_out}tap ok\nwait 2\nstate\n" | drive "$d")
-expect "time-out then coins: play goes on" '"dialogs":\[\],.*"timeLeft":5[0-9]' "$out"
-same "the revive cost its price" 350 "$(held "$d" tol_01)"
-same "the bought booster was used" 2 "$(held "$d" tol_04)"
-same "no life spent on a revive" 4 "$(held "$d" tol_02)"
-
-# Time-out, revive by video.
-d=$(at_level 6)
-out=$(printf "${time_out}tap video\nwait 5\nstate\n" | drive "$d")
-expect "time-out then video: play goes on" '"dialogs":\[\],.*"timeLeft":5[0-9]' "$out"
-same "a revive by video costs no coins" 500 "$(held "$d" tol_01)"
-same "no life spent on a video revive" 4 "$(held "$d" tol_02)"
+# Time-out, then the revive by coins (at its revive price) or by video: the booster is used at once, play goes
+# on with the time it adds, and no life is spent.
+for way in "ok 350" "video 500"; do
+  set -- $way
+  d=$(at_level 6)
+  out=$(printf "${time_out}tap $1\nwait 5\nstate\n" | drive "$d")
+  expect "time-out, revive by $1: play goes on" '"dialogs":\[\],.*"timeLeft":5[0-9]' "$(tail -1 <<<"$out")"
+  same "revive by $1: the coins left" "$2" "$(held "$d" tol_01)"
+  same "revive by $1: the booster granted was used" 2 "$(held "$d" tol_04)"
+  same "revive by $1: no life spent" 4 "$(held "$d" tol_02)"
+done
 
 # A stuck board leads to the revive offer too; the magnifier bought there acts on the board.
 d=$(at_level 6)
