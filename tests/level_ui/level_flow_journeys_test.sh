@@ -103,5 +103,7 @@ mkdir -p "$d"
 out=$(printf 'campaign 5\nstate\n' | drive "$d")
 expect "campaign 5 stands on level 5" '"board":{"level":5' "$out"
 same "with level 5 next in the save" 4 "$(saved "$d" LevelRecords levelidx)"
+out=$(printf 'campaign 3\n' | drive "$d")
+expect "a level already behind is an error" '"ok":false,"error":"level 3 is already behind' "$out"
 
 exit $fail
