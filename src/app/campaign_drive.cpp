@@ -31,11 +31,10 @@ int NextLevel() {
   return records ? records->levelRecords->GetCurrentLevelName() : 0;
 }
 
-std::string ActiveScene(const DriveActions& act) {
+std::string ActiveScene() {
   // The board's state knows its world; outside a level the records' does.
   if (GameRunningData* running = GameRunningData::Ins()) return running->GetWorld().ActiveSceneName();
   if (RecordMgr* records = RecordMgr::Ins()) return records->GetWorld().ActiveSceneName();
-  (void)act;
   return {};
 }
 
@@ -83,7 +82,7 @@ std::string PlayCampaign(const DriveActions& act, int level) {
   int idle = 0;
   std::string lastSeen;
   for (int frame = 0; frame < level * 15 * 60 * kFramesPerSecond;) {
-    const std::string scene = ActiveScene(act);
+    const std::string scene = ActiveScene();
     const std::string dialog = TopDialog();
     const int next = NextLevel();
     const bool onBoard = scene == kGameScene && dialog.empty() && BoardReady();

@@ -42,7 +42,7 @@ void LevelFlow::CloseAllDialogs() {
   if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) dialogs->CloseAllDialog();
 }
 
-void LevelFlow::OpenFailTip(FailReason reason) { FailTipDialog::Open(GetWorld(), reason); }
+void LevelFlow::OpenFailTip(FailReason reason) { FailTipDialog::Open(reason); }
 
 void LevelFlow::OpenSuccessEffect() { SuccessEffectDialog::Open(); }
 

@@ -129,12 +129,11 @@ bool FailTipDialog::HasUnlockTool() {
   return false;
 }
 
-FailTipDialog* FailTipDialog::Open(engine::World& world, FailReason reason) {
+FailTipDialog* FailTipDialog::Open(FailReason reason) {
   // The failure's sound follows half a second later, whether or not the offer shows.
   engine::Component* host = GameSoundData::Ins();
   if (!host) host = UIDialogMgr::Ins();
   if (host) GameExtensions::StartDelayAction(*host, 0.5f, [] { PlayLevelSound(&GameSoundData::gameFailItem); });
-  (void)world;
   // A locked booster cannot be offered: straight to the failure dialog, and no life is spent on this road.
   if (!Unlocked(OfferFor(reason).toolId)) {
     FailDialog::Open();

@@ -50,7 +50,7 @@ class FailTipDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0025";
 
   // With the offered booster locked the offer never shows: the failure dialog opens instead (no life spent).
-  static FailTipDialog* Open(engine::World& world, FailReason reason);
+  static FailTipDialog* Open(FailReason reason);
   static bool HasUnlockTool();
 
   // What the offer of each failure says and sells.

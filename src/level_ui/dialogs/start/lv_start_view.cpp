@@ -46,7 +46,7 @@ void BuildLvStartDialog(engine::Node& root) {
   logic.clip.streakBadge = &badge;
 
   kit::Caption(body, "tx0801", {780, 70}, 48, kit::kInkSoft);
-  engine::Node& tray = PreLevelTray(body, logic.clip.itemSlots);
+  PreLevelTray(body, logic.clip.itemSlots);
   engine::Ref<LvStartDialog> ref(&logic);
   for (auto& slot : logic.clip.itemSlots) {
     slot->OnSelectedChangeAction = [ref] {
@@ -103,7 +103,6 @@ void BuildLvStartDialog(engine::Node& root) {
   }
   guide.SetActive(false);
   logic.guideState = &guide;
-  (void)tray;
 }
 
 void BuildWinningStreakDetailDialog(engine::Node& root) {
