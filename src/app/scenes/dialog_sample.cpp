@@ -7,6 +7,9 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/scenes/loading_scenes.h"
+#include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
@@ -89,7 +92,11 @@ std::vector<Tol> SampleRewards() {
 
 void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   AddPersistentGroup(root, managers);
-  SceneUi ui = AddSceneUi(root, MainSceneDialogs());
+  std::vector<DialogTemplate> dialogs = MainSceneDialogs();
+  for (auto& t : LevelFlowDialogs()) {
+    if (t.name.starts_with(UILostWinRecordDialog::kNickName)) dialogs.push_back(t);
+  }
+  SceneUi ui = AddSceneUi(root, dialogs);
   Node& screen = *ui.content;
   kit::Room(screen);
 
@@ -119,6 +126,14 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   kit::IconButton(actions, "level_start", "hammer", kit::Tone::Blue, 200, [] { LvStartDialog::Open(); });
   kit::IconButton(actions, "streak_detail", "lightning", kit::Tone::Orange, 200,
                   [] { WinningStreakDetailDialog::Open(); });
+  // The streak's loss page, for a sample streak of two wins.
+  engine::World* world = &root.GetWorld();
+  kit::IconButton(actions, "streak_loss", "broken_heart", kit::Tone::Red, 200, [world] {
+    LevelFlowLinks& links = LevelFlowLinks::Of(*world);
+    links.streakUnlocked = [] { return true; };
+    links.streakWins = [] { return 2; };
+    UILostWinRecordDialog::Open("tol_04");
+  });
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());
   if (!ports.video) {

@@ -149,13 +149,12 @@ void BuildLostWinRecordDialog(engine::Node& root) {
   auto [dialog, logic, body] =
       DialogWindow<UILostWinRecordDialog>(root, {.title = "tx0831", .size = {880, 0}, .frame = kit::Tone::Red}, false);
   kit::Caption(body, "tx0832", {780, 110}, 42).Mesh()->Style().wrap = true;
-  engine::Node& tray = kit::Tray(body, {760, 200});
-  engine::Node& steps = kit::Row(tray, 20);
-  steps.SetAnchoredPosition({0, 30});
+  engine::Node& tray = kit::Tray(body, {760, 210});
+  engine::Node& column = kit::Column(tray, 18);
+  engine::Node& steps = kit::Row(column, 20);
   for (int i = 0; i < 3; ++i) logic.steps.emplace_back(&kit::Icon(steps, "lightning", 90));
   engine::Node& bar =
-      kit::Bar(tray, "streak_bar", {.size = {600, 44}, .tone = kit::Tone::Orange, .value = 1, .text = " "});
-  bar.SetAnchoredPosition({0, -60});
+      kit::Bar(column, "streak_bar", {.size = {620, 44}, .tone = kit::Tone::Orange, .value = 1, .text = " "});
   logic.progress.emplace_back(&bar);
   BuildLossButtons(body, logic);
 }
