@@ -199,7 +199,6 @@ void SuccessDialog::OnInitParam(const UiParams& /*uiParams*/) {
 void SuccessDialog::OnInitUI() {
   engine::World& world = GetWorld();
   LevelFlowLinks& links = LevelFlowLinks::Of(world);
-  Show(uiLockNode, true);
   GameRunningData* running = GameRunningData::Ins();
   starCount = running ? running->starRealCount : 0;
   if (RecordMgr* records = RecordMgr::Ins()) shownTotal_ = records->starRecords->starCount;
@@ -217,7 +216,6 @@ void SuccessDialog::OnInitUI() {
   UpdateUI();
   starCount = ShownWinStars(starCount);
   if (starSlot) starSlot->SetText(std::to_string(starCount));
-  if (buttonStarText) buttonStarText->SetText(std::to_string(starCount));
   if (SuccessLottery* lottery = successLottery.Get()) {
     lottery->starCount = starCount;
     lottery->SetMultiple(lottery->multiple);
@@ -337,7 +335,6 @@ void SuccessDialog::OnAdClick() {
     if (!d) return;
     d->starCount = extra;
     if (d->starSlot) d->starSlot->SetText(std::to_string(extra));
-    if (d->buttonStarText) d->buttonStarText->SetText(std::to_string(extra));
     LevelFlowLinks& links = LevelFlowLinks::Of(d->GetWorld());
     if (links.weeklyRank.Connected()) links.weeklyRank.climb();
     d->PlayStarEffect(extra, [self] {

@@ -107,7 +107,6 @@ class SuccessDialog : public UIDialogAdapter {
   static constexpr const char* kVideoPlacement = "screen_success";
 
   engine::Ref<UITexts> starSlot;
-  engine::Ref<UITexts> buttonStarText;
   engine::Ref<engine::Node> starPos;           // where the stars appear
   engine::Ref<engine::Node> starEndEffectPos;  // where they land
   engine::Ref<UITexts> totalStars;
@@ -122,7 +121,6 @@ class SuccessDialog : public UIDialogAdapter {
   engine::Ref<UIButton> adButton;
   engine::Ref<UIADButtoBlockAdapter> adapter;
   engine::Ref<engine::Node> piggyBankIcon;
-  engine::Ref<engine::Node> uiLockNode;
 
   int starCount = 0;
   std::shared_ptr<WinFlow> flow = std::make_shared<WinFlow>();
