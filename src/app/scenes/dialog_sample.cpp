@@ -11,6 +11,7 @@
 #include "level_ui/dialogs/loss/loss_dialogs.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
@@ -94,7 +95,9 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   AddPersistentGroup(root, managers);
   std::vector<DialogTemplate> dialogs = MainSceneDialogs();
   for (auto& t : LevelFlowDialogs()) {
-    if (t.name.starts_with(UILostWinRecordDialog::kNickName)) dialogs.push_back(t);
+    if (t.name.starts_with(UILostWinRecordDialog::kNickName) || t.name.starts_with(SuccessDialog::kNickName)) {
+      dialogs.push_back(t);
+    }
   }
   SceneUi ui = AddSceneUi(root, dialogs);
   Node& screen = *ui.content;
@@ -133,6 +136,16 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
     links.streakUnlocked = [] { return true; };
     links.streakWins = [] { return 2; };
     UILostWinRecordDialog::Open("tol_04");
+  });
+  // The win dialog over a sample weekly ranking.
+  kit::IconButton(actions, "win_sample", "star", kit::Tone::Green, 200, [world] {
+    WeeklyRankLinks& rank = LevelFlowLinks::Of(*world).weeklyRank;
+    auto place = std::make_shared<int>(40);
+    rank.rank = [place] { return *place; };
+    rank.climb = [place] { *place = std::max(1, *place - 9); };
+    rank.playerAt = [](int r) { return WeeklyRankEntry{"Player " + std::to_string(r), "fox", 2000 - r * 10}; };
+    rank.weekEnd = [world] { return engine::LocalTime{world->Clock().Now().seconds + 3 * 86400 + 5 * 3600}; };
+    SuccessDialog::Open();
   });
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());

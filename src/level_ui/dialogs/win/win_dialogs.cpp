@@ -156,17 +156,33 @@ void StarPlayerRank::InitPlayerRank(int rank) {
         {.rank = rowRanks[i], .avatar = entry.avatar, .name = entry.name, .score = std::to_string(entry.score)},
         rowWidth);
     row.SetAnchors({0.5f, 1}, {0.5f, 1});
+    row.SetPivot({0.5f, 1});
     row.SetAnchoredPosition({0, RowY(static_cast<int>(i))});
     rows.emplace_back(&row);
   }
   PlaceAt(GetMyRankSlot(rank));
+  ShowPlayer(rank);
 }
 
 void StarPlayerRank::PlaceAt(int row) {
-  if (row < 0) return;
-  // The content scrolls so that the row stands in the middle of the viewport, the player's row over it.
-  if (content) content->SetAnchoredPosition({0, -RowY(row) - rowHeight});
-  if (playerSlot) playerSlot->SetAnchoredPosition({0, -rowHeight});
+  // The content scrolls so that the row stands in the middle of the viewport, under the player's row.
+  if (row >= 0 && content) content->SetAnchoredPosition({0, ContentY(row)});
+}
+
+float StarPlayerRank::ContentY(int row) const { return -RowY(row) + rowHeight * 0.5f - viewHeight * 0.5f; }
+
+void StarPlayerRank::ShowPlayer(int rank) {
+  engine::Node* slot = playerSlot.Get();
+  RecordMgr* records = RecordMgr::Ins();
+  if (!slot || !records) return;
+  for (const auto& child : slot->Children()) GetWorld().Destroy(*child);
+  kit::RankRow(*slot,
+               {.rank = rank,
+                .avatar = records->GetUserAvatarSprite(),
+                .name = records->GetUserName("Player"),
+                .score = std::to_string(records->starRecords->starCount),
+                .mine = true},
+               rowWidth + 10);
 }
 
 void StarPlayerRank::MoveTo(int rank, std::function<void()> done) {
@@ -176,9 +192,11 @@ void StarPlayerRank::MoveTo(int rank, std::function<void()> done) {
     return;
   }
   if (playerSlot) engine::TweenScale(*playerSlot, 1.08f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
-  engine::TweenAnchored(*content, {0, -RowY(row) - rowHeight}, 0.8f)
+  engine::Ref<StarPlayerRank> self(this);
+  engine::TweenAnchored(*content, {0, ContentY(row)}, 0.8f)
       .SetEase(engine::Ease::InOutSine)
-      .OnComplete([done] {
+      .OnComplete([self, rank, done] {
+        if (self) self->ShowPlayer(rank);
         if (done) done();
       });
 }

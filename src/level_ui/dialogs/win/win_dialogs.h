@@ -89,6 +89,7 @@ class StarPlayerRank : public engine::Component {
   std::vector<engine::Ref<engine::Node>> rows;
   float rowHeight = 130;
   float rowWidth = 760;
+  float viewHeight = 330;
 
   void InitPlayerRank(int rank);
   // The row of the current rank, or the nearest one; -1 without rows.
@@ -96,9 +97,12 @@ class StarPlayerRank : public engine::Component {
   // Moves the player's row to that of `rank`, then calls `done` (always).
   void MoveTo(int rank, std::function<void()> done);
   void PlaceAt(int row);
+  // The player's own row: its rank, name, avatar and stars.
+  void ShowPlayer(int rank);
 
  private:
   float RowY(int row) const;
+  float ContentY(int row) const;
 };
 
 class SuccessDialog : public UIDialogAdapter {

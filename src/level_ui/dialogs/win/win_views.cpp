@@ -60,7 +60,7 @@ void BuildSuccessDialog(engine::Node& root) {
   // The weekly ranking: rows in a window, the player's row over them.
   engine::Node& rank = kit::Panel(body, "ranking", {800, 420}, kit::kTray, 36);
   engine::Node& countdown = rank.AddUiChild("week");
-  countdown.Place({0.5f, 1}, {0, -36}, {760, 56});
+  countdown.Place({0.5f, 1}, {0, -10}, {760, 56});
   logic.timeString = &kit::Text(countdown, "", {.size = 36, .color = kit::kInkSoft});
   engine::Node& viewport = rank.AddUiChild("viewport");
   viewport.Place({0.5f, 0}, {0, 20}, {780, 330});
@@ -71,8 +71,7 @@ void BuildSuccessDialog(engine::Node& root) {
   content.SetPivot({0.5f, 1});
   content.SetSizeDelta({0, 0});
   engine::Node& mine = viewport.AddUiChild("mine");
-  mine.Place({0.5f, 1}, {0, -130}, {770, 130});
-  kit::RankRow(mine, {.rank = 0, .name = " ", .mine = true}, 770);
+  mine.Place({0.5f, 0.5f}, {0, 0}, {770, 130});
   auto& ranking = rank.Add<StarPlayerRank>();
   ranking.content = &content;
   ranking.playerSlot = &mine;
