@@ -1,12 +1,15 @@
 // The level's dialogs against the player's real records, in a headless scene: the pre-level slots pick, unpick
-// and buy; the level-start dialog's stored action does not outlive its opening; and the win dialog's video,
-// with a weekly rank that climbs past its rows, pays once and still leaves by itself.
+// and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
+// weekly rank that climbs past its rows, pays once and still leaves by itself; the loss pages cost one life
+// and the streak whichever is left; a quit with nothing at stake costs nothing.
 #include <gtest/gtest.h>
 
 #include "data/config/rows/tool_json.h"
 #include "data/records/record_mgr.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/pause/pause_dialog.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "level_ui/dialogs/win/win_dialogs.h"
@@ -134,6 +137,56 @@ TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
   EXPECT_EQ(Records().starRecords->starCount, before + extra);
   EXPECT_EQ(rank, 520) << "the win and the video each climb once";
   EXPECT_TRUE(Open().empty()) << "the dialog leaves by itself";
+}
+
+TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
+  ToolJson::Find("tol_04")->Unlock();
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"from the items page", [] { UILostItemDialog::Open("tol_04"); }, {"0021", "0022"}},
+      {"from the streak page", [] { UILostWinRecordDialog::Open("tol_04"); }, {"0022"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int streakEnds = 0, hunterLosses = 0;
+    LevelFlowLinks& links = LevelFlowLinks::Of(app->World());
+    links.streakUnlocked = [] { return true; };
+    links.streakWins = [&] { return streakEnds == 0 ? 2 : 0; };
+    links.endStreak = [&] { ++streakEnds; };
+    links.treasureHunterLost = [&] { ++hunterLosses; };
+    const int lives = Records().lifeRecords->GetLifeNum();
+    c.open();
+    for (const std::string& page : c.pages) {
+      app->Seconds(1);
+      ASSERT_EQ(Open(), std::vector<std::string>{page});
+      ASSERT_TRUE(app->Tap("quit"));
+    }
+    app->Seconds(1);
+    EXPECT_EQ(Open(), std::vector<std::string>{"0026"}) << "a booster was offered: the failure dialog follows";
+    EXPECT_EQ(Records().lifeRecords->GetLifeNum(), lives - 1);
+    EXPECT_EQ(streakEnds, 1);
+    EXPECT_EQ(hunterLosses, 1);
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+}
+
+TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
+  int hunterLosses = 0;
+  LevelFlowLinks::Of(app->World()).treasureHunterLost = [&] { ++hunterLosses; };
+  Records().resRecords->AddRes(Tol{"tol_02", 0, 3600});
+  ASSERT_TRUE(Records().lifeRecords->IsUnlimitUseTime());
+  const int lives = Records().resRecords->GetResNum("tol_02");
+  ASSERT_TRUE(PauseDialog::Open());
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("quit"));
+  app->Seconds(1);
+  EXPECT_TRUE(Open().empty()) << "no loss page: nothing is at stake";
+  EXPECT_EQ(Records().resRecords->GetResNum("tol_02"), lives);
+  EXPECT_EQ(hunterLosses, 1);
 }
 
 }  // namespace
