@@ -41,6 +41,18 @@ expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"l
 same "the pick was paid once" 1 "$(held "$d" tol_04)"
 same "entering from the win screen spends no life" 4 "$(held "$d" tol_02)"
 
+# With interstitials on, Continue shows one and the next step runs once behind it; after a watched video there
+# is none.
+d=$(at_level 7)
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 --ads all 2>&1)
+expect "the interstitial over the next level's start dialog" '"dialogs":\["0008"\],"controls":\[{"name":"close"' "$out"
+expect "the start dialog once it has gone" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_04"' "$(tail -1 <<<"$out")"
+same "one interstitial shown" 1 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
+d=$(at_level 7)
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 9\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 --ads all 2>&1)
+expect "after a watched video the start dialog comes at once" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_04"' "$(tail -1 <<<"$out")"
+same "and no interstitial" 0 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
+
 # The video multiplies them once more, however often it is tapped, and the dialog goes on by itself.
 d=$(at_level 2)
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\ntap video\nwait 0.2\nstate\nwait 8\nstate\n' | drive "$d")
