@@ -143,9 +143,9 @@ TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {
   std::vector<std::pair<double, double>> at[2];
   const char* sizes[] = {"540x960", "1080x1920"};
   for (int i = 0; i < 2; ++i) {
-    const Result r = RunProgram({drive, "--data-dir", dir + "/data" + std::to_string(i), "--scene", "KitSample",
-                                 "--size", sizes[i]},
-                                {}, "wait 0.5\nstate\n");
+    const Result r =
+        RunProgram({drive, "--data-dir", dir + "/data" + std::to_string(i), "--scene", "KitSample", "--size", sizes[i]},
+                   {}, "wait 0.5\nstate\n");
     ASSERT_EQ(r.code, 0) << r.err;
     const auto reply = nlohmann::json::parse(r.out.substr(r.out.find('\n') + 1));
     for (const auto& c : reply["controls"]) at[i].emplace_back(c["x"].get<double>(), c["y"].get<double>());
