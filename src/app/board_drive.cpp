@@ -81,7 +81,9 @@ void ExtendState(nlohmann::ordered_json& reply) {
   reply["board"] = board;
 }
 
-std::string Solve(const DriveActions& act) {
+}  // namespace
+
+std::string SolveBoard(const DriveActions& act) {
   std::vector<int> recent;
   for (int turn = 0; turn < 2000; ++turn) {
     GameRunningData* r = GameRunningData::Ins();
@@ -110,11 +112,9 @@ std::string Solve(const DriveActions& act) {
   return "the board did not end within 2000 moves";
 }
 
-}  // namespace
-
 void InstallBoardDriveHooks() {
   GetDriveHooks().extendState = ExtendState;
-  GetDriveHooks().solve = Solve;
+  GetDriveHooks().solve = SolveBoard;
 }
 
 }  // namespace larder

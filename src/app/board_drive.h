@@ -2,8 +2,14 @@
 // its end through the real pointer path. Installed into the drive hooks by the game.
 #pragma once
 
+#include <string>
+
 namespace larder {
 
+struct DriveActions;
+
 void InstallBoardDriveHooks();
+// Plays the current board to its end; "" or why it could not.
+std::string SolveBoard(const DriveActions& act);
 
 }  // namespace larder

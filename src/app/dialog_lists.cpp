@@ -2,6 +2,7 @@
 
 #include "devtools/devtools.h"
 #include "devtools/sdk_simulation_dialog.h"
+#include "level_ui/dialogs/level_flow.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
 #include "shop/shop_dialogs.h"
@@ -21,15 +22,20 @@ std::vector<DialogTemplate> WithShop(std::vector<DialogTemplate> list) {
 }  // namespace
 
 std::vector<DialogTemplate> MainSceneDialogs() {
-  return WithShop({SettingDialogTemplate(), LanguageDialogTemplate(), SetUserNameDialogTemplate(),
-                   PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-                   BuyPropDialogTemplate(), DebugDialogTemplate(), GameLogDialogTemplate()});
+  std::vector<DialogTemplate> list{
+      SettingDialogTemplate(),       LanguageDialogTemplate(),    SetUserNameDialogTemplate(),
+      PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+      BuyPropDialogTemplate(),       DebugDialogTemplate(),       GameLogDialogTemplate()};
+  for (auto& t : LevelStartDialogs()) list.push_back(std::move(t));
+  return WithShop(std::move(list));
 }
 
 std::vector<DialogTemplate> GameSceneDialogs() {
-  return WithShop({PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-                   BuyPropDialogTemplate(), UnlockItemDialogTemplate(), DebugDialogTemplate(),
-                   GameLogDialogTemplate()});
+  std::vector<DialogTemplate> list{PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                                   BuyPropDialogTemplate(),       UnlockItemDialogTemplate(),  DebugDialogTemplate(),
+                                   GameLogDialogTemplate()};
+  for (auto& t : LevelFlowDialogs()) list.push_back(std::move(t));
+  return WithShop(std::move(list));
 }
 
 }  // namespace larder

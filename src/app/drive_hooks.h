@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -16,6 +17,8 @@ struct DriveActions {
   std::function<void(glm::vec2 from, glm::vec2 to)> drag;
   std::function<void(glm::vec2 at)> tap;
   std::function<void(int frames)> frames;
+  // The controls a press would reach now: name, window x, window y.
+  std::function<std::vector<std::tuple<std::string, float, float>>()> controls;
 };
 
 struct DriveHooks {
@@ -25,7 +28,7 @@ struct DriveHooks {
   // Plays the current board to its end; returns "" or an error.
   std::function<std::string(const DriveActions&)> solve;
   // Plays as a newcomer until level `n` is next; returns "" or an error.
-  std::function<std::string(int n)> campaign;
+  std::function<std::string(const DriveActions&, int n)> campaign;
   // Extra tappable things that are not UI controls (name, window x, window y).
   std::function<void(std::vector<std::tuple<std::string, float, float>>&)> extraControls;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/board_drive.h"
+#include "app/campaign_drive.h"
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
@@ -93,6 +94,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
   InstallBoardDriveHooks();
+  InstallCampaignDriveHook();
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);

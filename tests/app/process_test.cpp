@@ -138,6 +138,26 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
   EXPECT_EQ(Lines(piped.out), 2);
 }
 
+TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {
+  // Twice the default window: every control stands at twice its default place.
+  std::vector<std::pair<double, double>> at[2];
+  const char* sizes[] = {"540x960", "1080x1920"};
+  for (int i = 0; i < 2; ++i) {
+    const Result r =
+        RunProgram({drive, "--data-dir", dir + "/data" + std::to_string(i), "--scene", "KitSample", "--size", sizes[i]},
+                   {}, "wait 0.5\nstate\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto reply = nlohmann::json::parse(r.out.substr(r.out.find('\n') + 1));
+    for (const auto& c : reply["controls"]) at[i].emplace_back(c["x"].get<double>(), c["y"].get<double>());
+  }
+  ASSERT_FALSE(at[0].empty());
+  ASSERT_EQ(at[0].size(), at[1].size());
+  for (size_t k = 0; k < at[0].size(); ++k) {
+    EXPECT_NEAR(at[1][k].first, at[0][k].first * 2, 2);
+    EXPECT_NEAR(at[1][k].second, at[0][k].second * 2, 2);
+  }
+}
+
 TEST_F(ProcessTest, MonkeyLeavesTheKitScreenAliveAndQuiet) {
   const std::string script = dir + "/monkey.txt";
   std::ofstream(script) << "monkey 300\nstate\n";

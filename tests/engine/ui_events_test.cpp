@@ -193,6 +193,28 @@ TEST_F(UiTest, LayoutGroupsPlaceChildren) {
   EXPECT_NEAR(a.Host().WorldPosition().y, 0, 0.01f);
 }
 
+TEST_F(UiTest, AGroupThatKeepsItsChildrensSizesPrefersWhatItArranges) {
+  Node* column = nullptr;
+  world.Batch([&] {
+    column = &canvas->AddUiChild("column");
+    column->Place({0.5f, 0.5f}, {0, 0}, {400, 10});
+    auto& v = column->Add<VerticalLayout>();
+    v.spacing = 10;
+    v.SetPadding(5);
+    v.controlChildWidth = v.controlChildHeight = false;
+    column->Add<ContentSizeFitter>().fitHeight = true;
+    // A child of its own size whose own group holds less.
+    Node& box = column->AddUiChild("box");
+    box.Place({0.5f, 0.5f}, {0, 0}, {300, 200});
+    box.Add<VerticalLayout>();
+    box.AddUiChild("small").Place({0.5f, 0.5f}, {0, 0}, {50, 40});
+    column->AddUiChild("last").Place({0.5f, 0.5f}, {0, 0}, {300, 60});
+  });
+  Layout::Rebuild(*column);
+  EXPECT_NEAR(Layout::PreferredSize(*column).y, 5 + 200 + 10 + 60 + 5, 0.01f);
+  EXPECT_NEAR(column->Size().y, 280, 0.01f) << "the fitted column holds its last child";
+}
+
 TEST_F(UiTest, TextInputTakesTypingUntilEnterOrAPressElsewhere) {
   TextInput* field = nullptr;
   world.Batch([&] {

@@ -8,14 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-# A data folder in which a player stands before level $1, the lessons of the first levels behind them.
-at_level() {
-  local d="$work/$1-$2"
-  mkdir -p "$d"
-  printf '\xef\xbb\xbf{"levelidx":%d,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"}' $(($1 - 1)) >"$d/LevelRecords"
-  echo '{"FirstLoading": 0, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1}' >"$d/prefs.json"
-  echo "$d"
-}
+. "$(dirname "$0")/../support/drive_folders.sh"
 
 expect() {  # name, pattern, output
   if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
@@ -23,7 +16,7 @@ expect() {  # name, pattern, output
 
 for level in 2 5 16 8 7; do
   out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 3 2>&1)
-  expect "level $level won by real drags" 'Level complete!' "$out"
+  expect "level $level won by real drags" '"dialogs":\["0031"\]' "$out"
 done
 
 out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 7 state)" --seed 3 2>&1)
@@ -32,9 +25,9 @@ expect "a locked shelf in the state" '"locked":true' "$out"
 expect "slots with goods, front first" '"slots":\[{"x":' "$out"
 
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 2 time)" 2>&1)
-expect "time over after the first press" "Time's up!" "$out"
+expect "time over after the first press" '"dialogs":\["0026"\]' "$out"
 
 out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 6 stuck)" --seed 3 2>&1)
-expect "a drop-down level with no way on" 'No more crates can be cleared' "$out"
+expect "a drop-down level with no way on: the revive offer" '"dialogs":\["0025"\]' "$out"
 
 exit $fail

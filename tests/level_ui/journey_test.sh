@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A newcomer's first nine levels through the drive, by real taps and drags from an empty data folder: the drag
 # lesson of level 1, the boosters' panel of level 2, the seven boosters taught on levels 2 to 8 (each unlocked,
-# granted and used), and on level 9 a magnifier bought in the level once the stock is spent. The script is
-# newcomer_levels.txt beside this file.
+# granted and used; the campaign taps what each lesson points at), and on level 9 a magnifier bought in the level
+# once the stock is spent. The script is newcomer_levels.txt beside this file.
 set -u
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,7 @@ fi
 expect "the drag lesson's hint" 'Drag the goods into the gap' "$out"
 expect "the booster panel of level 2" '"Boosters!"' "$out"
 expect "the unlock dialog of level 2" '"dialogs":\["0051"\].*"New booster!","Magnifier"' "$out"
-expect "level 9 reached and won" '"Level 9".*"Level complete!"' "$(tail -1 <<<"$out")"
+expect "level 9 reached and won" '"Level complete!".*"Level 9"' "$(tail -1 <<<"$out")"
 expect "the purchase dialog opened from the empty button" '"dialogs":\["0035"\]' "$out"
 unlocks=$(cat "$work/d/UnlockRecords" 2>/dev/null)
 for id in tol_03 tol_04 tol_05 tol_06 tol_07 tol_08 tol_09; do

@@ -302,10 +302,10 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     if (!n || *n < 0) return Fail("monkey takes a count");
     return Monkey(static_cast<int>(*n));
   }
+  const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); }, [this](glm::vec2 p) { Tap(p); },
+                             [this](int n) { Frames(n); }, [this] { return Controls(); }};
   if (cmd == "solve") {
     if (!GetDriveHooks().solve) return Fail("no board to solve here");
-    DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); }, [this](glm::vec2 p) { Tap(p); },
-                         [this](int n) { Frames(n); }};
     const std::string e = GetDriveHooks().solve(actions);
     return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
   }
@@ -313,7 +313,7 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     auto n = arg(1);
     if (!n || *n < 1) return Fail("campaign takes a level number");
     if (!GetDriveHooks().campaign) return Fail("campaign is not available");
-    const std::string e = GetDriveHooks().campaign(static_cast<int>(*n));
+    const std::string e = GetDriveHooks().campaign(actions, static_cast<int>(*n));
     return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
   }
   if (cmd == "store") return Store(w);

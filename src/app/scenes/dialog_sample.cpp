@@ -8,6 +8,11 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/scenes/loading_scenes.h"
+#include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/ports.h"
+#include "level_ui/dialogs/start/lv_start_dialog.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
@@ -66,7 +71,13 @@ std::vector<Tol> SampleRewards() {
 
 void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   AddPersistentGroup(root, managers);
-  SceneUi ui = AddSceneUi(root, MainSceneDialogs());
+  std::vector<DialogTemplate> dialogs = MainSceneDialogs();
+  for (auto& t : LevelFlowDialogs()) {
+    if (t.name.starts_with(UILostWinRecordDialog::kNickName) || t.name.starts_with(SuccessDialog::kNickName)) {
+      dialogs.push_back(t);
+    }
+  }
+  SceneUi ui = AddSceneUi(root, dialogs);
   Node& screen = *ui.content;
   kit::Room(screen);
 
@@ -93,6 +104,27 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   });
   kit::IconButton(actions, "prize_box", "trophy", kit::Tone::Purple, 200,
                   [] { BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}, {"tol_09", 1, 0}}, {}); });
+  kit::IconButton(actions, "level_start", "hammer", kit::Tone::Blue, 200, [] { LvStartDialog::Open(); });
+  kit::IconButton(actions, "streak_detail", "lightning", kit::Tone::Orange, 200,
+                  [] { WinningStreakDetailDialog::Open(); });
+  // The streak's loss page, for a sample streak of two wins.
+  engine::World* world = &root.GetWorld();
+  kit::IconButton(actions, "streak_loss", "broken_heart", kit::Tone::Red, 200, [world] {
+    LevelFlowLinks& links = LevelFlowLinks::Of(*world);
+    links.streakUnlocked = [] { return true; };
+    links.streakWins = [] { return 2; };
+    UILostWinRecordDialog::Open("tol_04");
+  });
+  // The win dialog over a sample weekly ranking.
+  kit::IconButton(actions, "win_sample", "star", kit::Tone::Green, 200, [world] {
+    WeeklyRankLinks& rank = LevelFlowLinks::Of(*world).weeklyRank;
+    auto place = std::make_shared<int>(40);
+    rank.rank = [place] { return *place; };
+    rank.climb = [place] { *place = std::max(1, *place - 9); };
+    rank.playerAt = [](int r) { return WeeklyRankEntry{"Player " + std::to_string(r), "fox", 2000 - r * 10}; };
+    rank.weekEnd = [world] { return engine::LocalTime{world->Clock().Now().seconds + 3 * 86400 + 5 * 3600}; };
+    SuccessDialog::Open();
+  });
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());
   if (!ports.video) {

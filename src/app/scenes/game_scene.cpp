@@ -1,16 +1,14 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/dialog_lists.h"
-#include "app/scenes/stand_in_flow.h"
 #include "engine/world.h"
 #include "gameplay/level/level_scene.h"
 #include "gameplay/ports.h"
-#include "level_ui/hud/buy_prop_dialog.h"
-#include "level_ui/hud/hud_controls.h"
+#include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "level_ui/hud/level_hud.h"
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "level_ui/tutorial/tutorial_view.h"
-#include "ui/kit/kit.h"
 #include "ui/scene_ui.h"
 
 namespace larder {
@@ -19,15 +17,18 @@ void BuildGameScene(engine::Node& root) {
   engine::World& world = root.GetWorld();
   AddSceneUi(root, GameSceneDialogs());
   LevelHud& hud = BuildLevelHud(root);
-  StandInFlow& flow = BuildStandInFlow(root);
-  flow.openBuyProp = [](std::string toolId, std::function<void()> onComplete) {
-    BuyPropDialog::OpenBuyItem(toolId, std::move(onComplete));
+  AddLevelFlow(root);
+  // A booster picked before levels is announced by the level-start dialog in its guide mode.
+  GameGuideLogic::openLevelStartGuide = [](engine::World&, const std::string& id) {
+    return LvStartDialog::OpenGuideDialog(
+               [] {
+                 if (GameGuideLogic* guide = GameGuideLogic::Ins()) guide->DoNext();
+               },
+               id) != nullptr;
   };
-  if (hud.manager) hud.manager->openPauseFallback = kit::Bind(flow, &StandInFlow::OpenPause);
   GameGuideLogic& guide = BuildLevelTutorials(root, hud);
   auto& ports = GameplayPorts::Of(world);
   ports.hud = hud.portHandle;
-  ports.flow = flow.portHandle;
   ports.guide = guide.portHandle;
   BuildLevelScene(root);
 }

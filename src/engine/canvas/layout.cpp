@@ -69,10 +69,18 @@ void Stack(LayoutGroup& g, const std::vector<Node*>& kids, int main, bool contro
   }
 }
 
-glm::vec2 StackPreferred(const LayoutGroup& g, const std::vector<Node*>& kids, int main) {
+// What Stack will make of the children: on an axis the group does not control a child keeps its own size.
+glm::vec2 StackPreferred(const LayoutGroup& g, const std::vector<Node*>& kids, int main, bool controlMain,
+                         bool controlCross) {
   glm::vec2 out{0, 0};
   for (Node* k : kids) {
-    const glm::vec2 p = Layout::PreferredSize(*k);
+    glm::vec2 p = Layout::PreferredSize(*k);
+    // A child that fits itself to its content will take its preferred size on that axis.
+    const auto* fitter = k->Get<ContentSizeFitter>();
+    const bool fitsMain = fitter && (main == 0 ? fitter->fitWidth : fitter->fitHeight);
+    const bool fitsCross = fitter && (main == 0 ? fitter->fitHeight : fitter->fitWidth);
+    if (!controlMain && !fitsMain) p[main] = k->Size()[main];
+    if (!controlCross && !fitsCross) p[1 - main] = k->Size()[1 - main];
     out[main] += p[main];
     out[1 - main] = std::max(out[1 - main], p[1 - main]);
   }
@@ -86,13 +94,17 @@ void VerticalLayout::Arrange() {
   Stack(*this, LaidOutChildren(), 1, controlChildHeight, controlChildWidth, forceExpandHeight, forceExpandWidth,
         AlignmentFactors());
 }
-glm::vec2 VerticalLayout::Preferred() const { return StackPreferred(*this, LaidOutChildren(), 1); }
+glm::vec2 VerticalLayout::Preferred() const {
+  return StackPreferred(*this, LaidOutChildren(), 1, controlChildHeight, controlChildWidth);
+}
 
 void HorizontalLayout::Arrange() {
   Stack(*this, LaidOutChildren(), 0, controlChildWidth, controlChildHeight, forceExpandWidth, forceExpandHeight,
         AlignmentFactors());
 }
-glm::vec2 HorizontalLayout::Preferred() const { return StackPreferred(*this, LaidOutChildren(), 0); }
+glm::vec2 HorizontalLayout::Preferred() const {
+  return StackPreferred(*this, LaidOutChildren(), 0, controlChildWidth, controlChildHeight);
+}
 
 int GridLayout::ColumnCount() const {
   if (columns > 0) return columns;

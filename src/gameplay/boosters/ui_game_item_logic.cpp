@@ -60,6 +60,41 @@ std::optional<std::vector<GoodPrefab*>> UIGameLogicClip::FindHintGoods(const std
   return FindSameGoods(goods);
 }
 
+void GlobalParamLogic::AddToPropList(const std::string& id) {
+  if (HasPropList(id)) return;
+  useItemList.push_back(id);
+  GetOnPropChangedEvent().Invoke();
+}
+
+void GlobalParamLogic::RemoveProp(const std::string& id) {
+  auto it = std::find(useItemList.begin(), useItemList.end(), id);
+  if (it == useItemList.end()) return;
+  useItemList.erase(it);
+  GetOnPropChangedEvent().Invoke();
+}
+
+bool GlobalParamLogic::HasPropList(const std::string& id) {
+  return std::find(useItemList.begin(), useItemList.end(), id) != useItemList.end();
+}
+
+GameObjectEvent<>& GlobalParamLogic::GetOnPropChangedEvent() {
+  static GameObjectEvent<> event;
+  return event;
+}
+
+void GlobalParamLogic::DoUsePropList() {
+  for (const std::string& id : useItemList) {
+    if (const ToolJson* tool = ToolJson::Find(id)) tool->UseOne(true);
+  }
+}
+
+void GlobalParamLogic::CheckAddUnlimitProp() {
+  for (const char* id : {"tol_03", "tol_04", "tol_05"}) {
+    const ToolJson* tool = ToolJson::Find(id);
+    if (tool && tool->IsUnlimitUseTime()) AddToPropList(tool->id);
+  }
+}
+
 void UIGameItemLogic::OnLogicStart() {
   if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
   engine::Ref<UIGameItemLogic> self(this);

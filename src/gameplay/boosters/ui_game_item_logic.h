@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "framework/core/game_object_event.h"
 
 namespace larder {
 
@@ -34,10 +35,24 @@ class UIGameLogicClip : public engine::Component {
   static std::optional<std::vector<GoodPrefab*>> FindHintGoods(const std::vector<GoodPrefab*>& goods);
 };
 
-// The boosters picked in the level-start dialog, handed to the level.
+// The boosters picked in the level-start dialog, handed to the level: the picks in the order made (each once),
+// the flag of the three boosters a video gave for the next level, and whether the last life check passed in
+// unlimited-life time. It outlives the scene change into the level.
 struct GlobalParamLogic {
   static inline std::vector<std::string> useItemList;
   static inline bool useAdItems = false;
+  static inline bool isunlimitPowerEnter = false;
+
+  static void ClearUsePropList() { useItemList.clear(); }
+  static void AddToPropList(const std::string& id);
+  static void RemoveProp(const std::string& id);
+  static bool HasPropList(const std::string& id);
+  // Raised on every pick and unpick.
+  static GameObjectEvent<>& GetOnPropChangedEvent();
+  // Spends one of each pick now, but those in unlimited-use time; the picks stay.
+  static void DoUsePropList();
+  // Picks each pre-level booster whose unlimited-use time runs.
+  static void CheckAddUnlimitProp();
 };
 
 class UIGameItemLogic : public engine::Component {

@@ -10,6 +10,7 @@
 #include "framework/extensions/common_extensions.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/level/game_running_data.h"
+#include "level_ui/dialogs/pause/pause_dialog.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "platform/ads/interstitial_ad.h"
@@ -27,14 +28,7 @@ void UIGameManager::OnCreate() {
 
 bool UIGameManager::Blocked() { return GameGuideLogic::HasGuide() || UIGameItemLogic::UsingItem(); }
 
-void UIGameManager::OpenPause() {
-  UIDialogMgr* dialogs = UIDialogMgr::Ins();
-  if (dialogs && dialogs->GetDialogByNickName("0020")) {
-    dialogs->ShowDialogByNickName("0020");
-  } else if (openPauseFallback) {
-    openPauseFallback();
-  }
-}
+void UIGameManager::OpenPause() { PauseDialog::Open(); }
 
 void UIGameManager::OnClickSetDialogButton() {
   if (Blocked()) return;

@@ -33,8 +33,6 @@ class UIGameManager : public engine::Component {
 
   int showPauseDialogCount = 0;
   engine::LocalTime lastShowPauseDialogTime{};
-  // The pause dialog, when the scene's dialog list has none.
-  std::function<void()> openPauseFallback;
 
   void OnClickSetDialogButton();
   void OnClickNoAdButton();

@@ -4,55 +4,25 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/ports.h"
 #include "ui/settings/language_dialog.h"
+#include "ui/settings/sound_switches.h"
 #include "ui/sound/music_tools.h"
 #include "ui/sound/shock_tools.h"
 #include "ui/sound/sound_tools.h"
 #include "ui/widgets/ui_switch.h"
 
 namespace larder {
-namespace {
-
-void Show(UISwitch* sw, bool muted) {
-  if (!sw) return;
-  if (muted) {
-    sw->Off(false);
-  } else {
-    sw->On(false);
-  }
-}
-
-}  // namespace
 
 SettingDialog* SettingDialog::Open() { return UIDialogMgr::Open<SettingDialog>(kNickName); }
 
 void SettingDialog::OnInitUI() {
-  // A switch that is on means its channel sounds.
-  if (musicSwitch) {
-    musicSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
-      if (MusicTools* music = MusicTools::Ins()) music->SetMusicMute(!on);
-    });
-  }
-  if (soundSwitch) {
-    soundSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
-      if (SoundTools* sound = SoundTools::Ins()) sound->SetSoundMute(!on);
-    });
-  }
-  if (shockSwitch) {
-    shockSwitch->GetOnStateChangedEvent().AddListener([](bool on) {
-      if (ShockTools* shock = ShockTools::Ins()) shock->SetShockMute(!on);
-    });
-  }
+  ConnectSoundSwitches(musicSwitch.Get(), soundSwitch.Get(), shockSwitch.Get());
   const PolicyLinks& links = PolicyLinks::Of(GetWorld());
   if (privacyLink) privacyLink->SetActive(!links.privacyUrl.empty());
   if (termsLink) termsLink->SetActive(!links.termsUrl.empty());
   UpdateUI();
 }
 
-void SettingDialog::UpdateUI() {
-  Show(musicSwitch.Get(), MusicTools::IsMute());
-  Show(soundSwitch.Get(), SoundTools::IsMute());
-  Show(shockSwitch.Get(), ShockTools::IsMute());
-}
+void SettingDialog::UpdateUI() { ShowSoundSwitches(musicSwitch.Get(), soundSwitch.Get(), shockSwitch.Get()); }
 
 void SettingDialog::MusicOn() {
   if (MusicTools* music = MusicTools::Ins()) music->SetMusicMute(false);

@@ -1,0 +1,144 @@
+#include "app/campaign_drive.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/board_drive.h"
+#include "app/drive_hooks.h"
+#include "data/config/level/lv_config.h"
+#include "data/records/record_mgr.h"
+#include "framework/scenes/scene_names.h"
+#include "gameplay/level/board_solver.h"
+#include "gameplay/level/game_running_data.h"
+#include "level_ui/tutorial/game_guide_logic.h"
+
+namespace larder {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// How long one screen may stay as it is, with nothing to do, before the campaign calls itself stuck.
+constexpr int kStuckFrames = 60 * kFramesPerSecond;
+
+std::string TopDialog() {
+  auto& open = GetDriveHooks().openDialogs;
+  if (!open) return {};
+  const auto dialogs = open();
+  return dialogs.empty() ? std::string() : dialogs.back();
+}
+
+int NextLevel() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records ? records->levelRecords->GetCurrentLevelName() : 0;
+}
+
+std::string ActiveScene() {
+  // The board's state knows its world; outside a level the records' does.
+  if (GameRunningData* running = GameRunningData::Ins()) return running->GetWorld().ActiveSceneName();
+  if (RecordMgr* records = RecordMgr::Ins()) return records->GetWorld().ActiveSceneName();
+  return {};
+}
+
+bool TapFirst(const DriveActions& act, const std::vector<std::string>& names) {
+  const auto controls = act.controls();
+  for (const std::string& name : names) {
+    auto it = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return std::get<0>(c) == name; });
+    if (it == controls.end()) continue;
+    act.tap({std::get<1>(*it), std::get<2>(*it)});
+    return true;
+  }
+  return false;
+}
+
+// A lesson in the level waits for the player: its panel's button, or the booster its finger points at.
+bool PlayLesson(const DriveActions& act) {
+  if (TapFirst(act, {"guide_ok"})) return true;
+  GameGuideLogic* guide = GameGuideLogic::Ins();
+  if (!guide || !GameGuideLogic::HasGuide()) return false;
+  const std::string booster = guide->RunningGuideItem();
+  return !booster.empty() && TapFirst(act, {booster});
+}
+
+bool BoardReady() {
+  GameRunningData* running = GameRunningData::Ins();
+  return running && running->lvConfig && !running->IsGameFinish() && BoardSettled(*running);
+}
+
+}  // namespace
+
+std::vector<CampaignRule>& CampaignRules() {
+  static std::vector<CampaignRule> rules{
+      // The win: the animation plays itself; Continue leads on.
+      {"", "0031", {}},
+      {"", "0030", {"ok"}},
+      {"", "0008", {"guide", "ok"}},
+      {"", "0040", {"ok"}},
+      // A lost level: decline, leave and try again.
+      {"", "0025", {"quit"}},
+      {"", "0021", {"quit"}},
+      {"", "0022", {"quit"}},
+      {"", "0026", {"retry", "home"}},
+      {"", "0020", {"resume"}},
+      // Home: the level button.
+      {std::string(kMainScene), "", {"play"}},
+      // A dialog without a rule of its own: its main button, else its close.
+      {"", "*", {"ok", "continue", "close"}},
+  };
+  return rules;
+}
+
+std::string PlayCampaign(const DriveActions& act, int level) {
+  if (NextLevel() > level) return fmt::format("level {} is already behind (level {} is next)", level, NextLevel());
+  int idle = 0;
+  std::string lastSeen;
+  for (int frame = 0; frame < level * 15 * 60 * kFramesPerSecond;) {
+    const std::string scene = ActiveScene();
+    const std::string dialog = TopDialog();
+    const int next = NextLevel();
+    const bool onBoard = scene == kGameScene && dialog.empty() && BoardReady();
+    if (next == level && dialog.empty() && (scene == kMainScene || onBoard)) {
+      GameRunningData* running = GameRunningData::Ins();
+      if (scene == kMainScene || (running && running->lvConfig && running->lvConfig->GetLevelInt() == level)) return "";
+    }
+    const std::string seen = fmt::format("{} {} {}", scene, dialog, next);
+    if (seen != lastSeen) {
+      lastSeen = seen;
+      idle = 0;
+    }
+    if (scene == kGameScene && dialog.empty() && PlayLesson(act)) {
+      act.frames(60);
+      frame += 60;
+      continue;
+    }
+    if (onBoard) {
+      const std::string e = SolveBoard(act);
+      if (!e.empty() && e != "the level was lost" && e != "the board is stuck")
+        return "level " + std::to_string(next) + ": " + e;
+      act.frames(30);
+      frame += 30;
+      idle = 0;
+      continue;
+    }
+    bool acted = false;
+    for (const CampaignRule& rule : CampaignRules()) {
+      if (!rule.scene.empty() && rule.scene != scene) continue;
+      const bool matches = rule.dialog == dialog || (rule.dialog == "*" && !dialog.empty());
+      if (!matches) continue;
+      acted = !rule.taps.empty() && TapFirst(act, rule.taps);
+      break;
+    }
+    const int step = acted ? 20 : 10;
+    act.frames(step);
+    frame += step;
+    idle += step;
+    if (idle > kStuckFrames) {
+      return fmt::format("stuck on {} (dialog {}, level {} next)", scene.empty() ? "no scene" : scene,
+                         dialog.empty() ? "none" : dialog, next);
+    }
+  }
+  return fmt::format("level {} was not reached in time", level);
+}
+
+void InstallCampaignDriveHook() { GetDriveHooks().campaign = PlayCampaign; }
+
+}  // namespace larder

@@ -1,0 +1,93 @@
+// What the dialogs around a level need of later folders: the activities that have a say in them (the win
+// streak, the island race, the treasure hunter, the victory chest, the weekly rank, the piggy bank, the
+// level-start strips, the reasons to go home after a win), the in-level tutorial of the next level and the
+// one-booster purchase dialog. app/ connects them. An unconnected link behaves as an absent activity: the
+// streak is locked, no race runs, no chest fills, and the panels that show them stay hidden.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/node.h"
+#include "engine/world.h"
+#include "framework/core/world_slot.h"
+
+namespace larder {
+
+// One simulated player of the weekly ranking.
+struct WeeklyRankEntry {
+  std::string name;
+  std::string avatar;
+  int score = 0;
+};
+
+// The weekly ranking the win dialog climbs.
+struct WeeklyRankLinks {
+  // The player's rank; starts the week when needed.
+  std::function<int()> rank;
+  // Moves the player up 4 to 14 places, never above the first.
+  std::function<void()> climb;
+  std::function<WeeklyRankEntry(int rank)> playerAt;
+  // When the stored week ends.
+  std::function<engine::LocalTime()> weekEnd;
+  bool Connected() const { return rank && climb && playerAt; }
+};
+
+// The victory chest's count towards its row's target.
+struct VictoryProgress {
+  int count = 0;
+  int target = 1;
+};
+
+struct LevelFlowLinks {
+  // The win streak: whether it is unlocked, the wins counted (0 to 3), and its end after a loss.
+  std::function<bool()> streakUnlocked;
+  std::function<int()> streakWins;
+  std::function<void()> endStreak;
+
+  // The island race: whether a run is active, its exit page (a booster id or ""), its win, and its progress
+  // dialog after a win, which runs `onClose` when it has closed.
+  std::function<bool()> islandActive;
+  std::function<void(const std::string& toolId)> openIslandExit;
+  std::function<void()> islandWin;
+  std::function<void(std::function<void()> onClose)> openIslandProgress;
+
+  // The treasure hunter hears of a loss.
+  std::function<void()> treasureHunterLost;
+
+  // The victory chest: when full, moves it on and opens its reward, which runs `next` once taken, and answers
+  // true; false when the chest is not full.
+  std::function<bool(std::function<void()> next)> openFullVictoryChest;
+  std::function<std::optional<VictoryProgress>()> victoryProgress;
+
+  // An activity calls the player home after a win (a start at this level, a full wheel, a result waiting).
+  std::function<bool()> homeCalls;
+
+  WeeklyRankLinks weeklyRank;
+
+  // The piggy bank's coin flight on the win dialog: whether it shows, and the flight.
+  std::function<bool()> piggyBankShows;
+  std::function<void()> playPiggyBank;
+
+  // The activity strips under the level-start dialog: each builds its strip (a node with an LvStartBottomClip)
+  // under the given area.
+  std::vector<std::function<void(engine::Node& area)>> bottomStrips;
+
+  // The next level has an in-level tutorial not yet passed; and a step of that tutorial taken in the main
+  // scene's level-start dialog (its guide mode), before the level loads.
+  std::function<bool()> nextLevelHasGuide;
+  std::function<void()> stepLevelGuide;
+
+  static LevelFlowLinks& Of(engine::World& world) { return WorldSlot<LevelFlowLinks>::Of(world); }
+
+  bool StreakUnlocked() const { return streakUnlocked && streakUnlocked(); }
+  int StreakWins() const { return streakWins ? streakWins() : 0; }
+  // The streak holds wins: unlocked and at least one counted.
+  bool HasStreak() const { return StreakUnlocked() && StreakWins() > 0; }
+  bool IslandActive() const { return islandActive && islandActive(); }
+};
+
+}  // namespace larder

@@ -1,0 +1,197 @@
+// The level's dialogs against the player's real records, in a headless scene: the pre-level slots pick, unpick
+// and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
+// weekly rank that climbs past its rows, pays once and still leaves by itself; the loss pages cost one life
+// and the streak whichever is left; a quit with nothing at stake costs nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/config/rows/tool_json.h"
+#include "data/records/record_mgr.h"
+#include "gameplay/boosters/ui_game_item_logic.h"
+#include "level_ui/dialogs/level_flow.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/pause/pause_dialog.h"
+#include "level_ui/dialogs/ports.h"
+#include "level_ui/dialogs/start/lv_start_dialog.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
+#include "level_ui/hud/buy_prop_dialog.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/ports.h"
+#include "ui_app.h"
+
+namespace larder::testing {
+namespace {
+
+// Videos that pay when the test says so.
+class HeldVideo final : public RewardedVideoPort {
+ public:
+  bool HasAD(std::string_view) override { return true; }
+  void ShowVideo(const std::string&, std::function<void()> onComplete, std::function<void()> onFail) override {
+    ++shown;
+    paid = std::move(onComplete);
+    failed = std::move(onFail);
+  }
+  void Pay() {
+    auto done = std::move(paid);
+    paid = nullptr;
+    if (done) done();
+  }
+  int shown = 0;
+  std::function<void()> paid, failed;
+};
+
+// The level's flow with the one-booster purchase that its slots open.
+std::vector<DialogTemplate> Dialogs() {
+  std::vector<DialogTemplate> list = LevelFlowDialogs();
+  list.push_back(BuyPropDialogTemplate());
+  return list;
+}
+
+class LevelDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalParamLogic::ClearUsePropList();
+    app = std::make_unique<UiApp>(UiAppOptions{.dataDir = folder.Path(), .dialogs = Dialogs()});
+    video = std::make_shared<HeldVideo>();
+    UiPorts::Of(app->World()).video = [v = video] { return v.get(); };
+  }
+  void TearDown() override { GlobalParamLogic::ClearUsePropList(); }
+  static std::vector<std::string> Open() { return UIDialogMgr::Ins()->OpenNicknames(); }
+  static RecordMgr& Records() { return *RecordMgr::Ins(); }
+
+  TempFolder folder;
+  std::unique_ptr<UiApp> app;
+  std::shared_ptr<HeldVideo> video;
+};
+
+TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
+  ASSERT_TRUE(LvStartDialog::Open());
+  app->Seconds(1);
+  EXPECT_FALSE(app->Tap("slot_tol_04")) << "a locked slot offers nothing to tap";
+  EXPECT_TRUE(GlobalParamLogic::useItemList.empty());
+
+  ToolJson::Find("tol_04")->Unlock();
+  Records().resRecords->AddRes("tol_04", 1, false);
+  UIDialogMgr::Ins()->CloseAllDialog();
+  app->Seconds(1);
+  ASSERT_TRUE(LvStartDialog::Open());
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("slot_tol_04"));
+  app->Frames(2);
+  EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"});
+  ASSERT_TRUE(app->Tap("slot_tol_04"));
+  app->Frames(2);
+  EXPECT_TRUE(GlobalParamLogic::useItemList.empty()) << "a second tap unpicks";
+  EXPECT_EQ(Records().resRecords->GetResNum("tol_04"), 1) << "picking spends nothing";
+
+  Records().resRecords->SpendRes("tol_04", 1, nullptr, nullptr);
+  app->Frames(2);
+  ASSERT_TRUE(app->Tap("slot_tol_04"));
+  app->Frames(2);
+  ASSERT_THAT(Open(), ::testing::Contains("0035")) << "none held: the purchase is offered";
+  Records().resRecords->AddCash(1000, false);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_EQ(Records().resRecords->GetResNum("tol_04"), 1);
+  EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"}) << "the bought booster is picked";
+}
+
+TEST_F(LevelDialogsTest, TheWinScreensActionDoesNotOutliveItsOpening) {
+  int ran = 0;
+  Records().lifeRecords->SpendLife(4);
+  ASSERT_FALSE(Records().lifeRecords->HasLife(1));
+  ASSERT_TRUE(LvStartDialog::Open([&] { ++ran; }, true));
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Frames(2);
+  EXPECT_EQ(ran, 1) << "the stored action needs no life";
+  UIDialogMgr::Ins()->CloseAllDialog();
+  app->Seconds(1);
+
+  ASSERT_TRUE(LvStartDialog::Open([&] { ++ran; }, true));
+  UIDialogMgr::Ins()->CloseAllDialog();
+  app->Seconds(1);
+  ASSERT_TRUE(LvStartDialog::Open());
+  app->Seconds(1);
+  EXPECT_TRUE(app->Find("close") && app->Find("close")->ActiveInHierarchy()) << "a plain open shows its close";
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Frames(2);
+  EXPECT_EQ(ran, 1) << "an action stored for an earlier opening does not run";
+}
+
+TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
+  int rank = 600;
+  auto& links = LevelFlowLinks::Of(app->World()).weeklyRank;
+  links.rank = [&] { return rank; };
+  // Far past what the rows of the strip cover.
+  links.climb = [&] { rank -= 40; };
+  links.playerAt = [](int r) { return WeeklyRankEntry{"Rival " + std::to_string(r), "", 1000 - r}; };
+  const int before = Records().starRecords->starCount;
+  SuccessDialog* dialog = SuccessDialog::Open();
+  ASSERT_TRUE(dialog);
+  app->Seconds(3);
+  ASSERT_TRUE(app->Tap("video"));
+  ASSERT_TRUE(app->Tap("video"));
+  app->Frames(2);
+  EXPECT_EQ(video->shown, 1) << "a double tap plays one video";
+  const int extra = dialog->successLottery->GetExternAddStarNum();
+  EXPECT_GT(extra, 0);
+  video->Pay();
+  app->Seconds(4);
+  EXPECT_EQ(Records().starRecords->starCount, before + extra);
+  EXPECT_EQ(rank, 520) << "the win and the video each climb once";
+  EXPECT_TRUE(Open().empty()) << "the dialog leaves by itself";
+}
+
+TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
+  ToolJson::Find("tol_04")->Unlock();
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"from the items page", [] { UILostItemDialog::Open("tol_04"); }, {"0021", "0022"}},
+      {"from the streak page", [] { UILostWinRecordDialog::Open("tol_04"); }, {"0022"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int streakEnds = 0, hunterLosses = 0;
+    LevelFlowLinks& links = LevelFlowLinks::Of(app->World());
+    links.streakUnlocked = [] { return true; };
+    links.streakWins = [&] { return streakEnds == 0 ? 2 : 0; };
+    links.endStreak = [&] { ++streakEnds; };
+    links.treasureHunterLost = [&] { ++hunterLosses; };
+    const int lives = Records().lifeRecords->GetLifeNum();
+    c.open();
+    for (const std::string& page : c.pages) {
+      app->Seconds(1);
+      ASSERT_EQ(Open(), std::vector<std::string>{page});
+      ASSERT_TRUE(app->Tap("quit"));
+    }
+    app->Seconds(1);
+    EXPECT_EQ(Open(), std::vector<std::string>{"0026"}) << "a booster was offered: the failure dialog follows";
+    EXPECT_EQ(Records().lifeRecords->GetLifeNum(), lives - 1);
+    EXPECT_EQ(streakEnds, 1);
+    EXPECT_EQ(hunterLosses, 1);
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+}
+
+TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
+  int hunterLosses = 0;
+  LevelFlowLinks::Of(app->World()).treasureHunterLost = [&] { ++hunterLosses; };
+  Records().resRecords->AddRes(Tol{"tol_02", 0, 3600});
+  ASSERT_TRUE(Records().lifeRecords->IsUnlimitUseTime());
+  const int lives = Records().resRecords->GetResNum("tol_02");
+  ASSERT_TRUE(PauseDialog::Open());
+  app->Seconds(1);
+  ASSERT_TRUE(app->Tap("quit"));
+  app->Seconds(1);
+  EXPECT_TRUE(Open().empty()) << "no loss page: nothing is at stake";
+  EXPECT_EQ(Records().resRecords->GetResNum("tol_02"), lives);
+  EXPECT_EQ(hunterLosses, 1);
+}
+
+}  // namespace
+}  // namespace larder::testing
