@@ -1,0 +1,114 @@
+#include "data/records/liveops/lightning_challenge_records.h"
+
+#include "data/records/liveops/race_rules.h"
+#include "engine/log.h"
+
+namespace larder {
+
+LARDER_RECORD_IO(LightningChallengeRecords)
+
+bool LightningChallengeRecords::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
+
+void LightningChallengeRecords::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
+
+void LightningChallengeRecords::StartLightningChallenge(NpcList rivals) {
+  engine::Log::Warning("StartLightningChallenge ...");
+  Clear();
+  endTiming = RecordEnv::Now().AddSeconds(kRunSeconds).Format();
+  todayTiming = RaceRules::Today();
+  isStart = true;
+  npcs = std::move(rivals);
+  Save();
+  Raise(stateEvent_);
+}
+
+engine::LocalTime LightningChallengeRecords::GetEndDateTime() const {
+  if (isStart) return RaceRules::ReadTime(endTiming);
+  auto row = GetActivityJson();
+  return row ? row->GetEndDateTime() : RecordEnv::Now();
+}
+
+void LightningChallengeRecords::CheckEnd(engine::Random& rng) {
+  if (!IsStarting()) return;
+  if (RecordEnv::Now() > GetEndDateTime()) {
+    MarkEnd();
+    return;
+  }
+  auto row = GetActivityJson();
+  if (row && RaceRules::GrowWithTime(npcs, *row, rng)) Save();
+}
+
+void LightningChallengeRecords::AddUserStar(int stars, engine::Random& rng) {
+  if (!IsStarting()) return;
+  userStar += stars;
+  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
+  Save();
+}
+
+void LightningChallengeRecords::MarkEnd() {
+  isEnd = true;
+  hasReward = true;
+  lastRank = RaceRules::UserPlace(GetRankList());
+  Save();
+  Raise(stateEvent_);
+}
+
+NpcList LightningChallengeRecords::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
+
+bool LightningChallengeRecords::ShouldShowIcon() {
+  if (RaceRules::IsNewDay(todayTiming)) Clear();
+  auto row = GetActivityJson();
+  const bool settled = isEnd && !hasReward;
+  return row && row->ShouldShowIcon() && !settled;
+}
+
+bool LightningChallengeRecords::ShouldAutoPop() const {
+  if (isStart || isEnd) return false;
+  return iconToday.empty() || iconToday != RaceRules::Today();
+}
+
+void LightningChallengeRecords::MarkAutoPop() {
+  iconToday = RaceRules::Today();
+  Save();
+}
+
+void LightningChallengeRecords::MarkAddNpc() {
+  isAddNpc = true;
+  Save();
+}
+
+void LightningChallengeRecords::MarkReward() {
+  hasReward = false;
+  Save();
+  Raise(stateEvent_);
+}
+
+std::vector<Tol> LightningChallengeRecords::TakeReward() {
+  if (!ShouldShowSettlement()) return {};
+  std::vector<Tol> rewards;
+  if (lastRank == 1) {
+    if (auto row = GetActivityJson()) rewards = row->tol;
+  }
+  MarkReward();
+  RaceRules::Grant(rewards, "lightning_challenge");
+  return rewards;
+}
+
+void LightningChallengeRecords::Clear() {
+  hasReward = false;
+  isStart = false;
+  isEnd = false;
+  isAddNpc = false;
+  endTiming.clear();
+  lastRank = 0;
+  userStar = 0;
+  npcs.clear();
+  Save();
+}
+
+GameObjectEvent<>& LightningChallengeRecords::GetOnStateChangeEvent() {
+  if (!stateEvent_) stateEvent_ = std::make_shared<GameObjectEvent<>>();
+  return *stateEvent_;
+}
+
+}  // namespace larder

@@ -1,0 +1,137 @@
+#include "data/records/liveops/star_rich_list_record.h"
+
+#include "data/config/rows/tol_pack_json.h"
+#include "data/ports.h"
+#include "data/records/liveops/race_rules.h"
+#include "engine/log.h"
+
+namespace larder {
+
+LARDER_RECORD_IO(StarRichListRecord)
+
+bool StarRichListRecord::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
+
+void StarRichListRecord::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
+
+void StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
+  CheckUnlock(level);
+  CheckEnd(rng);
+}
+
+void StarRichListRecord::StartStarRichList(NpcList rivals) {
+  engine::Log::Warning("StartStarRichList ...");
+  Clear();
+  auto row = GetActivityJson();
+  endTiming = RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0).Format();
+  todayTiming = RaceRules::Today();
+  isStart = true;
+  npcs = std::move(rivals);
+  if (!isOvkStart) {
+    isOvkStart = true;
+    RaceRules::SendBehavior("star_challenge", "star_challenge_start");
+  }
+  RaceRules::SendBehavior("star_challenge", "star_challenge_join");
+  Save();
+  Raise(stateEvent_);
+  WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.StarChallengeStart(); });
+}
+
+void StarRichListRecord::AddUserStar(int stars, engine::Random& rng) {
+  if (!IsStarting()) return;
+  userStar += stars;
+  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
+  Save();
+}
+
+void StarRichListRecord::CheckEnd(engine::Random& rng) {
+  if (!IsStarting()) return;
+  if (RecordEnv::Now() > GetEndDateTime()) {
+    MarkEnd();
+    return;
+  }
+  auto row = GetActivityJson();
+  if (row && RaceRules::GrowWithTime(npcs, *row, rng)) Save();
+}
+
+void StarRichListRecord::MarkEnd() {
+  isEnd = true;
+  hasReward = true;
+  lastRank = RaceRules::UserPlace(GetRankList());
+  Save();
+  Raise(stateEvent_);
+}
+
+engine::LocalTime StarRichListRecord::GetEndDateTime() const {
+  if (isStart) return RaceRules::ReadTime(endTiming);
+  auto row = GetActivityJson();
+  return row ? row->GetEndDateTime() : RecordEnv::Now();
+}
+
+NpcList StarRichListRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
+
+bool StarRichListRecord::ShouldShowIcon() {
+  if (RaceRules::IsNewDay(todayTiming)) Clear();
+  auto row = GetActivityJson();
+  return row && row->ShouldShowIcon() && !(isEnd && !hasReward);
+}
+
+bool StarRichListRecord::ShouldAutoPop() const {
+  return RaceRules::ShouldAutoPop(isStart, isEnd, isAutoPop, iconToday);
+}
+
+void StarRichListRecord::MarkAutoPop() {
+  isAutoPop = true;
+  iconToday = RaceRules::Today();
+  Save();
+}
+
+void StarRichListRecord::MarkAddNpc() {
+  isShowNpcAdd = true;
+  Save();
+}
+
+void StarRichListRecord::MarkReward() {
+  hasReward = false;
+  Save();
+  Raise(stateEvent_);
+}
+
+const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
+  if (place < 1 || place > kPaidPlaces) return nullptr;
+  auto row = GetActivityJson();
+  if (!row) return nullptr;
+  for (const auto& t : row->tol) {
+    if (t.sm == place) return TolPackJson::GetTolPackJson(t.id);
+  }
+  return nullptr;
+}
+
+std::vector<Tol> StarRichListRecord::TakeReward() {
+  if (!ShouldShowSettlement()) return {};
+  std::vector<Tol> rewards = RaceRules::PackRewards(RewardPackOf(lastRank));
+  MarkReward();
+  RaceRules::Grant(rewards, "star_richlist");
+  RaceRules::SendBehavior("star_challenge", "star_challenge_reward", lastRank);
+  return rewards;
+}
+
+void StarRichListRecord::Clear() {
+  hasReward = false;
+  isAutoPop = false;
+  isShowNpcAdd = false;
+  isOvkStart = false;
+  isStart = false;
+  isEnd = false;
+  endTiming.clear();
+  lastRank = 0;
+  userStar = 0;
+  npcs.clear();
+  Save();
+}
+
+GameObjectEvent<>& StarRichListRecord::GetOnStateChangeEvent() {
+  if (!stateEvent_) stateEvent_ = std::make_shared<GameObjectEvent<>>();
+  return *stateEvent_;
+}
+
+}  // namespace larder
