@@ -27,8 +27,7 @@ int IslandActivityRecord::Pool() const {
 void IslandActivityRecord::StartStarRichList(NpcList rivals) {
   engine::Log::Warning("StartStarRichList ...");
   Clear();
-  auto row = GetActivityJson();
-  endTiming = RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0).Format();
+  endTiming = RunEndFromNow();
   todayTiming = RaceRules::Today();
   isStart = true;
   npcs = std::move(rivals);
@@ -39,7 +38,7 @@ void IslandActivityRecord::StartStarRichList(NpcList rivals) {
   RaceRules::SendBehavior(kBehavior, "island_join");
   ++joinTimes;
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
   WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.IslandActivityStart(); });
 }
 
@@ -61,7 +60,7 @@ void IslandActivityRecord::OnLost() {
   cdTiming = RecordEnv::Now().AddSeconds(static_cast<double>(span)).Format();
   ++failTimes;
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
   RaceRules::SendBehavior(kBehavior, "island_fail_join");
 }
 
@@ -71,7 +70,7 @@ void IslandActivityRecord::OnReward() {
   isEnd = true;
   isCD = false;
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
   RaceRules::SendBehavior(kBehavior, "island_complete");
 }
 
@@ -96,7 +95,7 @@ void IslandActivityRecord::CheckStart() {
     const engine::LocalTime end = RaceRules::ReadTime(endTiming);
     if (period && RecordEnv::Now() > end && period->start > end) {
       Clear();
-      Raise(stateEvent_);
+      RaiseStateChange();
     }
   } else if (joinTimes > 0 || failTimes > 0) {
     joinTimes = 0;
@@ -108,12 +107,7 @@ void IslandActivityRecord::CheckStart() {
 void IslandActivityRecord::CheckEnd(engine::Random& rng) {
   // A run with every win is complete, if not yet paid: its time running out must not take the share away.
   if (!IsActive() || userLevel >= kWins) return;
-  if (RecordEnv::Now() > GetEndDateTime()) {
-    MarkEnd();
-    return;
-  }
-  auto row = GetActivityJson();
-  if (row && RaceRules::GrowWithTime(npcs, *row, rng)) Save();
+  EndOrGrow(GetEndDateTime(), npcs, rng);
 }
 
 void IslandActivityRecord::MarkEnd() {
@@ -121,7 +115,7 @@ void IslandActivityRecord::MarkEnd() {
   isEnd = true;
   lastRank = RaceRules::UserPlace(GetRankList());
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
 bool IslandActivityRecord::ShouldShowIcon() {
@@ -144,11 +138,7 @@ void IslandActivityRecord::MarkAutoPop() {
 
 engine::LocalTime IslandActivityRecord::GetCDTime() const { return RaceRules::ReadTime(cdTiming); }
 
-engine::LocalTime IslandActivityRecord::GetEndDateTime() const {
-  if (isStart) return RaceRules::ReadTime(endTiming);
-  auto row = GetActivityJson();
-  return row ? row->GetEndDateTime() : RecordEnv::Now();
-}
+engine::LocalTime IslandActivityRecord::GetEndDateTime() const { return EndOf(isStart, endTiming); }
 
 NpcList IslandActivityRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userLevel); }
 
@@ -194,11 +184,6 @@ void IslandActivityRecord::Clear() {
   lastRank = 0;
   npcs.clear();
   Save();
-}
-
-GameObjectEvent<>& IslandActivityRecord::GetOnStateChangeEvent() {
-  if (!stateEvent_) stateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *stateEvent_;
 }
 
 }  // namespace larder

@@ -6,7 +6,7 @@
 
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
-#include "data/records/record_base.h"
+#include "data/records/liveops/race_record.h"
 
 namespace engine {
 class Random;
@@ -14,7 +14,7 @@ class Random;
 
 namespace larder {
 
-class IslandActivityRecord : public RecordBase {
+class IslandActivityRecord : public RaceRecord {
   LARDER_RECORD(IslandActivityRecord)
 
  public:
@@ -42,7 +42,7 @@ class IslandActivityRecord : public RecordBase {
   NpcList npcs;
   std::string iconToday;
 
-  std::shared_ptr<ActivityJson> GetActivityJson() const { return ActivityJson::Find(kActivityId); }
+  std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
   bool IsUnlock() const;
   void CheckUnlock(int level);
   bool IsActive() const { return isStart && !isEnd; }
@@ -54,7 +54,7 @@ class IslandActivityRecord : public RecordBase {
   void OnReward();
   void CheckStart();
   void CheckEnd(engine::Random& rng);
-  void MarkEnd();
+  void MarkEnd() override;
   bool IsCD();
   bool ShouldShowIcon();
   bool ShouldAutoPop() const;
@@ -73,13 +73,9 @@ class IslandActivityRecord : public RecordBase {
   // Pays the share and completes the run in one step; 0 when nothing is due.
   int TakeReward();
   void Clear() override;
-  GameObjectEvent<>& GetOnStateChangeEvent();
-
- private:
-  std::shared_ptr<GameObjectEvent<>> stateEvent_;
 };
 
-BOOST_DESCRIBE_STRUCT(IslandActivityRecord, (RecordBase),
+BOOST_DESCRIBE_STRUCT(IslandActivityRecord, (RaceRecord),
                       (todayTiming, endTiming, cdTiming, isShowNpcAdd, isShowMatch, isOvkStart, joinTimes, failTimes,
                        isTest, isStart, isEnd, isCD, isAutoPop, userLevel, lastRank, npcs, iconToday))
 

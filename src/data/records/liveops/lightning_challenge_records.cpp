@@ -19,23 +19,14 @@ void LightningChallengeRecords::StartLightningChallenge(NpcList rivals) {
   isStart = true;
   npcs = std::move(rivals);
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
-engine::LocalTime LightningChallengeRecords::GetEndDateTime() const {
-  if (isStart) return RaceRules::ReadTime(endTiming);
-  auto row = GetActivityJson();
-  return row ? row->GetEndDateTime() : RecordEnv::Now();
-}
+engine::LocalTime LightningChallengeRecords::GetEndDateTime() const { return EndOf(isStart, endTiming); }
 
 void LightningChallengeRecords::CheckEnd(engine::Random& rng) {
   if (!IsStarting()) return;
-  if (RecordEnv::Now() > GetEndDateTime()) {
-    MarkEnd();
-    return;
-  }
-  auto row = GetActivityJson();
-  if (row && RaceRules::GrowWithTime(npcs, *row, rng)) Save();
+  EndOrGrow(GetEndDateTime(), npcs, rng);
 }
 
 void LightningChallengeRecords::AddUserStar(int stars, engine::Random& rng) {
@@ -50,7 +41,7 @@ void LightningChallengeRecords::MarkEnd() {
   hasReward = true;
   lastRank = RaceRules::UserPlace(GetRankList());
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
 NpcList LightningChallengeRecords::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
@@ -80,7 +71,7 @@ void LightningChallengeRecords::MarkAddNpc() {
 void LightningChallengeRecords::MarkReward() {
   hasReward = false;
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
 std::vector<Tol> LightningChallengeRecords::TakeReward() {
@@ -104,11 +95,6 @@ void LightningChallengeRecords::Clear() {
   userStar = 0;
   npcs.clear();
   Save();
-}
-
-GameObjectEvent<>& LightningChallengeRecords::GetOnStateChangeEvent() {
-  if (!stateEvent_) stateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *stateEvent_;
 }
 
 }  // namespace larder

@@ -10,7 +10,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
-#include "data/records/record_base.h"
+#include "data/records/liveops/race_record.h"
 
 namespace engine {
 class Random;
@@ -18,7 +18,7 @@ class Random;
 
 namespace larder {
 
-class LightningChallengeRecords : public RecordBase {
+class LightningChallengeRecords : public RaceRecord {
   LARDER_RECORD(LightningChallengeRecords)
 
  public:
@@ -38,7 +38,7 @@ class LightningChallengeRecords : public RecordBase {
   NpcList npcs;
   std::string iconToday;
 
-  std::shared_ptr<ActivityJson> GetActivityJson() const { return ActivityJson::Find(kActivityId); }
+  std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
   bool IsUnlock() const;
   void CheckUnlock(int level);
 
@@ -47,7 +47,7 @@ class LightningChallengeRecords : public RecordBase {
   // Past the end: the end. Before it: the rivals' time growth.
   void CheckEnd(engine::Random& rng);
   void AddUserStar(int stars, engine::Random& rng);
-  void MarkEnd();
+  void MarkEnd() override;
   NpcList GetRankList();
   bool ShouldShowIcon();
   bool ShouldAutoPop() const;
@@ -61,13 +61,9 @@ class LightningChallengeRecords : public RecordBase {
   bool IsStarting() const { return isStart && !isEnd; }
   bool IsStart() const { return isStart; }
   void Clear() override;
-  GameObjectEvent<>& GetOnStateChangeEvent();
-
- private:
-  std::shared_ptr<GameObjectEvent<>> stateEvent_;
 };
 
-BOOST_DESCRIBE_STRUCT(LightningChallengeRecords, (RecordBase),
+BOOST_DESCRIBE_STRUCT(LightningChallengeRecords, (RaceRecord),
                       (todayTiming, endTiming, isStart, isEnd, isAddNpc, userStar, hasReward, lastRank, npcs,
                        iconToday))
 

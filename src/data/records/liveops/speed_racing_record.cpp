@@ -229,6 +229,12 @@ std::shared_ptr<NpcConfigJson> SpeedRacingRecord::NpcConfigOf(int nid) const {
   return nullptr;
 }
 
+void SpeedRacingRecord::BeginRace() {
+  Clear();
+  currentTaskId = 1;
+  Save();
+}
+
 void SpeedRacingRecord::StartActivity(int sid, bool clear) {
   if (clear) {
     ClearTask();

@@ -101,6 +101,8 @@ class SpeedRacingRecord : public ActivityCDRecord {
   const std::vector<std::shared_ptr<NpcConfigJson>>& GetNpcConfigJsons() const;
   std::shared_ptr<NpcConfigJson> NpcConfigOf(int nid) const;
 
+  // The intro's start: a fresh race on step 1.
+  void BeginRace();
   void StartActivity(int sid, bool clear);
   void MarkStartActivity(const SpeedRacingStepJson& stepJson);
   void ClearTask();

@@ -21,8 +21,7 @@ void StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
 void StarRichListRecord::StartStarRichList(NpcList rivals) {
   engine::Log::Warning("StartStarRichList ...");
   Clear();
-  auto row = GetActivityJson();
-  endTiming = RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0).Format();
+  endTiming = RunEndFromNow();
   todayTiming = RaceRules::Today();
   isStart = true;
   npcs = std::move(rivals);
@@ -32,7 +31,7 @@ void StarRichListRecord::StartStarRichList(NpcList rivals) {
   }
   RaceRules::SendBehavior("star_challenge", "star_challenge_join");
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
   WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.StarChallengeStart(); });
 }
 
@@ -45,12 +44,7 @@ void StarRichListRecord::AddUserStar(int stars, engine::Random& rng) {
 
 void StarRichListRecord::CheckEnd(engine::Random& rng) {
   if (!IsStarting()) return;
-  if (RecordEnv::Now() > GetEndDateTime()) {
-    MarkEnd();
-    return;
-  }
-  auto row = GetActivityJson();
-  if (row && RaceRules::GrowWithTime(npcs, *row, rng)) Save();
+  EndOrGrow(GetEndDateTime(), npcs, rng);
 }
 
 void StarRichListRecord::MarkEnd() {
@@ -58,14 +52,10 @@ void StarRichListRecord::MarkEnd() {
   hasReward = true;
   lastRank = RaceRules::UserPlace(GetRankList());
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
-engine::LocalTime StarRichListRecord::GetEndDateTime() const {
-  if (isStart) return RaceRules::ReadTime(endTiming);
-  auto row = GetActivityJson();
-  return row ? row->GetEndDateTime() : RecordEnv::Now();
-}
+engine::LocalTime StarRichListRecord::GetEndDateTime() const { return EndOf(isStart, endTiming); }
 
 NpcList StarRichListRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
 
@@ -93,7 +83,7 @@ void StarRichListRecord::MarkAddNpc() {
 void StarRichListRecord::MarkReward() {
   hasReward = false;
   Save();
-  Raise(stateEvent_);
+  RaiseStateChange();
 }
 
 const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
@@ -127,11 +117,6 @@ void StarRichListRecord::Clear() {
   userStar = 0;
   npcs.clear();
   Save();
-}
-
-GameObjectEvent<>& StarRichListRecord::GetOnStateChangeEvent() {
-  if (!stateEvent_) stateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *stateEvent_;
 }
 
 }  // namespace larder

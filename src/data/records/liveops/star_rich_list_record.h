@@ -10,7 +10,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
-#include "data/records/record_base.h"
+#include "data/records/liveops/race_record.h"
 
 namespace engine {
 class Random;
@@ -18,7 +18,7 @@ class Random;
 
 namespace larder {
 
-class StarRichListRecord : public RecordBase {
+class StarRichListRecord : public RaceRecord {
   LARDER_RECORD(StarRichListRecord)
 
  public:
@@ -40,7 +40,7 @@ class StarRichListRecord : public RecordBase {
   NpcList npcs;
   std::string iconToday;
 
-  std::shared_ptr<ActivityJson> GetActivityJson() const { return ActivityJson::Find(kActivityId); }
+  std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
   bool IsUnlock() const;
   void CheckUnlock(int level);
   // What the home scene does at its start: the unlock, then the end check (a run that outlasted its window ends
@@ -50,7 +50,7 @@ class StarRichListRecord : public RecordBase {
   void StartStarRichList(NpcList rivals);
   void AddUserStar(int stars, engine::Random& rng);
   void CheckEnd(engine::Random& rng);
-  void MarkEnd();
+  void MarkEnd() override;
   engine::LocalTime GetEndDateTime() const;
   NpcList GetRankList();
   bool ShouldShowIcon();
@@ -67,13 +67,9 @@ class StarRichListRecord : public RecordBase {
   bool IsStarting() const { return isStart && !isEnd; }
   bool ShouldShowSettlement() const { return isStart && isEnd && hasReward; }
   void Clear() override;
-  GameObjectEvent<>& GetOnStateChangeEvent();
-
- private:
-  std::shared_ptr<GameObjectEvent<>> stateEvent_;
 };
 
-BOOST_DESCRIBE_STRUCT(StarRichListRecord, (RecordBase),
+BOOST_DESCRIBE_STRUCT(StarRichListRecord, (RaceRecord),
                       (todayTiming, endTiming, isShowNpcAdd, isOvkStart, isStart, isEnd, userStar, hasReward, lastRank,
                        isAutoPop, npcs, iconToday))
 
