@@ -86,7 +86,7 @@ class LiveopsEventsPort {
   virtual ~LiveopsEventsPort() = default;
   virtual void Behavior(std::string_view bhType, std::string_view behavior, int rank) = 0;
   virtual void StarChallengeStart() = 0;
-  virtual void IslandActivityStart() = 0;
+  virtual void IslandActivityStart(int failTimes) = 0;
 };
 
 // The level's registry of collect tasks (the speed race registers its step's task from the home scene).

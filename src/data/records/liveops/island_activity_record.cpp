@@ -39,7 +39,7 @@ void IslandActivityRecord::StartStarRichList(NpcList rivals) {
   ++joinTimes;
   Save();
   RaiseStateChange();
-  WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.IslandActivityStart(); });
+  WithPort(DataPorts().liveopsEvents, [this](LiveopsEventsPort& p) { p.IslandActivityStart(failTimes); });
 }
 
 void IslandActivityRecord::OnWin() {
