@@ -6,6 +6,7 @@
 #include "app/platform_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
+#include "data/records/liveops/init_user_name_logic.h"
 #include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -57,6 +58,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
       DataManagerTemplates({.tableFolder = tableFolder, .saveFolder = saveFolder, .startCash = 500});
   const std::string languageTable = tableFolder + "/language.json";
   std::vector<NamedTemplate> rest{
+      {"InitUserNameLogic", [](engine::Node& n) { n.Add<InitUserNameLogic>(AvatarSprites()); }},
       SceneMgrTemplate(),
       AsyncTaskMgrTemplate(),
       {"LanguageMgr",

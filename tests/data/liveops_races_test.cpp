@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/race_rules.h"
 #include "data/records/record_mgr.h"
 #include "data_world.h"
@@ -536,6 +537,29 @@ TEST(LiveopsClock, TheClockTurningBreaksNothing) {
     fresh.Restart();
     c.check(p);
   }
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+TEST_F(LiveopsTest, TheFirstStartNamesThePlayerAndRivalsTakeTheAvatarSet) {
+  EXPECT_FALSE(R().HasUserName());
+  game.world->SceneRoot().AddChild("Names").Add<InitUserNameLogic>(kAvatars);
+  game.Run(0.1);
+  const std::string name = R().GetUserName("");
+  EXPECT_TRUE(name.starts_with("Player_")) << name;
+  EXPECT_NE(InitUserNameLogic::Ins()->GetSprite(R().GetUserAvatarName("")), "");
+  for (int i = 0; i < 20; ++i) {
+    KeyVal rival = InitUserNameLogic::RandomUser();
+    EXPECT_FALSE(rival.key.empty());
+    EXPECT_NE(std::find(kAvatars.begin(), kAvatars.end(), rival.value), kAvatars.end());
+  }
+  game.world->SceneRoot().AddChild("Again").Add<InitUserNameLogic>(kAvatars);
+  game.Run(0.1);
+  EXPECT_EQ(R().GetUserName(""), name);
 }
 
 }  // namespace
