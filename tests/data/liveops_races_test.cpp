@@ -63,7 +63,7 @@ std::vector<Script> Scripts() {
   const Step claimLightning{"claim", [](Play& p) { p.R().lightningChallenge->TakeReward(); }};
   const Step claimStar{"claim", [](Play& p) { p.R().starRichListRecord->TakeReward(); }};
   const Step claimIsland{"claim", [](Play& p) { p.R().islandRecord->TakeReward(); }};
-  const Step claimTreasure{"claim", [](Play& p) { p.R().treasureHunterRecord->TakeRewards(); }};
+  const Step claimTreasure{"claim", [](Play& p) { p.R().treasureHunterRecord->ClaimRewards(); }};
   const Step settleSpeed{"settle", [](Play& p) { p.Speed().SettleStep(); }};
   auto join = [](std::vector<Step> first, std::vector<Step> rest) {
     first.insert(first.end(), rest.begin(), rest.end());
@@ -379,7 +379,7 @@ TEST_F(LiveopsTest, TreasureHunterFeedsEndsPaysByPlaceAndCoolsDown) {
   // Fifth of five with three packs: nothing is paid and the cool-down starts all the same.
   EXPECT_EQ(RaceRules::UserPlace(hunt.GetRankList(true)), 5);
   const int before = play.Gold();
-  EXPECT_TRUE(hunt.TakeRewards().empty());
+  EXPECT_TRUE(hunt.ClaimRewards().empty());
   EXPECT_EQ(play.Gold(), before);
   EXPECT_FALSE(hunt.CanClaim());
   EXPECT_TRUE(hunt.IsCD());
@@ -560,6 +560,93 @@ TEST_F(LiveopsTest, TheFirstStartNamesThePlayerAndRivalsTakeTheAvatarSet) {
   game.world->SceneRoot().AddChild("Again").Add<InitUserNameLogic>(kAvatars);
   game.Run(0.1);
   EXPECT_EQ(R().GetUserName(""), name);
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+// The strips' bids under the level-start dialog: the seconds since the schedule period opened, or 0.
+TEST(LiveopsStrips, EachRaceBidsItsOpenSecondsOrNothing) {
+  struct Case {
+    const char* name;
+    LocalTime now;
+    std::function<int64_t(Play&)> bid;
+    int64_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"lightning locked", Day(5, 10), [](Play& p) { return p.R().lightningChallenge->StripPriority(false); }, 0},
+      {"lightning idle", Day(5, 10),
+       [](Play& p) {
+         p.R().lightningChallenge->CheckUnlock(60);
+         return p.R().lightningChallenge->StripPriority(false);
+       },
+       3600},
+      {"lightning idle under a banner", Day(5, 10),
+       [](Play& p) {
+         p.R().lightningChallenge->CheckUnlock(60);
+         return p.R().lightningChallenge->StripPriority(true);
+       },
+       0},
+      {"lightning running under a banner", Day(5, 10),
+       [](Play& p) {
+         p.R().lightningChallenge->CheckUnlock(60);
+         p.R().lightningChallenge->StartLightningChallenge(p.Rivals(4));
+         return p.R().lightningChallenge->StripPriority(true);
+       },
+       3600},
+      {"star idle under a banner", Day(6, 10),
+       [](Play& p) {
+         p.R().starRichListRecord->CheckUnlock(60);
+         return p.R().starRichListRecord->StripPriority(true);
+       },
+       0},
+      {"star running under a banner", Day(6, 10),
+       [](Play& p) {
+         p.R().starRichListRecord->CheckUnlock(60);
+         p.R().starRichListRecord->StartStarRichList(p.Rivals(40));
+         return p.R().starRichListRecord->StripPriority(true);
+       },
+       3600},
+      {"treasure idle", Day(5, 10),
+       [](Play& p) {
+         p.R().treasureHunterRecord->CheckUnlock(60);
+         return p.R().treasureHunterRecord->StripPriority();
+       },
+       34 * 3600},
+      {"treasure cooling down", Day(5, 10),
+       [](Play& p) {
+         p.R().treasureHunterRecord->CheckUnlock(60);
+         p.R().treasureHunterRecord->EnterCDTimeState();
+         return p.R().treasureHunterRecord->StripPriority();
+       },
+       0},
+      {"speed in the first second of its period", Day(4, 0),
+       [](Play& p) {
+         p.Speed().CheckUnlock(60);
+         return p.Speed().StripPriority();
+       },
+       1},
+      {"speed cooling down", Day(5, 10),
+       [](Play& p) {
+         p.Speed().CheckUnlock(60);
+         p.Speed().BeginRace();
+         p.Speed().SetUpStep(1, {}, p.rng, kAvatars);
+         p.Speed().MarkEnd();
+         return p.Speed().StripPriority();
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataWorld game;
+    game.clock->Set(c.now);
+    game.Start();
+    Play p{game};
+    EXPECT_EQ(c.bid(p), c.expected);
+  }
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ std::vector<Tol> LightningChallengeRecords::TakeReward() {
   return rewards;
 }
 
+int64_t LightningChallengeRecords::StripPriority(bool bannerShowing) {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || isEnd) return 0;
+  if (IsStarting()) return row->GetOpenStartTime();
+  return ShouldShowIcon() && !bannerShowing ? row->GetOpenStartTime() : 0;
+}
+
 void LightningChallengeRecords::Clear() {
   hasReward = false;
   isStart = false;

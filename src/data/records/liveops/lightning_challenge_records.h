@@ -57,6 +57,9 @@ class LightningChallengeRecords : public RaceRecord {
   // Settles an ended run in one step: a winner is granted the reward list, and the settlement is marked. The
   // rewards granted (none below first place, or when nothing is due).
   std::vector<Tol> TakeReward();
+  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
+  // 0 when it does not ask to be shown.
+  int64_t StripPriority(bool bannerShowing);
   bool ShouldShowSettlement() const { return isStart && isEnd && hasReward; }
   bool IsStarting() const { return isStart && !isEnd; }
   bool IsStart() const { return isStart; }

@@ -229,6 +229,13 @@ std::shared_ptr<NpcConfigJson> SpeedRacingRecord::NpcConfigOf(int nid) const {
   return nullptr;
 }
 
+int64_t SpeedRacingRecord::StripPriority() const {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || !IsOpen() || isEnd || IsCoolingDown()) return 0;
+  // A period opened this very second still asks to be shown.
+  return std::max<int64_t>(1, row->GetOpenStartTime());
+}
+
 void SpeedRacingRecord::BeginRace() {
   Clear();
   currentTaskId = 1;

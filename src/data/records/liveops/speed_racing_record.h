@@ -103,6 +103,7 @@ class SpeedRacingRecord : public ActivityCDRecord {
 
   // The intro's start: a fresh race on step 1.
   void BeginRace();
+  using ActivityRecord::StartActivity;
   void StartActivity(int sid, bool clear);
   void MarkStartActivity(const SpeedRacingStepJson& stepJson);
   void ClearTask();
@@ -120,6 +121,9 @@ class SpeedRacingRecord : public ActivityCDRecord {
   // Settles a complete current step in one step: the pack of places 1 to 3 is granted and the race moves to
   // step 2 or ends (a place below 3 only ends it).
   Settlement SettleStep();
+  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
+  // 0 when it does not ask to be shown.
+  int64_t StripPriority() const;
 
  private:
   mutable std::shared_ptr<ActivityJson> stepsRow_;

@@ -105,6 +105,12 @@ std::vector<Tol> StarRichListRecord::TakeReward() {
   return rewards;
 }
 
+int64_t StarRichListRecord::StripPriority(bool bannerShowing) {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || isEnd) return 0;
+  return isStart || (ShouldShowIcon() && !bannerShowing) ? row->GetOpenStartTime() : 0;
+}
+
 void StarRichListRecord::Clear() {
   hasReward = false;
   isAutoPop = false;

@@ -63,6 +63,9 @@ class StarRichListRecord : public RaceRecord {
   // Settles an ended run in one step: the pack of the frozen place is granted and the settlement marked. The
   // rewards granted (none above the paid places, or when nothing is due).
   std::vector<Tol> TakeReward();
+  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
+  // 0 when it does not ask to be shown.
+  int64_t StripPriority(bool bannerShowing);
   bool IsStart() const { return isStart; }
   bool IsStarting() const { return isStart && !isEnd; }
   bool ShouldShowSettlement() const { return isStart && isEnd && hasReward; }

@@ -157,7 +157,14 @@ bool TreasureHunterRecord::CheckCDTime() {
 
 engine::LocalTime TreasureHunterRecord::GetCDTime() const { return RaceRules::ReadTime(cdTime); }
 
-std::vector<Tol> TreasureHunterRecord::TakeRewards() {
+int64_t TreasureHunterRecord::StripPriority() {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || isEnd || !row->IsOpen() || IsCD()) return 0;
+  if (isStart) return row->GetOpenStartTime();
+  return ShouldShowIcon() ? row->GetOpenStartTime() : 0;
+}
+
+std::vector<Tol> TreasureHunterRecord::ClaimRewards() {
   if (!CanClaim()) return {};
   const int place = RaceRules::UserPlace(GetRankList(true));
   std::vector<Tol> rewards;

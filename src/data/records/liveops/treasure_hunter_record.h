@@ -55,11 +55,16 @@ class TreasureHunterRecord : public ActivityRecord {
   bool CheckCDTime();
   engine::LocalTime GetCDTime() const;
 
+  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
+  // 0 when it does not ask to be shown (so
+  // also while cooling down: the strip starts no run then).
+  int64_t StripPriority();
+
   // The run has ended (finished or timed out) and its claim is waiting.
   bool CanClaim() const { return isEnd; }
   // The claim in one step: the pack of the player's place is granted and the cool-down starts. The rewards
   // granted (none without a pack for the place, or when nothing can be claimed).
-  std::vector<Tol> TakeRewards();
+  std::vector<Tol> ClaimRewards();
 
  protected:
   bool KeepsFinishedRun() const override { return true; }
