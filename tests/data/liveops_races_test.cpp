@@ -290,8 +290,14 @@ TEST_F(LiveopsTest, StarChallengeRanksFortyOnePaysTenPlacesAndEndsAtHomeStart) {
     star.TakeReward();
     EXPECT_EQ(play.Gold() - before, gold);
     EXPECT_FALSE(star.ShouldShowSettlement());
+    EXPECT_FALSE(star.ShouldShowIcon());  // settled: nothing more today
     game.clock->Set(Day(6, 10));
   }
+  // Thursday's period opens on a fresh record.
+  game.clock->Set(Day(8, 9, 30));
+  EXPECT_TRUE(star.ShouldShowIcon());
+  EXPECT_FALSE(star.isStart);
+  EXPECT_TRUE(star.ShouldAutoPop());
 }
 
 TEST_F(LiveopsTest, IslandRaceEliminatesCoolsDownAfterALossAndStaysClosedOnceWon) {
