@@ -236,3 +236,25 @@ TEST_F(ScheduleTest, RivalsGrowByTimeStepsAndWins) {
 
 }  // namespace
 }  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+// The shipped schedules: on every day of the week some race is open, and never more than three at once, so the
+// daily pop-ups stay few.
+TEST(ActivityTable, EveryDayOffersARaceAndNoneOffersTooMany) {
+  DataWorld game;
+  game.Start();
+  for (int day = 4; day <= 10; ++day) {  // Sunday to Saturday
+    for (int hour : {0, 9, 12, 20, 23}) {
+      game.clock->Set(Day(day, hour, 30));
+      int open = 0;
+      for (const char* id : {"7", "10", "11", "13", "16"}) open += ActivityJson::Find(id)->ShouldShowIcon() ? 1 : 0;
+      EXPECT_LE(open, 3) << day << " " << hour;
+      if (hour == 12) EXPECT_GE(open, 1) << day;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace larder::testing
