@@ -657,3 +657,26 @@ TEST(LiveopsStrips, EachRaceBidsItsOpenSecondsOrNothing) {
 
 }  // namespace
 }  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+// The developer wipe clears every race but the speed race, whose record the wipe leaves alone.
+TEST_F(LiveopsTest, TheDeveloperWipeClearsTheRaces) {
+  R().lightningChallenge->StartLightningChallenge(play.Rivals(4));
+  R().starRichListRecord->StartStarRichList(play.Rivals(40));
+  R().islandRecord->StartStarRichList(play.Rivals(99));
+  R().treasureHunterRecord->StartTreasureHunter(play.Rivals(4));
+  R().weekRank->GetRank(play.rng);
+  play.Speed().BeginRace();
+  R().Clear();
+  EXPECT_FALSE(R().lightningChallenge->isStart);
+  EXPECT_FALSE(R().starRichListRecord->isStart);
+  EXPECT_FALSE(R().islandRecord->isStart);
+  EXPECT_FALSE(R().treasureHunterRecord->isStart);
+  EXPECT_EQ(R().weekRank->rank, 0);
+  EXPECT_EQ(play.Speed().currentTaskId, 1);
+}
+
+}  // namespace
+}  // namespace larder::testing
