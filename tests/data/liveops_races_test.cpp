@@ -75,7 +75,7 @@ std::vector<Script> Scripts() {
        {{"week starts", [](Play& p) { p.R().weekRank->GetRank(p.rng); }},
         {"a win", [](Play& p) { p.R().weekRank->AddRank(p.rng); }},
         {"week ends", [](Play& p) { p.game.clock->Advance(6 * 86400.0); }},
-        {"home start", [](Play& p) { p.R().weekRank->CheckEndTime(p.rng); }},
+        {"home start", [](Play& p) { EXPECT_TRUE(p.R().weekRank->OnHomeStart(p.rng).resultPopUp); }},
         claimWeek,
         claimWeek},
        100},
@@ -85,7 +85,7 @@ std::vector<Script> Scripts() {
         {"join", [](Play& p) { p.R().lightningChallenge->StartLightningChallenge(p.Rivals(4)); }},
         {"stars won", [](Play& p) { p.R().starRecords->AddStar(30); }},
         {"hour passes", [](Play& p) { p.game.clock->Advance(3601); }},
-        {"home start", [](Play& p) { p.R().lightningChallenge->CheckEnd(p.rng); }},
+        {"home start", [](Play& p) { EXPECT_TRUE(p.R().lightningChallenge->OnHomeStart(60, p.rng).resultPopUp); }},
         claimLightning,
         claimLightning},
        300},
@@ -95,14 +95,16 @@ std::vector<Script> Scripts() {
         {"join", [](Play& p) { p.R().starRichListRecord->StartStarRichList(p.Rivals(40)); }},
         {"stars won", [](Play& p) { p.R().starRecords->AddStar(50); }},
         {"run ends", [](Play& p) { p.game.clock->Advance(3 * 3600 + 1); }},
-        {"home start", [](Play& p) { p.R().starRichListRecord->OnHomeStart(60, p.rng); }},
+        {"home start", [](Play& p) { EXPECT_TRUE(p.R().starRichListRecord->OnHomeStart(60, p.rng).resultPopUp); }},
         claimStar,
         claimStar},
        2000},
       {"island race", Day(6, 10),
        join({{"unlock", [](Play& p) { p.R().islandRecord->CheckUnlock(60); }},
              {"join", [](Play& p) { p.R().islandRecord->StartStarRichList(p.Rivals(99)); }}},
-            join(Repeat(7, {"win", [](Play& p) { p.R().islandRecord->OnWin(); }}), {claimIsland, claimIsland})),
+            join(Repeat(7, {"win", [](Play& p) { p.R().islandRecord->OnWin(); }}),
+                 {{"home start", [](Play& p) { EXPECT_TRUE(p.R().islandRecord->OnHomeStart(60).resultPopUp); }},
+                  claimIsland, claimIsland})),
        50},
       {"treasure hunter", Day(5, 10),
        join({{"unlock", [](Play& p) { p.R().treasureHunterRecord->CheckUnlock(60); }},
@@ -399,7 +401,7 @@ TEST_F(LiveopsTest, TreasureHunterFeedsEndsPaysByPlaceAndCoolsDown) {
 TEST_F(LiveopsTest, SpeedRaceCountsPiecesCarriesRivalsAndRegistersItsTaskAtEveryHomeStart) {
   Connected<CollectTaskPort, FakeTasks> tasks(DataPorts().collectTasks);
   auto& speed = play.Speed();
-  speed.OnHomeStart(60);
+  speed.OnHomeStart(60, play.rng);
   EXPECT_TRUE(tasks->tasks.empty());
   speed.BeginRace();
   speed.SetUpStep(1, {}, play.rng, kAvatars);
@@ -407,7 +409,7 @@ TEST_F(LiveopsTest, SpeedRaceCountsPiecesCarriesRivalsAndRegistersItsTaskAtEvery
   // A same-day restart: the registry starts empty and the home start registers the task again.
   tasks->tasks.clear();
   game.Restart();
-  play.Speed().OnHomeStart(60);
+  play.Speed().OnHomeStart(60, play.rng);
   EXPECT_EQ(tasks->tasks, std::vector<std::string>{"race_flag"});
 
   // A chance of one half counts exactly 50 of 100 groups.
@@ -676,6 +678,134 @@ TEST_F(LiveopsTest, TheDeveloperWipeClearsTheRaces) {
   EXPECT_FALSE(R().treasureHunterRecord->isStart);
   EXPECT_EQ(R().weekRank->rank, 0);
   EXPECT_EQ(play.Speed().currentTaskId, 1);
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+// What each race's home entry and pop-ups do in each state.
+TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
+  struct Expect {
+    std::optional<bool> show;
+    bool start = false;
+    bool result = false;
+    bool watch = false;
+  };
+  struct Case {
+    const char* name;
+    LocalTime now;
+    std::function<HomeOffer(Play&)> offer;
+    Expect expect;
+  };
+  auto lightning = [](Play& p) -> LightningChallengeRecords& { return *p.R().lightningChallenge; };
+  auto hunt = [](Play& p) -> TreasureHunterRecord& { return *p.R().treasureHunterRecord; };
+  const std::vector<Case> cases = {
+      {"lightning locked", Day(5, 10), [&](Play& p) { return lightning(p).Refresh(p.rng); }, {false}},
+      {"lightning idle", Day(5, 10), [&](Play& p) { return lightning(p).OnHomeStart(60, p.rng); }, {true, true}},
+      {"lightning idle, popped up today", Day(5, 10),
+       [&](Play& p) {
+         lightning(p).OnHomeStart(60, p.rng);
+         lightning(p).MarkAutoPop();
+         return lightning(p).Refresh(p.rng);
+       },
+       {true}},
+      {"lightning settlement due", Day(5, 10),
+       [&](Play& p) {
+         lightning(p).OnHomeStart(60, p.rng);
+         lightning(p).StartLightningChallenge(p.Rivals(4));
+         p.game.clock->Advance(3601);
+         return lightning(p).Refresh(p.rng);
+       },
+       {false, false, true}},
+      {"star settlement due outside its schedule", Day(6, 10),
+       [](Play& p) {
+         p.R().starRichListRecord->OnHomeStart(60, p.rng);
+         p.R().starRichListRecord->StartStarRichList(p.Rivals(40));
+         p.game.clock->Set(Day(6, 22));
+         return p.R().starRichListRecord->OnHomeStart(60, p.rng);
+       },
+       {true, false, true}},
+      {"island idle", Day(6, 10), [](Play& p) { return p.R().islandRecord->OnHomeStart(60); }, {true, true}},
+      {"island cooling down", Day(6, 10),
+       [](Play& p) {
+         p.R().islandRecord->OnHomeStart(60);
+         p.R().islandRecord->StartStarRichList(p.Rivals(99));
+         p.R().islandRecord->OnLost();
+         return p.R().islandRecord->Refresh();
+       },
+       {true}},
+      {"island with every win", Day(6, 10),
+       [](Play& p) {
+         p.R().islandRecord->OnHomeStart(60);
+         p.R().islandRecord->StartStarRichList(p.Rivals(99));
+         for (int i = 0; i < 7; ++i) p.R().islandRecord->OnWin();
+         return p.R().islandRecord->Refresh();
+       },
+       {true, false, true}},
+      {"treasure idle, twice", Day(5, 10),
+       [&](Play& p) {
+         EXPECT_TRUE(hunt(p).OnHomeStart(60).startPopUp);
+         return hunt(p).Refresh();
+       },
+       {true}},
+      {"treasure finished: its result once", Day(5, 10),
+       [&](Play& p) {
+         hunt(p).OnHomeStart(60);
+         hunt(p).StartTreasureHunter(p.Rivals(4));
+         for (int i = 0; i < 10; ++i) hunt(p).OnWin(p.rng);
+         EXPECT_TRUE(hunt(p).Refresh().resultPopUp);
+         return hunt(p).Refresh();
+       },
+       {true}},
+      {"treasure cooling down", Day(5, 10),
+       [&](Play& p) {
+         hunt(p).OnHomeStart(60);
+         hunt(p).EnterCDTimeState();
+         return hunt(p).Refresh();
+       },
+       {false, false, false, true}},
+      {"treasure outside its schedule", Day(7, 10), [&](Play& p) { return hunt(p).OnHomeStart(60); }, {}},
+      {"speed idle: the intro at the home start only", Day(5, 10),
+       [](Play& p) {
+         EXPECT_TRUE(p.Speed().OnHomeStart(60, p.rng).startPopUp);
+         return p.Speed().Refresh(false, p.rng);
+       },
+       {true}},
+      {"speed step complete", Day(5, 10),
+       [](Play& p) {
+         p.Speed().OnHomeStart(60, p.rng);
+         p.Speed().MarkAutoPopDialog();
+         p.Speed().BeginRace();
+         p.Speed().SetUpStep(1, {}, p.rng, kAvatars);
+         for (size_t i = 1; i <= 3; ++i) p.Speed().CurrentStep()->npcs[i]->userStar = 60;
+         return p.Speed().OnHomeStart(60, p.rng);
+       },
+       {true, false, true}},
+      {"speed cooling down", Day(5, 10),
+       [](Play& p) {
+         p.Speed().OnHomeStart(60, p.rng);
+         p.Speed().BeginRace();
+         p.Speed().SetUpStep(1, {}, p.rng, kAvatars);
+         p.Speed().MarkEnd();
+         return p.Speed().OnHomeStart(60, p.rng);
+       },
+       {false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataWorld game;
+    game.clock->Set(c.now);
+    game.Start();
+    Play p{game};
+    const HomeOffer offer = c.offer(p);
+    EXPECT_EQ(offer.showEntry, c.expect.show);
+    EXPECT_EQ(offer.startPopUp, c.expect.start);
+    EXPECT_EQ(offer.resultPopUp, c.expect.result);
+    EXPECT_EQ(offer.watchCoolDown, c.expect.watch);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,26 @@ int IslandActivityRecord::Pool() const {
   return row && !row->tol.empty() ? row->tol.front().sm : 0;
 }
 
+HomeOffer IslandActivityRecord::Refresh() {
+  HomeOffer offer;
+  offer.showEntry = false;
+  if (!IsUnlock()) return offer;
+  if (IsCD() || IsActive()) {
+    offer.showEntry = true;
+  } else if (ShouldShowIcon()) {
+    offer.showEntry = true;
+    offer.startPopUp = ShouldAutoPop();
+  }
+  offer.resultPopUp = IsRewardDue();
+  return offer;
+}
+
+HomeOffer IslandActivityRecord::OnHomeStart(int level) {
+  CheckUnlock(level);
+  CheckStart();
+  return Refresh();
+}
+
 void IslandActivityRecord::StartStarRichList(NpcList rivals) {
   engine::Log::Warning("StartStarRichList ...");
   Clear();

@@ -6,6 +6,7 @@
 
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
+#include "data/records/liveops/race_rules.h"
 #include "data/records/liveops/race_record.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ class IslandActivityRecord : public RaceRecord {
   void CheckUnlock(int level);
   bool IsActive() const { return isStart && !isEnd; }
   int Pool() const;
+
+  // The home entry after any change: shown while cooling down or running, or with the schedule (the start
+  // pop-up once a day); the reward is offered whenever a run has every win. OnHomeStart unlocks and runs the
+  // schedule check first.
+  HomeOffer Refresh();
+  HomeOffer OnHomeStart(int level);
 
   void StartStarRichList(NpcList rivals);
   void OnWin();

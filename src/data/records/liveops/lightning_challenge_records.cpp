@@ -11,6 +11,25 @@ bool LightningChallengeRecords::IsUnlock() const { return RaceRules::IsUnlock(KE
 
 void LightningChallengeRecords::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
 
+HomeOffer LightningChallengeRecords::Refresh(engine::Random& rng) {
+  HomeOffer offer;
+  offer.showEntry = false;
+  if (!IsUnlock()) return offer;
+  if (isStart) CheckEnd(rng);
+  if (ShouldShowIcon()) offer.showEntry = true;
+  if (ShouldShowSettlement()) {
+    offer.resultPopUp = true;
+    offer.showEntry = false;
+  }
+  offer.startPopUp = *offer.showEntry && ShouldAutoPop();
+  return offer;
+}
+
+HomeOffer LightningChallengeRecords::OnHomeStart(int level, engine::Random& rng) {
+  CheckUnlock(level);
+  return Refresh(rng);
+}
+
 void LightningChallengeRecords::StartLightningChallenge(NpcList rivals) {
   engine::Log::Warning("StartLightningChallenge ...");
   Clear();

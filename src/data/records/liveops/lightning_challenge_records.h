@@ -10,6 +10,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
+#include "data/records/liveops/race_rules.h"
 #include "data/records/liveops/race_record.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ class LightningChallengeRecords : public RaceRecord {
   std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
   bool IsUnlock() const;
   void CheckUnlock(int level);
+
+  // The home entry after any change: a run past its hour ends, a due settlement is offered, and the start
+  // pop-up once a day while idle. OnHomeStart unlocks first.
+  HomeOffer Refresh(engine::Random& rng);
+  HomeOffer OnHomeStart(int level, engine::Random& rng);
 
   void StartLightningChallenge(NpcList rivals);
   engine::LocalTime GetEndDateTime() const;

@@ -3,6 +3,7 @@
 // with time, the standings with the player's own entry, and grants under an analytics source.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,15 @@ class Random;
 namespace larder {
 
 class TolPackJson;
+
+// What a race's home entry and pop-ups should do after a refresh: show or hide the entry (or leave it as it is),
+// queue the start or the result pop-up, and watch a cool-down for its end.
+struct HomeOffer {
+  std::optional<bool> showEntry;
+  bool startPopUp = false;
+  bool resultPopUp = false;
+  bool watchCoolDown = false;
+};
 
 class RaceRules {
  public:

@@ -167,11 +167,29 @@ void SpeedRacingRecord::OnClear() {
   ClearTask();
 }
 
-void SpeedRacingRecord::OnHomeStart(int level) {
+HomeOffer SpeedRacingRecord::OnHomeStart(int level, engine::Random& rng) {
   CheckUnlock(level);
   CheckEnd();
   CheckActivityTimePeriod();
   UpdateTask();
+  return Refresh(true, rng);
+}
+
+HomeOffer SpeedRacingRecord::Refresh(bool homeStart, engine::Random& rng) {
+  HomeOffer offer;
+  if (!IsUnlock() || IsCoolingDown()) {
+    offer.showEntry = false;
+    return offer;
+  }
+  if (!IsActive() && !IsOpen()) return offer;
+  offer.showEntry = true;
+  UpdateNpcTimeValue(rng);
+  if (ShouldAutoPopDialog()) {
+    offer.startPopUp = homeStart;
+    return offer;
+  }
+  offer.resultPopUp = homeStart && IsAllComplete();
+  return offer;
 }
 
 const std::vector<std::shared_ptr<SpeedRacingStepJson>>& SpeedRacingRecord::GetSpeedRacingStepJsons() const {

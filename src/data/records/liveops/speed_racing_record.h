@@ -12,6 +12,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_record.h"
 #include "data/records/liveops/npc.h"
+#include "data/records/liveops/race_rules.h"
 
 namespace engine {
 class Random;
@@ -90,9 +91,12 @@ class SpeedRacingRecord : public ActivityCDRecord {
   void OnStartActivity() override;
   void MarkEnd() override;
   void OnClear() override;
-  // What the home scene does at its start: the unlock, the end and schedule checks, and the step's collect task,
-  // registered at every start so that a restart the same day keeps counting.
-  void OnHomeStart(int level);
+  // What the home scene does at its start: the unlock, the end and schedule checks, the step's collect task
+  // (registered at every start, so that a restart the same day keeps counting) and the entry's refresh.
+  HomeOffer OnHomeStart(int level, engine::Random& rng);
+  // The home entry: hidden while locked or cooling down, kept while neither running nor open, else shown with
+  // the rivals moved on by time; at the home start the intro once a day, else a complete step's settlement.
+  HomeOffer Refresh(bool homeStart, engine::Random& rng);
 
   const std::vector<std::shared_ptr<SpeedRacingStepJson>>& GetSpeedRacingStepJsons() const;
   std::shared_ptr<SpeedRacingStepJson> GetSpeedRacingStepJson(int sid) const;

@@ -13,9 +13,25 @@ bool StarRichListRecord::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
 
 void StarRichListRecord::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
 
-void StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
+HomeOffer StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
   CheckUnlock(level);
   CheckEnd(rng);
+  return Refresh();
+}
+
+HomeOffer StarRichListRecord::Refresh() {
+  HomeOffer offer;
+  offer.showEntry = false;
+  if (!IsUnlock()) return offer;
+  if (ShouldShowIcon()) {
+    offer.showEntry = true;
+    offer.startPopUp = ShouldAutoPop();
+    offer.resultPopUp = !offer.startPopUp && hasReward;
+  } else if (hasReward) {
+    offer.showEntry = true;
+    offer.resultPopUp = true;
+  }
+  return offer;
 }
 
 void StarRichListRecord::StartStarRichList(NpcList rivals) {

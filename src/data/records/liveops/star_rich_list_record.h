@@ -10,6 +10,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
+#include "data/records/liveops/race_rules.h"
 #include "data/records/liveops/race_record.h"
 
 namespace engine {
@@ -44,8 +45,10 @@ class StarRichListRecord : public RaceRecord {
   bool IsUnlock() const;
   void CheckUnlock(int level);
   // What the home scene does at its start: the unlock, then the end check (a run that outlasted its window ends
-  // here, not only when an entry happens to count it down).
-  void OnHomeStart(int level, engine::Random& rng);
+  // here, not only when an entry happens to count it down), then the entry's refresh.
+  HomeOffer OnHomeStart(int level, engine::Random& rng);
+  // The home entry after any change: shown with the schedule or a due settlement, which is offered.
+  HomeOffer Refresh();
 
   void StartStarRichList(NpcList rivals);
   void AddUserStar(int stars, engine::Random& rng);

@@ -28,10 +28,36 @@ bool TreasureHunterRecord::ShouldAutoPopDialog() const {
   return !isStart && !isEnd && ActivityRecord::ShouldAutoPopDialog();
 }
 
-void TreasureHunterRecord::OnHomeStart(int level) {
+HomeOffer TreasureHunterRecord::OnHomeStart(int level) {
   CheckUnlock(level);
   CheckEnd();
   CheckActivityTimePeriod();
+  return Refresh();
+}
+
+HomeOffer TreasureHunterRecord::Refresh() {
+  HomeOffer offer;
+  if (!IsUnlock()) {
+    offer.showEntry = false;
+    return offer;
+  }
+  if (IsCD()) {
+    offer.showEntry = false;
+    offer.watchCoolDown = true;
+    return offer;
+  }
+  auto row = GetActivityJson();
+  if (!row || !row->IsOpen()) return offer;
+  offer.showEntry = true;
+  if (ShouldAutoPopDialog()) {
+    MarkAutoPopDialog();
+    offer.startPopUp = true;
+  } else if (isEnd && hasRewards) {
+    hasRewards = false;
+    Save();
+    offer.resultPopUp = true;
+  }
+  return offer;
 }
 
 void TreasureHunterRecord::StartTreasureHunter(NpcList rivals) {

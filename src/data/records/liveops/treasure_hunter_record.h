@@ -10,6 +10,7 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_record.h"
 #include "data/records/liveops/npc.h"
+#include "data/records/liveops/race_rules.h"
 
 namespace engine {
 class Random;
@@ -37,8 +38,13 @@ class TreasureHunterRecord : public ActivityRecord {
   void OnClear() override;
   // The daily start pop-up is only for an idle record: its button starts a new run.
   bool ShouldAutoPopDialog() const override;
-  // What the home scene does at its start: the unlock, the end of a run past its time, the schedule check.
-  void OnHomeStart(int level);
+  // What the home scene does at its start: the unlock, the end of a run past its time, the schedule check, then
+  // the entry's refresh.
+  HomeOffer OnHomeStart(int level);
+  // The home entry after any change: hidden while cooling down (watched for its end), kept while the schedule is
+  // closed, else shown; the start pop-up once a day while idle (marked at once), else the result of a finished
+  // run once (later it is reached through the entry).
+  HomeOffer Refresh();
 
   void StartTreasureHunter(NpcList rivals);
   void OnWin(engine::Random& rng);

@@ -76,6 +76,13 @@ void WeekRankRecords::Clear() {
   Save();
 }
 
+HomeOffer WeekRankRecords::OnHomeStart(engine::Random& rng) {
+  CheckEndTime(rng);
+  HomeOffer offer;
+  offer.resultPopUp = HasResult();
+  return offer;
+}
+
 std::optional<Tol> WeekRankRecords::RewardOf(int place) {
   auto row = ActivityJson::Find(kActivityId);
   if (!row) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
+#include "data/records/liveops/race_rules.h"
 #include "data/records/record_base.h"
 
 namespace engine {
@@ -47,6 +48,8 @@ class WeekRankRecords : public RecordBase {
   const PlayerScore& GetUserScore(int place, engine::Random& rng, std::span<const std::string> avatars);
   void Clear() override;
 
+  // The home start: a week that is over makes its result, which is offered as long as it waits.
+  HomeOffer OnHomeStart(engine::Random& rng);
   // A finished week's reward is waiting (the results dialog is offered until it is taken).
   bool HasResult() const { return lastRank != 0; }
   // The place the results board shows: lastRank, or 1 when there is none.
