@@ -104,7 +104,8 @@ std::vector<Script> Scripts() {
              {"join", [](Play& p) { p.R().islandRecord->StartStarRichList(p.Rivals(99)); }}},
             join(Repeat(7, {"win", [](Play& p) { p.R().islandRecord->OnWin(); }}),
                  {{"home start", [](Play& p) { EXPECT_TRUE(p.R().islandRecord->OnHomeStart(60).resultPopUp); }},
-                  claimIsland, claimIsland})),
+                  claimIsland,
+                  claimIsland})),
        50},
       {"treasure hunter", Day(5, 10),
        join({{"unlock", [](Play& p) { p.R().treasureHunterRecord->CheckUnlock(60); }},
@@ -578,74 +579,40 @@ namespace {
 
 // The strips' bids under the level-start dialog: the seconds since the schedule period opened, or 0.
 TEST(LiveopsStrips, EachRaceBidsItsOpenSecondsOrNothing) {
+  using Bid = std::function<int64_t(Play&)>;
+  const Bid lightning = [](Play& p) { return p.R().lightningChallenge->StripPriority(false); };
+  const Bid lightningUnderBanner = [](Play& p) { return p.R().lightningChallenge->StripPriority(true); };
+  const Bid starUnderBanner = [](Play& p) { return p.R().starRichListRecord->StripPriority(true); };
+  const Bid treasure = [](Play& p) { return p.R().treasureHunterRecord->StripPriority(); };
+  const Bid speed = [](Play& p) { return p.Speed().StripPriority(); };
   struct Case {
     const char* name;
     LocalTime now;
-    std::function<int64_t(Play&)> bid;
+    bool unlocked;
+    std::function<void(Play&)> setUp;
+    Bid bid;
     int64_t expected;
   };
   const std::vector<Case> cases = {
-      {"lightning locked", Day(5, 10), [](Play& p) { return p.R().lightningChallenge->StripPriority(false); }, 0},
-      {"lightning idle", Day(5, 10),
+      {"lightning locked", Day(5, 10), false, {}, lightning, 0},
+      {"lightning idle", Day(5, 10), true, {}, lightning, 3600},
+      {"lightning idle under a banner", Day(5, 10), true, {}, lightningUnderBanner, 0},
+      {"lightning running under a banner", Day(5, 10), true,
+       [](Play& p) { p.R().lightningChallenge->StartLightningChallenge(p.Rivals(4)); }, lightningUnderBanner, 3600},
+      {"star idle under a banner", Day(6, 10), true, {}, starUnderBanner, 0},
+      {"star running under a banner", Day(6, 10), true,
+       [](Play& p) { p.R().starRichListRecord->StartStarRichList(p.Rivals(40)); }, starUnderBanner, 3600},
+      {"treasure idle", Day(5, 10), true, {}, treasure, 34 * 3600},
+      {"treasure cooling down", Day(5, 10), true, [](Play& p) { p.R().treasureHunterRecord->EnterCDTimeState(); },
+       treasure, 0},
+      {"speed in the first second of its period", Day(4, 0), true, {}, speed, 1},
+      {"speed cooling down", Day(5, 10), true,
        [](Play& p) {
-         p.R().lightningChallenge->CheckUnlock(60);
-         return p.R().lightningChallenge->StripPriority(false);
-       },
-       3600},
-      {"lightning idle under a banner", Day(5, 10),
-       [](Play& p) {
-         p.R().lightningChallenge->CheckUnlock(60);
-         return p.R().lightningChallenge->StripPriority(true);
-       },
-       0},
-      {"lightning running under a banner", Day(5, 10),
-       [](Play& p) {
-         p.R().lightningChallenge->CheckUnlock(60);
-         p.R().lightningChallenge->StartLightningChallenge(p.Rivals(4));
-         return p.R().lightningChallenge->StripPriority(true);
-       },
-       3600},
-      {"star idle under a banner", Day(6, 10),
-       [](Play& p) {
-         p.R().starRichListRecord->CheckUnlock(60);
-         return p.R().starRichListRecord->StripPriority(true);
-       },
-       0},
-      {"star running under a banner", Day(6, 10),
-       [](Play& p) {
-         p.R().starRichListRecord->CheckUnlock(60);
-         p.R().starRichListRecord->StartStarRichList(p.Rivals(40));
-         return p.R().starRichListRecord->StripPriority(true);
-       },
-       3600},
-      {"treasure idle", Day(5, 10),
-       [](Play& p) {
-         p.R().treasureHunterRecord->CheckUnlock(60);
-         return p.R().treasureHunterRecord->StripPriority();
-       },
-       34 * 3600},
-      {"treasure cooling down", Day(5, 10),
-       [](Play& p) {
-         p.R().treasureHunterRecord->CheckUnlock(60);
-         p.R().treasureHunterRecord->EnterCDTimeState();
-         return p.R().treasureHunterRecord->StripPriority();
-       },
-       0},
-      {"speed in the first second of its period", Day(4, 0),
-       [](Play& p) {
-         p.Speed().CheckUnlock(60);
-         return p.Speed().StripPriority();
-       },
-       1},
-      {"speed cooling down", Day(5, 10),
-       [](Play& p) {
-         p.Speed().CheckUnlock(60);
          p.Speed().BeginRace();
          p.Speed().SetUpStep(1, {}, p.rng, kAvatars);
          p.Speed().MarkEnd();
-         return p.Speed().StripPriority();
        },
-       0},
+       speed, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -653,6 +620,13 @@ TEST(LiveopsStrips, EachRaceBidsItsOpenSecondsOrNothing) {
     game.clock->Set(c.now);
     game.Start();
     Play p{game};
+    if (c.unlocked) {
+      p.R().lightningChallenge->CheckUnlock(60);
+      p.R().starRichListRecord->CheckUnlock(60);
+      p.R().treasureHunterRecord->CheckUnlock(60);
+      p.Speed().CheckUnlock(60);
+    }
+    if (c.setUp) c.setUp(p);
     EXPECT_EQ(c.bid(p), c.expected);
   }
 }
@@ -705,14 +679,16 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
   const std::vector<Case> cases = {
       {"lightning locked", Day(5, 10), [&](Play& p) { return lightning(p).Refresh(p.rng); }, {false}},
       {"lightning idle", Day(5, 10), [&](Play& p) { return lightning(p).OnHomeStart(60, p.rng); }, {true, true}},
-      {"lightning idle, popped up today", Day(5, 10),
+      {"lightning idle, popped up today",
+       Day(5, 10),
        [&](Play& p) {
          lightning(p).OnHomeStart(60, p.rng);
          lightning(p).MarkAutoPop();
          return lightning(p).Refresh(p.rng);
        },
        {true}},
-      {"lightning settlement due", Day(5, 10),
+      {"lightning settlement due",
+       Day(5, 10),
        [&](Play& p) {
          lightning(p).OnHomeStart(60, p.rng);
          lightning(p).StartLightningChallenge(p.Rivals(4));
@@ -720,7 +696,8 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
          return lightning(p).Refresh(p.rng);
        },
        {false, false, true}},
-      {"star settlement due outside its schedule", Day(6, 10),
+      {"star settlement due outside its schedule",
+       Day(6, 10),
        [](Play& p) {
          p.R().starRichListRecord->OnHomeStart(60, p.rng);
          p.R().starRichListRecord->StartStarRichList(p.Rivals(40));
@@ -729,7 +706,8 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
        },
        {true, false, true}},
       {"island idle", Day(6, 10), [](Play& p) { return p.R().islandRecord->OnHomeStart(60); }, {true, true}},
-      {"island cooling down", Day(6, 10),
+      {"island cooling down",
+       Day(6, 10),
        [](Play& p) {
          p.R().islandRecord->OnHomeStart(60);
          p.R().islandRecord->StartStarRichList(p.Rivals(99));
@@ -737,7 +715,8 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
          return p.R().islandRecord->Refresh();
        },
        {true}},
-      {"island with every win", Day(6, 10),
+      {"island with every win",
+       Day(6, 10),
        [](Play& p) {
          p.R().islandRecord->OnHomeStart(60);
          p.R().islandRecord->StartStarRichList(p.Rivals(99));
@@ -745,13 +724,15 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
          return p.R().islandRecord->Refresh();
        },
        {true, false, true}},
-      {"treasure idle, twice", Day(5, 10),
+      {"treasure idle, twice",
+       Day(5, 10),
        [&](Play& p) {
          EXPECT_TRUE(hunt(p).OnHomeStart(60).startPopUp);
          return hunt(p).Refresh();
        },
        {true}},
-      {"treasure finished: its result once", Day(5, 10),
+      {"treasure finished: its result once",
+       Day(5, 10),
        [&](Play& p) {
          hunt(p).OnHomeStart(60);
          hunt(p).StartTreasureHunter(p.Rivals(4));
@@ -760,7 +741,8 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
          return hunt(p).Refresh();
        },
        {true}},
-      {"treasure cooling down", Day(5, 10),
+      {"treasure cooling down",
+       Day(5, 10),
        [&](Play& p) {
          hunt(p).OnHomeStart(60);
          hunt(p).EnterCDTimeState();
@@ -768,13 +750,15 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
        },
        {false, false, false, true}},
       {"treasure outside its schedule", Day(7, 10), [&](Play& p) { return hunt(p).OnHomeStart(60); }, {}},
-      {"speed idle: the intro at the home start only", Day(5, 10),
+      {"speed idle: the intro at the home start only",
+       Day(5, 10),
        [](Play& p) {
          EXPECT_TRUE(p.Speed().OnHomeStart(60, p.rng).startPopUp);
          return p.Speed().Refresh(false, p.rng);
        },
        {true}},
-      {"speed step complete", Day(5, 10),
+      {"speed step complete",
+       Day(5, 10),
        [](Play& p) {
          p.Speed().OnHomeStart(60, p.rng);
          p.Speed().MarkAutoPopDialog();
@@ -784,7 +768,8 @@ TEST(LiveopsHome, EachRaceOffersItsEntryAndPopUpsByState) {
          return p.Speed().OnHomeStart(60, p.rng);
        },
        {true, false, true}},
-      {"speed cooling down", Day(5, 10),
+      {"speed cooling down",
+       Day(5, 10),
        [](Play& p) {
          p.Speed().OnHomeStart(60, p.rng);
          p.Speed().BeginRace();

@@ -10,8 +10,8 @@
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/npc.h"
-#include "data/records/liveops/race_rules.h"
 #include "data/records/liveops/race_record.h"
+#include "data/records/liveops/race_rules.h"
 
 namespace engine {
 class Random;
