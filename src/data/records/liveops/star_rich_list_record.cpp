@@ -115,6 +115,9 @@ const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
 std::vector<Tol> StarRichListRecord::TakeReward() {
   if (!ShouldShowSettlement()) return {};
   std::vector<Tol> rewards = RaceRules::PackRewards(RewardPackOf(lastRank));
+  if (rewards.empty() && lastRank >= 1 && lastRank <= kPaidPlaces) {
+    engine::Log::Error("StarRichListRecord: no pack for place {}", lastRank);
+  }
   MarkReward();
   RaceRules::Grant(rewards, "star_richlist");
   RaceRules::SendBehavior("star_challenge", "star_challenge_reward", lastRank);
