@@ -374,7 +374,8 @@ SpeedRacingRecord::Settlement SpeedRacingRecord::SettleStep() {
     result.rewards = RaceRules::PackRewards(
         TolPackJson::GetTolPackJson(step->stepJson->rewards[static_cast<size_t>(result.place - 1)]));
   }
-  if (result.rewards.empty()) engine::Log::Error("SpeedRacingRecord: step {} has no pack for place {}", sid, result.place);
+  if (result.rewards.empty())
+    engine::Log::Error("SpeedRacingRecord: step {} has no pack for place {}", sid, result.place);
   // The step moves on together with its grant: a reward pop-up closed by quitting cannot pay it again.
   NpcList carried;
   if (sid == 2) {
