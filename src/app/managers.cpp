@@ -7,6 +7,7 @@
 #include "app/platform_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
+#include "data/records/liveops/init_user_name_logic.h"
 #include "devtools/cheats/debug_dialog.h"
 #include "engine/data_dir.h"
 #include "engine/files.h"
@@ -28,6 +29,29 @@
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
+namespace {
+
+// The records' collect tasks in the level's registry, which keeps them across scene changes.
+class LevelCollectTasks final : public CollectTaskPort {
+ public:
+  bool HasTask(std::string_view taskId) override {
+    GlobalTaskManager* tasks = GlobalTaskManager::Ins();
+    return tasks && tasks->HasTask(std::string(taskId));
+  }
+  void AddCollectTask(std::string_view taskId) override {
+    GlobalTaskManager* tasks = GlobalTaskManager::Ins();
+    if (!tasks) return;
+    auto task = std::make_shared<GlobalTask>();
+    task->taskId = std::string(taskId);
+    task->taskType = GlobalTaskType::CollectItems;
+    tasks->AddTask(std::move(task));
+  }
+  void RemoveTask(std::string_view taskId) override {
+    if (GlobalTaskManager* tasks = GlobalTaskManager::Ins()) tasks->RemoveTask(std::string(taskId));
+  }
+};
+
+}  // namespace
 
 std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const std::string& saveFolder) {
   // The tables and records first: everything after them reads them when it is made. A new player starts with 500
@@ -36,6 +60,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
       DataManagerTemplates({.tableFolder = tableFolder, .saveFolder = saveFolder, .startCash = 500});
   const std::string languageTable = tableFolder + "/language.json";
   std::vector<NamedTemplate> rest{
+      {"InitUserNameLogic", [](engine::Node& n) { n.Add<InitUserNameLogic>(AvatarSprites()); }},
       SceneMgrTemplate(),
       AsyncTaskMgrTemplate(),
       {"LanguageMgr",
@@ -65,8 +90,10 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
 void ConnectPorts(engine::World& world, const GameOptions& options) {
   static const auto rewardSound = std::make_shared<SceneRewardSound>();
   static const auto avatars = std::make_shared<AvatarSetPort>();
+  static const auto collectTasks = std::make_shared<LevelCollectTasks>();
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
+  DataPorts().collectTasks = collectTasks;
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
   ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };

@@ -116,6 +116,7 @@ class PlatformLevelEvents final : public GlobalEventAdapter {
 struct PlatformConnections {
   std::shared_ptr<RecordAnalytics> analytics;
   std::shared_ptr<ConversionTracker> conversion;
+  std::shared_ptr<RaceEvents> races;
   std::shared_ptr<Videos> videos;
 };
 
@@ -243,9 +244,11 @@ void InstallPlatform(engine::Application& app, const GameOptions& options, std::
   auto& keep = WorldSlot<PlatformConnections>::Of(world);
   keep.analytics = std::make_shared<RecordAnalytics>();
   keep.conversion = std::make_shared<ConversionTracker>();
+  keep.races = std::make_shared<RaceEvents>();
   keep.videos = std::make_shared<Videos>();
   DataPorts().analytics = keep.analytics;
   DataPorts().conversion = keep.conversion;
+  DataPorts().liveopsEvents = keep.races;
   GameplayPorts::Of(world).ads = keep.videos;
   FrameworkPorts::Of(world).banner = []() -> BannerPort* { return BannerAd::Ins(); };
   auto& ui = UiPorts::Of(world);

@@ -12,7 +12,7 @@ const std::vector<std::string>& MainTables() {
                                                "subele", "key",        "player",  "ele",      "signin",
                                                "online", "collection", "star",    "victory",  "batter",
                                                "task",   "APUW",       "item",    "LvConfig", "DifficultyAdjustment",
-                                               "shop",   "pass"};
+                                               "shop",   "pass",       "activity"};
   return tables;
 }
 

@@ -1,7 +1,8 @@
 // The calls that tables and records make into later folders: analytics, the level event hub, sounds, the
-// ranking client, the first-week conversion tracker, the premium pass, the avatar set and the activities fed by
-// star gains. Each is a small interface that its own folder implements and app/ connects; a port left
-// unconnected (or whose implementation has gone) behaves as an absent manager: the call is skipped.
+// ranking client, the first-week conversion tracker, the premium pass, the avatar set, the races' events, the collect
+// tasks and the activities fed by star gains. Each is a small interface that its own folder implements and app/
+// connects; a port left unconnected (or whose implementation has gone) behaves as an absent manager: the call is
+// skipped.
 #pragma once
 
 #include <memory>
@@ -78,7 +79,26 @@ class AvatarPort {
   virtual bool HasSprite(std::string_view spriteName) = 0;
 };
 
-// An activity that receives every star gain (the lightning challenge, the star exchange, the star rich list).
+// The races' own events: "game_behavior" payloads (a rank of 0 leaves it out) and the attribution triggers of
+// the star challenge and the island race.
+class LiveopsEventsPort {
+ public:
+  virtual ~LiveopsEventsPort() = default;
+  virtual void Behavior(std::string_view bhType, std::string_view behavior, int rank) = 0;
+  virtual void StarChallengeStart() = 0;
+  virtual void IslandActivityStart(int failTimes) = 0;
+};
+
+// The level's registry of collect tasks (the speed race registers its step's task from the home scene).
+class CollectTaskPort {
+ public:
+  virtual ~CollectTaskPort() = default;
+  virtual bool HasTask(std::string_view taskId) = 0;
+  virtual void AddCollectTask(std::string_view taskId) = 0;
+  virtual void RemoveTask(std::string_view taskId) = 0;
+};
+
+// An activity of a later folder that receives every star gain (the star exchange).
 class StarFeedPort {
  public:
   virtual ~StarFeedPort() = default;
@@ -93,6 +113,8 @@ struct Ports {
   std::weak_ptr<ConversionPort> conversion;
   std::weak_ptr<PassPort> pass;
   std::weak_ptr<AvatarPort> avatars;
+  std::weak_ptr<LiveopsEventsPort> liveopsEvents;
+  std::weak_ptr<CollectTaskPort> collectTasks;
   // In the order they are fed.
   std::vector<std::weak_ptr<StarFeedPort>> starFeeds;
 };

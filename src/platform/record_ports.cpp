@@ -82,4 +82,20 @@ void ConversionTracker::OnGameFail() {
   if (auto* tracker = AdjustFirebase::Ins()) tracker->OnGameFail();
 }
 
+void RaceEvents::Behavior(std::string_view bhType, std::string_view behavior, int rank) {
+  GameBehaviorOvk event;
+  event.bh_type = std::string(bhType);
+  event.behavior = std::string(behavior);
+  if (rank > 0) event.expand_01 = rank;
+  WmDataAgentSDK::Track(event);
+}
+
+void RaceEvents::StarChallengeStart() {
+  if (AdjustFirebase* bridge = AdjustFirebase::Ins()) bridge->OnStarChallengeStart();
+}
+
+void RaceEvents::IslandActivityStart(int failTimes) {
+  if (AdjustFirebase* bridge = AdjustFirebase::Ins()) bridge->OnIslandActivityStart(failTimes);
+}
+
 }  // namespace larder

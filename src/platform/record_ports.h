@@ -20,6 +20,14 @@ class RecordAnalytics final : public AnalyticsPort {
   void UserSetOnce(std::string_view key, int value) override;
 };
 
+// The races' "game_behavior" events and their attribution triggers.
+class RaceEvents final : public LiveopsEventsPort {
+ public:
+  void Behavior(std::string_view bhType, std::string_view behavior, int rank) override;
+  void StarChallengeStart() override;
+  void IslandActivityStart(int failTimes) override;
+};
+
 class ConversionTracker final : public ConversionPort {
  public:
   void OnSpendGolds() override;

@@ -86,9 +86,12 @@ state
   ASSERT_EQ(run.size(), 24u);
   const auto& english = run[3];
   EXPECT_EQ(english["dialogs"], nlohmann::json::array({"0003"}));
-  for (const char* text : {"Settings", "Music", "Sound effects", "Vibration", "Language", "Player"}) {
+  for (const char* text : {"Settings", "Music", "Sound effects", "Vibration", "Language"}) {
     EXPECT_TRUE(Shows(english, text)) << text;
   }
+  // A new player has been given a generated name.
+  EXPECT_TRUE(std::any_of(english["texts"].begin(), english["texts"].end(),
+                          [](const auto& t) { return t.template get<std::string>().starts_with("Player_"); }));
   // No addresses were given, so there are no policy links.
   EXPECT_FALSE(Offers(english, "privacy"));
   EXPECT_FALSE(Offers(english, "terms"));

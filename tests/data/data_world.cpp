@@ -46,6 +46,7 @@ void DataWorld::Start(int startCash) {
 
 void DataWorld::Stop() {
   world.reset();
+  RecordMgr::ForgetLazyRecords();
   JsonMgr::ClearCaches();
   JsonManager::ClearCaches();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/record_mgr.h"
 #include "engine/random.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
@@ -13,6 +14,7 @@
 #include "gameplay/build/game_difficulty_logic.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_gesture_controller.h"
+#include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_world.h"
 
@@ -96,6 +98,35 @@ TEST(LevelPlay, NoSequenceOfDragsAndBoostersLosesGoodsOrLocksInput) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace larder::testing
+
+namespace larder::testing {
+namespace {
+
+// The level reports its end to the treasure race: a loss moves one racer however many paths report it, a win
+// moves the player.
+TEST(LevelPlay, AWonOrLostLevelMovesTheTreasureRaceOnce) {
+  LevelWorld w;
+  w.Open("lv_10", 7);
+  auto& hunt = *RecordMgr::Ins()->treasureHunterRecord;
+  hunt.StartTreasureHunter(Npc::CreateRandomNpcList(4, w.world->Rng(), {}));
+  GameLogic::Ins()->OnGameLostAction();
+  GameLogic::Ins()->OnGameLostAction();
+  int stars = 0;
+  for (const auto& racer : hunt.npcs) stars += racer->userStar;
+  EXPECT_EQ(stars, 1);
+
+  w.Open("lv_10", 7);
+  GameLogic::Ins()->QuickWin();
+  const auto ranked = RecordMgr::Ins()->treasureHunterRecord->GetRankList(false);
+  int playerStars = 0;
+  for (const auto& racer : ranked) {
+    if (racer->isUser) playerStars = racer->userStar;
+  }
+  EXPECT_GE(playerStars, 1);
 }
 
 }  // namespace

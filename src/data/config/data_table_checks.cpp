@@ -13,6 +13,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/config/rows/wheel_rows.h"
 #include "data/config/tables/table_manager.h"
+#include "data/records/liveops/activity_checks.h"
 
 namespace larder {
 namespace {
@@ -153,6 +154,7 @@ void AddDataTableChecks() {
   AddRows<DifficultyAdjustment>();
   AddRows<ShopIdRow>();
   AddRows<PassIdRow>();
+  AddRows<ActivityJson>();
 
   AddTableCheck<ConfigJson>(CheckConfig);
   AddTableCheck<ConfigJson>(CheckUniqueIds);
@@ -175,6 +177,7 @@ void AddDataTableChecks() {
     return RequireIds(rows, {"每日任务", "竞速活动", "鲜花小屋", "小屋礼包", "闪电挑战赛", "周挑战", "国王的宝藏",
                              "星星交易所", "星星挑战", "海岛", "小猪", "通关赛"});
   });
+  AddTableCheck<ActivityJson>(CheckActivityTable);
   AddTableCheck<ShopIdRow>([](const Rows<ShopIdRow>& rows, TableManager&) { return RequireIds(rows, {"1"}); });
   AddTableCheck<PassIdRow>([](const Rows<PassIdRow>& rows, TableManager&) {
     return rows.empty() ? std::string("it needs a first row") : "";

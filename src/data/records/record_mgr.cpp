@@ -84,6 +84,11 @@ std::vector<Step> OwnSteps() {
          m.keyValueRecords = LoadRecord<KeyValueRecords>();
          m.keyValueRecords->UpdateCashes();
        }},
+      {18, [](RecordMgr& m) { m.weekRank = LoadRecord<WeekRankRecords>(); }},
+      {19, [](RecordMgr& m) { m.lightningChallenge = LoadRecord<LightningChallengeRecords>(); }},
+      {22, [](RecordMgr& m) { m.starRichListRecord = LoadRecord<StarRichListRecord>(); }},
+      {23, [](RecordMgr& m) { m.islandRecord = LoadRecord<IslandActivityRecord>(); }},
+      {25, [](RecordMgr& m) { m.treasureHunterRecord = LoadRecord<TreasureHunterRecord>(); }},
       {26,
        [](RecordMgr& m) {
          m.themeEleRecord = LoadRecord<ThemeEleRecord>();
@@ -135,6 +140,11 @@ RecordMgr::RecordMgr(RecordMgrSettings settings)
   dailyCountRecords = std::make_shared<DailyCountRecords>();
   keyValueRecords = std::make_shared<KeyValueRecords>();
   themeEleRecord = std::make_shared<ThemeEleRecord>();
+  weekRank = std::make_shared<WeekRankRecords>();
+  lightningChallenge = std::make_shared<LightningChallengeRecords>();
+  starRichListRecord = std::make_shared<StarRichListRecord>();
+  islandRecord = std::make_shared<IslandActivityRecord>();
+  treasureHunterRecord = std::make_shared<TreasureHunterRecord>();
 }
 
 void RecordMgr::OnCreate() {
@@ -152,9 +162,12 @@ void RecordMgr::OnDestroy() {
 }
 
 void RecordMgr::Load() {
-  for (const char* name : {"TimeRecords", "PurchaseRecords", "ResRecords", "LifeRecords", "StarRecords",
-                           "StarRankRecords", "AddUpRecords", "LevelRecords", "UnlockRecords", "SignRecords",
-                           "OnLineRecords", "DailyCountRecords", "KeyValueRecords", "ThemeEleRecord"}) {
+  for (const char* name :
+       {"TimeRecords",        "PurchaseRecords",      "ResRecords",           "LifeRecords",
+        "StarRecords",        "StarRankRecords",      "AddUpRecords",         "LevelRecords",
+        "UnlockRecords",      "SignRecords",          "OnLineRecords",        "DailyCountRecords",
+        "KeyValueRecords",    "ThemeEleRecord",       "WeekRankRecords",      "LightningChallengeRecords",
+        "StarRichListRecord", "IslandActivityRecord", "TreasureHunterRecord", "SpeedRacingRecord"}) {
     RegisterRecordName(name);
   }
   std::vector<Step> steps = OwnSteps();
@@ -209,6 +222,14 @@ void RecordMgr::Clear() {
            levelRecords.get(), unlockRecords.get(), timeRecords.get(), purchaseRecords.get(), signRecords.get(),
            onLineRecords.get(), dailyCountRecords.get(), keyValueRecords.get()}) {
     order.push_back({step += 10, [record] { record->Clear(); }});
+  }
+  // The races after the main records, in the order the other folders' activities interleave with them.
+  for (auto [at, record] : std::initializer_list<std::pair<int, RecordBase*>>{{180, weekRank.get()},
+                                                                              {190, lightningChallenge.get()},
+                                                                              {220, starRichListRecord.get()},
+                                                                              {230, islandRecord.get()},
+                                                                              {250, treasureHunterRecord.get()}}) {
+    order.push_back({at, [record] { record->Clear(); }});
   }
   for (const auto& slot : Slots()) {
     order.push_back({slot.clearStep, [this, name = slot.name] {

@@ -18,6 +18,12 @@
 #include "data/records/economy/purchase_records.h"
 #include "data/records/economy/res_records.h"
 #include "data/records/economy/unlock_records.h"
+#include "data/records/liveops/island_activity_record.h"
+#include "data/records/liveops/lightning_challenge_records.h"
+#include "data/records/liveops/speed_racing_record.h"
+#include "data/records/liveops/star_rich_list_record.h"
+#include "data/records/liveops/treasure_hunter_record.h"
+#include "data/records/liveops/week_rank_records.h"
 #include "data/records/progress/level_records.h"
 #include "data/records/progress/on_line_records.h"
 #include "data/records/progress/star_records.h"
@@ -75,6 +81,11 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   std::shared_ptr<DailyCountRecords> dailyCountRecords;
   std::shared_ptr<KeyValueRecords> keyValueRecords;
   std::shared_ptr<ThemeEleRecord> themeEleRecord;
+  std::shared_ptr<WeekRankRecords> weekRank;
+  std::shared_ptr<LightningChallengeRecords> lightningChallenge;
+  std::shared_ptr<StarRichListRecord> starRichListRecord;
+  std::shared_ptr<IslandActivityRecord> islandRecord;
+  std::shared_ptr<TreasureHunterRecord> treasureHunterRecord;
 
   // A registered record by its class; null when its folder did not register it.
   template <class T>
@@ -82,6 +93,10 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
     auto it = registered_.find(std::string(T::kName));
     return it == registered_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  static std::shared_ptr<SpeedRacingRecord> GetSpeedRacingRecord() { return GetLazyRecord<SpeedRacingRecord>(); }
+  // Forgets the records read on first request, so that the next request reads their files again (a test's
+  // restart of the game).
+  static void ForgetLazyRecords() { LazyRecords().clear(); }
   // A record read on first request and kept for the process (the daily tasks and speed racing).
   template <class T>
   static std::shared_ptr<T> GetLazyRecord() {

@@ -241,6 +241,7 @@ void GameLogic::OnGameWinAction() {
   MainLoadSceneLogic::SavePassFirstLevel(GetWorld().Preferences());
   if (records && running) {
     records->starRecords->AddStar(running->starRealCount);
+    records->treasureHunterRecord->OnWin(GetWorld().Rng());
     if (auto flow = GameplayPorts::Of(GetWorld()).Flow()) {
       flow->CloseAllDialogs();
       flow->OpenSuccessEffect();
@@ -254,6 +255,8 @@ void GameLogic::OnGameWinAction() {
 void GameLogic::OnGameLostAction() {
   if (isLost) return;
   isLost = true;
+  // The one report of a lost level to the treasure race: the loss dialogs all end here, once per level.
+  if (RecordMgr* records = RecordMgr::Ins()) records->treasureHunterRecord->OnLost(GetWorld().Rng());
   if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostEvent().Invoke();
 }
 

@@ -60,16 +60,23 @@ void StarRecords::AddStar(int count) {
   totalStarCount += count;
   Raise(onCountChangeEvent_);
   if (count > 0) Raise(onNewStarEvent_, count);
-  if (auto* mgr = RecordMgr::Ins()) mgr->themeEleRecord->RecStar(count);
+  if (auto* records = RecordMgr::Ins()) records->themeEleRecord->RecStar(count);
   WithPort(DataPorts().ranking, [&](RankingPort& r) { r.AddTotalStar(totalStarCount); });
   Save();
   WithPort(DataPorts().analytics, [&](AnalyticsPort& a) {
     a.UserAdd("total_get_star", count);
     a.StarGet("game_win", count);
   });
+  auto* mgr = RecordMgr::Ins();
+  if (mgr && mgr->lightningChallenge->IsStarting()) {
+    // The end is checked first: a gain just after the hour does not count.
+    mgr->lightningChallenge->CheckEnd(mgr->GetWorld().Rng());
+    mgr->lightningChallenge->AddUserStar(count, mgr->GetWorld().Rng());
+  }
   for (const auto& feed : DataPorts().starFeeds) {
     WithPort(feed, [&](StarFeedPort& f) { f.OnStarsGained(count); });
   }
+  if (mgr && mgr->starRichListRecord->IsStarting()) mgr->starRichListRecord->AddUserStar(count, mgr->GetWorld().Rng());
 }
 
 void StarRecords::AddShowStar(int count) {

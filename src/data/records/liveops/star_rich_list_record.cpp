@@ -1,0 +1,147 @@
+#include "data/records/liveops/star_rich_list_record.h"
+
+#include "data/config/rows/tol_pack_json.h"
+#include "data/ports.h"
+#include "data/records/liveops/race_rules.h"
+#include "engine/log.h"
+
+namespace larder {
+
+LARDER_RECORD_IO(StarRichListRecord)
+
+bool StarRichListRecord::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
+
+void StarRichListRecord::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
+
+HomeOffer StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
+  CheckUnlock(level);
+  CheckEnd(rng);
+  return Refresh();
+}
+
+HomeOffer StarRichListRecord::Refresh() {
+  HomeOffer offer;
+  offer.showEntry = false;
+  if (!IsUnlock()) return offer;
+  if (ShouldShowIcon()) {
+    offer.showEntry = true;
+    offer.startPopUp = ShouldAutoPop();
+    offer.resultPopUp = !offer.startPopUp && hasReward;
+  } else if (hasReward) {
+    offer.showEntry = true;
+    offer.resultPopUp = true;
+  }
+  return offer;
+}
+
+void StarRichListRecord::StartStarRichList(NpcList rivals) {
+  engine::Log::Warning("StartStarRichList ...");
+  Clear();
+  endTiming = RunEndFromNow();
+  todayTiming = RaceRules::Today();
+  isStart = true;
+  npcs = std::move(rivals);
+  if (!isOvkStart) {
+    isOvkStart = true;
+    RaceRules::SendBehavior("star_challenge", "star_challenge_start");
+  }
+  RaceRules::SendBehavior("star_challenge", "star_challenge_join");
+  Save();
+  RaiseStateChange();
+  WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.StarChallengeStart(); });
+}
+
+void StarRichListRecord::AddUserStar(int stars, engine::Random& rng) {
+  if (!IsStarting()) return;
+  userStar += stars;
+  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
+  Save();
+}
+
+void StarRichListRecord::CheckEnd(engine::Random& rng) {
+  if (!IsStarting()) return;
+  EndOrGrow(GetEndDateTime(), npcs, rng);
+}
+
+void StarRichListRecord::MarkEnd() {
+  isEnd = true;
+  hasReward = true;
+  lastRank = RaceRules::UserPlace(GetRankList());
+  Save();
+  RaiseStateChange();
+}
+
+engine::LocalTime StarRichListRecord::GetEndDateTime() const { return EndOf(isStart, endTiming); }
+
+NpcList StarRichListRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
+
+bool StarRichListRecord::ShouldShowIcon() {
+  if (RaceRules::IsNewDay(todayTiming)) Clear();
+  auto row = GetActivityJson();
+  return row && row->ShouldShowIcon() && !(isEnd && !hasReward);
+}
+
+bool StarRichListRecord::ShouldAutoPop() const {
+  return RaceRules::ShouldAutoPop(isStart, isEnd, isAutoPop, iconToday);
+}
+
+void StarRichListRecord::MarkAutoPop() {
+  isAutoPop = true;
+  iconToday = RaceRules::Today();
+  Save();
+}
+
+void StarRichListRecord::MarkAddNpc() {
+  isShowNpcAdd = true;
+  Save();
+}
+
+void StarRichListRecord::MarkReward() {
+  hasReward = false;
+  Save();
+  RaiseStateChange();
+}
+
+const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
+  if (place < 1 || place > kPaidPlaces) return nullptr;
+  auto row = GetActivityJson();
+  if (!row) return nullptr;
+  for (const auto& t : row->tol) {
+    if (t.sm == place) return TolPackJson::GetTolPackJson(t.id);
+  }
+  return nullptr;
+}
+
+std::vector<Tol> StarRichListRecord::TakeReward() {
+  if (!ShouldShowSettlement()) return {};
+  std::vector<Tol> rewards = RaceRules::PackRewards(RewardPackOf(lastRank));
+  if (rewards.empty() && lastRank >= 1 && lastRank <= kPaidPlaces) {
+    engine::Log::Error("StarRichListRecord: no pack for place {}", lastRank);
+  }
+  MarkReward();
+  RaceRules::Grant(rewards, "star_richlist");
+  RaceRules::SendBehavior("star_challenge", "star_challenge_reward", lastRank);
+  return rewards;
+}
+
+int64_t StarRichListRecord::StripPriority(bool bannerShowing) {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || isEnd) return 0;
+  return isStart || (ShouldShowIcon() && !bannerShowing) ? row->GetOpenStartTime() : 0;
+}
+
+void StarRichListRecord::Clear() {
+  hasReward = false;
+  isAutoPop = false;
+  isShowNpcAdd = false;
+  isOvkStart = false;
+  isStart = false;
+  isEnd = false;
+  endTiming.clear();
+  lastRank = 0;
+  userStar = 0;
+  npcs.clear();
+  Save();
+}
+
+}  // namespace larder
