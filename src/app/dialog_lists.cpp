@@ -1,12 +1,16 @@
 #include "app/dialog_lists.h"
 
+#include "mainscene/home_scene.h"
 #include "ui/ui_dialogs.h"
 
 namespace larder {
 
 std::vector<DialogTemplate> MainSceneDialogs() {
-  return {SettingDialogTemplate(),       LanguageDialogTemplate(),    SetUserNameDialogTemplate(),
-          PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
+  std::vector<DialogTemplate> list{SettingDialogTemplate(),       LanguageDialogTemplate(),
+                                   SetUserNameDialogTemplate(),   PrizeDialogMultipleTemplate(),
+                                   PrizeDialogSingleTemplate(),   BoxPrizeDialogTemplate()};
+  for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
+  return list;
 }
 
 std::vector<DialogTemplate> GameSceneDialogs() {

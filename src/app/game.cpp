@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/board_drive.h"
+#include "app/dialog_lists.h"
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
@@ -24,6 +27,7 @@
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/home_scene.h"
 #include "mode3d/mode3d_scene.h"
 #include "platform/purchase/shop_json.h"
 #include "ranking/leaderboards/player_rank_manager.h"
@@ -83,7 +87,16 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  world.RegisterScene(std::string(kMainScene), [](engine::Node& root) { BuildMainScene(root, MainSceneDialogs()); });
   InstallBoardDriveHooks();
+  GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](nlohmann::ordered_json& reply) {
+    if (earlier) earlier(reply);
+    AddHomeDriveState(world, reply);
+  };
+  GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
+    if (earlier) earlier(out);
+    AddHomeTappables(world, out);
+  };
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);

@@ -24,8 +24,10 @@
 #include "gameplay/level/board_effects.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
+#include "gameplay/level/global_events.h"
 #include "gameplay/level/level_scene.h"
 #include "gameplay/ports.h"
+#include "mainscene/tutorial/theme_guide.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 
@@ -182,7 +184,7 @@ void GameHud::OpenFailTip(FailReason reason) {
   if (endLine) {
     endLine->SetText(reason == FailReason::NoDestroyItem ? "No more crates can be cleared." : "Try the level again.");
   }
-  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("Retry");
+  if (Node* ok = endPanel->FindDeep("ok"); ok && ok->Get<UIButton>()) ok->Get<UIButton>()->SetText("tx0627");
   endPanel->SetActive(true);
 }
 
@@ -200,7 +202,8 @@ void GameHud::OnEndOk() {
   if (!won) {
     if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
   }
-  LoadSceneLogic::ForceGoToNextScene(GetWorld(), kGameScene);
+  // Until the level-flow dialogs come, every end leads home; from there the level button plays on.
+  LoadSceneLogic::GoToNextScene(GetWorld(), kMainScene);
 }
 
 // Boosters are taught by the level's tutorial, which grants the first two; until it exists the level does it.
@@ -368,6 +371,8 @@ void BuildGameScene(Node& root) {
   hudNode.Add<HudBinder>().hud = &hud;
   BuildHudView(root, hud);
   BuildLevelScene(root);
+  // Asked by the win screen whether the player should go home, where the first upgrade waits.
+  if (auto* hub = root.GetInChildren<GlobalEvents>()) hub->Host().AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
   hud.RefreshBoosterButtons();
 }
 

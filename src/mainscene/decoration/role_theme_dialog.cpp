@@ -170,6 +170,8 @@ void RoleThemeDialog::BuildRoleItems() {
   for (size_t i = 0; i < roles->size(); ++i) {
     const RoleJson& role = *(*roles)[i];
     engine::Node& node = GetWorld().Instantiate(*roleSelection->moveNode, roleSelItemPrefab, "role_" + role.id);
+    const float pitch = roleSelection->itemWidth + static_cast<float>(roleSelection->space);
+    node.SetAnchoredPosition({0.5f * roleSelection->itemWidth + pitch * static_cast<float>(i), 0});
     RoleSelItem* item = node.Get<RoleSelItem>();
     if (!item) continue;
     item->SetUpData(role.id, static_cast<int>(i));
@@ -218,7 +220,10 @@ void RoleThemeDialog::BuildThemeItems() {
   if (!roles || selRoleIdx < 0 || !themeScrollList || !themeScrollList->moveNode) return;
   const RoleJson& role = *(*roles)[static_cast<size_t>(selRoleIdx)];
   for (size_t i = 0; i < role.themes.size(); ++i) {
-    engine::Node& node = GetWorld().Instantiate(*themeScrollList->moveNode, themeSelItemPrefab, fmt::format("theme_{}", i));
+    engine::Node& node =
+        GetWorld().Instantiate(*themeScrollList->moveNode, themeSelItemPrefab, fmt::format("theme_{}", i));
+    // The first theme at the bottom, later ones above it.
+    node.SetAnchoredPosition({0, themeScrollList->Pitch() * static_cast<float>(i)});
     if (ThemeSelItem* item = node.Get<ThemeSelItem>()) {
       item->SetUpData(role.themes[i]);
       themeSelItemArr.emplace_back(item);
@@ -231,6 +236,9 @@ void RoleThemeDialog::BuildThemeItems() {
       if ((*roles)[r]->id == chosen->roleid) selRoleIdx = static_cast<int>(r);
     }
   }
+  glm::vec2 size = themeScrollList->moveNode->SizeDelta();
+  size.y = themeScrollList->Pitch() * static_cast<float>(role.themes.size());
+  themeScrollList->moveNode->SetSizeDelta(size);
   themeScrollList->SetUpData();
 }
 

@@ -297,7 +297,11 @@ void ThemeUpGrade::SetUpData(const ThemeJson* pthemeJson) {
 }
 
 void ThemeUpGrade::UpdateUI(engine::Node* targettr) {
-  if (targettr) Host().SetWorldPosition(targettr->WorldPosition());
+  // The button rides on the anchor of the current figure.
+  if (targettr && Host().Parent() != targettr) {
+    Host().SetParent(targettr, false);
+    Host().SetAnchoredPosition({0, 0});
+  }
   const bool show = themeJson && themeJson->IsShowUpGrade();
   Host().SetActive(show);
   if (!show) return;
@@ -325,7 +329,6 @@ void SubEleUpGrade::SetUpData(SubEleLogic& psubEleLogic, const std::string& psub
   IDQueryMgr* query = IDQueryMgr::Ins();
   subEleJson = query ? query->Get<SubEleJson>(subeleid) : nullptr;
   themeJson = pthemeJson;
-  if (psubEleLogic.upGradeNode) Host().SetWorldPosition(psubEleLogic.upGradeNode->WorldPosition());
   playAniEnable = false;
 }
 
