@@ -16,6 +16,7 @@
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
+#include "app/scenes/tutorial_samples.h"
 #include "app/scenes/loading_scenes.h"
 #include "data/data_managers.h"
 #include "engine/gfx/sprite_files.h"
@@ -99,6 +100,8 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
+  world.RegisterScene("StorySample", BuildStorySample);
+  world.RegisterScene("GuideSample", BuildGuideSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
   mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");

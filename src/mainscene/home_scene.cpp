@@ -156,11 +156,7 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   Node& maskNode = overlay.AddUiChild("guide_mask");
   maskNode.Stretch();
   auto& mask = maskNode.Add<ThemeGuideMask>();
-  for (const char* side : {"top", "bottom", "left", "right"}) {
-    Node& panel = maskNode.AddUiChild(side);
-    panel.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kGuideDim));
-    mask.panels.emplace_back(&panel);
-  }
+  mask.BuildPanels();
   check.guideMask = &mask;
   maskNode.SetActive(false);
 

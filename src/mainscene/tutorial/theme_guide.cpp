@@ -6,6 +6,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/config/tables/id_query_mgr.h"
 #include "data/records/aux/daily_records.h"
+#include "data/records/record_env.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -25,7 +26,7 @@ void SetTimeScale(engine::Component& host, float scale, const std::string& what)
 
 void ThemeGuideClipAdapter::CallStart(ThemeGuideClip& clip) {
   guideClip = &clip;
-  OnStart();
+  OnActionStart();
 }
 
 void ThemeGuideClip::OnInit() {
@@ -297,7 +298,8 @@ void ThemeGuideManager::ShowUIFingerOnUI(engine::Node& node) {
 void ThemeGuideManager::AddRecords(const ThemeGuideGroup& group) {
   if (!guideRecords) return;
   guideRecords->AddRecords(group.guideID);
-  guideRecords->Save();
+  // A developer scene without a data folder keeps the record in memory only.
+  if (RecordEnv::Store()) guideRecords->Save();
 }
 
 void ThemeGuideManager::CallOnGuideStartEvent(const std::string& id) {
@@ -315,7 +317,7 @@ void ThemeGuideManager::CallOnGuideCompleteEvent(const std::string& id) {
   OnGuideCompleteEvent.Invoke(id);
 }
 
-void ThemeGuideShowTextAdapter::OnStart() {
+void ThemeGuideShowTextAdapter::OnActionStart() {
   clickable = false;
   isCallFinish = false;
   if (textKey.empty()) return;
@@ -346,12 +348,12 @@ void ThemeGuideShowUIAdapter::OnMouseClick(const std::string& /*key*/) {
   });
 }
 
-void ThemeGuideBlockUIAdapter::OnStart() {
+void ThemeGuideBlockUIAdapter::OnActionStart() {
   if (ThemeGuideManager* mgr = ThemeGuideManager::Ins()) mgr->SetBlockUI(blockUI);
   CallFinish();
 }
 
-void ThemeGuideSetToolNumAdapter::OnStart() {
+void ThemeGuideSetToolNumAdapter::OnActionStart() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
   std::string id = toolid;

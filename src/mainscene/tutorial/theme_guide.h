@@ -31,7 +31,8 @@ class ThemeGuideClipAdapter : public engine::Component {
  public:
   engine::Ref<ThemeGuideClip> guideClip;
 
-  virtual void OnStart() {}
+  // The action's start, when its step starts (not the engine's first frame).
+  virtual void OnActionStart() {}
   virtual void OnMouseClick(const std::string& /*mouseKey*/) {}
   // The action's finishing hook, run by its step when the step ends; it ends nothing itself.
   virtual void CallFinish() {}
@@ -168,7 +169,7 @@ class ThemeGuideShowTextAdapter : public ThemeGuideClipAdapter {
   std::string textKey;
   bool clickable = false;
   bool isCallFinish = false;
-  void OnStart() override;
+  void OnActionStart() override;
   void OnMouseClick(const std::string& key) override;
 };
 
@@ -184,14 +185,14 @@ class ThemeGuideShowUIAdapter : public ThemeGuideClipAdapter {
 class ThemeGuideBlockUIAdapter : public ThemeGuideClipAdapter {
  public:
   bool blockUI = false;
-  void OnStart() override;
+  void OnActionStart() override;
 };
 
 // Grants three of a booster each time its step shows.
 class ThemeGuideSetToolNumAdapter : public ThemeGuideClipAdapter {
  public:
   std::string toolid;
-  void OnStart() override;
+  void OnActionStart() override;
 };
 
 // In the level scene: whether a won level should lead home, where the first upgrade waits.

@@ -18,63 +18,16 @@ void ThemeGuideMask::SetTarget(engine::Node* target) {
   _RefreshView();
 }
 
-bool ThemeGuideMask::HasHole() const {
-  return glm::dot(_targetMin, _targetMin) >= 1e-10f || glm::dot(_targetMax, _targetMax) >= 1e-10f;
-}
-
 void ThemeGuideMask::_RefreshView() {
   if (!_canRefresh) return;
   _canRefresh = false;
   engine::Node* target = _target.Get();
   if (!target || !target->HasRect()) {
-    _SetTarget({0, 0}, {0, 0});
-    Layout();
+    SetHole({0, 0}, {0, 0}, {0, 0}, {0, 0});
     return;
   }
-  // The hole fits the target's own rectangle, whatever its children stick out.
-  const auto corners = target->WorldCorners();
-  glm::vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (const auto& c : corners) {
-    const glm::vec3 local = Host().InverseTransformPoint(c);
-    lo = glm::min(lo, glm::vec2(local));
-    hi = glm::max(hi, glm::vec2(local));
-  }
-  _SetTarget(lo, hi);
-  Layout();
-}
-
-void ThemeGuideMask::_SetTarget(glm::vec2 min, glm::vec2 max) {
-  auto same = [](glm::vec2 a, glm::vec2 b) { return glm::dot(a - b, a - b) < 1e-10f; };
-  if (same(min, _targetMin) && same(max, _targetMax)) return;
-  _targetMin = min;
-  _targetMax = max;
-}
-
-void ThemeGuideMask::Layout() {
-  if (panels.size() < 4) return;
-  const engine::Rect r = Host().LocalRect();
-  const float left = r.x, bottom = r.y, right = r.x + r.w, top = r.y + r.h;
-  auto place = [](engine::Node* n, float x0, float y0, float x1, float y1) {
-    if (!n) return;
-    n->SetActive(x1 > x0 && y1 > y0);
-    n->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    n->SetPivot({0.5f, 0.5f});
-    n->SetAnchoredPosition({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f});
-    n->SetSizeDelta({std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
-  };
-  if (!HasHole()) {
-    place(panels[0].Get(), left, bottom, right, top);
-    for (size_t i = 1; i < 4; ++i) {
-      if (panels[i]) panels[i]->SetActive(false);
-    }
-    return;
-  }
-  const glm::vec2 lo = glm::clamp(_targetMin, glm::vec2(left, bottom), glm::vec2(right, top));
-  const glm::vec2 hi = glm::clamp(_targetMax, glm::vec2(left, bottom), glm::vec2(right, top));
-  place(panels[0].Get(), left, hi.y, right, top);
-  place(panels[1].Get(), left, bottom, right, lo.y);
-  place(panels[2].Get(), left, lo.y, lo.x, hi.y);
-  place(panels[3].Get(), hi.x, lo.y, right, hi.y);
+  const auto [lo, hi] = BoundsOf(*target, false);
+  SetHole(lo, hi, lo, hi);
 }
 
 void ThemeGuideCheck::OnStart() {

@@ -13,28 +13,25 @@
 #include "engine/component.h"
 #include "engine/canvas/pointer.h"
 #include "framework/core/singleton.h"
+#include "mainscene/tutorial/hole_mask.h"
 
 namespace larder {
 
 class UITexts;
 
-// Four dim panels around the hole; without a target one panel covers the whole rectangle and takes every press.
-class ThemeGuideMask : public engine::Component {
+// The hole fits the target's own rectangle, whatever its children stick out.
+class ThemeGuideMask : public HoleMask {
  public:
   engine::Ref<engine::Node> _target;
-  glm::vec2 _targetMin{0, 0}, _targetMax{0, 0};
   bool _canRefresh = true;
-  std::vector<engine::Ref<engine::Node>> panels;  // top, bottom, left, right
 
   void SetTarget(engine::Node* target);
-  // The hole in the mask's own space, or zero corners when there is none.
-  bool HasHole() const;
-  glm::vec2 HoleCentre() const { return (_targetMin + _targetMax) * 0.5f; }
+  void TestTarget() {
+    if (_target) SetTarget(_target.Get());
+  }
 
  private:
   void _RefreshView();
-  void _SetTarget(glm::vec2 min, glm::vec2 max);
-  void Layout();
 };
 
 class ThemeGuidePosConfig : public engine::Component {

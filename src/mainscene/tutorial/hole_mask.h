@@ -1,0 +1,41 @@
+// The dim that a tutorial lays over a screen with one hole in it: dim panels frame the drawn hole, and clear
+// panels frame the part of it that lets presses through, so that only a press inside that part reaches the screen
+// beneath. Without a hole the dim covers the whole rectangle and takes every press. Both tutorials' masks are
+// this one with their own rule for the hole.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/component.h"
+#include "engine/rect.h"
+
+namespace larder {
+
+class HoleMask : public engine::Component {
+ public:
+  // Top, bottom, left, right: dim ones first, then the clear ones.
+  std::vector<engine::Ref<engine::Node>> panels;
+  glm::vec2 _targetMin{0, 0}, _targetMax{0, 0};
+  glm::vec2 clickMin{0, 0}, clickMax{0, 0};
+
+  bool HasHole() const;
+  glm::vec2 HoleCentre() const { return (clickMin + clickMax) * 0.5f; }
+  // Builds the eight panels under this node with the dim colour.
+  void BuildPanels();
+
+ protected:
+  // A rectangle laid out after the hole was set moves the panels with it.
+  void OnLateUpdate() override;
+  // Corners in this node's space; zero corners for no hole.
+  void SetHole(glm::vec2 drawMin, glm::vec2 drawMax, glm::vec2 passMin, glm::vec2 passMax);
+  // The rectangle of `node` (its own, or with its shown child rectangles) in this node's space.
+  std::pair<glm::vec2, glm::vec2> BoundsOf(engine::Node& node, bool withChildren) const;
+
+ private:
+  void Layout();
+  engine::Rect laidOut_{};
+};
+
+}  // namespace larder
