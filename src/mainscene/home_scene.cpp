@@ -175,6 +175,13 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   };
   check.posConfigList.emplace_back(&config);
   hole.SetActive(false);
+  Node& talk = overlay.AddUiChild("guide_talk_at");
+  talk.Stretch();
+  auto& talkConfig = talk.Add<ThemeGuidePosConfig>();
+  talkConfig.guideid = "G1_1";
+  talkConfig.coverAll = true;
+  check.posConfigList.emplace_back(&talkConfig);
+  talk.SetActive(false);
 
   Node& finger = kit::Icon(overlay, "pointing_finger", 150);
   finger.SetName("guide_finger");

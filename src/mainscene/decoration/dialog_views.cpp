@@ -156,7 +156,6 @@ void BuildRoleThemeDialog(Node& root) {
 
 void BuildThemeFinishDialog(Node& root) {
   auto [dialog, logic, body] = DialogWindow<ThemeFinishDialog>(root, {.title = "tx0621", .size = {880, 0}}, false);
-  root.Add<engine::Shape>(engine::ShapeStyle::Flat({0, 0, 0, 0}));
   kit::Icon(body, "party_popper", 200);
   logic.nameText = &kit::Caption(body, "", {780, 70}, 50, kit::kInk);
   logic.stroyText = &kit::Text(kit::Spacer(body, {760, 130}), "",
@@ -169,10 +168,10 @@ void BuildThemeFinishDialog(Node& root) {
   kit::Title(hint, "tx0622", 44, kit::ColorsOf(kit::Tone::Blue).lip);
   logic.continueText = &hint;
   // A tap anywhere on the dialog goes on.
-  root.Add<engine::Shape>(engine::ShapeStyle::Flat({0, 0, 0, 0}));
   auto& tap = kit::Button(root, "ok", {.label = "", .size = {10, 10}, .pop = false});
   tap.Host().Stretch();
   if (Node* face = tap.Host().FindDeep("face")) face->SetActive(false);
+  tap.Host().Add<engine::Shape>(engine::ShapeStyle::Flat({0, 0, 0, 0}));
   tap.OnClickEvent.AddListener(kit::Bind(logic, &ThemeFinishDialog::OnBgClick));
 }
 

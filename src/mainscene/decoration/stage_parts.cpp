@@ -68,7 +68,8 @@ void SubEleArt::Play(const std::string& animation) {
 }
 
 void RoleDialogue::SetText(const std::string& text) {
-  if (contentText) contentText->SetText(text);
+  // Bubble texts are text ids, shown in the player's language.
+  if (contentText) contentText->SetTranslateText(text);
 }
 
 void RoleDialogue::PlayPopOut() {

@@ -133,6 +133,10 @@ void MainTabMgr::JumpToShop(ShopTypeEnum shopTypeEnum) {
     if (dialogs) dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::GoldPacks), false, ""});
     return;
   }
+  if (!tabs->ShopAvailable()) {
+    engine::Log::Warning("the shop is not available in this build");
+    return;
+  }
   // The dialogs open now are hidden until Home is chosen again; the shop opens above them.
   if (dialogs && dialogs->HasDialogs()) {
     dialogs->MoveAllDialogToCache();
@@ -144,6 +148,12 @@ void MainTabMgr::JumpToShop(ShopTypeEnum shopTypeEnum) {
 void MainTabMgr::JumpToShop(bool tip) {
   JumpToShop();
   if (tip) Tip("tx0065");
+}
+
+bool MainTabMgr::ShopAvailable() const {
+  if (showShopPage) return true;
+  UIDialogMgr* dialogs = UIDialogMgr::Ins();
+  return dialogs && dialogs->GetDialogByNickName(kShopNick);
 }
 
 bool MainTabMgr::HasMainSceneDialogGuide() const {

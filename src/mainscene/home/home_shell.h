@@ -50,6 +50,8 @@ class MainTabMgr : public engine::Component, public Singleton<MainTabMgr> {
   void OnStartGameButtonClick();
   bool HasMainSceneDialogGuide() const;
   static bool HasUnlockTool();
+  // The shop has a page of its own or a dialog in this build.
+  bool ShopAvailable() const;
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }

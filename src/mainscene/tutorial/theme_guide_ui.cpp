@@ -65,7 +65,9 @@ void ThemeGuideCheck::CheckGuide(bool forcecheck) {
     config->Host().SetActive(false);
     if (!mgr || mgr->GetCurrentGuideID() != config->guideid || !(forcecheck || config->autocheck)) continue;
     engine::Log::Info("~~~~~~~~~~CheckGuide  guideid = {}    {}", config->guideid, Host().Path());
-    engine::Node* target = config->locate ? config->locate() : &config->Host();
+    engine::Node* target = config->coverAll ? nullptr : config->locate ? config->locate() : &config->Host();
+    // A hole whose target is missing would leave the screen dead: then there is no mask at all.
+    if (!target && !config->coverAll) continue;
     if (target && target != &config->Host()) {
       config->Host().SetWorldPosition(target->WorldPosition());
       config->Host().SetSizeDelta(target->Size());
@@ -73,9 +75,9 @@ void ThemeGuideCheck::CheckGuide(bool forcecheck) {
     config->Host().SetActive(true);
     if (guideMask) {
       guideMask->Host().SetActive(true);
-      guideMask->SetTarget(target ? target : &config->Host());
+      guideMask->SetTarget(target);
     }
-    if (config->setuifinger) mgr->ShowUIFingerOnUI(config->Host());
+    if (config->setuifinger && !config->coverAll) mgr->ShowUIFingerOnUI(config->Host());
     if (config->OnStartEvent) config->OnStartEvent();
   }
 }

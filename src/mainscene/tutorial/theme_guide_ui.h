@@ -39,6 +39,8 @@ class ThemeGuidePosConfig : public engine::Component {
   std::string guideid;
   bool autocheck = true;
   bool setuifinger = true;
+  // Dims everything but the speech box, for a step that only talks.
+  bool coverAll = false;
   // Where the hole goes when the step starts; without it, this object's own rectangle.
   std::function<engine::Node*()> locate;
   std::function<void()> OnStartEvent, OnFinishEvent;
