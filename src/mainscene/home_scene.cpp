@@ -226,7 +226,6 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   step2.Add<ThemeGuideShowUIAdapter>().uiKey = "subele_01";
   group.clips = {&clip1, &clip2};
   mgr.guideGroups.emplace_back(&group);
-  mgr.Awake();
 }
 
 }  // namespace
@@ -276,6 +275,11 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   auto& tabs = home.Add<MainTabMgr>();
   tabs.panelNode = &home;
   tabs.homePanel = &home;
+  // The shop tab's page stands left of the home page; the panel slides it in.
+  Node& shopPage = home.AddUiChild("shop_page");
+  shopPage.Stretch();
+  shopPage.SetAnchoredPosition({-1080, 0});
+  tabs.shopPanel = &shopPage;
   auto& res = home.Add<MainSceneGameResUI>();
   auto& panel = home.Add<MainSceneLvUI>();
   BuildTopBar(home, res, deco);
@@ -284,8 +288,10 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   BuildTabs(home, tabs, deco);
 
   BuildDecorationTutorial(screen, logicNode);
-  engine::Ref<ThemeGuideManager> guides(ThemeGuideManager::Ins());
-  queue.checkActiveGuide = [guides] { return guides && guides->CheckActiveGuide(); };
+  queue.checkActiveGuide = [] {
+    ThemeGuideManager* guides = ThemeGuideManager::Ins();
+    return guides && guides->CheckActiveGuide();
+  };
   if (auto* online = OnLineLogic::Ins()) online->tutorialRunning = [] { return false; };
 }
 

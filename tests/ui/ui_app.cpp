@@ -52,7 +52,8 @@ UiApp::UiApp(const UiAppOptions& options) {
   config.assetsDir = LARDER_TEST_ASSETS_DIR;
   config.headless = true;
   config.seed = 7;
-  config.clock = std::make_shared<engine::ManualWallClock>();
+  clock_ = std::make_shared<engine::ManualWallClock>();
+  config.clock = clock_;
   auto made = engine::Application::Create(config);
   if (auto* error = std::get_if<std::string>(&made)) {
     ADD_FAILURE() << *error;
@@ -84,11 +85,16 @@ UiApp::UiApp(const UiAppOptions& options) {
   managers.insert(managers.end(), more.begin(), more.end());
   LanguageMgr::ClearCache();
   engine::World& world = app_->GetWorld();
-  world.RegisterScene("Ui", [this, managers, dialogs = options.dialogs](engine::Node& root) {
-    AddPersistentGroup(root, managers);
-    screen_ = AddSceneUi(root, dialogs).content;
-  });
-  world.Boot("Ui");
+  world.RegisterScene(options.sceneName,
+                      [this, managers, dialogs = options.dialogs, scene = options.scene](engine::Node& root) {
+                        AddPersistentGroup(root, managers);
+                        if (scene) {
+                          scene(root);
+                        } else {
+                          screen_ = AddSceneUi(root, dialogs).content;
+                        }
+                      });
+  world.Boot(options.sceneName);
   Frames(2);
 }
 

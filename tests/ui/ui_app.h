@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/clock.h"
 #include "engine/world.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -31,6 +32,9 @@ struct UiAppOptions {
   // The language table's text; unset reads the built one.
   std::string languageTable;
   std::string deviceLanguage = "en_US";
+  // Builds the scene over the managers instead of a bare UI layer with `dialogs`.
+  engine::Template scene;
+  std::string sceneName = "Ui";
 };
 
 class UiApp {
@@ -39,6 +43,8 @@ class UiApp {
   ~UiApp();
 
   engine::World& World() { return app_->GetWorld(); }
+  // The injected wall clock; it moves only when told.
+  engine::ManualWallClock& Clock() { return *clock_; }
   engine::Node& Screen() { return *screen_; }
   void Frames(int n);
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -52,6 +58,7 @@ class UiApp {
 
  private:
   std::unique_ptr<engine::Application> app_;
+  std::shared_ptr<engine::ManualWallClock> clock_;
   engine::Node* screen_ = nullptr;
 };
 

@@ -183,7 +183,6 @@ void BuildGuideSample(Node& root) {
   bonusGroup.clips = {&bonusTalk};
 
   mgr.guideGroups = {&introGroup, &bonusGroup};
-  mgr.Awake();
 
 }
 

@@ -122,7 +122,7 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
 
   int ExecutionOrder() const override { return -1; }
 
-  // Loads the record and sorts the groups; the scene calls it once its groups are built.
+  // Loads the record and sorts the groups; runs when the scene's objects have been made.
   void Awake();
   void DoNextGuide() override;
   bool HasRunningGuide() override { return hasNormalGuide || hasRequestGuide; }
@@ -146,7 +146,7 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
   void CallOnGuideCompleteEvent(const std::string& id);
 
  protected:
-  void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
+  void OnCreate() override { Awake(); }
   void OnStart() override;
   void OnUpdate() override;
   void OnPause(bool paused) override;

@@ -166,7 +166,6 @@ bool ThemeGuideGroup::IsPass() const {
 void ThemeGuideManager::Awake() {
   if (awake_) return;
   awake_ = true;
-  // Called from the scene's template, before the creation hook: the groups ask for the manager already.
   ClaimIns(*this, SingletonRule::LastWins);
   HideVisuals();
   guideRecords = LoadRecord<ThemeGuideRecords>();

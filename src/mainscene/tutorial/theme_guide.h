@@ -128,7 +128,7 @@ class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideM
 
   int ExecutionOrder() const override { return -1; }
 
-  // Loads the record and prepares the groups; the home scene calls it once its groups are built.
+  // Loads the record and prepares the groups; runs when the scene's objects have been made.
   void Awake();
   bool CheckActiveGuide();
   bool CheckGuide(const std::string& id);
@@ -156,7 +156,7 @@ class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideM
   void HideVisuals();
 
  protected:
-  void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
+  void OnCreate() override { Awake(); }
   void OnDestroy() override { ReleaseIns(*this); }
 
  private:
