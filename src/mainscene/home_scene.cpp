@@ -88,7 +88,7 @@ void BuildColumns(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) {
   for (int side = 0; side < 2; ++side) {
     const bool left = side == 0;
     Node& holder = screen.AddUiChild(left ? "left_column" : "right_column");
-    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 110.0f : -110.0f, -560}, {200, 700});
+    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 105.0f : -105.0f, -510}, {200, 600});
     StepsAside(holder, left ? ThemeNotification::MoveDir::Left : ThemeNotification::MoveDir::Right, 300, deco);
     Node& column = kit::Column(holder, 16);
     column.SetAnchors({0.5f, 1}, {0.5f, 1});

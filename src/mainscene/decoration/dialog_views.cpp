@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
 #include "mainscene/decoration/role_theme_dialog.h"
 #include "mainscene/decoration/selection_widgets.h"
@@ -70,11 +71,11 @@ void BuildThemeItem(Node& root) {
   picture.SetAnchoredPosition({100, 0});
   item.themeImg1 = picture.Find("icon");
   Node& name = card.AddUiChild("name");
-  name.Place({0, 1}, {400, -50}, {400, 56});
+  name.Place({0, 1}, {365, -50}, {340, 56});
   item.naText1 = &kit::Text(name, "", {.size = 42, .color = kit::kInk, .align = engine::TextHAlign::Left});
-  Node& bar = kit::Bar(card, "progress", {.size = {380, 48}, .tone = kit::Tone::Green, .text = "0/20"});
+  Node& bar = kit::Bar(card, "progress", {.size = {340, 48}, .tone = kit::Tone::Green, .text = "0/20"});
   bar.SetAnchors({0, 0}, {0, 0});
-  bar.SetAnchoredPosition({390, 56});
+  bar.SetAnchoredPosition({375, 56});
   item.progressBar = &bar;
   item.progressText = bar.GetInChildren<UITexts>();
   engine::Ref<ThemeSelItem> ref(&item);
@@ -115,8 +116,10 @@ void BuildRoleThemeDialog(Node& root) {
   if (Node* title = window.Find("title")) dialog.title = title->GetInChildren<UITexts>();
   dialog.closeButton = window.Find("close");
 
+  // The two lists and the preview stand where they are put, outside the body's column.
   Node& lists = body.AddUiChild("lists");
-  lists.SetSize({920, 1300});
+  lists.Add<engine::LayoutElement>().ignoreLayout = true;
+  lists.Place({0.5f, 0.5f}, {0, 0}, {920, 1300});
   logic.listsNode = &lists;
   Node& strip = lists.AddUiChild("roles");
   strip.Place({0.5f, 1}, {0, -170}, {920, 320});
@@ -148,6 +151,7 @@ void BuildRoleThemeDialog(Node& root) {
   logic.themeSelItemPrefab = BuildThemeItem;
 
   Node& preview = body.AddUiChild("preview");
+  preview.Add<engine::LayoutElement>().ignoreLayout = true;
   preview.Place({0.5f, 0.5f}, {0, 0}, {1080, 1920});
   preview.SetLocalScale(0.62f);
   preview.Add<engine::RectMask>();

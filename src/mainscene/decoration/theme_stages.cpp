@@ -35,10 +35,10 @@ struct StageArt {
 };
 
 // Where the four sub-elements stand: the first two on the floor, the others on the wall (or at the back).
-constexpr std::array<glm::vec2, 4> kSubPos{{{-265, -50}, {265, -190}, {-235, 360}, {235, 360}}};
-constexpr std::array<glm::vec2, 4> kSubSize{{{260, 260}, {260, 250}, {230, 220}, {230, 220}}};
-constexpr glm::vec2 kFigurePos{0, -300};
-constexpr float kFloorShare = 0.53f;
+constexpr std::array<glm::vec2, 4> kSubPos{{{-250, -165}, {250, -165}, {-275, 175}, {275, 175}}};
+constexpr std::array<glm::vec2, 4> kSubSize{{{300, 300}, {300, 300}, {260, 260}, {260, 260}}};
+constexpr glm::vec2 kFigurePos{0, -280};
+constexpr float kFloorShare = 0.53f;  // the wall meets the floor at y = 60
 
 void Place(Node& n, glm::vec2 pos, glm::vec2 size) { n.Place({0.5f, 0.5f}, pos, size); }
 
@@ -57,17 +57,17 @@ void BuildLevelLook(Node& level, const SubArt& art, int grade, glm::vec2 size) {
   base.SetAnchors({0.5f, 0}, {0.5f, 0});
   base.SetPivot({0.5f, 0});
   base.SetAnchoredPosition({0, wall ? size.y * 0.18f : 0});
-  const float mainSize = size.x * (0.42f + 0.06f * static_cast<float>(grade));
+  const float mainSize = size.x * (0.5f + 0.06f * static_cast<float>(grade));
   Node& main = kit::Icon(level, art.main, mainSize);
   main.SetAnchors({0.5f, 0}, {0.5f, 0});
   main.SetAnchoredPosition({grade >= 3 ? -size.x * 0.1f : 0, baseSize.y * (wall ? 1.5f : 0.8f) + mainSize * 0.45f});
   if (grade >= 3) {
-    Node& second = kit::Icon(level, art.second, size.x * 0.34f);
+    Node& second = kit::Icon(level, art.second, size.x * 0.38f);
     second.SetAnchors({0.5f, 0}, {0.5f, 0});
     second.SetAnchoredPosition({size.x * 0.3f, baseSize.y * (wall ? 1.5f : 0.8f) + size.x * 0.16f});
   }
   if (grade >= 4) {
-    Node& third = kit::Icon(level, art.third, size.x * 0.3f);
+    Node& third = kit::Icon(level, art.third, size.x * 0.34f);
     third.SetAnchors({0.5f, 0}, {0.5f, 0});
     third.SetAnchoredPosition({-size.x * 0.4f, baseSize.y * (wall ? 1.5f : 0.8f) + size.x * 0.12f});
     Node& shine = kit::Icon(level, "sparkles", size.x * 0.26f);
@@ -160,7 +160,7 @@ void BuildThemeButton(Node& stage, ThemeLogic& theme) {
     if (ref && ref->themeUpGrade) ref->themeUpGrade->OnUpGradeClick();
   };
   UIButton& button = kit::Button(
-      holder, "up_" + theme.themeid, {.label = "tx0626", .size = {260, 110}, .icon = "hammer", .onClick = click, .pop = false});
+      holder, "up_" + theme.themeid, {.label = "tx0626", .size = {240, 100}, .icon = "hammer", .onClick = click, .pop = false});
   button.Host().SetPivot({0.5f, 0});
   auto& up = button.Host().Add<ThemeUpGrade>();
   up.anitarget = &button.Host();
@@ -180,8 +180,8 @@ void BuildThemeButton(Node& stage, ThemeLogic& theme) {
 
 void BuildScenery(Node& stage, const StageArt& art, bool outdoor) {
   if (!outdoor) {
-    Node& window = kit::SkyWindow(stage, "window", {300, 330});
-    Place(window, {0, 440}, {300, 330});
+    Node& window = kit::SkyWindow(stage, "window", {320, 360});
+    Place(window, {0, 470}, {320, 360});
     return;
   }
   Node& sun = kit::Icon(stage, "sun_cloud", 200);
@@ -209,7 +209,7 @@ void BuildStage(Node& root, const StageArt& art) {
   BuildScenery(root, art, look.outdoor);
   if (art.rug) {
     Node& rug = kit::Rug(root, "rug", {620, 170}, art.rugColor);
-    Place(rug, {0, -400}, {640, 170});
+    Place(rug, {0, -365}, {660, 170});
   }
   for (size_t i = 0; i < art.subs.size(); ++i) {
     const int index = std::stoi(art.themeid.substr(6, 2)) * 3 + std::stoi(art.themeid.substr(9, 2)) - 4;

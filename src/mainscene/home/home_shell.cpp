@@ -31,16 +31,8 @@ void Tip(const std::string& key) {
   if (UITipMgr* tips = UITipMgr::Ins()) tips->ShowLangTip(key);
 }
 
-float PanelX(MainTabType tab) {
-  switch (tab) {
-    case MainTabType::Shop:
-      return 1080;
-    case MainTabType::Theme:
-      return -1080;
-    default:
-      return 0;
-  }
-}
+// Only a shop with a page of its own slides in; the theme tab and the shop dialog open over the home page.
+float PanelX(MainTabType tab, bool shopPage) { return tab == MainTabType::Shop && shopPage ? 1080.0f : 0.0f; }
 
 }  // namespace
 
@@ -54,7 +46,7 @@ void MainTabMgr::MovePanel(MainTabType nextTabType) {
   currentPanel = nextTabType;
   if (panelNode) {
     engine::Tweens(GetWorld()).KillTweensOf(*panelNode);
-    engine::TweenAnchored(*panelNode, {PanelX(nextTabType), 0}, 0.3f).SetEase(engine::Ease::OutQuad);
+    engine::TweenAnchored(*panelNode, {PanelX(nextTabType, static_cast<bool>(showShopPage)), 0}, 0.3f).SetEase(engine::Ease::OutQuad);
   }
   if (homePanel) homePanel->SetActive(true);
   if (tabs) kit::SelectTab(*tabs, static_cast<int>(nextTabType) - 1);

@@ -138,6 +138,13 @@ Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade) {
       break;
     }
     case BaseKind::Shelf:
+      Fill(n, wood);
+      // Brackets under the board.
+      for (float x : {-0.32f, 0.32f}) {
+        Node& bracket = Piece(n, "bracket", {0.5f, 0}, {x * size.x, -size.y * 0.9f}, {size.y * 1.1f, size.y * 1.6f});
+        Fill(bracket, engine::ShapeStyle::Gradient(bottom, Color::Rgb(0xA8642A), 6));
+      }
+      break;
     case BaseKind::Stand:
       Fill(n, wood);
       break;
