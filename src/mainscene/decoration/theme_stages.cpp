@@ -219,6 +219,8 @@ void BuildStage(Node& root, const StageArt& art) {
   BuildThemeButton(root, theme);
   Node& bubble = kit::SpeechBubble(root, "bubble", {420, 150});
   Place(bubble, {0, 0}, {420, 150});
+  // The bubble never stands between the player and a button.
+  for (auto* g : bubble.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   auto& dialogue = bubble.Add<RoleDialogue>();
   dialogue.contentText = bubble.GetInChildren<UITexts>();
   theme.roleDialogue = &dialogue;
