@@ -5,6 +5,7 @@
 #include "data/config/decoration/decoration_rows.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
+#include "engine/anim/punch_shake.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
@@ -14,6 +15,7 @@
 #include "mainscene/decoration/theme_dialogs.h"
 #include "mainscene/decoration/theme_stages.h"
 #include "mainscene/home/home_shell.h"
+#include "mainscene/home/main_scene_effects.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/home/start_logics.h"
@@ -286,6 +288,23 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   BuildColumns(home, panel, deco);
   BuildLevelPanel(home, panel, deco);
   BuildTabs(home, tabs, deco);
+
+  // The reward flights land on the star counter.
+  auto& flights = effects.Add<UIMainSceneEffectManager>();
+  flights.effectFolder = &effects;
+  Node& centre = effects.AddUiChild("flight_start");
+  centre.Place({0.5f, 0.5f}, {0, 0}, {10, 10});
+  flights.starStartEffectPos = &centre;
+  flights.collectItemStart = &centre;
+  if (Node* starIcon = deco.starSource.Get()) {
+    flights.starEndEffectPos = starIcon;
+    flights.collectEndEffectPos = starIcon;
+    flights.collectItemEnd = starIcon;
+    engine::Ref<Node> icon(starIcon);
+    flights.starJumpEffect = [icon] {
+      if (icon) engine::Punch(*icon, engine::NodeChannel::Scale, {0.3f, 0.3f, 0}, 0.3f, 6, 0.5f);
+    };
+  }
 
   BuildDecorationTutorial(screen, logicNode);
   queue.checkActiveGuide = [] {

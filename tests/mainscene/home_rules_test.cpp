@@ -16,6 +16,7 @@
 #include "mainscene/decoration/role_theme_dialog.h"
 #include "mainscene/decoration/stage_parts.h"
 #include "mainscene/home/home_shell.h"
+#include "mainscene/home/main_scene_effects.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/home_scene.h"
@@ -284,6 +285,32 @@ TEST_F(HomeRulesTest, APreviewEndsWithItsStageAndTheHomeUiReturnsToItsPlace) {
     EXPECT_NEAR(deco.themeNotificationList[i]->Host().AnchoredPosition().x, home[i].x, 0.01f);
     EXPECT_NEAR(deco.themeNotificationList[i]->Host().AnchoredPosition().y, home[i].y, 0.01f);
   }
+}
+
+TEST_F(HomeRulesTest, StarFlightsLeaveOneAfterAnotherAndTheFirstLandingActsOnce) {
+  Open(20, 0);
+  UIMainSceneEffectManager& flights = *UIMainSceneEffectManager::Ins();
+  auto flying = [&flights] {
+    int n = 0;
+    for (const auto& child : flights.effectFolder->Children()) n += child->Name() == "icon" && !child->IsDestroying();
+    return n;
+  };
+  int landed = 0;
+  flights.PlayStarEffect(3, [&landed] { ++landed; });
+  app->Seconds(0.05f);
+  EXPECT_EQ(flying(), 1) << "the stars leave 0.1 s apart";
+  app->Seconds(0.2f);
+  EXPECT_EQ(flying(), 3);
+  app->Seconds(2);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(flights.starJumps, 3);
+  EXPECT_EQ(flying(), 0) << "landed stars are gone";
+  // A finished pack leaves the list on the next frame.
+  engine::Node& mover = flights.effectFolder->AddUiChild("mover");
+  flights.MoveUIElement(mover, {0, 0, 0}, {100, 0, 0}, 4, {});
+  app->Seconds(0.5f);
+  EXPECT_TRUE(flights.effectPacks.empty());
+  EXPECT_NEAR(mover.WorldPosition().x, 100, 0.01f);
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ void GuideManager::StartGuideGroup(const std::string& id) {
 GuideGroup* GuideManager::FindNormal(size_t from) const {
   for (size_t i = from; i < normalGuides.size(); ++i) {
     GuideGroup* g = normalGuides[i].Get();
-    if (g && !g->clips.empty() && !g->isStart && !g->isFinish && !g->isSkip && !g->manualGuideGroup) return g;
+    if (g && !g->isStart && !g->isFinish && !g->isSkip && !g->manualGuideGroup) return g;
   }
   return nullptr;
 }
