@@ -6,9 +6,9 @@
 namespace larder {
 
 std::vector<DialogTemplate> MainSceneDialogs() {
-  std::vector<DialogTemplate> list{SettingDialogTemplate(),       LanguageDialogTemplate(),
-                                   SetUserNameDialogTemplate(),   PrizeDialogMultipleTemplate(),
-                                   PrizeDialogSingleTemplate(),   BoxPrizeDialogTemplate()};
+  std::vector<DialogTemplate> list{SettingDialogTemplate(),     LanguageDialogTemplate(),
+                                   SetUserNameDialogTemplate(), PrizeDialogMultipleTemplate(),
+                                   PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
   for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
   return list;
 }

@@ -35,8 +35,7 @@ void Bind(UIButton& button, T& target, void (T::*method)()) {
   button.OnClickEvent.AddListener(kit::Bind(target, method));
 }
 
-ThemeNotification& StepsAside(Node& node, ThemeNotification::MoveDir dir, float distance,
-                              DecorationLogic& deco) {
+ThemeNotification& StepsAside(Node& node, ThemeNotification::MoveDir dir, float distance, DecorationLogic& deco) {
   auto& n = node.Add<ThemeNotification>();
   n.moveDir = dir;
   n.moveDis = distance;
@@ -54,8 +53,8 @@ void BuildTopBar(Node& screen, MainSceneGameResUI& res, DecorationLogic& deco) {
   auto& life = livesBox.Add<UIMainSceneLifeBar>();
   engine::Ref<UIMainSceneLifeBar> lifeRef(&life);
   Node& lives = kit::Pill(livesBox, "lives", {.icon = "heart", .text = "5", .width = 290, .onPlus = [lifeRef] {
-                                               if (lifeRef) lifeRef->OnLifeAddClick();
-                                             }});
+                                                if (lifeRef) lifeRef->OnLifeAddClick();
+                                              }});
   life.lifeText = lives.Find("amount")->GetInChildren<UITexts>();
   Node& infinity = kit::Icon(*lives.Find("amount"), "sparkling_heart", 64);
   life.infinityNode = &infinity;
@@ -70,8 +69,8 @@ void BuildTopBar(Node& screen, MainSceneGameResUI& res, DecorationLogic& deco) {
   auto& gold = coinsBox.Add<UIMainSceneGoldBar>();
   engine::Ref<UIMainSceneGoldBar> goldRef(&gold);
   Node& coins = kit::Pill(coinsBox, "coins", {.icon = "coin", .text = "0", .width = 330, .onPlus = [goldRef] {
-                                               if (goldRef) goldRef->OnClickAddGold();
-                                             }});
+                                                if (goldRef) goldRef->OnClickAddGold();
+                                              }});
   gold.goldTexts = coins.Find("amount")->GetInChildren<UITexts>();
   res.goldBar = &gold;
 
@@ -115,20 +114,21 @@ void BuildTabs(Node& screen, MainTabMgr& tabs, DecorationLogic& deco) {
   bar.SetPivot({0.5f, 0});
   bar.SetSizeDelta({0, 200});
   StepsAside(bar, ThemeNotification::MoveDir::Down, 300, deco);
-  bar.Add<engine::Shape>(engine::ShapeStyle::Gradient(kit::ColorsOf(kit::Tone::Blue).bottom,
-                                                     kit::ColorsOf(kit::Tone::Blue).lip))
+  bar.Add<engine::Shape>(
+         engine::ShapeStyle::Gradient(kit::ColorsOf(kit::Tone::Blue).bottom, kit::ColorsOf(kit::Tone::Blue).lip))
       .raycastTarget = true;
   engine::Ref<MainTabMgr> ref(&tabs);
-  Node& row = kit::Tabs(bar, {"shop", "home", "theme"}, {"tx0628", "tx0627", "tx0620"}, {"cart", "house", "palette"},
-                        [ref](int index) {
-                          if (!ref) return;
-                          if (index == 0) ref->OnShopClickNew();
-                          if (index == 1) ref->OnHomeClick();
-                          if (index == 2) ref->OnThemeClick();
-                          // A tap the queue refused leaves the tab where it was.
-                          if (ref->tabs) kit::SelectTab(*ref->tabs, static_cast<int>(ref->currentPanel) - 1);
-                        },
-                        1);
+  Node& row = kit::Tabs(
+      bar, {"shop", "home", "theme"}, {"tx0628", "tx0627", "tx0620"}, {"cart", "house", "palette"},
+      [ref](int index) {
+        if (!ref) return;
+        if (index == 0) ref->OnShopClickNew();
+        if (index == 1) ref->OnHomeClick();
+        if (index == 2) ref->OnThemeClick();
+        // A tap the queue refused leaves the tab where it was.
+        if (ref->tabs) kit::SelectTab(*ref->tabs, static_cast<int>(ref->currentPanel) - 1);
+      },
+      1);
   row.Stretch(40, 0, 40, 20);
   tabs.tabs = &row;
 }
@@ -258,8 +258,8 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
     world.MakePersistent(timers);
   }
   auto& sprites = logicNode.Add<ThemeSpriteMgr>();
-  sprites.resSprites = {"cook", "farmer", "host", "cooking", "baguette", "teapot", "tulip",
-                        "seedling", "carrot", "sofa", "bed", "books"};
+  sprites.resSprites = {"cook",  "farmer",   "host",   "cooking", "baguette", "teapot",
+                        "tulip", "seedling", "carrot", "sofa",    "bed",      "books"};
 
   // The stage fills the screen behind the home UI.
   Node& stageNode = screen.AddUiChild("decoration");

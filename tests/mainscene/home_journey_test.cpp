@@ -20,9 +20,8 @@ std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
 class HomeJourneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() /
-           ("larder-home-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    dir = (std::filesystem::temp_directory_path() / ("larder-home-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
               .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -210,7 +209,8 @@ TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
 int LivesCountdown(const nlohmann::json& state) {
   for (const auto& t : state["texts"]) {
     const std::string text = t;
-    if (text.size() == 6 && text[2] == ':' && text[5] == ' ') return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+    if (text.size() == 6 && text[2] == ':' && text[5] == ' ')
+      return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
   }
   return -1;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ui/ui_app.h"
 #include "app/dialog_lists.h"
 #include "data/config/decoration/decoration_rows.h"
 #include "data/records/record_mgr.h"
@@ -22,7 +23,6 @@
 #include "mainscene/home_scene.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
-#include "../ui/ui_app.h"
 
 namespace larder::testing {
 namespace {

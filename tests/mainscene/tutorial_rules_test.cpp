@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ui/ui_app.h"
 #include "data/records/aux/daily_records.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
@@ -12,7 +13,6 @@
 #include "mainscene/home/plot_story.h"
 #include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/guide_ui.h"
-#include "../ui/ui_app.h"
 
 namespace larder::testing {
 namespace {
@@ -58,7 +58,8 @@ class TutorialRulesTest : public ::testing::Test {
     app = std::make_unique<UiApp>(options);
     mgr = GuideManager::Ins();
     mgr->OnGuideStartEvent.AddListener(mgr->Host(), [this](const std::string& id) { events.push_back("start " + id); });
-    mgr->OnGuideCompleteEvent.AddListener(mgr->Host(), [this](const std::string& id) { events.push_back("end " + id); });
+    mgr->OnGuideCompleteEvent.AddListener(mgr->Host(),
+                                          [this](const std::string& id) { events.push_back("end " + id); });
   }
 
   TempFolder folder;
@@ -129,7 +130,8 @@ class StoryTest : public ::testing::Test {
       Node& stage = root.AddUiChild("story");
       auto& story = stage.Add<PlotStory>();
       std::vector<StoryConfig*> frames;
-      for (const char* name : {"a", "w", "m", "end1", "end2"}) frames.push_back(&stage.AddUiChild(name).Add<StoryConfig>());
+      for (const char* name : {"a", "w", "m", "end1", "end2"})
+        frames.push_back(&stage.AddUiChild(name).Add<StoryConfig>());
       frames[1]->transitionType = StoryConfig::StoryTransitionType::White;
       frames[2]->autoType = StoryConfig::StoryAutoType::Manual;
       frames[0]->nextConfig = frames[1];

@@ -372,7 +372,8 @@ void BuildGameScene(Node& root) {
   BuildHudView(root, hud);
   BuildLevelScene(root);
   // Asked by the win screen whether the player should go home, where the first upgrade waits.
-  if (auto* hub = root.GetInChildren<GlobalEvents>()) hub->Host().AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
+  if (auto* hub = root.GetInChildren<GlobalEvents>())
+    hub->Host().AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
   hud.RefreshBoosterButtons();
 }
 

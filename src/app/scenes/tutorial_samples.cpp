@@ -67,10 +67,16 @@ void BuildStorySample(Node& root) {
   Node& options = kit::Row(choice.Host(), 40);
   options.SetAnchors({0.5f, 0}, {0.5f, 0});
   options.SetAnchoredPosition({0, 320});
-  kit::Button(options, "bread", {.label = "Bread", .tone = kit::Tone::Orange, .size = {380, 150},
-                                 .onClick = kit::Bind(choice, &StoryConfig::OnManualClick1)});
-  kit::Button(options, "tea", {.label = "Tea", .tone = kit::Tone::Blue, .size = {380, 150},
-                               .onClick = kit::Bind(choice, &StoryConfig::OnManualClick2)});
+  kit::Button(options, "bread",
+              {.label = "Bread",
+               .tone = kit::Tone::Orange,
+               .size = {380, 150},
+               .onClick = kit::Bind(choice, &StoryConfig::OnManualClick1)});
+  kit::Button(options, "tea",
+              {.label = "Tea",
+               .tone = kit::Tone::Blue,
+               .size = {380, 150},
+               .onClick = kit::Bind(choice, &StoryConfig::OnManualClick2)});
   story.firststory = &first;
   story.Collects();
 
@@ -96,8 +102,8 @@ void BuildStorySample(Node& root) {
 
   Node& start = canvas.AddUiChild("controls");
   start.Place({0.5f, 0}, {0, 120}, {420, 150});
-  kit::Button(start, "start", {.label = "Start story", .size = {420, 150},
-                               .onClick = kit::Bind(story, &PlotStory::StartShowStory)});
+  kit::Button(start, "start",
+              {.label = "Start story", .size = {420, 150}, .onClick = kit::Bind(story, &PlotStory::StartShowStory)});
 }
 
 void BuildGuideSample(Node& root) {
@@ -110,8 +116,8 @@ void BuildGuideSample(Node& root) {
   Node& buttons = kit::Column(canvas, 40);
   buttons.SetAnchoredPosition({0, 200});
   UIButton& open = kit::Button(buttons, "open", {.label = "Open the pantry", .size = {560, 160}});
-  UIButton& icon = kit::Button(buttons, "show_icon", {.label = "Show the bonus", .tone = kit::Tone::Purple,
-                                                      .size = {560, 160}});
+  UIButton& icon =
+      kit::Button(buttons, "show_icon", {.label = "Show the bonus", .tone = kit::Tone::Purple, .size = {560, 160}});
   engine::Ref<GuideManager> mgrRef(&mgr);
   open.OnClickEvent.AddListener([mgrRef] {
     if (mgrRef) mgrRef->DoMouseClick("open");
@@ -122,8 +128,11 @@ void BuildGuideSample(Node& root) {
 
   Node& begin = canvas.AddUiChild("controls");
   begin.Place({0.5f, 0}, {0, 120}, {480, 150});
-  kit::Button(begin, "begin", {.label = "Begin tutorial", .tone = kit::Tone::Blue, .size = {480, 150},
-                               .onClick = kit::Bind(mgr, &GuideManager::DoNextGuide)});
+  kit::Button(begin, "begin",
+              {.label = "Begin tutorial",
+               .tone = kit::Tone::Blue,
+               .size = {480, 150},
+               .onClick = kit::Bind(mgr, &GuideManager::DoNextGuide)});
 
   // The check dims the screen around the button of the running step.
   Node& overlay = canvas.AddUiChild("guide");
@@ -183,7 +192,6 @@ void BuildGuideSample(Node& root) {
   bonusGroup.clips = {&bonusTalk};
 
   mgr.guideGroups = {&introGroup, &bonusGroup};
-
 }
 
 }  // namespace larder

@@ -110,8 +110,8 @@ void BuildRoleThemeDialog(Node& root) {
   root.Stretch();
   auto& dialog = root.Add<UIDialog>();
   auto& logic = root.Add<RoleThemeDialog>();
-  Node& body = kit::Window(root, {.title = "tx0620", .size = {980, 1500},
-                                  .onClose = kit::Bind(logic, &RoleThemeDialog::OnCloseClick)});
+  Node& body = kit::Window(
+      root, {.title = "tx0620", .size = {980, 1500}, .onClose = kit::Bind(logic, &RoleThemeDialog::OnCloseClick)});
   Node& window = *body.Parent();
   if (Node* title = window.Find("title")) dialog.title = title->GetInChildren<UITexts>();
   dialog.closeButton = window.Find("close");
@@ -185,7 +185,8 @@ void BuildThemeStarLackDialog(Node& root) {
   for (float s : {130.0f, 170.0f, 130.0f}) kit::Icon(stars, "star", s);
   kit::Text(kit::Spacer(body, {720, 150}), "tx0624",
             {.size = 42, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {720, 150}});
-  kit::Button(body, "ok", {.label = "tx0625", .size = {460, 150}, .onClick = kit::Bind(logic, &ThemeStarLackDialog::OnOkClick)});
+  kit::Button(body, "ok",
+              {.label = "tx0625", .size = {460, 150}, .onClick = kit::Bind(logic, &ThemeStarLackDialog::OnOkClick)});
 }
 
 }  // namespace larder

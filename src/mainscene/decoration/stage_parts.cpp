@@ -23,7 +23,7 @@
 namespace larder {
 namespace {
 
-void PlaySound(const std::string SoundMgr::*which) {
+void PlaySound(const std::string SoundMgr::* which) {
   if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->*which);
 }
 

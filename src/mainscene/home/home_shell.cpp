@@ -46,7 +46,8 @@ void MainTabMgr::MovePanel(MainTabType nextTabType) {
   currentPanel = nextTabType;
   if (panelNode) {
     engine::Tweens(GetWorld()).KillTweensOf(*panelNode);
-    engine::TweenAnchored(*panelNode, {PanelX(nextTabType, static_cast<bool>(showShopPage)), 0}, 0.3f).SetEase(engine::Ease::OutQuad);
+    engine::TweenAnchored(*panelNode, {PanelX(nextTabType, static_cast<bool>(showShopPage)), 0}, 0.3f)
+        .SetEase(engine::Ease::OutQuad);
   }
   if (homePanel) homePanel->SetActive(true);
   if (tabs) kit::SelectTab(*tabs, static_cast<int>(nextTabType) - 1);

@@ -38,8 +38,8 @@ class UIMainSceneEffectManager : public engine::Component, public Singleton<UIMa
   void PlayStarEffect(std::function<void()> OnFinishAction);
   void PlayCollectEffect(int count, std::function<void()> OnFinishAction);
   void PlayCollectFull(const Tol& tol, std::function<void()> OnFinishAction);
-  std::shared_ptr<UIMoveEffect> MoveUIElement(engine::Node& moveElement, glm::vec3 moveStartPos,
-                                              glm::vec3 moveEndPos, float speed, std::function<void()> onFinish);
+  std::shared_ptr<UIMoveEffect> MoveUIElement(engine::Node& moveElement, glm::vec3 moveStartPos, glm::vec3 moveEndPos,
+                                              float speed, std::function<void()> onFinish);
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }

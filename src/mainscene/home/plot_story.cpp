@@ -62,8 +62,8 @@ engine::Routine PlotStory::Show(engine::Ref<StoryConfig> config) {
       if (curtain) {
         curtain->SetActive(true);
         if (auto* shape = curtain->Get<engine::Shape>()) {
-          const engine::Color c = frame->transitionType == Type::White ? engine::Color{1, 1, 1, 1}
-                                                                       : engine::Color{0, 0, 0, 1};
+          const engine::Color c =
+              frame->transitionType == Type::White ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
           shape->style.top = shape->style.bottom = c;
         }
         co_await engine::TweenAlpha(*curtain, 1, 0.3f).From(0.0f);

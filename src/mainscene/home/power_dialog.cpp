@@ -91,9 +91,7 @@ void PowerDialog::OnAddPower_GoldClick() {
   AnalyticsSources::coinUse = "energe_get";
   engine::Ref<PowerDialog> self(this);
   engine::World& world = GetWorld();
-  const bool paid = records->resRecords->SpendCash(
-      price,
-      [records] { records->lifeRecords->GotoMaxLife(); }, {});
+  const bool paid = records->resRecords->SpendCash(price, [records] { records->lifeRecords->GotoMaxLife(); }, {});
   if (paid) {
     CloseDialog();
     if (isStartGame) LoadSceneLogic::GoToNextScene(world, kGameScene);
@@ -109,11 +107,13 @@ void PowerDialog::OnAddPower_AdClick() {
   if (!video) return;
   engine::Ref<PowerDialog> self(this);
   engine::World* world = &GetWorld();
-  video->ShowVideo(kPlacement, [self, world] {
-    if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->AddLife(1, true);
-    if (self) self->CloseDialog();
-    if (isStartGame) LoadSceneLogic::GoToNextScene(*world, kGameScene);
-  }, {});
+  video->ShowVideo(kPlacement,
+                   [self, world] {
+                     if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->AddLife(1, true);
+                     if (self) self->CloseDialog();
+                     if (isStartGame) LoadSceneLogic::GoToNextScene(*world, kGameScene);
+                   },
+                   {});
 }
 
 void PowerDialog::OnAddGoldClick() { MainTabMgr::JumpToShop(ShopTypeEnum::GoldPacks); }

@@ -28,11 +28,14 @@ void BuildPowerDialog(engine::Node& root) {
   engine::Node& timeBox = kit::Panel(clock, "time", {220, 80}, kit::kTray, 30);
   logic.timeText = &kit::Title(timeBox, "00:00", 50, kit::kInk);
   kit::Caption(refilling, "tx0602", {700, 56}, 38);
-  UIButton& refill = kit::PriceButton(refilling, "ok", 0, kit::Bind(logic, &PowerDialog::OnAddPower_GoldClick), {440, 140});
+  UIButton& refill =
+      kit::PriceButton(refilling, "ok", 0, kit::Bind(logic, &PowerDialog::OnAddPower_GoldClick), {440, 140});
   logic.goldcostText = refill.Host().GetInChildren<UITexts>();
   kit::VideoButton(refilling, "video",
-                   {.label = "tx0603", .placement = PowerDialog::kPlacement,
-                    .onClick = kit::Bind(logic, &PowerDialog::OnAddPower_AdClick), .size = {440, 120}});
+                   {.label = "tx0603",
+                    .placement = PowerDialog::kPlacement,
+                    .onClick = kit::Bind(logic, &PowerDialog::OnAddPower_AdClick),
+                    .size = {440, 120}});
   engine::Node& today = kit::Row(refilling, 12);
   kit::Caption(today, "tx0604", {420, 50}, 34);
   logic.todayTime = &kit::Caption(today, "0/5", {120, 50}, 36, kit::kInk);

@@ -297,7 +297,8 @@ void GuideManager::DoNextGuide() {
       group->Host().SetActive(false);
       OnGuideCompleteEvent.Invoke(group->guideID);
     }
-    auto it = std::find_if(normalGuides.begin(), normalGuides.end(), [group](const auto& g) { return g.Get() == group; });
+    auto it =
+        std::find_if(normalGuides.begin(), normalGuides.end(), [group](const auto& g) { return g.Get() == group; });
     const size_t from = it == normalGuides.end() ? 0 : static_cast<size_t>(it - normalGuides.begin()) + 1;
     toStart = FindNormal(from);
     currentGroup = toStart;

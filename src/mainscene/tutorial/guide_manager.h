@@ -24,8 +24,16 @@ class GuideRecords;
 class GuideGroup;
 class GuideClip;
 
-enum class GuideEvent { None = 0, NextGuide = 1, OnMouseClick = 2, RoleGuide = 3, CarWaiterShowProgress = 5,
-                        CarWaiterServRole = 6, RoleCheckOut = 7, RoleTryCar = 8 };
+enum class GuideEvent {
+  None = 0,
+  NextGuide = 1,
+  OnMouseClick = 2,
+  RoleGuide = 3,
+  CarWaiterShowProgress = 5,
+  CarWaiterServRole = 6,
+  RoleCheckOut = 7,
+  RoleTryCar = 8
+};
 
 class GuideClipAdapter : public engine::Component {
  public:

@@ -10,8 +10,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/component.h"
 #include "engine/canvas/pointer.h"
+#include "engine/component.h"
 #include "framework/core/singleton.h"
 #include "mainscene/tutorial/hole_mask.h"
 
