@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
+#include "mainscene/tutorial/step_list.h"
 
 namespace larder {
 namespace {
@@ -144,22 +145,12 @@ void GuideGroup::OnGroupStart() {
 
 void GuideGroup::DoNextGuideClip() {
   if (isFinish || !isStart) return;
-  GuideClip* next = nullptr;
-  if (GuideClip* cur = currentClip.Get()) {
+  GuideClip* cur = currentClip.Get();
+  if (cur) {
     cur->Host().SetActive(false);
     cur->ForceFinish();
-    auto it = std::find_if(clips.begin(), clips.end(), [cur](const auto& c) { return c.Get() == cur; });
-    if (it != clips.end()) {
-      for (++it; it != clips.end(); ++it) {
-        if (*it && !(*it)->isPass && !(*it)->isFinish) {
-          next = it->Get();
-          break;
-        }
-      }
-    }
-  } else if (!clips.empty()) {
-    next = clips.front().Get();
   }
+  GuideClip* next = NextOpenStep(clips, cur);
   if (!next) {
     CallFinish();
     return;

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "framework/extensions/game_extensions.h"
+#include "mainscene/tutorial/step_list.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/text/ui_text_base.h"
 #include "ui/text/ui_text_effects.h"
@@ -22,25 +23,6 @@ void FinishAfter(GuideClipAdapter& action, float delay) {
 }
 
 }  // namespace
-
-void GuideMask::SetTarget(engine::Node* target) {
-  _canRefresh = true;
-  _target = target;
-  _RefreshView();
-}
-
-void GuideMask::_RefreshView() {
-  if (!_canRefresh) return;
-  _canRefresh = false;
-  engine::Node* target = _target.Get();
-  if (!target || !target->HasRect()) {
-    SetHole({0, 0}, {0, 0}, {0, 0}, {0, 0});
-    return;
-  }
-  const auto [drawLo, drawHi] = BoundsOf(*target, true);
-  const auto [passLo, passHi] = BoundsOf(*target, false);
-  SetHole(drawLo, drawHi, passLo, passHi);
-}
 
 void GuideCheck::OnStart() {
   GuideManager* mgr = GuideManager::Ins();
@@ -82,14 +64,7 @@ void GuideCheck::CheckGuide(bool forcecheck) {
 }
 
 void GuideCheck::CheckFinishGuide(const std::string& id) {
-  if (!GuideManager::Ins()) return;
-  for (auto& config : posConfigList) {
-    if (!config || config->guideid != id) continue;
-    if (guideMask) guideMask->Host().SetActive(false);
-    if (config->OnFinishEvent) config->OnFinishEvent();
-    config->Host().SetActive(false);
-    return;
-  }
+  if (GuideManager::Ins()) EndMarkedStep(posConfigList, guideMask ? &guideMask->Host() : nullptr, id);
 }
 
 void GuideDialog::SetUpData(const std::string& guideid) {

@@ -20,14 +20,8 @@ class UITexts;
 
 // The hole goes round the target with its shown children; presses pass only inside the target's own rectangle.
 class GuideMask : public HoleMask {
- public:
-  engine::Ref<engine::Node> _target;
-  bool _canRefresh = true;
-
-  void SetTarget(engine::Node* target);
-
- private:
-  void _RefreshView();
+ protected:
+  bool HoleWithChildren() const override { return true; }
 };
 
 class GuidePosConfig : public engine::Component {

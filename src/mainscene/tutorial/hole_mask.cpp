@@ -43,6 +43,25 @@ void Frame(const std::vector<engine::Ref<engine::Node>>& panels, size_t first, e
 
 }  // namespace
 
+void HoleMask::SetTarget(engine::Node* target) {
+  _canRefresh = true;
+  _target = target;
+  _RefreshView();
+}
+
+void HoleMask::_RefreshView() {
+  if (!_canRefresh) return;
+  _canRefresh = false;
+  engine::Node* target = _target.Get();
+  if (!target || !target->HasRect()) {
+    SetHole({0, 0}, {0, 0}, {0, 0}, {0, 0});
+    return;
+  }
+  const auto [drawLo, drawHi] = BoundsOf(*target, HoleWithChildren());
+  const auto [passLo, passHi] = BoundsOf(*target, false);
+  SetHole(drawLo, drawHi, passLo, passHi);
+}
+
 bool HoleMask::HasHole() const { return !(Zero(_targetMin) && Zero(_targetMax)); }
 
 void HoleMask::BuildPanels() {

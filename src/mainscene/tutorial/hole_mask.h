@@ -15,17 +15,23 @@ namespace larder {
 
 class HoleMask : public engine::Component {
  public:
+  engine::Ref<engine::Node> _target;
+  bool _canRefresh = true;
   // Top, bottom, left, right: dim ones first, then the clear ones.
   std::vector<engine::Ref<engine::Node>> panels;
   glm::vec2 _targetMin{0, 0}, _targetMax{0, 0};
   glm::vec2 clickMin{0, 0}, clickMax{0, 0};
 
+  // The hole goes round `target`; none covers the whole rectangle.
+  void SetTarget(engine::Node* target);
   bool HasHole() const;
   glm::vec2 HoleCentre() const { return (clickMin + clickMax) * 0.5f; }
   // Builds the eight panels under this node with the dim colour.
   void BuildPanels();
 
  protected:
+  // Whether the drawn hole takes in the target's shown children too (presses still pass only inside the target).
+  virtual bool HoleWithChildren() const { return false; }
   // A rectangle laid out after the hole was set moves the panels with it.
   void OnLateUpdate() override;
   // Corners in this node's space; zero corners for no hole.
@@ -34,6 +40,7 @@ class HoleMask : public engine::Component {
   std::pair<glm::vec2, glm::vec2> BoundsOf(engine::Node& node, bool withChildren) const;
 
  private:
+  void _RefreshView();
   void Layout();
   engine::Rect laidOut_{};
 };

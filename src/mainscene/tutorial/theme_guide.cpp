@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
+#include "mainscene/tutorial/step_list.h"
 #include "mainscene/tutorial/theme_guide_ui.h"
 
 namespace larder {
@@ -122,22 +123,12 @@ void ThemeGuideGroup::OnInit() {
 }
 
 void ThemeGuideGroup::DoNextGuideClip() {
-  ThemeGuideClip* next = nullptr;
-  if (ThemeGuideClip* cur = currentClip.Get()) {
+  ThemeGuideClip* cur = currentClip.Get();
+  if (cur) {
     cur->Host().SetActive(false);
     cur->CallFinish();
-    auto it = std::find_if(clips.begin(), clips.end(), [cur](const auto& c) { return c.Get() == cur; });
-    if (it != clips.end()) {
-      for (++it; it != clips.end(); ++it) {
-        if (*it && !(*it)->isPass && !(*it)->isFinish) {
-          next = it->Get();
-          break;
-        }
-      }
-    }
-  } else if (!clips.empty()) {
-    next = clips.front().Get();
   }
+  ThemeGuideClip* next = NextOpenStep(clips, cur);
   if (!next) {
     CallFinish();
     return;

@@ -5,30 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/log.h"
+#include "mainscene/tutorial/step_list.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/text/ui_text_base.h"
 #include "ui/text/ui_text_effects.h"
 
 namespace larder {
-
-void ThemeGuideMask::SetTarget(engine::Node* target) {
-  _canRefresh = true;
-  _target = target;
-  _RefreshView();
-}
-
-void ThemeGuideMask::_RefreshView() {
-  if (!_canRefresh) return;
-  _canRefresh = false;
-  engine::Node* target = _target.Get();
-  if (!target || !target->HasRect()) {
-    SetHole({0, 0}, {0, 0}, {0, 0}, {0, 0});
-    return;
-  }
-  const auto [lo, hi] = BoundsOf(*target, false);
-  SetHole(lo, hi, lo, hi);
-}
 
 void ThemeGuideCheck::OnStart() {
   ThemeGuideManager* mgr = ThemeGuideManager::Ins();
@@ -83,14 +66,7 @@ void ThemeGuideCheck::CheckGuide(bool forcecheck) {
 }
 
 void ThemeGuideCheck::CheckFinishGuide(const std::string& id) {
-  if (!ThemeGuideManager::Ins()) return;
-  for (auto& config : posConfigList) {
-    if (!config || config->guideid != id) continue;
-    if (guideMask) guideMask->Host().SetActive(false);
-    if (config->OnFinishEvent) config->OnFinishEvent();
-    config->Host().SetActive(false);
-    return;
-  }
+  if (ThemeGuideManager::Ins()) EndMarkedStep(posConfigList, guideMask ? &guideMask->Host() : nullptr, id);
 }
 
 void ThemeGuideCheck::OnGuideForceHide() {

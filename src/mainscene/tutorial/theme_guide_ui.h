@@ -22,16 +22,9 @@ class UITexts;
 // The hole fits the target's own rectangle, whatever its children stick out.
 class ThemeGuideMask : public HoleMask {
  public:
-  engine::Ref<engine::Node> _target;
-  bool _canRefresh = true;
-
-  void SetTarget(engine::Node* target);
   void TestTarget() {
     if (_target) SetTarget(_target.Get());
   }
-
- private:
-  void _RefreshView();
 };
 
 class ThemeGuidePosConfig : public engine::Component {
