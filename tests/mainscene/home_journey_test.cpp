@@ -298,5 +298,41 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
+TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Decoration open, the tutorial still to come, stars for a few upgrades.
+    PrepareHome(10, 150, false);
+    DriveSession drive(dir, {"--seed", seed});
+    drive.Send("until scene MainScene");
+    drive.Send("wait 1");
+    drive.Send("monkey 120");
+    drive.Send("wait 4");
+    // Whatever the taps left open, a player finds the way back to the level button.
+    bool alive = false;
+    for (int i = 0; i < 8 && !alive; ++i) {
+      const nlohmann::json state = drive.State();
+      EXPECT_TRUE(state["errors"].empty()) << seed << ": " << state["errors"].dump();
+      if (state["scene"] != "MainScene" || DriveSession::Offers(state, "play")) {
+        alive = true;
+      } else if (DriveSession::Offers(state, "guide_dialog")) {
+        drive.Send("wait 1");
+        drive.Send("tap guide_dialog");
+      } else if (DriveSession::Offers(state, "guide_hole")) {
+        drive.Send("tap guide_hole");
+      } else if (DriveSession::Offers(state, "close")) {
+        drive.Send("tap close");
+      } else if (DriveSession::Offers(state, "ok")) {
+        drive.Send("tap ok");
+      } else {
+        drive.Send("key back");
+      }
+      drive.Send("wait 4.2");
+    }
+    EXPECT_TRUE(alive) << "seed " << seed << ": " << drive.State().dump().substr(0, 800);
+  }
+}
+
 }  // namespace
 }  // namespace larder::testing
