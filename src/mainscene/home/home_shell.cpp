@@ -180,7 +180,7 @@ void MainSceneLvUI::UpdateLevel() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
   lvConfig = records->levelRecords->GetCurrentLevel();
-  if (lvidText) lvidText->SetText(fmt::format("Level {}", records->levelRecords->GetCurrentLevelName()));
+  if (lvidText) lvidText->SetTranslateFormat("tx0632", records->levelRecords->GetCurrentLevelName());
 }
 
 void MainSceneLvUI::OnStartGameButtonClick() {
