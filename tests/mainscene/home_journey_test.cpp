@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "drive_session.h"
+#include "drive_process.h"
 
 namespace larder::testing {
 namespace {
@@ -61,20 +61,20 @@ class HomeJourneyTest : public ::testing::Test {
 
   // Plays whatever the home screen offers next: a waiting dialog of the decoration chain, or the cheapest
   // upgrade. False when nothing is left to do.
-  static bool Step(DriveSession& drive, std::map<std::string, int>& taps) {
+  static bool Step(DriveProcess& drive, std::map<std::string, int>& taps) {
     nlohmann::json state = drive.State();
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
-    if (DriveSession::HasDialog(state, "0690")) {
+    if (DriveProcess::HasDialog(state, "0690")) {
       drive.Send("wait 1");
       return true;
     }
-    if (DriveSession::HasDialog(state, "0691")) {
+    if (DriveProcess::HasDialog(state, "0691")) {
       drive.Send("wait 1.2");
       drive.Send("tap ok");
       drive.Send("wait 0.8");
       return true;
     }
-    if (DriveSession::HasDialog(state, "0010")) {
+    if (DriveProcess::HasDialog(state, "0010")) {
       drive.Send("tap ok");
       drive.Send("wait 1");
       return true;
@@ -83,7 +83,7 @@ class HomeJourneyTest : public ::testing::Test {
       drive.Send("wait 1");
       return true;
     }
-    const auto ups = DriveSession::Controls(state, "up_");
+    const auto ups = DriveProcess::Controls(state, "up_");
     if (ups.empty()) return false;
     ++taps[ups.front()];
     drive.Send("tap " + ups.front());
@@ -97,7 +97,7 @@ class HomeJourneyTest : public ::testing::Test {
 };
 
 TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTutorial) {
-  DriveSession drive(dir, {"--seed", "3"});
+  DriveProcess drive(dir, {"--seed", "3"});
   drive.Send("until scene GameScene");
   // Level 1 leads straight into the level; every end of a level after it comes home. A level the solver cannot
   // win is lost, costs a life and is played again.
@@ -121,7 +121,7 @@ TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTut
     }
     if (level < 11) {
       // Decoration is still closed: no hammer, no tutorial, and the level button plays on.
-      EXPECT_TRUE(DriveSession::Controls(state, "up_").empty());
+      EXPECT_TRUE(DriveProcess::Controls(state, "up_").empty());
       EXPECT_EQ(state["home"]["tutorial"], "");
       drive.Send("tap play");
       drive.Send("until scene GameScene");
@@ -130,32 +130,32 @@ TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTut
   // Level 11 opens decoration: the tutorial speaks, then leaves only the first hammer to press.
   nlohmann::json state = drive.State();
   EXPECT_EQ(state["home"]["tutorial"], "G1_1");
-  EXPECT_TRUE(DriveSession::Offers(state, "guide_dialog"));
-  EXPECT_FALSE(DriveSession::Offers(state, "play"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "guide_dialog"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "play"));
   drive.Send("wait 1");
   drive.Send("tap guide_dialog");
   state = drive.State();
   EXPECT_EQ(state["home"]["tutorial"], "G1_2");
-  EXPECT_TRUE(DriveSession::Offers(state, "guide_hole"));
-  EXPECT_FALSE(DriveSession::Offers(state, "play"));
-  EXPECT_FALSE(DriveSession::Offers(state, "up_subele_02"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "guide_hole"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "play"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "up_subele_02"));
   const int stars = state["home"]["stars"];
   drive.Send("tap guide_hole");
   drive.Send("wait 3.6");
   state = drive.State();
   EXPECT_EQ(state["home"]["tutorial"], "");
   EXPECT_EQ(state["home"]["stars"], stars - 12);
-  EXPECT_TRUE(DriveSession::Offers(state, "play"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "play"));
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
   drive.Close();
 
   // The tutorial is behind the player for good.
-  DriveSession again(dir);
+  DriveProcess again(dir);
   again.Send("until scene MainScene");
   again.Send("wait 1");
   state = again.State();
   EXPECT_EQ(state["home"]["tutorial"], "");
-  EXPECT_TRUE(DriveSession::Offers(state, "up_subele_02"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "up_subele_02"));
 }
 
 TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
@@ -164,12 +164,12 @@ TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
   std::map<std::string, int> taps;
   int rounds = 0;
   for (bool more = true; more;) {
-    DriveSession drive(dir);
+    DriveProcess drive(dir);
     drive.Send("until scene MainScene");
     drive.Send("wait 1");
     // A restart shows the first theme the record holds unfinished, with nothing lost.
     if (rounds > 0) EXPECT_EQ(drive.State()["home"]["theme"], FirstUnfinishedTheme());
-    // Each session plays a handful of steps and then the game is closed, mid-way through whatever runs.
+    // Each run plays a handful of steps and then the game is closed, mid-way through whatever runs.
     for (int i = 0; i < 17 && (more = Step(drive, taps)); ++i) {
     }
     drive.Close();
@@ -196,13 +196,13 @@ TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
     }
   }
   // The last theme stays on show, finished, with nothing left to press.
-  DriveSession drive(dir);
+  DriveProcess drive(dir);
   drive.Send("until scene MainScene");
   drive.Send("wait 1");
   const nlohmann::json state = drive.State();
   EXPECT_EQ(state["home"]["theme"], "theme_03_03");
   EXPECT_EQ(state["home"]["themeLevel"], 4);
-  EXPECT_TRUE(DriveSession::Controls(state, "up_").empty());
+  EXPECT_TRUE(DriveProcess::Controls(state, "up_").empty());
 }
 
 // The countdown under the lives bar, in seconds; -1 when it shows none.
@@ -216,7 +216,7 @@ int LivesCountdown(const nlohmann::json& state) {
 }
 
 // Plays the level on screen until its clock runs out (the clock starts with the first move), then goes home.
-void LoseLevel(DriveSession& drive) {
+void LoseLevel(DriveProcess& drive) {
   drive.Send("tap play");
   drive.Send("until scene GameScene");
   drive.Send("wait 1");
@@ -240,7 +240,7 @@ void LoseLevel(DriveSession& drive) {
 
 TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   PrepareHome(20, 0, true);
-  DriveSession drive(dir, {"--clock", "2026-01-05 10:00:00"});
+  DriveProcess drive(dir, {"--clock", "2026-01-05 10:00:00"});
   drive.Send("until scene MainScene");
   drive.Send("wait 1");
   const int start = drive.State()["home"]["lives"];
@@ -262,7 +262,7 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   drive.Send("wait 4");
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], start);
-  EXPECT_FALSE(DriveSession::HasDialog(state, "0002"));
+  EXPECT_FALSE(DriveProcess::HasDialog(state, "0002"));
   // The coin refill fills up to the maximum for its price.
   const int coins = state["home"]["coins"];
   drive.Send("tap lives_plus");
@@ -273,11 +273,11 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], 5);
   EXPECT_EQ(state["home"]["coins"], coins - 300);
-  EXPECT_TRUE(DriveSession::Shows(state, "Full")) << state["texts"].dump();
+  EXPECT_TRUE(DriveProcess::Shows(state, "Full")) << state["texts"].dump();
   // Full lives: the "+" does nothing.
   drive.Send("tap lives_plus");
   drive.Send("wait 0.6");
-  EXPECT_FALSE(DriveSession::HasDialog(drive.State(), "0002"));
+  EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0002"));
   // Too few coins: nothing is spent, the shop is asked for, and the home screen stays usable.
   LoseLevel(drive);
   drive.Send("tap lives_plus");
@@ -288,13 +288,13 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], 4);
   EXPECT_EQ(state["home"]["coins"], coins - 300);
-  if (DriveSession::HasDialog(state, "0002")) drive.Send("tap close");
+  if (DriveProcess::HasDialog(state, "0002")) drive.Send("tap close");
   drive.Send("wait 1");
   drive.Send("tap home");
   drive.Send("wait 0.5");
   state = drive.State();
   EXPECT_EQ(state["home"]["tab"], 2);
-  EXPECT_TRUE(DriveSession::Offers(state, "play"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "play"));
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
@@ -304,7 +304,7 @@ TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {
     std::filesystem::create_directories(dir);
     // Decoration open, the tutorial still to come, stars for a few upgrades.
     PrepareHome(10, 150, false);
-    DriveSession drive(dir, {"--seed", seed});
+    DriveProcess drive(dir, {"--seed", seed});
     drive.Send("until scene MainScene");
     drive.Send("wait 1");
     drive.Send("monkey 120");
@@ -314,16 +314,16 @@ TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {
     for (int i = 0; i < 8 && !alive; ++i) {
       const nlohmann::json state = drive.State();
       EXPECT_TRUE(state["errors"].empty()) << seed << ": " << state["errors"].dump();
-      if (state["scene"] != "MainScene" || DriveSession::Offers(state, "play")) {
+      if (state["scene"] != "MainScene" || DriveProcess::Offers(state, "play")) {
         alive = true;
-      } else if (DriveSession::Offers(state, "guide_dialog")) {
+      } else if (DriveProcess::Offers(state, "guide_dialog")) {
         drive.Send("wait 1");
         drive.Send("tap guide_dialog");
-      } else if (DriveSession::Offers(state, "guide_hole")) {
+      } else if (DriveProcess::Offers(state, "guide_hole")) {
         drive.Send("tap guide_hole");
-      } else if (DriveSession::Offers(state, "close")) {
+      } else if (DriveProcess::Offers(state, "close")) {
         drive.Send("tap close");
-      } else if (DriveSession::Offers(state, "ok")) {
+      } else if (DriveProcess::Offers(state, "ok")) {
         drive.Send("tap ok");
       } else {
         drive.Send("key back");

@@ -1,4 +1,4 @@
-#include "drive_session.h"
+#include "drive_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace larder::testing {
 
-DriveSession::DriveSession(const std::string& dataDir, std::vector<std::string> options) {
+DriveProcess::DriveProcess(const std::string& dataDir, std::vector<std::string> options) {
   std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", dataDir};
   args.insert(args.end(), options.begin(), options.end());
   int in[2], out[2];
@@ -49,9 +49,9 @@ DriveSession::DriveSession(const std::string& dataDir, std::vector<std::string> 
   }
 }
 
-DriveSession::~DriveSession() { Close(); }
+DriveProcess::~DriveProcess() { Close(); }
 
-void DriveSession::Close() {
+void DriveProcess::Close() {
   if (pid_ <= 0) return;
   close(in_);
   close(out_);
@@ -60,7 +60,7 @@ void DriveSession::Close() {
   pid_ = -1;
 }
 
-nlohmann::json DriveSession::Send(const std::string& command, bool mayFail) {
+nlohmann::json DriveProcess::Send(const std::string& command, bool mayFail) {
   if (pid_ <= 0) return {{"ok", false}, {"error", "not running"}};
   const std::string line = command + "\n";
   if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
@@ -84,17 +84,17 @@ nlohmann::json DriveSession::Send(const std::string& command, bool mayFail) {
   return json;
 }
 
-bool DriveSession::Offers(const nlohmann::json& state, const std::string& control) {
+bool DriveProcess::Offers(const nlohmann::json& state, const std::string& control) {
   const auto& controls = state["controls"];
   return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
 }
 
-bool DriveSession::Shows(const nlohmann::json& state, const std::string& text) {
+bool DriveProcess::Shows(const nlohmann::json& state, const std::string& text) {
   const auto& texts = state["texts"];
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::vector<std::string> DriveSession::Controls(const nlohmann::json& state, const std::string& prefix) {
+std::vector<std::string> DriveProcess::Controls(const nlohmann::json& state, const std::string& prefix) {
   std::vector<std::string> out;
   for (const auto& c : state["controls"]) {
     const std::string name = c["name"];
@@ -103,7 +103,7 @@ std::vector<std::string> DriveSession::Controls(const nlohmann::json& state, con
   return out;
 }
 
-bool DriveSession::HasDialog(const nlohmann::json& state, const std::string& nick) {
+bool DriveProcess::HasDialog(const nlohmann::json& state, const std::string& nick) {
   const auto& dialogs = state["dialogs"];
   return std::find(dialogs.begin(), dialogs.end(), nick) != dialogs.end();
 }

@@ -1,6 +1,6 @@
 // One running larder-drive that a test talks to line by line, so that what it sends next can follow what the
 // game shows: a command in, its JSON reply out. Closing it ends the process as a player closing the game would;
-// another session on the same folder is the restart.
+// another one on the same folder is the restart.
 #pragma once
 
 #include <sys/types.h>
@@ -12,12 +12,12 @@
 
 namespace larder::testing {
 
-class DriveSession {
+class DriveProcess {
  public:
-  DriveSession(const std::string& dataDir, std::vector<std::string> options = {});
-  ~DriveSession();
-  DriveSession(const DriveSession&) = delete;
-  DriveSession& operator=(const DriveSession&) = delete;
+  DriveProcess(const std::string& dataDir, std::vector<std::string> options = {});
+  ~DriveProcess();
+  DriveProcess(const DriveProcess&) = delete;
+  DriveProcess& operator=(const DriveProcess&) = delete;
 
   // Sends one command and reads its reply; a reply that is not ok fails the test unless `mayFail`.
   nlohmann::json Send(const std::string& command, bool mayFail = false);
