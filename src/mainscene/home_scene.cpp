@@ -185,10 +185,13 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   check.posConfigList.emplace_back(&talkConfig);
   talk.SetActive(false);
 
-  Node& finger = kit::Icon(overlay, "pointing_finger", 150);
-  finger.SetName("guide_finger");
+  // The finger stands where it is put and bobs below the hole, pointing up at it.
+  Node& finger = overlay.AddUiChild("guide_finger");
+  finger.Place({0.5f, 0.5f}, {0, 0}, {150, 150});
+  Node& hand = kit::Icon(finger, "pointing_finger", 140);
+  hand.SetAnchoredPosition({30, -110});
+  engine::TweenAnchored(hand, {0, 30}, 0.5f).SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
   mgr.guideUIFinger = &finger;
-  engine::TweenAnchored(finger, {0, -40}, 0.5f).SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
 
   Node& box = overlay.AddUiChild("guide_dialog");
   box.Place({0.5f, 0.5f}, {0, -120}, {900, 300});

@@ -66,9 +66,13 @@ bool HoleMask::HasHole() const { return !(Zero(_targetMin) && Zero(_targetMax));
 
 void HoleMask::BuildPanels() {
   panels.clear();
+  engine::Node& frame = Host().AddUiChild("dim");
+  frame.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kGuideDim)).raycastTarget = false;
+  dim = &frame;
+  // Clear panels take the presses; one shape draws the dim, so that no seam shows between pieces.
   for (int i = 0; i < 8; ++i) {
-    engine::Node& panel = Host().AddUiChild(i < 4 ? "dim" : "catch");
-    panel.Add<engine::Shape>(engine::ShapeStyle::Flat(i < 4 ? kit::kGuideDim : kit::kGuideDim.WithAlpha(0)));
+    engine::Node& panel = Host().AddUiChild("catch");
+    panel.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kGuideDim.WithAlpha(0)));
     panels.emplace_back(&panel);
   }
 }
@@ -110,6 +114,25 @@ void HoleMask::Layout() {
   laidOut_ = r;
 
   const bool hole = HasHole();
+  if (engine::Node* frame = dim.Get()) {
+    // A frame as thick as the screen is large round the hole, or a plain dim over everything.
+    constexpr float kThick = 4000;
+    auto* shape = frame->Get<engine::Shape>();
+    frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    frame->SetPivot({0.5f, 0.5f});
+    if (hole && shape) {
+      shape->style.top = shape->style.bottom = kit::kGuideDim.WithAlpha(0);
+      shape->style.outlineWidth = kThick;
+      shape->style.outlineColor = kit::kGuideDim;
+      frame->SetAnchoredPosition((_targetMin + _targetMax) * 0.5f);
+      frame->SetSizeDelta(_targetMax - _targetMin + glm::vec2(2 * kThick));
+    } else if (shape) {
+      shape->style.top = shape->style.bottom = kit::kGuideDim;
+      shape->style.outlineWidth = 0;
+      frame->SetAnchoredPosition({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+      frame->SetSizeDelta({r.w, r.h});
+    }
+  }
   Frame(panels, 0, r, _targetMin, _targetMax, hole);
   // Inside the drawn hole only the pass-through part lets presses by.
   Frame(panels, 4, {_targetMin.x, _targetMin.y, _targetMax.x - _targetMin.x, _targetMax.y - _targetMin.y}, clickMin,

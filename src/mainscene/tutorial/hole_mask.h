@@ -1,7 +1,7 @@
-// The dim that a tutorial lays over a screen with one hole in it: dim panels frame the drawn hole, and clear
-// panels frame the part of it that lets presses through, so that only a press inside that part reaches the screen
-// beneath. Without a hole the dim covers the whole rectangle and takes every press. Both tutorials' masks are
-// this one with their own rule for the hole.
+// The dim that a tutorial lays over a screen with one hole in it: one dim frame, drawn as the thick outline of a
+// shape round the hole, and clear panels round the part of the hole that lets presses through, so that only a
+// press inside that part reaches the screen beneath. Without a hole the dim covers the whole rectangle and takes every
+// press. Both tutorials' masks are this one with their own rule for the hole.
 #pragma once
 
 #include <vector>
@@ -17,8 +17,9 @@ class HoleMask : public engine::Component {
  public:
   engine::Ref<engine::Node> _target;
   bool _canRefresh = true;
-  // Top, bottom, left, right: dim ones first, then the clear ones.
+  // Top, bottom, left, right: round the drawn hole, then round the part that lets presses through.
   std::vector<engine::Ref<engine::Node>> panels;
+  engine::Ref<engine::Node> dim;
   glm::vec2 _targetMin{0, 0}, _targetMax{0, 0};
   glm::vec2 clickMin{0, 0}, clickMax{0, 0};
 
@@ -26,7 +27,7 @@ class HoleMask : public engine::Component {
   void SetTarget(engine::Node* target);
   bool HasHole() const;
   glm::vec2 HoleCentre() const { return (clickMin + clickMax) * 0.5f; }
-  // Builds the eight panels under this node with the dim colour.
+  // Builds the dim and the eight clear panels under this node.
   void BuildPanels();
 
  protected:
