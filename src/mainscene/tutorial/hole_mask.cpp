@@ -59,6 +59,7 @@ void HoleMask::_RefreshView() {
   }
   const auto [drawLo, drawHi] = BoundsOf(*target, HoleWithChildren());
   const auto [passLo, passHi] = BoundsOf(*target, false);
+  AfterMeasure(*target);
   SetHole(drawLo, drawHi, passLo, passHi);
 }
 

@@ -33,6 +33,8 @@ class HoleMask : public engine::Component {
  protected:
   // Whether the drawn hole takes in the target's shown children too (presses still pass only inside the target).
   virtual bool HoleWithChildren() const { return false; }
+  // Runs once the hole has been measured round `target`.
+  virtual void AfterMeasure(engine::Node& /*target*/) {}
   // A rectangle laid out after the hole was set moves the panels with it.
   void OnLateUpdate() override;
   // Corners in this node's space; zero corners for no hole.

@@ -19,11 +19,17 @@ namespace larder {
 
 class UITexts;
 
-// The hole fits the target's own rectangle, whatever its children stick out.
+// The hole fits the target's own rectangle, whatever its children stick out; measuring it leaves every direct
+// child of the target shown, also one that was hidden before.
 class ThemeGuideMask : public HoleMask {
  public:
   void TestTarget() {
     if (_target) SetTarget(_target.Get());
+  }
+
+ protected:
+  void AfterMeasure(engine::Node& target) override {
+    for (const auto& child : target.Children()) child->SetActive(true);
   }
 };
 
