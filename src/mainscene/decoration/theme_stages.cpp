@@ -108,8 +108,9 @@ void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid
   Node& smoke = node.AddUiChild("smoke");
   Place(smoke, {0, 0}, {10, 10});
   sub.smokeNode = &smoke;
+  // The hammer floats above the piece, clear of its art.
   Node& anchor = node.AddUiChild("upgrade");
-  anchor.Place({0.5f, 1}, {0, 0}, {10, 10});
+  anchor.Place({0.5f, 1}, {0, 45}, {10, 10});
   anchor.Add<ThemeUIVisible>();
   sub.upGradeNode = &anchor;
   engine::Ref<SubEleLogic> ref(&sub);

@@ -126,14 +126,15 @@ Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade) {
   }
   switch (kind) {
     case BaseKind::Table: {
-      Node& top_ = Piece(n, "top", {0.5f, 1}, {0, -size.y * 0.15f}, {size.x, size.y * 0.3f});
-      Fill(top_, wood);
+      // Legs from the floor up to the top board (a piece's pivot is its anchor).
       for (float x : {-0.38f, 0.38f}) {
-        Node& leg = Piece(n, "leg", {0.5f, 0}, {x * size.x, size.y * 0.35f}, {size.x * 0.08f, size.y * 0.7f});
-        Fill(leg, engine::ShapeStyle::Gradient(bottom, bottom, 4));
+        Node& leg = Piece(n, "leg", {0.5f, 0}, {x * size.x, 0}, {size.x * 0.08f, size.y * 0.75f});
+        Fill(leg, engine::ShapeStyle::Gradient(bottom, Color::Rgb(0xA8642A), 4));
       }
+      Node& top_ = Piece(n, "top", {0.5f, 1}, {0, 0}, {size.x, size.y * 0.3f});
+      Fill(top_, wood);
       if (fine) {
-        Node& cloth = Piece(n, "cloth", {0.5f, 1}, {0, -size.y * 0.1f}, {size.x * 0.9f, size.y * 0.16f});
+        Node& cloth = Piece(n, "cloth", {0.5f, 1}, {0, 0}, {size.x * 0.9f, size.y * 0.16f});
         engine::ShapeStyle c = engine::ShapeStyle::Flat(kCream, 8);
         c.stripes = {kRugRed.WithAlpha(0.35f), 40, 0.5f, 0};
         Fill(cloth, c);
@@ -153,7 +154,7 @@ Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade) {
       break;
     case BaseKind::Bed: {
       Fill(n, wood);
-      Node& sheet = Piece(n, "sheet", {0.5f, 1}, {0, -size.y * 0.3f}, {size.x * 0.92f, size.y * 0.45f});
+      Node& sheet = Piece(n, "sheet", {0.5f, 1}, {0, -size.y * 0.12f}, {size.x * 0.92f, size.y * 0.45f});
       engine::ShapeStyle s = engine::ShapeStyle::Flat(grade >= 3 ? kRugBlue : kCreamDeep, 16);
       if (grade >= 4) s.stripes = {kWhite.WithAlpha(0.4f), 50, 0.5f, 45};
       Fill(sheet, s);
