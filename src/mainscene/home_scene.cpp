@@ -155,12 +155,7 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   Node& overlay = screen.AddUiChild("guide");
   overlay.Stretch();
   auto& check = overlay.Add<ThemeGuideCheck>();
-  Node& maskNode = overlay.AddUiChild("guide_mask");
-  maskNode.Stretch();
-  auto& mask = maskNode.Add<ThemeGuideMask>();
-  mask.BuildPanels();
-  check.guideMask = &mask;
-  maskNode.SetActive(false);
+  check.guideMask = &AddHoleMask<ThemeGuideMask>(overlay, "guide_mask");
 
   Node& hole = overlay.AddUiChild("guide_hole_at");
   hole.Place({0.5f, 0.5f}, {0, 0}, {150, 150});

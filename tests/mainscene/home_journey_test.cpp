@@ -238,6 +238,15 @@ void LoseLevel(DriveProcess& drive) {
   ADD_FAILURE() << "no goods on the board";
 }
 
+// Opens the lives dialog from the lives bar and presses its coin refill.
+void RefillForCoins(DriveProcess& drive) {
+  drive.Send("tap lives_plus");
+  drive.Send("until dialog 0002");
+  drive.Send("wait 0.6");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+}
+
 TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   PrepareHome(20, 0, true);
   DriveProcess drive(dir, {"--clock", "2026-01-05 10:00:00"});
@@ -265,11 +274,7 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   EXPECT_FALSE(DriveProcess::HasDialog(state, "0002"));
   // The coin refill fills up to the maximum for its price.
   const int coins = state["home"]["coins"];
-  drive.Send("tap lives_plus");
-  drive.Send("until dialog 0002");
-  drive.Send("wait 0.6");
-  drive.Send("tap ok");
-  drive.Send("wait 1");
+  RefillForCoins(drive);
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], 5);
   EXPECT_EQ(state["home"]["coins"], coins - 300);
@@ -280,11 +285,7 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0002"));
   // Too few coins: nothing is spent, the shop is asked for, and the home screen stays usable.
   LoseLevel(drive);
-  drive.Send("tap lives_plus");
-  drive.Send("until dialog 0002");
-  drive.Send("wait 0.6");
-  drive.Send("tap ok");
-  drive.Send("wait 1");
+  RefillForCoins(drive);
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], 4);
   EXPECT_EQ(state["home"]["coins"], coins - 300);

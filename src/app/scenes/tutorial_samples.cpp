@@ -141,12 +141,7 @@ void BuildGuideSample(Node& root) {
   Node& overlay = canvas.AddUiChild("guide");
   overlay.Stretch();
   auto& check = overlay.Add<GuideCheck>();
-  Node& maskNode = overlay.AddUiChild("mask");
-  maskNode.Stretch();
-  auto& mask = maskNode.Add<GuideMask>();
-  mask.BuildPanels();
-  maskNode.SetActive(false);
-  check.guideMask = &mask;
+  check.guideMask = &AddHoleMask<GuideMask>(overlay, "mask");
   Node& configNode = open.Host().AddUiChild("guide_at");
   configNode.Stretch();
   auto& config = configNode.Add<GuidePosConfig>();

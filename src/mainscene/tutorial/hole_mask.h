@@ -4,11 +4,13 @@
 // press. Both tutorials' masks are this one with their own rule for the hole.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/component.h"
+#include "engine/node.h"
 #include "engine/rect.h"
 
 namespace larder {
@@ -47,5 +49,16 @@ class HoleMask : public engine::Component {
   void Layout();
   engine::Rect laidOut_{};
 };
+
+// A stretched mask of type M under `parent`, hidden until a step shows it.
+template <class M>
+M& AddHoleMask(engine::Node& parent, const std::string& name) {
+  engine::Node& node = parent.AddUiChild(name);
+  node.Stretch();
+  auto& mask = node.Add<M>();
+  mask.BuildPanels();
+  node.SetActive(false);
+  return mask;
+}
 
 }  // namespace larder
