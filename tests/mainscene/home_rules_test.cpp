@@ -186,6 +186,18 @@ TEST_F(HomeRulesTest, TheFinalUpgradeOfAThemeWithoutATemplateForTheNextKeepsItsI
   app->Seconds(0.5f);
   EXPECT_EQ(deco.curthemeid, "theme_01_01") << "the finished theme stays on show";
   EXPECT_FALSE(Stage().themeUpGrade->IsShown());
+  // A later build with the template: the next start shows the finished stage, then plays the unlock.
+  app.reset();
+  app = std::make_unique<UiApp>(options);
+  app->Seconds(0.2f);
+  EXPECT_EQ(DecorationLogic::Ins()->curthemeid, "theme_01_02");
+  EXPECT_EQ(DecorationLogic::Ins()->curthemeLogic->themeid, "theme_01_01") << "the stage before the unlock";
+  app->Seconds(1);
+  EXPECT_TRUE(Open("0690"));
+  app->Seconds(4);
+  EXPECT_FALSE(Open("0690")) << "the unlock closes itself";
+  EXPECT_EQ(Decoration().manualPopThemeId, "");
+  EXPECT_EQ(DecorationLogic::Ins()->curthemeLogic->themeid, "theme_01_02");
 }
 
 TEST_F(HomeRulesTest, TheDecorationTutorialStartsOnlyWhenItsFirstUpgradeWaitsAndSilencesThePopups) {

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/stable_sort.h"
 #include "framework/extensions/game_extensions.h"
+#include "framework/ports.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
 namespace larder {
@@ -120,7 +121,7 @@ void MainSceneLogicManager::OnStart() {
   for (auto& logic : logics) {
     if (logic) logic->OnLogicStart();
   }
-  if (hideBanner) hideBanner();
+  if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
 }
 
 }  // namespace larder

@@ -79,7 +79,6 @@ class MainSceneBaseLogic : public engine::Component {
 class MainSceneLogicManager : public engine::Component {
  public:
   std::vector<engine::Ref<MainSceneBaseLogic>> logics;
-  std::function<void()> hideBanner;
 
   int ExecutionOrder() const override { return 1; }
 

@@ -3,6 +3,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
+#include "framework/ports.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/game_logic.h"
 #include "ui/sound/sound_tables.h"
@@ -15,7 +16,7 @@ void GuideLogic::OnLogicStart() {
     GetWorld().LoadSceneAsync(std::string(kGameScene));
   }
   if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlayMainBGM();
-  if (hideBanner) hideBanner();
+  if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
 }
 
 void RoleThemeInitLogic::OnLogicInit() {

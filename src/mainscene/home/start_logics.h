@@ -15,7 +15,6 @@ namespace larder {
 class GuideLogic : public MainSceneBaseLogic {
  public:
   bool isRunning = true;
-  std::function<void()> hideBanner;
 
   void SetRunning() { isRunning = true; }
   void DoReset() { isRunning = true; }
