@@ -89,9 +89,11 @@ void BuildColumns(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) {
   for (int side = 0; side < 2; ++side) {
     const bool left = side == 0;
     Node& holder = screen.AddUiChild(left ? "left_column" : "right_column");
-    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 105.0f : -105.0f, -510}, {200, 600});
+    // Six slots a side hold every activity at once, top bar to floor.
+    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 8.0f : -8.0f, -195},
+                 {ActivityColumns::kSlot.x, ActivityColumns::kHeight});
     StepsAside(holder, left ? ThemeNotification::MoveDir::Left : ThemeNotification::MoveDir::Right, 300, deco);
-    Node& column = kit::Column(holder, 16);
+    Node& column = kit::Column(holder, ActivityColumns::kSpacing);
     column.SetAnchors({0.5f, 1}, {0.5f, 1});
     column.SetPivot({0.5f, 1});
     (left ? columns.left : columns.right) = &column;

@@ -23,6 +23,7 @@
 #include "mainscene/home_scene.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/kit/kit.h"
 
 namespace larder::testing {
 namespace {
@@ -323,6 +324,41 @@ TEST_F(HomeRulesTest, StarFlightsLeaveOneAfterAnotherAndTheFirstLandingActsOnce)
   app->Seconds(0.5f);
   EXPECT_TRUE(flights.effectPacks.empty());
   EXPECT_NEAR(mover.WorldPosition().x, 100, 0.01f);
+}
+
+TEST_F(HomeRulesTest, TheSideColumnsHoldEveryActivityIconAtOnceClearOfTheRoomAndTheButtons) {
+  Open(20, 500);
+  ActivityColumns& columns = *ActivityColumns::Ins();
+  for (int i = 0; i < ActivityColumns::kSlotsPerSide; ++i) {
+    for (auto side : {ActivityColumns::Side::Left, ActivityColumns::Side::Right}) {
+      kit::Icon(*columns.AddSlot(side, "activity_" + std::to_string(i)), "trophy", 130);
+    }
+  }
+  app->Frames(2);
+  auto bounds = [](engine::Node& n) {
+    const auto c = n.WorldCorners();
+    return std::pair<glm::vec2, glm::vec2>{glm::min(glm::vec2(c[0]), glm::vec2(c[2])),
+                                           glm::max(glm::vec2(c[0]), glm::vec2(c[2]))};
+  };
+  auto overlaps = [](const auto& a, const auto& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+  };
+  std::vector<engine::Node*> keepClear;
+  for (const char* name : {"play", "top_bar", "tab_bar"}) keepClear.push_back(app->Find(name));
+  for (auto& sub : Stage().subEleLogicList) keepClear.push_back(&sub->Host());
+  for (auto side : {columns.left.Get(), columns.right.Get()}) {
+    ASSERT_EQ(side->ChildCount(), static_cast<size_t>(ActivityColumns::kSlotsPerSide));
+    for (const auto& slot : side->Children()) {
+      const auto box = bounds(*slot);
+      EXPECT_GE(box.first.x, -540.5f);
+      EXPECT_LE(box.second.x, 540.5f);
+      for (engine::Node* other : keepClear) {
+        ASSERT_NE(other, nullptr);
+        EXPECT_FALSE(overlaps(box, bounds(*other))) << slot->Name() << " over " << other->Name() << " " << box.first.x
+                                                    << "," << box.first.y << " " << box.second.x << "," << box.second.y;
+      }
+    }
+  }
 }
 
 }  // namespace

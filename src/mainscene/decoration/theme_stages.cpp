@@ -35,8 +35,9 @@ struct StageArt {
 };
 
 // Where the four sub-elements stand: the first two on the floor, the others on the wall (or at the back).
-constexpr std::array<glm::vec2, 4> kSubPos{{{-250, -165}, {250, -165}, {-275, 175}, {275, 175}}};
-constexpr std::array<glm::vec2, 4> kSubSize{{{300, 300}, {300, 300}, {260, 260}, {260, 260}}};
+// Clear of the activity columns at the sides (their inner edge stands at x = 390).
+constexpr std::array<glm::vec2, 4> kSubPos{{{-220, -165}, {220, -165}, {-255, 175}, {255, 175}}};
+constexpr std::array<glm::vec2, 4> kSubSize{{{280, 280}, {280, 280}, {240, 240}, {240, 240}}};
 constexpr glm::vec2 kFigurePos{0, -280};
 constexpr float kFloorShare = 0.53f;  // the wall meets the floor at y = 60
 

@@ -332,7 +332,7 @@ engine::Node* ActivityColumns::AddSlot(Side side, const std::string& name) {
   engine::Node* column = side == Side::Left ? left.Get() : right.Get();
   if (!column) return nullptr;
   engine::Node& slot = column->AddUiChild(name);
-  slot.SetSize({190, 200});
+  slot.Place({0.5f, 0.5f}, {0, 0}, kSlot);
   return &slot;
 }
 

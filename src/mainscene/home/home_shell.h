@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/component.h"
 #include "framework/core/singleton.h"
 
@@ -138,6 +140,10 @@ class MainSceneGameResUI : public engine::Component, public Singleton<MainSceneG
 class ActivityColumns : public engine::Component, public Singleton<ActivityColumns> {
  public:
   enum class Side { Left, Right };
+  static constexpr int kSlotsPerSide = 6;
+  static constexpr glm::vec2 kSlot{150, 150};
+  static constexpr float kSpacing = 6;
+  static constexpr float kHeight = kSlotsPerSide * kSlot.y + (kSlotsPerSide - 1) * kSpacing;
   engine::Ref<engine::Node> left, right;
 
   // A new slot at the bottom of a column for an activity's icon; the caller fills it.
