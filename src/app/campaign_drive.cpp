@@ -7,6 +7,7 @@
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
 #include "data/config/level/lv_config.h"
+#include "data/records/economy/life_records.h"
 #include "data/records/record_mgr.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/board_solver.h"
@@ -30,6 +31,11 @@ std::string TopDialog() {
 int NextLevel() {
   RecordMgr* records = RecordMgr::Ins();
   return records ? records->levelRecords->GetCurrentLevelName() : 0;
+}
+
+bool HasLife() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->lifeRecords->HasLife(1);
 }
 
 std::string ActiveScene() {
@@ -78,6 +84,8 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0021", {"quit"}},
       {"", "0022", {"quit"}},
       {"", "0026", {"retry", "home"}},
+      // The lives dialog: a refill for coins, else a video.
+      {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
       // Home: the level button.
       {std::string(kMainScene), "", {"play"}},
@@ -124,7 +132,10 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       if (!rule.scene.empty() && rule.scene != scene) continue;
       const bool matches = rule.dialog == dialog || (rule.dialog == "*" && !dialog.empty());
       if (!matches) continue;
-      acted = !rule.taps.empty() && TapFirst(act, rule.taps);
+      std::vector<std::string> taps = rule.taps;
+      // Without a life a retry leads nowhere: go home, where the lives dialog refills.
+      if (dialog == "0026" && !HasLife()) taps = {"home"};
+      acted = !taps.empty() && TapFirst(act, taps);
       break;
     }
     const int step = acted ? 20 : 10;

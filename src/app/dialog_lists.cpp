@@ -5,6 +5,7 @@
 #include "level_ui/dialogs/level_flow.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
+#include "mainscene/home_scene.h"
 #include "shop/shop_dialogs.h"
 #include "ui/ui_dialogs.h"
 
@@ -27,6 +28,7 @@ std::vector<DialogTemplate> MainSceneDialogs() {
       PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
       BuyPropDialogTemplate(),       DebugDialogTemplate(),       GameLogDialogTemplate()};
   for (auto& t : LevelStartDialogs()) list.push_back(std::move(t));
+  for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
   return WithShop(std::move(list));
 }
 

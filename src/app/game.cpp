@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/board_drive.h"
 #include "app/campaign_drive.h"
+#include "app/dialog_lists.h"
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
@@ -16,6 +19,7 @@
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
 #include "app/scenes/shop_sample.h"
+#include "app/scenes/tutorial_samples.h"
 #include "data/data_managers.h"
 #include "devtools/bot/automation_scene.h"
 #include "devtools/devtools.h"
@@ -28,6 +32,7 @@
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/home_scene.h"
 #include "mode3d/mode3d_scene.h"
 #include "platform/purchase/shop_json.h"
 #include "ranking/leaderboards/player_rank_manager.h"
@@ -93,10 +98,21 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  world.RegisterScene(std::string(kMainScene), [](engine::Node& root) { BuildMainScene(root, MainSceneDialogs()); });
   InstallBoardDriveHooks();
   InstallCampaignDriveHook();
+  GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](nlohmann::ordered_json& reply) {
+    if (earlier) earlier(reply);
+    AddHomeDriveState(world, reply);
+  };
+  GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
+    if (earlier) earlier(out);
+    AddHomeTappables(world, out);
+  };
   world.RegisterScene("EngineSample", BuildEngineSample);
   world.RegisterScene("KitSample", BuildKitSample);
+  world.RegisterScene("StorySample", BuildStorySample);
+  world.RegisterScene("GuideSample", BuildGuideSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
   mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");

@@ -17,6 +17,7 @@
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/tutorial/theme_guide.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/ports.h"
@@ -80,6 +81,8 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
        [](engine::Node& n) {
          n.Add<GlobalEvents>();
          n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
+         // Whether a won level should lead home, where the decoration's first upgrade waits.
+         n.AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
          AddPlatformLevelEvents(n);
        }},
   };

@@ -188,7 +188,7 @@ TEST_F(RowsWithRecordsTest, ThemesAndSubElementsUpgradeWithDecorationStars) {
   decoration.SetKeyValue("theme_01_01", "0");
   EXPECT_TRUE(theme->IsUnlock());
   EXPECT_TRUE(role->IsUnlock());
-  // Level 0 needs subele_01 at level 1.
+  // Level 0 needs subele_01 and subele_02 at level 1.
   EXPECT_FALSE(theme->IsShowUpGrade());
   EXPECT_TRUE(theme->IsSubEleShowUpGrade("subele_01"));
   decoration.RecStar(sub->GetCost());
@@ -196,19 +196,24 @@ TEST_F(RowsWithRecordsTest, ThemesAndSubElementsUpgradeWithDecorationStars) {
   sub->UpGrade();
   EXPECT_EQ(sub->GetCurLv(), 1);
   EXPECT_EQ(decoration.starCount, 0);
-  EXPECT_TRUE(theme->IsShowUpGrade());
+  EXPECT_FALSE(theme->IsShowUpGrade());
   EXPECT_FALSE(theme->IsSubEleShowUpGrade("subele_01"));
+  auto* second = query->Get<SubEleJson>("subele_02");
+  decoration.RecStar(second->GetCost());
+  second->UpGrade();
+  EXPECT_TRUE(theme->IsShowUpGrade());
   EXPECT_FALSE(theme->UpGradeEnable());
   decoration.RecStar(theme->GetCost());
   theme->UpGrade();
   EXPECT_EQ(theme->GetCurLv(), 1);
-  EXPECT_EQ(theme->GetCurVal(), 1 + 1);
-  // Three levels plus the final requirements 2 + 2 + 2.
-  EXPECT_EQ(theme->GetTotalVal(), 9);
+  // The theme's level and the levels of the four sub-elements its next level asks for.
+  EXPECT_EQ(theme->GetCurVal(), 1 + 1 + 1);
+  // Four levels plus the final requirements 4 + 4 + 4 + 4.
+  EXPECT_EQ(theme->GetTotalVal(), 20);
   theme->ForceToMaxLv();
   EXPECT_TRUE(theme->IsMaxLv());
-  EXPECT_EQ(theme->GetCurVal(), 9);
-  EXPECT_EQ(theme->GetCost(), 60);
+  EXPECT_EQ(theme->GetCurVal(), 20);
+  EXPECT_EQ(theme->GetCost(), theme->costs.back());
   const int before = decoration.starCount;
   theme->UpGrade();
   EXPECT_EQ(decoration.starCount, before);

@@ -114,11 +114,16 @@ UiApp::UiApp(const UiAppOptions& options) {
   }
   LanguageMgr::ClearCache();
   engine::World& world = app_->GetWorld();
-  world.RegisterScene("Ui", [this, managers, dialogs = options.dialogs](engine::Node& root) {
-    AddPersistentGroup(root, managers);
-    screen_ = AddSceneUi(root, dialogs).content;
-  });
-  world.Boot("Ui");
+  world.RegisterScene(options.sceneName,
+                      [this, managers, dialogs = options.dialogs, scene = options.scene](engine::Node& root) {
+                        AddPersistentGroup(root, managers);
+                        if (scene) {
+                          scene(root);
+                        } else {
+                          screen_ = AddSceneUi(root, dialogs).content;
+                        }
+                      });
+  world.Boot(options.sceneName);
   Frames(2);
 }
 

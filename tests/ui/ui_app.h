@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/clock.h"
 #include "engine/world.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -35,6 +36,9 @@ struct UiAppOptions {
   bool platform = false;
   // The clock's start; unset: the manual clock's own.
   double startSeconds = 0;
+  // Builds the scene over the managers instead of a bare UI layer with `dialogs`.
+  engine::Template scene;
+  std::string sceneName = "Ui";
 };
 
 class UiApp {
@@ -43,6 +47,7 @@ class UiApp {
   ~UiApp();
 
   engine::World& World() { return app_->GetWorld(); }
+  // The injected wall clock; it moves only when told.
   engine::ManualWallClock& Clock() { return *clock_; }
   engine::Node& Screen() { return *screen_; }
   void Frames(int n);

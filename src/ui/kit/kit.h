@@ -207,6 +207,31 @@ Node& Countdown(Node& parent, const std::string& text, Tone tone = Tone::Blue, f
 // The floating message of the tip manager: a dark bubble with white text.
 Node& TipBubble(Node& parent, const std::string& text);
 
+// The pieces of the home scene's decorated rooms.
+// A room's colours: the wall with its stripes, the floor, and whether it is outdoors (sky and grass).
+struct RoomLook {
+  Color wallTop, wallBottom, stripe;
+  Color floorTop, floorBottom;
+  bool outdoor = false;
+};
+Node& Room(Node& parent, float floorShare, const RoomLook& look);
+// The looks of the decorated rooms by name: "kitchen", "bakery", "tearoom", "patio", "greenhouse", "garden",
+// "living", "bedroom", "nook"; the kitchen's for any other.
+RoomLook RoomLookOf(std::string_view name);
+// A window onto a sunny sky with a tree.
+Node& SkyWindow(Node& parent, const std::string& name, glm::vec2 size);
+// An oval rug with a cream rim.
+Node& Rug(Node& parent, const std::string& name, glm::vec2 size, Color color);
+// What a piece of furniture stands on; `grade` 1 to 4 is plain to fine.
+enum class BaseKind { Table, Shelf, Stand, Bed };
+Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade);
+// The pale spot where something is still to be built, with a faint picture of it.
+Node& BuildSpot(Node& parent, const std::string& sprite, glm::vec2 size);
+// A speech bubble with a tail; its text is the child "text" (a UITexts).
+Node& SpeechBubble(Node& parent, const std::string& name, glm::vec2 size);
+// The round star count over an upgrade (the child "amount").
+Node& CostTag(Node& parent, const std::string& name, float size);
+
 // The shapes of the look, for pieces that draw something the functions above do not.
 engine::ShapeStyle Chunky(Tone tone, float radius, float lip);
 

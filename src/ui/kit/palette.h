@@ -67,4 +67,20 @@ inline constexpr float PixelsOf(Size size) {
   return 110;
 }
 
+// The home scene's stage: dim behind a tutorial hole, the pale build spot, the speech bubble, the sky, grass.
+inline constexpr Color kGuideDim{0.1f, 0.05f, 0.12f, 0.62f};
+inline constexpr Color kBuildSpot{1, 1, 1, 0.28f};
+inline constexpr Color kBubble = kWhite;
+inline constexpr Color kSkyTop = Color::Rgb(0x9EDBFF);
+inline constexpr Color kSkyBottom = Color::Rgb(0xE4F6FF);
+inline constexpr Color kGrassTop = Color::Rgb(0x9BDD6A);
+inline constexpr Color kGrassBottom = Color::Rgb(0x5FB543);
+inline constexpr Color kPlainBase = Color::Rgb(0xC9B8A6);
+inline constexpr Color kGold = Color::Rgb(0xFFD45C);
+// Rug colours.
+inline constexpr Color kRugRed = Color::Rgb(0xE8574A);
+inline constexpr Color kRugBlue = Color::Rgb(0x5A8FE0);
+inline constexpr Color kRugGreen = Color::Rgb(0x7CC46A);
+inline constexpr Color kRugPurple = Color::Rgb(0xA77BE0);
+
 }  // namespace larder::kit

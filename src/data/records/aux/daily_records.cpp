@@ -12,6 +12,7 @@ std::string Today() { return RecordEnv::Now().FormatDate(); }
 LARDER_RECORD_IO(DailyRecordBase)
 LARDER_RECORD_IO(IntDailyRecordBase)
 LARDER_RECORD_IO(GuideRecords)
+LARDER_RECORD_IO(ThemeGuideRecords)
 LARDER_RECORD_IO(DailyTimeRecords)
 
 void DailyRecordBase::SaveToday() {
@@ -50,6 +51,21 @@ void GuideRecords::AddRecords(std::string_view records) {
 
 bool GuideRecords::HasRecords(std::string_view records) const {
   return passRecords && std::find(passRecords->begin(), passRecords->end(), records) != passRecords->end();
+}
+
+void ThemeGuideRecords::AddRecords(std::string_view id) {
+  if (!passRecords) passRecords.emplace();
+  if (id.empty() || HasRecords(id)) return;
+  passRecords->emplace_back(id);
+}
+
+bool ThemeGuideRecords::HasRecords(std::string_view id) const {
+  return passRecords && std::find(passRecords->begin(), passRecords->end(), id) != passRecords->end();
+}
+
+void ThemeGuideRecords::RemoveRecords(std::string_view id) {
+  if (!passRecords || id.empty()) return;
+  std::erase_if(*passRecords, [id](const Text& t) { return t == id; });
 }
 
 bool DailyTimeRecords::IsToday() const { return !onlineDate.IsEmpty() && onlineDate == Today(); }

@@ -1,5 +1,6 @@
 // The day-stamped records: DailyRecordBase (the day of the last SaveToday), IntDailyRecordBase (a capped
-// counter per day), GuideRecords (the finished tutorial groups) and DailyTimeRecords (online seconds per day).
+// counter per day), GuideRecords and ThemeGuideRecords (the finished groups of the two home tutorials) and
+// DailyTimeRecords (online seconds per day).
 // Days are local dates "yyyy-MM-dd" compared as text; an empty stamp is never today.
 #pragma once
 
@@ -46,6 +47,20 @@ class GuideRecords : public DailyRecordBase {
   bool HasRecords(std::string_view records) const;
 };
 BOOST_DESCRIBE_STRUCT(GuideRecords, (DailyRecordBase), (passRecords))
+
+// The finished groups of the decoration tutorial of the home scene.
+class ThemeGuideRecords : public RecordBase {
+  LARDER_RECORD(ThemeGuideRecords)
+
+ public:
+  std::optional<std::vector<Text>> passRecords;  // created on the first add
+
+  // Adds a group once; the caller saves.
+  void AddRecords(std::string_view id);
+  bool HasRecords(std::string_view id) const;
+  void RemoveRecords(std::string_view id);
+};
+BOOST_DESCRIBE_STRUCT(ThemeGuideRecords, (RecordBase), (passRecords))
 
 class DailyTimeRecords : public RecordBase {
   LARDER_RECORD(DailyTimeRecords)

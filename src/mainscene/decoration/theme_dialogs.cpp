@@ -1,0 +1,81 @@
+#include "mainscene/decoration/theme_dialogs.h"
+
+#include "data/config/decoration/decoration_rows.h"
+#include "data/ports.h"
+#include "data/records/record_mgr.h"
+#include "engine/anim/node_tweens.h"
+#include "mainscene/decoration/decoration_logic.h"
+#include "mainscene/decoration/role_theme_dialog.h"
+#include "mainscene/home/home_shell.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "ui/rewards/ui_item_tol.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+
+ThemeFinishDialog* ThemeFinishDialog::Open(const std::string& themeid, std::function<void()> onComplete) {
+  OnCompleteAction = std::move(onComplete);
+  return UIDialogMgr::Open<ThemeFinishDialog>(kNickName, {themeid});
+}
+
+void ThemeFinishDialog::OnInitParam(const UiParams& uiParams) {
+  const std::string* id = ParamAt<std::string>(uiParams, 0);
+  themeid = id ? *id : "";
+  themeJson = FindTheme(themeid);
+}
+
+void ThemeFinishDialog::OnInitUI() {
+  if (continueText) continueText->SetActive(false);
+  UpdateUI();
+  Run(PlayDelayShow());
+}
+
+void ThemeFinishDialog::UpdateUI() {
+  const std::vector<Tol> none;
+  const std::vector<Tol>& tols = themeJson ? themeJson->tols : none;
+  for (size_t i = 0; i < prizeList.size(); ++i) {
+    UIItemTol* slot = prizeList[i].Get();
+    if (!slot) continue;
+    slot->Host().SetActive(i < tols.size());
+    if (i < tols.size()) slot->UpdateUI(tols[i]);
+  }
+  if (stroyText) stroyText->SetTranslateText(themeJson ? themeJson->na1 : "");
+  if (nameText) nameText->SetTranslateText(themeJson ? themeJson->na : "");
+}
+
+engine::Routine ThemeFinishDialog::PlayDelayShow() {
+  co_await engine::Seconds(1);
+  if (!continueText) co_return;
+  continueText->SetActive(true);
+  continueText->SetLocalScale(0.0f);
+  engine::TweenScale(*continueText, 1.0f, 0.5f);
+}
+
+void ThemeFinishDialog::OnBgClick() {
+  if (!continueText || !continueText->ActiveSelf()) return;
+  const std::vector<Tol> tols = themeJson ? themeJson->tols : std::vector<Tol>{};
+  auto complete = OnCompleteAction;
+  CloseDialog();
+  // Granted on claim: the reward dialog grants nothing itself but after a video.
+  PrizeDialogMultiple::OpenAd(tols, "end_chapter", "end_chapter", false, [tols, complete] {
+    AnalyticsSources::coinGet = "end_chapter";
+    AnalyticsSources::propGet = "end_chapter";
+    if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(tols);
+    if (complete) complete();
+  });
+}
+
+ThemeStarLackDialog* ThemeStarLackDialog::Open(std::function<void()> onComplete) {
+  OnCompleteAction = std::move(onComplete);
+  return UIDialogMgr::Open<ThemeStarLackDialog>(kNickName);
+}
+
+void ThemeStarLackDialog::OnOkClick() {
+  CloseDialog();
+  if (MainSceneLvUI* panel = MainSceneLvUI::Ins()) panel->OnStartGameButtonClick();
+}
+
+void RoleThemeDialogOpenAuto(std::function<void()> onComplete) { RoleThemeDialog::Open(true, std::move(onComplete)); }
+
+}  // namespace larder

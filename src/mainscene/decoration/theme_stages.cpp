@@ -1,0 +1,340 @@
+#include "mainscene/decoration/theme_stages.h"
+
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
+#include "mainscene/decoration/decoration_logic.h"
+#include "mainscene/decoration/stage_parts.h"
+#include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+namespace {
+
+using engine::Node;
+using kit::BaseKind;
+
+// One sub-element: what stands on what, and what joins it at levels 3 and 4.
+struct SubArt {
+  BaseKind base;
+  std::string main, second, third;
+};
+
+struct StageArt {
+  std::string themeid;
+  std::string look;
+  std::string figure;
+  std::array<SubArt, 4> subs;
+  std::array<std::string, 2> bubbles;
+  bool rug = false;
+  engine::Color rugColor = kit::kRugRed;
+};
+
+// Where the four sub-elements stand: the first two on the floor, the others on the wall (or at the back).
+// Clear of the activity columns at the sides (their inner edge stands at x = 390).
+constexpr std::array<glm::vec2, 4> kSubPos{{{-220, -165}, {220, -165}, {-255, 175}, {255, 175}}};
+constexpr std::array<glm::vec2, 4> kSubSize{{{280, 280}, {280, 280}, {240, 240}, {240, 240}}};
+constexpr glm::vec2 kFigurePos{0, -280};
+constexpr float kFloorShare = 0.53f;  // the wall meets the floor at y = 60
+
+void Place(Node& n, glm::vec2 pos, glm::vec2 size) { n.Place({0.5f, 0.5f}, pos, size); }
+
+// The look of one level: the base gets finer, the main piece larger, company joins at levels 3 and 4.
+void BuildLevelLook(Node& level, const SubArt& art, int grade, glm::vec2 size) {
+  if (grade == 0) {
+    kit::BuildSpot(level, art.main, size * 0.8f);
+    return;
+  }
+  const bool wall = art.base == BaseKind::Shelf;
+  const glm::vec2 baseSize = art.base == BaseKind::Bed     ? glm::vec2{size.x, size.y * 0.45f}
+                             : art.base == BaseKind::Table ? glm::vec2{size.x * 0.95f, size.y * 0.42f}
+                             : wall                        ? glm::vec2{size.x, size.y * 0.12f}
+                                                           : glm::vec2{size.x * 0.7f, size.y * 0.2f};
+  Node& base = kit::FurnitureBase(level, art.base, baseSize, grade);
+  base.SetAnchors({0.5f, 0}, {0.5f, 0});
+  base.SetPivot({0.5f, 0});
+  base.SetAnchoredPosition({0, wall ? size.y * 0.18f : 0});
+  const float mainSize = size.x * (0.5f + 0.06f * static_cast<float>(grade));
+  Node& main = kit::Icon(level, art.main, mainSize);
+  main.SetAnchors({0.5f, 0}, {0.5f, 0});
+  main.SetAnchoredPosition({grade >= 3 ? -size.x * 0.1f : 0, baseSize.y * (wall ? 1.5f : 0.8f) + mainSize * 0.45f});
+  if (grade >= 3) {
+    Node& second = kit::Icon(level, art.second, size.x * 0.38f);
+    second.SetAnchors({0.5f, 0}, {0.5f, 0});
+    second.SetAnchoredPosition({size.x * 0.3f, baseSize.y * (wall ? 1.5f : 0.8f) + size.x * 0.16f});
+  }
+  if (grade >= 4) {
+    Node& third = kit::Icon(level, art.third, size.x * 0.34f);
+    third.SetAnchors({0.5f, 0}, {0.5f, 0});
+    third.SetAnchoredPosition({-size.x * 0.4f, baseSize.y * (wall ? 1.5f : 0.8f) + size.x * 0.12f});
+    Node& shine = kit::Icon(level, "sparkles", size.x * 0.26f);
+    shine.SetAnchors({0.5f, 1}, {0.5f, 1});
+    shine.SetAnchoredPosition({size.x * 0.36f, -size.y * 0.08f});
+  }
+}
+
+UpGradeButton& AddUpgradeLook(Node& buttonNode, UpGradeButton& logic, float size) {
+  logic.anitarget = &buttonNode;
+  if (Node* icon = buttonNode.FindDeep("icon")) logic.affordNode = icon;
+  Node& lack = kit::CostTag(buttonNode, "lack", size);
+  logic.lackNode = &lack;
+  logic.numText = lack.Find("amount")->GetInChildren<UITexts>();
+  Node& bar = kit::Bar(buttonNode, "level", {.size = {size, 30}, .tone = kit::Tone::Orange, .value = 0, .text = " "});
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetAnchoredPosition({0, -24});
+  logic.progressBars.emplace_back(&bar);
+  for (auto* g : lack.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  for (auto* g : bar.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  return logic;
+}
+
+void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid, const SubArt& art, size_t slot) {
+  Node& node = stage.AddUiChild(subeleid);
+  Place(node, kSubPos[slot], kSubSize[slot]);
+  auto& sub = node.Add<SubEleLogic>();
+  sub.subeleid = subeleid;
+  Node& artNode = node.AddUiChild("art");
+  auto& skeg = artNode.Add<SubEleArt>();
+  for (int grade = 0; grade <= 4; ++grade) {
+    Node& level = artNode.AddUiChild("lv" + std::to_string(grade));
+    BuildLevelLook(level, art, grade, kSubSize[slot]);
+    level.SetActive(grade == 0);
+    skeg.levels.emplace_back(&level);
+  }
+  sub.skeg = &skeg;
+  Node& smoke = node.AddUiChild("smoke");
+  Place(smoke, {0, 0}, {10, 10});
+  sub.smokeNode = &smoke;
+  // The hammer floats above the piece, clear of its art.
+  Node& anchor = node.AddUiChild("upgrade");
+  anchor.Place({0.5f, 1}, {0, 45}, {10, 10});
+  anchor.Add<ThemeUIVisible>();
+  sub.upGradeNode = &anchor;
+  engine::Ref<SubEleLogic> ref(&sub);
+  UIButton& button = kit::IconButton(anchor, "up_" + subeleid, "hammer", kit::Tone::Green, 130, [ref] {
+    if (ref && ref->subEleUpGrade) ref->subEleUpGrade->OnUpGradeClick();
+  });
+  auto& up = button.Host().Add<SubEleUpGrade>();
+  AddUpgradeLook(button.Host(), up, 130);
+  sub.subEleUpGrade = &up;
+  theme.subEleLogicList.emplace_back(&sub);
+}
+
+void BuildFigure(Node& stage, ThemeLogic& theme, const StageArt& art, int level) {
+  Node& node = stage.AddUiChild("role_" + std::to_string(level));
+  Place(node, kFigurePos, {300, 300});
+  auto& role = node.Add<RoleLogic>();
+  Node& figure = node.AddUiChild("figure");
+  figure.Stretch();
+  kit::Icon(figure, art.figure, 250);
+  // What the figure holds tells how far the theme has come: a broom in the bare room, the pieces built since,
+  // a party popper once it is finished.
+  const std::string prop = level == 0 ? "broom" : level == 4 ? "party_popper" : art.subs[level - 1].main;
+  Node& held = kit::Icon(figure, prop, 120);
+  held.SetAnchoredPosition({115, -40});
+  if (level == 4) {
+    Node& shine = kit::Icon(figure, "sparkles", 110);
+    shine.SetAnchoredPosition({-120, 90});
+  }
+  role.skeg = &figure;
+  Node& smoke = node.AddUiChild("smoke");
+  Place(smoke, {0, 0}, {10, 10});
+  role.smokeNode = &smoke;
+  Node& anchor = node.AddUiChild("upgrade");
+  anchor.Place({0.5f, 1}, {0, 20}, {10, 10});
+  anchor.Add<ThemeUIVisible>();
+  role.upGradeNode = &anchor;
+  Node& bubbleAt = node.AddUiChild("bubble_at");
+  bubbleAt.Place({0.5f, 1}, {150, 90}, {10, 10});
+  role.contentNode = &bubbleAt;
+  role.contentTexts = {art.bubbles[0], art.bubbles[1]};
+  theme.roleLogicList.emplace_back(&role);
+}
+
+void BuildThemeButton(Node& stage, ThemeLogic& theme) {
+  Node& holder = stage.AddUiChild("theme_button");
+  engine::Ref<ThemeLogic> ref(&theme);
+  auto click = [ref] {
+    if (ref && ref->themeUpGrade) ref->themeUpGrade->OnUpGradeClick();
+  };
+  UIButton& button =
+      kit::Button(holder, "up_" + theme.themeid,
+                  {.label = "tx0626", .size = {240, 100}, .icon = "hammer", .onClick = click, .pop = false});
+  button.Host().SetPivot({0.5f, 0});
+  auto& up = button.Host().Add<ThemeUpGrade>();
+  up.anitarget = &button.Host();
+  Node& lack = kit::CostTag(button.Host(), "lack", 110);
+  lack.SetAnchors({1, 1}, {1, 1});
+  lack.SetAnchoredPosition({-10, -10});
+  up.lackNode = &lack;
+  up.numText = lack.Find("amount")->GetInChildren<UITexts>();
+  Node& bar = kit::Bar(button.Host(), "level", {.size = {260, 30}, .tone = kit::Tone::Orange, .value = 0, .text = " "});
+  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bar.SetAnchoredPosition({0, -22});
+  up.progressBars.emplace_back(&bar);
+  for (auto* g : lack.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  for (auto* g : bar.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  theme.themeUpGrade = &up;
+}
+
+void BuildScenery(Node& stage, const StageArt& art, bool outdoor) {
+  if (!outdoor) {
+    Node& window = kit::SkyWindow(stage, "window", {320, 360});
+    Place(window, {0, 470}, {320, 360});
+    return;
+  }
+  Node& sun = kit::Icon(stage, "sun_cloud", 200);
+  sun.SetAnchoredPosition({250, 620});
+  Node& cloud = kit::Icon(stage, "cloud", 170);
+  cloud.SetAnchoredPosition({-200, 560});
+  for (float x : {-380.0f, 0.0f, 380.0f}) {
+    Node& tree = kit::Icon(stage, "deciduous_tree", 240);
+    tree.SetAnchoredPosition({x, 190});
+  }
+  (void)art;
+}
+
+void BuildStage(Node& root, const StageArt& art) {
+  root.Stretch();
+  auto& theme = root.Add<ThemeLogic>();
+  theme.themeid = art.themeid;
+  const kit::RoomLook look = kit::RoomLookOf(art.look);
+  Node& room = kit::Room(root, kFloorShare, look);
+  // Presses on the bare room make a sparkle.
+  if (Node* wall = room.Find("wall")) {
+    if (auto* shape = wall->Get<engine::Shape>()) shape->raycastTarget = true;
+  }
+  auto& touch = root.Add<ThemeTouch>();
+  BuildScenery(root, art, look.outdoor);
+  if (art.rug) {
+    Node& rug = kit::Rug(root, "rug", {620, 170}, art.rugColor);
+    Place(rug, {0, -365}, {660, 170});
+  }
+  for (size_t i = 0; i < art.subs.size(); ++i) {
+    const int index = std::stoi(art.themeid.substr(6, 2)) * 3 + std::stoi(art.themeid.substr(9, 2)) - 4;
+    BuildSubElement(root, theme, fmt::format("subele_{:02}", index * 4 + static_cast<int>(i) + 1), art.subs[i], i);
+  }
+  for (int level = 0; level <= 4; ++level) BuildFigure(root, theme, art, level);
+  BuildThemeButton(root, theme);
+  Node& bubble = kit::SpeechBubble(root, "bubble", {420, 150});
+  Place(bubble, {0, 0}, {420, 150});
+  // The bubble never stands between the player and a button.
+  for (auto* g : bubble.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  auto& dialogue = bubble.Add<RoleDialogue>();
+  dialogue.contentText = bubble.GetInChildren<UITexts>();
+  theme.roleDialogue = &dialogue;
+  Node& star = kit::Icon(root, "glowing_star", 110);
+  touch.touchStar = &star;
+}
+
+const std::array<StageArt, 9>& Stages() {
+  static const std::array<StageArt, 9> stages{{
+      {"theme_01_01",
+       "kitchen",
+       "cook",
+       {{{BaseKind::Table, "cooking", "egg", "pancakes"},
+         {BaseKind::Table, "bread", "cheese", "hot_beverage"},
+         {BaseKind::Shelf, "honey_pot", "canned_food", "teapot"},
+         {BaseKind::Shelf, "potted_plant", "herb", "blossom"}}},
+       {"tx0670", "tx0671"},
+       true,
+       kit::kRugRed},
+      {"theme_01_02",
+       "bakery",
+       "cook",
+       {{{BaseKind::Table, "baguette", "croissant", "bread"},
+         {BaseKind::Stand, "birthday_cake", "shortcake", "cupcake"},
+         {BaseKind::Shelf, "bellhop_bell", "light_bulb", "sparkles"},
+         {BaseKind::Shelf, "cookie", "doughnut", "chocolate_bar"}}},
+       {"tx0672", "tx0673"},
+       false,
+       kit::kRugRed},
+      {"theme_01_03",
+       "tearoom",
+       "cook",
+       {{{BaseKind::Table, "teapot", "hot_beverage", "cookie"},
+         {BaseKind::Stand, "sofa", "yarn", "cat"},
+         {BaseKind::Shelf, "mantelpiece_clock", "candle", "bouquet"},
+         {BaseKind::Shelf, "framed_picture", "lantern", "sparkles"}}},
+       {"tx0674", "tx0675"},
+       true,
+       kit::kRugGreen},
+      {"theme_02_01",
+       "patio",
+       "farmer",
+       {{{BaseKind::Stand, "tulip", "rose", "blossom"},
+         {BaseKind::Stand, "fountain", "butterfly", "bird"},
+         {BaseKind::Stand, "sunflower", "bee", "butterfly"},
+         {BaseKind::Table, "bouquet", "rose", "tulip"}}},
+       {"tx0676", "tx0677"},
+       false,
+       kit::kRugRed},
+      {"theme_02_02",
+       "greenhouse",
+       "farmer",
+       {{{BaseKind::Table, "seedling", "herb", "blossom"},
+         {BaseKind::Stand, "cactus", "mushroom", "sparkles"},
+         {BaseKind::Shelf, "mushroom", "herb", "butterfly"},
+         {BaseKind::Shelf, "potted_plant", "sunflower", "bee"}}},
+       {"tx0678", "tx0679"},
+       false,
+       kit::kRugGreen},
+      {"theme_02_03",
+       "garden",
+       "farmer",
+       {{{BaseKind::Stand, "carrot", "broccoli", "tomato"},
+         {BaseKind::Table, "basket", "corn", "apple"},
+         {BaseKind::Stand, "tomato", "corn", "bee"},
+         {BaseKind::Stand, "corn", "sunflower", "butterfly"}}},
+       {"tx0680", "tx0681"},
+       false,
+       kit::kRugRed},
+      {"theme_03_01",
+       "living",
+       "host",
+       {{{BaseKind::Stand, "sofa", "teddy_bear", "cat"},
+         {BaseKind::Table, "television", "light_bulb", "potted_plant"},
+         {BaseKind::Shelf, "framed_picture", "candle", "sparkles"},
+         {BaseKind::Shelf, "light_bulb", "mantelpiece_clock", "bouquet"}}},
+       {"tx0682", "tx0683"},
+       true,
+       kit::kRugBlue},
+      {"theme_03_02",
+       "bedroom",
+       "host",
+       {{{BaseKind::Bed, "bed", "teddy_bear", "sparkles"},
+         {BaseKind::Table, "alarm_clock", "candle", "books"},
+         {BaseKind::Shelf, "window", "potted_plant", "blossom"},
+         {BaseKind::Shelf, "lantern", "glowing_star", "sparkles"}}},
+       {"tx0684", "tx0685"},
+       true,
+       kit::kRugPurple},
+      {"theme_03_03",
+       "nook",
+       "host",
+       {{{BaseKind::Stand, "chair", "books", "cat"},
+         {BaseKind::Table, "earth_globe", "candle", "books"},
+         {BaseKind::Shelf, "books", "earth_globe", "candle"},
+         {BaseKind::Shelf, "guitar", "musical_note", "sparkles"}}},
+       {"tx0686", "tx0687"},
+       true,
+       kit::kRugGreen},
+  }};
+  return stages;
+}
+
+}  // namespace
+
+std::vector<NamedTemplate> ThemeStageTemplates() {
+  std::vector<NamedTemplate> out;
+  for (const StageArt& art : Stages()) {
+    out.push_back({art.themeid, [&art](Node& root) { BuildStage(root, art); }});
+  }
+  return out;
+}
+
+}  // namespace larder

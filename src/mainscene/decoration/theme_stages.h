@@ -1,0 +1,13 @@
+// The stage templates of the nine themes, named by theme id: each a furnished place with four sub-elements
+// that improve over four levels, the role figure of each theme level, the speech bubble and the upgrade buttons.
+#pragma once
+
+#include <vector>
+
+#include "framework/core/named_template.h"
+
+namespace larder {
+
+std::vector<NamedTemplate> ThemeStageTemplates();
+
+}  // namespace larder

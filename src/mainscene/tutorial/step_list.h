@@ -1,0 +1,39 @@
+// What both home tutorials do alike: the step after the current one that is still to run, and the end of a step
+// on the screen that marks it.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/ref.h"
+
+namespace larder {
+
+// The first step after `current` that is neither passed nor finished; without a current step, the first step of
+// the list whatever its flags; null when there is none.
+template <class Step>
+Step* NextOpenStep(const std::vector<engine::Ref<Step>>& steps, Step* current) {
+  if (!current) return steps.empty() ? nullptr : steps.front().Get();
+  auto it = std::find_if(steps.begin(), steps.end(), [current](const auto& s) { return s.Get() == current; });
+  if (it == steps.end()) return nullptr;
+  for (++it; it != steps.end(); ++it) {
+    if (*it && !(*it)->isPass && !(*it)->isFinish) return it->Get();
+  }
+  return nullptr;
+}
+
+// The step `id` has ended: the first marker of it hides the mask, runs its end action and hides itself.
+template <class Config>
+void EndMarkedStep(const std::vector<engine::Ref<Config>>& configs, engine::Node* mask, const std::string& id) {
+  for (const auto& config : configs) {
+    if (!config || config->guideid != id) continue;
+    if (mask) mask->SetActive(false);
+    if (config->OnFinishEvent) config->OnFinishEvent();
+    config->Host().SetActive(false);
+    return;
+  }
+}
+
+}  // namespace larder

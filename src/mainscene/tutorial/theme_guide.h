@@ -1,0 +1,204 @@
+// The decoration tutorial of the home scene. ThemeGuideManager (one per home scene) runs at most one group of
+// steps at a time: CheckActiveGuide starts the first group whose start condition (a ThemeGuideTrigger) holds;
+// steps move on only from outside (GoNextStep from the level button and the end of a sub-element upgrade,
+// DoNextGuide from the tutorial's speech box). A group is recorded in ThemeGuideRecords when it ends, or when a
+// step flagged `record` shows, and is skipped ever after. The step actions (ThemeGuideClipAdapter) show what a
+// step is about; the visible side is in theme_guide_ui.h.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "framework/core/game_object_event.h"
+#include "framework/core/singleton.h"
+#include "gameplay/level/global_events.h"
+
+namespace larder {
+
+class ThemeGuideRecords;
+class ThemeGuideGroup;
+class ThemeGuideClip;
+class ThemeGuideDialog;
+
+enum class ThemeGuideEvent { None = 0, NextGuide = 1, OnMouseClick = 2, RoleGuide = 3 };
+
+class ThemeGuideClipAdapter : public engine::Component {
+ public:
+  engine::Ref<ThemeGuideClip> guideClip;
+
+  // The action's start, when its step starts (not the engine's first frame).
+  virtual void OnActionStart() {}
+  virtual void OnMouseClick(const std::string& /*mouseKey*/) {}
+  // The action's finishing hook, run by its step when the step ends; it ends nothing itself.
+  virtual void CallFinish() {}
+  virtual void CallPass() {}
+  virtual void OnGuideEvent(ThemeGuideEvent e) {
+    if (e == ThemeGuideEvent::OnMouseClick) OnMouseClick("");
+  }
+  void CallStart(ThemeGuideClip& clip);
+  void ForceFinish() { CallFinish(); }
+};
+
+class ThemeGuideClip : public engine::Component {
+ public:
+  engine::Ref<ThemeGuideGroup> guideGroup;
+  std::string guideID;
+  bool record = false;
+  bool pauseGame = false;
+  bool resumeGame = false;
+  std::vector<engine::Ref<ThemeGuideClipAdapter>> adapters;
+  std::function<void()> OnGuideStartEvent, OnGuidePassEvent, OnGuideCompleteEvent;
+  bool isStart = false;
+  bool isFinish = false;
+  bool isPass = false;
+  bool isLoadAdapters = false;
+
+  void OnInit();
+  void LoadAdapters();
+  void CallShow();
+  void CallFinish();
+  void CallPass();
+};
+
+// A group's start condition.
+class ThemeGuideTrigger : public engine::Component {
+ public:
+  engine::Ref<ThemeGuideGroup> guideGroup;
+  virtual bool CheckActive() = 0;
+
+ protected:
+  // The group has not finished and no group runs.
+  bool Free() const;
+};
+
+// The first sub-element upgrade: decoration is open, the first theme still asks for "subele_01", which is at
+// level 0 and affordable now.
+class ThemeGuideTrigger_G1 : public ThemeGuideTrigger {
+ public:
+  static bool Condition();
+  bool CheckActive() override { return Condition() && Free(); }
+};
+
+// The player stands at home at the level that unlocks a pre-level booster; the first one also grants three.
+class ThemeGuideTrigger_Tool : public ThemeGuideTrigger {
+ public:
+  std::string toolId;
+  bool grant = false;
+  bool CheckActive() override;
+};
+
+// The groups that never start by themselves.
+class ThemeGuideTrigger_Off : public ThemeGuideTrigger {
+ public:
+  bool CheckActive() override { return false; }
+};
+
+class ThemeGuideGroup : public engine::Component {
+ public:
+  std::string guideID;
+  float startDelay = 0;
+  engine::Ref<ThemeGuideTrigger> guideTrigger;
+  std::vector<engine::Ref<ThemeGuideClip>> clips;
+  engine::Ref<ThemeGuideClip> currentClip;
+  bool isSkip = false;
+
+  void OnInit();
+  void DoNextGuideClip();
+  void CallFinish();
+  bool AllFinished() const;
+  bool IsPass() const;
+};
+
+class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideManager> {
+ public:
+  bool isOpen = true;
+  engine::Ref<engine::Node> guideFingerModel, guideUIFinger;
+  engine::Ref<ThemeGuideDialog> guideDialog;
+  GameObjectEvent<std::string> OnGuideStartEvent, OnGuidePassEvent, OnGuideCompleteEvent;
+  GameObjectEvent<> OnGuideForceHideEvent;
+  std::vector<engine::Ref<ThemeGuideGroup>> guideGroups;
+  engine::Ref<ThemeGuideGroup> currentGroup;
+  std::shared_ptr<ThemeGuideRecords> guideRecords;
+  bool blockUI = false;
+
+  int ExecutionOrder() const override { return -1; }
+
+  // Loads the record and prepares the groups; runs when the scene's objects have been made.
+  void Awake();
+  bool CheckActiveGuide();
+  bool CheckGuide(const std::string& id);
+  void StartGuideGroup(const std::string& id);
+  void DoNextGuide();
+  static void GoNextStep();
+  static void ForceHide();
+  void ForceCloseGuide();
+  bool IsGuideRuning() const { return currentGroup.Get() != nullptr; }
+  static bool IsGuideRuningNow();
+  bool HasFinish(const std::string& id) const;
+  bool IsRunGuideId(const std::string& id) const { return GetCurrentGuideID() == id; }
+  std::string GetCurrentGuideID() const;
+  void DoMouseClick(const std::string& key);
+  void CallGuideEvent(ThemeGuideEvent e);
+  void ShowModelFinger(glm::vec3 position);
+  void ClearPointer();
+  void ShowUIFingerOnUI(engine::Node& node);
+  bool GetBlockUI() const { return blockUI; }
+  void SetBlockUI(bool block) { blockUI = block; }
+  void AddRecords(const ThemeGuideGroup& group);
+  void CallOnGuideStartEvent(const std::string& id);
+  void CallOnGuidePassEvent(const std::string& id);
+  void CallOnGuideCompleteEvent(const std::string& id);
+  void HideVisuals();
+
+ protected:
+  void OnCreate() override { Awake(); }
+  void OnDestroy() override { ReleaseIns(*this); }
+
+ private:
+  bool awake_ = false;
+};
+
+// Step actions.
+class ThemeGuideShowTextAdapter : public ThemeGuideClipAdapter {
+ public:
+  std::string textKey;
+  bool clickable = false;
+  bool isCallFinish = false;
+  void OnActionStart() override;
+  void OnMouseClick(const std::string& key) override;
+};
+
+class ThemeGuideShowUIAdapter : public ThemeGuideClipAdapter {
+ public:
+  std::string uiKey;
+  bool finishOnClick = true;
+  float delayTime = 0;
+  bool isCallFinish = false;
+  void OnMouseClick(const std::string& key) override;
+};
+
+class ThemeGuideBlockUIAdapter : public ThemeGuideClipAdapter {
+ public:
+  bool blockUI = false;
+  void OnActionStart() override;
+};
+
+// Grants three of a booster each time its step shows.
+class ThemeGuideSetToolNumAdapter : public ThemeGuideClipAdapter {
+ public:
+  std::string toolid;
+  void OnActionStart() override;
+};
+
+// In the level scene: whether a won level should lead home, where the first upgrade waits.
+class ThemeGuideEventAdapter : public GlobalEventAdapter {
+ public:
+  bool NeedBackToMainScene() override { return ThemeGuideTrigger_G1::Condition(); }
+};
+
+}  // namespace larder

@@ -1,0 +1,111 @@
+#include "drive_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace larder::testing {
+
+DriveProcess::DriveProcess(const std::string& dataDir, std::vector<std::string> options) {
+  std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", dataDir};
+  args.insert(args.end(), options.begin(), options.end());
+  int in[2], out[2];
+  EXPECT_EQ(pipe(in), 0);
+  EXPECT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> envStore{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LANG=C"};
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    if (kv.rfind("SDL_", 0) == 0 || kv.rfind("LANG", 0) == 0 || kv.rfind("LC_", 0) == 0) continue;
+    envStore.push_back(kv);
+  }
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  in_ = in[1];
+  out_ = out[0];
+  if (rc != 0) {
+    ADD_FAILURE() << "cannot start the drive";
+    pid_ = -1;
+  }
+}
+
+DriveProcess::~DriveProcess() { Close(); }
+
+void DriveProcess::Close() {
+  if (pid_ <= 0) return;
+  close(in_);
+  close(out_);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+nlohmann::json DriveProcess::Send(const std::string& command, bool mayFail) {
+  if (pid_ <= 0) return {{"ok", false}, {"error", "not running"}};
+  const std::string line = command + "\n";
+  if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    ADD_FAILURE() << "the drive went away at: " << command;
+    return {{"ok", false}};
+  }
+  size_t end;
+  while ((end = buffer_.find('\n')) == std::string::npos) {
+    char chunk[65536];
+    const ssize_t n = read(out_, chunk, sizeof chunk);
+    if (n <= 0) {
+      ADD_FAILURE() << "no reply to: " << command;
+      return {{"ok", false}};
+    }
+    buffer_.append(chunk, static_cast<size_t>(n));
+  }
+  const std::string reply = buffer_.substr(0, end);
+  buffer_.erase(0, end + 1);
+  nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
+  if (!mayFail) EXPECT_TRUE(json.value("ok", false)) << command << " -> " << reply.substr(0, 400);
+  return json;
+}
+
+bool DriveProcess::Offers(const nlohmann::json& state, const std::string& control) {
+  const auto& controls = state["controls"];
+  return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
+}
+
+bool DriveProcess::Shows(const nlohmann::json& state, const std::string& text) {
+  const auto& texts = state["texts"];
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> DriveProcess::Controls(const nlohmann::json& state, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& c : state["controls"]) {
+    const std::string name = c["name"];
+    if (name.rfind(prefix, 0) == 0) out.push_back(name);
+  }
+  return out;
+}
+
+bool DriveProcess::HasDialog(const nlohmann::json& state, const std::string& nick) {
+  const auto& dialogs = state["dialogs"];
+  return std::find(dialogs.begin(), dialogs.end(), nick) != dialogs.end();
+}
+
+}  // namespace larder::testing

@@ -1,0 +1,327 @@
+// The home scene as a player meets it, through the drive with real save files: from an empty folder through the
+// first levels to the home screen and the decoration tutorial; every theme upgraded to its end with restarts in
+// between; lives that count down and refill on screen.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "drive_process.h"
+
+namespace larder::testing {
+namespace {
+
+std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
+
+class HomeJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() / ("larder-home-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+              .string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(dir + "/" + name, std::ios::binary) << content;
+  }
+  nlohmann::json ReadSave(const std::string& name) const {
+    std::ifstream file(dir + "/" + name, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return nlohmann::json::parse(text, nullptr, false);
+  }
+  // A player who has won `levels` levels, with `stars` decoration stars and the first tutorial behind them.
+  void PrepareHome(int levels, int stars, bool tutorialDone) const {
+    Write("prefs.json", R"({"FirstLoading": 1})");
+    Write("LevelRecords", Saved(R"({"levelidx":)" + std::to_string(levels) +
+                                R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
+    Write("ThemeEleRecord", Saved(R"({"starCount":)" + std::to_string(stars) +
+                                  R"(,"manualPopThemeId":null,"keyVals":[],"$type":"ThemeEleRecord"})"));
+    if (tutorialDone) Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+  }
+
+  // The theme that the saved decoration record makes current (the last one once all are finished).
+  std::string FirstUnfinishedTheme() const {
+    const nlohmann::json record = ReadSave("ThemeEleRecord");
+    std::map<std::string, std::string> kv;
+    for (const auto& pair : record["keyVals"]) kv[pair["key"]] = pair["value"];
+    for (const char* id : {"theme_01_01", "theme_01_02", "theme_01_03", "theme_02_01", "theme_02_02", "theme_02_03",
+                           "theme_03_01", "theme_03_02", "theme_03_03"}) {
+      if (kv[id] != "4") return id;
+    }
+    return "theme_03_03";
+  }
+
+  // Plays whatever the home screen offers next: a waiting dialog of the decoration chain, or the cheapest
+  // upgrade. False when nothing is left to do.
+  static bool Step(DriveProcess& drive, std::map<std::string, int>& taps) {
+    nlohmann::json state = drive.State();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    if (DriveProcess::HasDialog(state, "0690")) {
+      drive.Send("wait 1");
+      return true;
+    }
+    if (DriveProcess::HasDialog(state, "0691")) {
+      drive.Send("wait 1.2");
+      drive.Send("tap ok");
+      drive.Send("wait 0.8");
+      return true;
+    }
+    if (DriveProcess::HasDialog(state, "0010")) {
+      drive.Send("tap ok");
+      drive.Send("wait 1");
+      return true;
+    }
+    if (state["home"]["upgrading"].get<bool>()) {
+      drive.Send("wait 1");
+      return true;
+    }
+    const auto ups = DriveProcess::Controls(state, "up_");
+    if (ups.empty()) return false;
+    ++taps[ups.front()];
+    drive.Send("tap " + ups.front());
+    // The sequence takes 3 seconds; a button's click lock then still runs a second, as it stood still while
+    // the button was hidden.
+    drive.Send("wait 4.2");
+    return true;
+  }
+
+  std::string dir;
+};
+
+TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTutorial) {
+  DriveProcess drive(dir, {"--seed", "3"});
+  drive.Send("until scene GameScene");
+  // The first ten levels by real taps through their lessons and the win and loss dialogs; once level 10 is won
+  // the win screen leads home, where decoration has opened.
+  ASSERT_TRUE(drive.Send("campaign 11", true).value("ok", false));
+  drive.Send("until scene MainScene");
+  drive.Send("wait 1");
+  EXPECT_TRUE(drive.State()["errors"].empty());
+  // Level 11 opens decoration: the tutorial speaks, then leaves only the first hammer to press.
+  nlohmann::json state = drive.State();
+  EXPECT_EQ(state["home"]["tutorial"], "G1_1");
+  EXPECT_TRUE(DriveProcess::Offers(state, "guide_dialog"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "play"));
+  drive.Send("wait 1");
+  drive.Send("tap guide_dialog");
+  state = drive.State();
+  EXPECT_EQ(state["home"]["tutorial"], "G1_2");
+  EXPECT_TRUE(DriveProcess::Offers(state, "guide_hole"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "play"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "up_subele_02"));
+  const int stars = state["home"]["stars"];
+  drive.Send("tap guide_hole");
+  drive.Send("wait 3.6");
+  state = drive.State();
+  EXPECT_EQ(state["home"]["tutorial"], "");
+  EXPECT_EQ(state["home"]["stars"], stars - 12);
+  EXPECT_TRUE(DriveProcess::Offers(state, "play"));
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  drive.Close();
+
+  // The tutorial is behind the player for good.
+  DriveProcess again(dir);
+  again.Send("until scene MainScene");
+  again.Send("wait 1");
+  state = again.State();
+  EXPECT_EQ(state["home"]["tutorial"], "");
+  EXPECT_TRUE(DriveProcess::Offers(state, "up_subele_02"));
+}
+
+TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
+  constexpr int kAllCosts = 8480;
+  PrepareHome(20, kAllCosts + 100, true);
+  std::map<std::string, int> taps;
+  int rounds = 0;
+  for (bool more = true; more;) {
+    DriveProcess drive(dir);
+    drive.Send("until scene MainScene");
+    drive.Send("wait 1");
+    // A restart shows the first theme the record holds unfinished, with nothing lost.
+    if (rounds > 0) EXPECT_EQ(drive.State()["home"]["theme"], FirstUnfinishedTheme());
+    // Each run plays a handful of steps and then the game is closed, mid-way through whatever runs.
+    for (int i = 0; i < 17 && (more = Step(drive, taps)); ++i) {
+    }
+    drive.Close();
+    ASSERT_LT(++rounds, 60);
+  }
+  // Nine themes of four sub-elements with four levels each, and four theme levels each: every button pressed
+  // exactly as often as its levels.
+  int subTaps = 0, themeTaps = 0;
+  for (const auto& [name, count] : taps) {
+    (name.rfind("up_subele_", 0) == 0 ? subTaps : themeTaps) += count;
+    EXPECT_EQ(count, 4) << name;
+  }
+  EXPECT_EQ(subTaps, 9 * 4 * 4);
+  EXPECT_EQ(themeTaps, 9 * 4);
+  const nlohmann::json record = ReadSave("ThemeEleRecord");
+  EXPECT_EQ(record["starCount"], 100);
+  std::map<std::string, std::string> kv;
+  for (const auto& pair : record["keyVals"]) kv[pair["key"]] = pair["value"];
+  for (const char* role : {"role_01", "role_02", "role_03"}) EXPECT_EQ(kv[role], "1") << role;
+  for (int r = 1; r <= 3; ++r) {
+    for (int t = 1; t <= 3; ++t) {
+      const std::string id = "theme_0" + std::to_string(r) + "_0" + std::to_string(t);
+      EXPECT_EQ(kv[id], "4") << id;
+    }
+  }
+  // The last theme stays on show, finished, with nothing left to press.
+  DriveProcess drive(dir);
+  drive.Send("until scene MainScene");
+  drive.Send("wait 1");
+  const nlohmann::json state = drive.State();
+  EXPECT_EQ(state["home"]["theme"], "theme_03_03");
+  EXPECT_EQ(state["home"]["themeLevel"], 4);
+  EXPECT_TRUE(DriveProcess::Controls(state, "up_").empty());
+}
+
+// The countdown under the lives bar, in seconds; -1 when it shows none.
+int LivesCountdown(const nlohmann::json& state) {
+  for (const auto& t : state["texts"]) {
+    const std::string text = t;
+    if (text.size() == 6 && text[2] == ':' && text[5] == ' ')
+      return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+  }
+  return -1;
+}
+
+// Plays the level on screen until its clock runs out (the clock starts with the first move), then goes home.
+void LoseLevel(DriveProcess& drive) {
+  drive.Send("tap play");
+  drive.Send("until scene GameScene");
+  drive.Send("wait 1");
+  const nlohmann::json state = drive.State();
+  for (const auto& shelf : state["board"]["shelves"]) {
+    for (const auto& slot : shelf["slots"]) {
+      if (slot["goods"].empty() || slot["goods"][0].is_null()) continue;
+      const int x = slot["x"], y = slot["y"];
+      drive.Send("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+                 std::to_string(y + 4));
+      drive.Send("wait 300");
+      // The time-out's dialogs: decline whatever is offered and go home.
+      for (int step = 0; step < 6; ++step) {
+        const nlohmann::json now = drive.State();
+        if (now["scene"] == "MainScene") break;
+        for (const char* name : {"home", "quit"}) {
+          if (DriveProcess::Offers(now, name)) {
+            drive.Send(std::string("tap ") + name);
+            break;
+          }
+        }
+        drive.Send("wait 1");
+      }
+      drive.Send("until scene MainScene");
+      drive.Send("wait 1.2");
+      return;
+    }
+  }
+  ADD_FAILURE() << "no goods on the board";
+}
+
+// Opens the lives dialog from the lives bar and presses its coin refill.
+void RefillForCoins(DriveProcess& drive) {
+  drive.Send("tap lives_plus");
+  drive.Send("until dialog 0002");
+  drive.Send("wait 0.6");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+}
+
+TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
+  PrepareHome(20, 0, true);
+  DriveProcess drive(dir, {"--clock", "2026-01-05 10:00:00"});
+  drive.Send("until scene MainScene");
+  drive.Send("wait 1");
+  const int start = drive.State()["home"]["lives"];
+  // A lost level costs a life, which then counts back on the lives bar.
+  LoseLevel(drive);
+  nlohmann::json state = drive.State();
+  EXPECT_EQ(state["home"]["lives"], start - 1);
+  const int left = LivesCountdown(state);
+  EXPECT_GT(left, 10 * 60) << state["texts"].dump();
+  drive.Send("clock 600");
+  drive.Send("wait 1.2");
+  state = drive.State();
+  EXPECT_NEAR(LivesCountdown(state), left - 601, 3) << state["texts"].dump();
+  // The video refill adds one life and closes the dialog.
+  drive.Send("tap lives_plus");
+  drive.Send("until dialog 0002");
+  drive.Send("wait 0.6");
+  drive.Send("tap video");
+  drive.Send("wait 4");
+  state = drive.State();
+  EXPECT_EQ(state["home"]["lives"], start);
+  EXPECT_FALSE(DriveProcess::HasDialog(state, "0002"));
+  // The coin refill fills up to the maximum for its price.
+  const int coins = state["home"]["coins"];
+  RefillForCoins(drive);
+  state = drive.State();
+  EXPECT_EQ(state["home"]["lives"], 5);
+  EXPECT_EQ(state["home"]["coins"], coins - 300);
+  EXPECT_TRUE(DriveProcess::Shows(state, "Full")) << state["texts"].dump();
+  // Full lives: the "+" does nothing.
+  drive.Send("tap lives_plus");
+  drive.Send("wait 0.6");
+  EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0002"));
+  // Too few coins: nothing is spent, the shop is asked for, and the home screen stays usable.
+  LoseLevel(drive);
+  RefillForCoins(drive);
+  state = drive.State();
+  EXPECT_EQ(state["home"]["lives"], 4);
+  EXPECT_EQ(state["home"]["coins"], coins - 300);
+  if (DriveProcess::HasDialog(state, "0002")) drive.Send("tap close");
+  drive.Send("wait 1");
+  drive.Send("tap home");
+  drive.Send("wait 0.5");
+  state = drive.State();
+  EXPECT_EQ(state["home"]["tab"], 2);
+  EXPECT_TRUE(DriveProcess::Offers(state, "play"));
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Decoration open, the tutorial still to come, stars for a few upgrades.
+    PrepareHome(10, 150, false);
+    DriveProcess drive(dir, {"--seed", seed});
+    drive.Send("until scene MainScene");
+    drive.Send("wait 1");
+    drive.Send("monkey 120");
+    drive.Send("wait 4");
+    // Whatever the taps left open, a player finds the way back to the level button.
+    bool alive = false;
+    for (int i = 0; i < 8 && !alive; ++i) {
+      const nlohmann::json state = drive.State();
+      EXPECT_TRUE(state["errors"].empty()) << seed << ": " << state["errors"].dump();
+      if (state["scene"] != "MainScene" || DriveProcess::Offers(state, "play")) {
+        alive = true;
+      } else if (DriveProcess::Offers(state, "guide_dialog")) {
+        drive.Send("wait 1");
+        drive.Send("tap guide_dialog");
+      } else if (DriveProcess::Offers(state, "guide_hole")) {
+        drive.Send("tap guide_hole");
+      } else if (DriveProcess::Offers(state, "close")) {
+        drive.Send("tap close");
+      } else if (DriveProcess::Offers(state, "ok")) {
+        drive.Send("tap ok");
+      } else {
+        drive.Send("key back");
+      }
+      drive.Send("wait 4.2");
+    }
+    EXPECT_TRUE(alive) << "seed " << seed << ": " << drive.State().dump().substr(0, 800);
+  }
+}
+
+}  // namespace
+}  // namespace larder::testing
