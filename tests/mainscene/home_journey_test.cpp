@@ -241,7 +241,7 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   drive.Send("until scene MainScene");
   drive.Send("wait 1");
   const int start = drive.State()["home"]["lives"];
-  // A lost level costs a life, which then counts back on the lives bar.
+  // A lost level costs a life, which then counts back on the lives bar and comes back when the time is up.
   LoseLevel(drive);
   nlohmann::json state = drive.State();
   EXPECT_EQ(state["home"]["lives"], start - 1);
@@ -251,6 +251,9 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   drive.Send("wait 1.2");
   state = drive.State();
   EXPECT_NEAR(LivesCountdown(state), left - 601, 3) << state["texts"].dump();
+  drive.Send("clock " + std::to_string(left - 600));
+  drive.Send("wait 1.2");
+  EXPECT_EQ(drive.State()["home"]["lives"], start);
   // The video refill adds one life and closes the dialog.
   drive.Send("tap lives_plus");
   drive.Send("until dialog 0002");
@@ -258,19 +261,21 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   drive.Send("tap video");
   drive.Send("wait 4");
   state = drive.State();
-  EXPECT_EQ(state["home"]["lives"], start);
+  EXPECT_EQ(state["home"]["lives"], start + 1);
   EXPECT_FALSE(DriveProcess::HasDialog(state, "0002"));
-  // The coin refill fills up to the maximum for its price.
-  const int coins = state["home"]["coins"];
-  RefillForCoins(drive);
-  state = drive.State();
-  EXPECT_EQ(state["home"]["lives"], 5);
-  EXPECT_EQ(state["home"]["coins"], coins - 300);
   EXPECT_TRUE(DriveProcess::Shows(state, "Full")) << state["texts"].dump();
   // Full lives: the "+" does nothing.
   drive.Send("tap lives_plus");
   drive.Send("wait 0.6");
   EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0002"));
+  // The coin refill fills up to the maximum for its price.
+  LoseLevel(drive);
+  LoseLevel(drive);
+  const int coins = drive.State()["home"]["coins"];
+  RefillForCoins(drive);
+  state = drive.State();
+  EXPECT_EQ(state["home"]["lives"], 5);
+  EXPECT_EQ(state["home"]["coins"], coins - 300);
   // Too few coins: nothing is spent, the shop is asked for, and the home screen stays usable.
   LoseLevel(drive);
   RefillForCoins(drive);
