@@ -21,6 +21,8 @@
 #include "mainscene/home/start_logics.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "mainscene/tutorial/theme_guide_ui.h"
+#include "shop/shop_dialog.h"
+#include "shop/shop_page.h"
 #include "ui/kit/kit.h"
 #include "ui/scene_ui.h"
 #include "ui/text/ui_text_base.h"
@@ -277,16 +279,27 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   auto& tabs = home.Add<MainTabMgr>();
   tabs.panelNode = &home;
   tabs.homePanel = &home;
-  // The shop tab's page stands left of the home page; the panel slides it in.
-  Node& shopPage = home.AddUiChild("shop_page");
-  shopPage.Stretch();
-  shopPage.SetAnchoredPosition({-1080, 0});
-  tabs.shopPanel = &shopPage;
   auto& res = home.Add<MainSceneGameResUI>();
   auto& panel = home.Add<MainSceneLvUI>();
   BuildTopBar(home, res, deco);
   BuildColumns(home, panel, deco);
   BuildLevelPanel(home, panel, deco);
+  // The shop tab's page: between the resource bar and the tabs, over the room and the level button.
+  Node& shopPage = home.AddUiChild("shop_page");
+  shopPage.Stretch(0, 200, 0, 230);
+  shopPage.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream));
+  tabs.shopPanel = &shopPage;
+  ShopPage page = BuildShopPage(shopPage);
+  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop)](Node&, ShopTypeEnum section) {
+    if (!shop) return false;
+    if (section == ShopTypeEnum::None) {
+      shop->ShowAnyCanBuy();
+    } else {
+      shop->JumpTo(section);
+    }
+    return true;
+  };
+  shopPage.SetActive(false);
   BuildTabs(home, tabs, deco);
 
   // The reward flights land on the star counter.

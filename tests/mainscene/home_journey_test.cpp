@@ -196,34 +196,20 @@ int LivesCountdown(const nlohmann::json& state) {
 // Plays the level on screen until its clock runs out (the clock starts with the first move), then goes home.
 void LoseLevel(DriveProcess& drive) {
   drive.Send("tap play");
+  drive.Send("wait 1");
+  // With boosters to pick the level-start dialog comes first.
+  if (DriveProcess::Offers(drive.State(), "slot_tol_04")) drive.Send("tap ok");
   drive.Send("until scene GameScene");
   drive.Send("wait 1");
-  const nlohmann::json state = drive.State();
-  for (const auto& shelf : state["board"]["shelves"]) {
-    for (const auto& slot : shelf["slots"]) {
-      if (slot["goods"].empty() || slot["goods"][0].is_null()) continue;
-      const int x = slot["x"], y = slot["y"];
-      drive.Send("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
-                 std::to_string(y + 4));
-      drive.Send("wait 300");
-      // The time-out's dialogs: decline whatever is offered and go home.
-      for (int step = 0; step < 6; ++step) {
-        const nlohmann::json now = drive.State();
-        if (now["scene"] == "MainScene") break;
-        for (const char* name : {"home", "quit"}) {
-          if (DriveProcess::Offers(now, name)) {
-            drive.Send(std::string("tap ") + name);
-            break;
-          }
-        }
-        drive.Send("wait 1");
-      }
-      drive.Send("until scene MainScene");
-      drive.Send("wait 1.2");
-      return;
-    }
-  }
-  ADD_FAILURE() << "no goods on the board";
+  // Quit from the pause and decline the offer on the way out: the life is lost.
+  drive.Send("tap pause");
+  drive.Send("until dialog 0020");
+  drive.Send("tap quit");
+  drive.Send("until dialog 0021");
+  drive.Send("wait 1");
+  drive.Send("tap quit");
+  drive.Send("until scene MainScene");
+  drive.Send("wait 1.2");
 }
 
 // Opens the lives dialog from the lives bar and presses its coin refill.
@@ -236,7 +222,10 @@ void RefillForCoins(DriveProcess& drive) {
 }
 
 TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
-  PrepareHome(20, 0, true);
+  PrepareHome(22, 0, true);
+  // The boosters are taught: quitting a level offers one of them, and declining it costs the life.
+  Write("UnlockRecords", Saved(R"({"idArr":["tol_03","tol_04","tol_05","tol_06","tol_07","tol_08","tol_09"],)"
+                               R"("$type":"UnlockRecords"})"));
   DriveProcess drive(dir, {"--clock", "2026-01-05 10:00:00"});
   drive.Send("until scene MainScene");
   drive.Send("wait 1");
@@ -282,10 +271,12 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   state = drive.State();
   EXPECT_EQ(state["home"]["lives"], 4);
   EXPECT_EQ(state["home"]["coins"], coins - 300);
-  if (DriveProcess::HasDialog(state, "0002")) drive.Send("tap close");
-  drive.Send("wait 1");
+  // The shop opens on its tab; Home brings back the lives dialog, which closes.
+  EXPECT_EQ(state["home"]["tab"], 1);
   drive.Send("tap home");
-  drive.Send("wait 0.5");
+  drive.Send("wait 1");
+  if (DriveProcess::HasDialog(drive.State(), "0002")) drive.Send("tap close");
+  drive.Send("wait 1");
   state = drive.State();
   EXPECT_EQ(state["home"]["tab"], 2);
   EXPECT_TRUE(DriveProcess::Offers(state, "play"));
@@ -319,6 +310,8 @@ TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {
         drive.Send("tap close");
       } else if (DriveProcess::Offers(state, "ok")) {
         drive.Send("tap ok");
+      } else if (DriveProcess::Offers(state, "home")) {
+        drive.Send("tap home");
       } else {
         drive.Send("key back");
       }

@@ -31,9 +31,6 @@ void Tip(const std::string& key) {
   if (UITipMgr* tips = UITipMgr::Ins()) tips->ShowLangTip(key);
 }
 
-// Only a shop with a page of its own slides in; the theme tab and the shop dialog open over the home page.
-float PanelX(MainTabType tab, bool shopPage) { return tab == MainTabType::Shop && shopPage ? 1080.0f : 0.0f; }
-
 }  // namespace
 
 void MainTabMgr::InitPanel() {
@@ -44,11 +41,8 @@ void MainTabMgr::MovePanel(MainTabType nextTabType) {
   if (nextTabType == currentPanel) return;
   lastPanelState = fmt::format("主页面 {}-{}", static_cast<int>(currentPanel), static_cast<int>(nextTabType));
   currentPanel = nextTabType;
-  if (panelNode) {
-    engine::Tweens(GetWorld()).KillTweensOf(*panelNode);
-    engine::TweenAnchored(*panelNode, {PanelX(nextTabType, static_cast<bool>(showShopPage)), 0}, 0.3f)
-        .SetEase(engine::Ease::OutQuad);
-  }
+  // The shop's page stands in place over the home page; the theme tab and the shop dialog open over it.
+  if (shopPanel) shopPanel->SetActive(nextTabType == MainTabType::Shop && static_cast<bool>(showShopPage));
   if (homePanel) homePanel->SetActive(true);
   if (tabs) kit::SelectTab(*tabs, static_cast<int>(nextTabType) - 1);
 }
@@ -86,7 +80,7 @@ void MainTabMgr::OnShopClick() {
 void MainTabMgr::OnShopClickNew() {
   if (MainSceneTaskManager::Blocks()) return;
   shopArrowShowCount = 0;
-  OnShopClick(hasADGoldRedPoint ? ShopTypeEnum::GoldPacks : ShopTypeEnum::None);
+  OnShopClick(hasADGoldRedPoint ? ShopTypeEnum::金币礼包 : ShopTypeEnum::None);
 }
 
 void MainTabMgr::OnShopClick(ShopTypeEnum shopTypeEnum) {
@@ -116,14 +110,14 @@ void MainTabMgr::JumpToShop() {
     return;
   }
   if (UIDialogMgr* dialogs = UIDialogMgr::Ins())
-    dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::GoldPacks), false, ""});
+    dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::金币礼包), false, ""});
 }
 
 void MainTabMgr::JumpToShop(ShopTypeEnum shopTypeEnum) {
   MainTabMgr* tabs = Ins();
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
   if (!tabs) {
-    if (dialogs) dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::GoldPacks), false, ""});
+    if (dialogs) dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::金币礼包), false, ""});
     return;
   }
   if (!tabs->ShopAvailable()) {
@@ -300,7 +294,7 @@ void UIMainSceneGoldBar::UpdateUI() {
 
 void UIMainSceneGoldBar::OnClickAddGold() {
   if (MainSceneTaskManager::Blocks()) return;
-  MainTabMgr::JumpToShop(ShopTypeEnum::GoldPacks);
+  MainTabMgr::JumpToShop(ShopTypeEnum::金币礼包);
 }
 
 void UIMainSceneStarBar::OnStart() {
@@ -320,7 +314,7 @@ void UIMainSceneStarBar::UpdateUI() {
 
 void MainSceneGameResUI::OnGoldAddClick() {
   if (MainSceneTaskManager::Blocks()) return;
-  MainTabMgr::JumpToShop(ShopTypeEnum::GoldPacks);
+  MainTabMgr::JumpToShop(ShopTypeEnum::金币礼包);
 }
 
 void MainSceneGameResUI::OnSetButtonClick() {

@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "framework/core/singleton.h"
+#include "shop/shop_type.h"
 
 namespace larder {
 
@@ -20,8 +21,6 @@ class TimerClip;
 struct LvConfig;
 
 enum class MainTabType { None = 0, Shop = 1, Home = 2, Theme = 3 };
-// The shop's sections that the home screen jumps to; 10 holds the gold-coin packs.
-enum class ShopTypeEnum { None = 0, GoldPacks = 10 };
 
 class MainTabMgr : public engine::Component, public Singleton<MainTabMgr> {
  public:

@@ -98,7 +98,7 @@ void PowerDialog::OnAddPower_GoldClick() {
     return;
   }
   if (!MainTabMgr::Ins()) CloseDialog();
-  MainTabMgr::JumpToShop(ShopTypeEnum::GoldPacks);
+  MainTabMgr::JumpToShop(ShopTypeEnum::金币礼包);
 }
 
 void PowerDialog::OnAddPower_AdClick() {
@@ -116,6 +116,6 @@ void PowerDialog::OnAddPower_AdClick() {
                    {});
 }
 
-void PowerDialog::OnAddGoldClick() { MainTabMgr::JumpToShop(ShopTypeEnum::GoldPacks); }
+void PowerDialog::OnAddGoldClick() { MainTabMgr::JumpToShop(ShopTypeEnum::金币礼包); }
 
 }  // namespace larder
