@@ -9,6 +9,7 @@
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
+#include "app/ranking_wiring.h"
 #include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
@@ -79,6 +80,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
   }
   ConnectPorts(world, options);
+  ConnectLeaderboards(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);

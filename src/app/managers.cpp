@@ -4,6 +4,7 @@
 
 #include "app/drive_hooks.h"
 #include "app/platform_wiring.h"
+#include "app/ranking_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
 #include "engine/data_dir.h"
@@ -54,6 +55,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          n.Add<GlobalEvents>();
          n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
          AddPlatformLevelEvents(n);
+         AddRankingLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());

@@ -7,6 +7,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/scenes/loading_scenes.h"
+#include "ranking/leaderboards/world_rank_view.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
@@ -115,6 +116,8 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
   });
   kit::IconButton(actions, "prize_box", "trophy", kit::Tone::Purple, 200,
                   [] { BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}, {"tol_09", 1, 0}}, {}); });
+  // The home screen's trophy button, there with --ranking-url only.
+  ranking::AddLeaderboardButton(actions, 200);
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());
   if (!ports.video) {
