@@ -90,7 +90,8 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene("KitSample", BuildKitSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
-  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");
+  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables",
+                              [managers](engine::Node& root) { AddPersistentGroup(root, managers); });
   GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
     if (earlier) earlier(out);
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);

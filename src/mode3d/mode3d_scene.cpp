@@ -91,9 +91,12 @@ const RoundRow& FallbackRow() {
 
 }  // namespace
 
-void RegisterMode3DScene(engine::World& world, std::string tablesDir) {
+void RegisterMode3DScene(engine::World& world, std::string tablesDir, engine::Template before) {
   DefineLayers();
-  world.RegisterScene(kSceneName, [tablesDir](Node& root) { BuildMode3DScene(root, tablesDir); });
+  world.RegisterScene(kSceneName, [tablesDir, before](Node& root) {
+    if (before) before(root);
+    BuildMode3DScene(root, tablesDir);
+  });
 }
 
 void BuildMode3DScene(Node& root, const std::string& tablesDir) {
@@ -199,7 +202,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   }
   for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
   engine::Ref<ToolBelt> belt(&tools);
-  hud.Build(targets, {{kMagnifier, "Magnifier"}, {kGloves, "Gloves"}, {kFan, "Fan"}, {kFreeze, "Freeze"}},
+  hud.Build(targets, {{kMagnifier, "tx0810"}, {kGloves, "tx0811"}, {kFan, "tx0812"}, {kFreeze, "tx0813"}},
             [belt](const std::string& tool) {
               if (belt) belt->Use(tool);
             });

@@ -255,7 +255,8 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   const int left = round().Clock().SecondsLeft();
   ASSERT_TRUE(tools().Use(kFreeze));
   EXPECT_EQ(tools().Count(kFreeze), 0);
-  engine::Node* icon = world_->SceneRoot().Find("Hud/tools/tol_08/icon");
+  engine::Node* button = world_->SceneRoot().Find("Hud/tools/tol_08");
+  engine::Node* icon = button ? button->FindDeep("icon") : nullptr;
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->ActiveSelf());
   Run(4.5f);
