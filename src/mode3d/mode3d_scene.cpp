@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "mode3d/board/bezier_path_ctrl.h"
 #include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/element_object.h"
@@ -163,6 +164,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& tools = boardNode.Add<ToolBelt>();
   auto& start = boardNode.Add<StartPropPlayer>();
   auto& round = boardNode.Add<Mode3DRound>();
+  auto& arcs = boardNode.Add<BezierPathCtrl>();
   board.heapParent = &heap;
   board.queue = &queue;
   board.camera = &camera;
@@ -176,6 +178,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   queue.slotPoints = slotPoints;
   queue.board = &board;
   queue.SetUp();
+  arcs.addheight = board.addHeight;
+  arcs.tap = &tap;
+  arcs.queue = &queue;
   tap.camera = &camera;
   tap.layerMask = engine::LayerNames::Mask({kTappableName});
   tools.board = &board;

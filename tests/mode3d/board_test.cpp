@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
+#include "mode3d/board/bezier_path_ctrl.h"
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/element_object.h"
 #include "mode3d/board/layers.h"
@@ -323,6 +324,38 @@ TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
     ExpectRowConsistent();
     EXPECT_TRUE(engine::Log::Errors().empty()) << engine::Log::Errors().front();
   }
+}
+
+TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
+  Open(7);
+  ASSERT_TRUE(Tap("apple"));  // the row now holds an apple: the next apple's slot is 1
+  Run(1);
+  const auto spots = ListTappables(*world_);
+  auto apple = std::find_if(spots.begin(), spots.end(), [](const TappableSpot& s) { return s.name == "apple"; });
+  ASSERT_NE(apple, spots.end());
+  engine::Input& input = world_->GetInput();
+  input.QueuePointerMove(apple->window);
+  input.QueuePointerDown(apple->window);
+  Frame();
+  auto& arcs = Find<BezierPathCtrl>();
+  ASSERT_TRUE(arcs.lineRender);
+  ASSERT_NE(Find<TapInput>().Selected(), nullptr);
+  EXPECT_TRUE(arcs.lineRender->IsActiveAndEnabled());
+  const auto& line = arcs.lineRender->positions;
+  ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
+  EXPECT_EQ(line.front(), Find<TapInput>().Selected()->Host().WorldPosition());
+  EXPECT_EQ(line.back(), queue().slotPoints[1]->WorldPosition());
+  EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
+      << "the middle is raised";
+
+  input.QueuePointerMove({270, 950});
+  Frame();
+  EXPECT_FALSE(arcs.lineRender->IsActiveAndEnabled()) << "over the HUD nothing is held";
+  input.QueuePointerUp({270, 950});
+  Frame();
+  EXPECT_EQ(queue().Row().Size(), 1) << "letting go over empty space took nothing";
+  EXPECT_EQ(arcs.GetPath(nullptr, queue().slotPoints[0].Get(), 10), std::nullopt);
+  EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
 }
 
 TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
