@@ -18,6 +18,7 @@
 #include "mode3d/board/props.h"
 #include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
+#include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/hud/hud_view.h"
 #include "mode3d/look/object_builder.h"
 #include "mode3d/look/object_looks.h"
@@ -212,6 +213,17 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
               if (belt) belt->Use(tool);
             });
   round.hud = &hud;
+
+  auto& previews = root.AddChild("TargetPreviews").Add<EleCameraUI>();
+  previews.camera = &camera;
+  std::vector<EleCameraUI::Target> shown;
+  for (const auto& t : row.targets) shown.push_back({t.id, HeapEntry::Kind::Element, hud.TargetPoint(t.id)});
+  for (const auto& k : row.keys) shown.push_back({k.id, HeapEntry::Kind::Key, hud.TargetPoint(k.id)});
+  previews.Build(shown, table);
+  engine::Ref<EleCameraUI> previewsRef(&previews);
+  hud.onTargetShown = [previewsRef](const std::string& kind, bool visible) {
+    if (previewsRef) previewsRef->ShowTarget(kind, visible);
+  };
 }
 
 std::vector<TappableSpot> ListTappables(engine::World& world) {

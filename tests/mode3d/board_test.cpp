@@ -21,6 +21,7 @@
 #include "mode3d/board/props.h"
 #include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
+#include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/mode3d_scene.h"
 #include "mode3d/round.h"
 
@@ -356,6 +357,34 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   EXPECT_EQ(queue().Row().Size(), 1) << "letting go over empty space took nothing";
   EXPECT_EQ(arcs.GetPath(nullptr, queue().slotPoints[0].Get(), 10), std::nullopt);
   EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
+}
+
+TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIsMet) {
+  Open(7);
+  const size_t onBoard = board().Elements().size();
+  auto& previews = Find<EleCameraUI>();
+  std::vector<std::string> ids;
+  for (const auto& item : previews.eleCameraItemList) {
+    ASSERT_TRUE(item && item->Preview());
+    ids.push_back(item->eleid);
+    auto* shown = item->Preview()->Get<ClickObject>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Body(), nullptr);
+    EXPECT_FALSE(shown->collider->IsActiveAndEnabled());
+    EXPECT_EQ(item->Preview()->Layer(), kUntappableLayer);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"apple", "doughnut", "carrot", "key"}));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));
+  Run(2.5f);
+  EXPECT_FALSE(previews.eleCameraItemList[0]->parent->ActiveSelf()) << "the apples are collected";
+  EXPECT_TRUE(previews.eleCameraItemList[1]->parent->ActiveSelf());
+  EXPECT_EQ(board().Elements().size(), onBoard - 3) << "the previews are not on the board";
+
+  engine::Node& spare = world_->SceneRoot().AddChild("spare");
+  auto& none = spare.Add<EleCameraItem>();
+  none.parent = &spare;
+  EXPECT_FALSE(none.SetUpData("no_such_element", round().table));
+  EXPECT_EQ(none.Preview(), nullptr);
 }
 
 TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {

@@ -51,35 +51,40 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
                     std::function<void(const std::string& tool)> onTool) {
   Node& root = Host();
 
-  // The top band: the clock, then what is left to collect of each target.
-  Node& top = kit::Panel(root, "top", {1040, 230}, kit::kCream, 44);
-  top.SetAnchors({0.5f, 1}, {0.5f, 1});
-  top.SetPivot({0.5f, 1});
-  top.SetAnchoredPosition({0, -24});
+  // The top band: the clock on its panel, then each target, whose element the previews show over its spot,
+  // with what is left to collect of it.
+  Node& top = kit::Panel(root, "top", {430, 200}, kit::kCream, 44);
+  top.SetAnchors({0, 1}, {0, 1});
+  top.SetPivot({0, 1});
+  top.SetAnchoredPosition({20, -34});
   if (auto* shape = top.Get<engine::Shape>()) {
     shape->style.outlineWidth = 6;
     shape->style.outlineColor = kit::kWoodLight;
     shape->style.shadow = {kit::kInk.WithAlpha(0.25f), {0, -10}, 16, 0};
     shape->raycastTarget = true;
   }
-  Node& pill = kit::Pill(top, "time", {.icon = "alarm_clock", .text = "00:00", .width = 250});
-  pill.SetAnchors({0, 0.5f}, {0, 0.5f});
-  pill.SetAnchoredPosition({204, 0});
+  Node& pill = kit::Pill(top, "time", {.icon = "alarm_clock", .text = "00:00", .width = 260});
   pill.SetLocalScale(1.4f);
   time_ = TextsIn(pill.Find("amount"));
   timePill_ = &pill;
 
-  const float span = 630;
-  const float step = targets.empty() ? 0 : std::min(200.0f, span / static_cast<float>(targets.size()));
-  float x = 392;
+  Node& band = Box(root, "targets", {1, 1}, {-20, -34}, {600, 200});
+  band.SetPivot({1, 1});
+  // The band's left edge and middle height on the canvas, for the points that the previews and flights use.
+  const glm::vec2 half = root.Size() * 0.5f;
+  const glm::vec2 bandLeftMiddle{half.x - 20 - 600, half.y - 34 - 100};
+  const float step = targets.empty() ? 0 : std::min(160.0f, 600 / static_cast<float>(targets.size()));
+  float x = 600 - step * static_cast<float>(targets.size());
   for (const auto& t : targets) {
-    Node& item = Box(top, t.kind.c_str(), {0, 0.5f}, {x, 0}, {step, 200});
-    Node& cell = kit::RewardCell(item, t.sprite, std::to_string(t.wanted), std::min(step - 14, 170.0f));
-    Node& tick = kit::Icon(cell, "check_mark", 76);
+    Node& item = Box(band, t.kind.c_str(), {0, 0.5f}, {x, 0}, {step, 200});
+    Node& badge = kit::Badge(item, std::to_string(t.wanted), kit::Tone::Blue);
+    badge.SetAnchors({1, 0}, {1, 0});
+    badge.SetAnchoredPosition({-22, 34});
+    Node& tick = kit::Icon(item, "check_mark", 76);
     tick.SetAnchors({1, 0}, {1, 0});
-    tick.SetAnchoredPosition({-20, 24});
+    tick.SetAnchoredPosition({-22, 34});
     tick.SetActive(false);
-    targets_[t.kind] = {&item, TextsIn(cell.Find("amount")), &tick, t.wanted};
+    targets_[t.kind] = {&item, TextsIn(&badge), &tick, t.wanted, bandLeftMiddle + glm::vec2(x + step * 0.5f, 0)};
     x += step;
   }
 
@@ -161,6 +166,7 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   if (!counted) {
     // A unit taken back: the item shows again, plainly, if it had gone.
     if (left > 0) {
+      if (!node.ActiveSelf() && onTargetShown) onTargetShown(kind, true);
       node.SetActive(true);
       if (auto* alpha = node.Get<engine::AlphaGroup>()) alpha->SetAlpha(1);
       if (item.tick) item.tick->SetActive(false);
@@ -174,8 +180,10 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   Delay(0.3f, [tick] {
     if (tick) tick->SetActive(true);
   });
-  Delay(0.7f, [ref] {
+  engine::Ref<HudView> self(this);
+  Delay(0.7f, [ref, self, kind] {
     if (ref) engine::TweenAlpha(*ref.Get(), 0.35f, 0.8f);
+    if (self && self->onTargetShown) self->onTargetShown(kind, false);
   });
 }
 
@@ -281,7 +289,7 @@ void HudView::HideCombo() {
 
 glm::vec2 HudView::TargetPoint(const std::string& kind) const {
   auto it = targets_.find(kind);
-  return it != targets_.end() && it->second.node ? glm::vec2(it->second.node->WorldPosition()) : TimePoint();
+  return it != targets_.end() ? it->second.centre : TimePoint();
 }
 
 glm::vec2 HudView::ToolPoint(const std::string& tool) const {

@@ -36,6 +36,9 @@ class HudView final : public engine::Component {
   void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
              std::function<void(const std::string& tool)> onTool);
 
+  // Told when a met target goes out of sight (false) and when one taken back comes again (true).
+  std::function<void(const std::string& kind, bool shown)> onTargetShown;
+
   void SetTime(const std::string& text, bool frozen);
   // What is left of a target; `counted` plays the little jump of a unit coming in.
   void SetTargetLeft(const std::string& kind, int left, bool counted);
@@ -69,6 +72,7 @@ class HudView final : public engine::Component {
     engine::Ref<larder::UITexts> count;
     engine::Ref<engine::Node> tick;
     int wanted = 0;
+    glm::vec2 centre{0};  // canvas point of the item's middle
   };
   struct ToolButton {
     engine::Ref<engine::Node> node;
