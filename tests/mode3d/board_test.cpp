@@ -22,6 +22,8 @@
 #include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
 #include "mode3d/hud/ele_camera_ui.h"
+#include "mode3d/look/export_ele_obj.h"
+#include "mode3d/look/object_looks.h"
 #include "mode3d/mode3d_scene.h"
 #include "mode3d/round.h"
 
@@ -408,6 +410,46 @@ TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
       EXPECT_TRUE(std::abs(p.x) < 3 && p.z > -2.7f && p.z < 3.5f && p.y > -0.2f && p.y < 9) << "seed " << seed;
     }
   }
+}
+
+TEST(ExportEleObjTest, RawModelsBecomeElementObjectsStandingWhereTheModelsWere) {
+  engine::World world;
+  engine::Node& raw = world.SceneRoot().AddChild("raw");
+  engine::Node& out = world.SceneRoot().AddChild("out");
+  const ObjectLook* apple = FindLook("apple");
+  ASSERT_NE(apple, nullptr);
+  engine::Node& model = raw.AddChild("apple");
+  model.SetLocalPosition({2, 1, 0});
+  model.Add<engine::MeshRenderer>(apple->mesh);
+  raw.AddChild("empty");
+  auto& exporter = world.SceneRoot().AddChild("exporter").Add<ExportEleObj>();
+  exporter.modeFrom = &raw;
+  exporter.exportTarget = &out;
+  std::vector<std::string> lines;
+  const int listener = engine::Log::AddListener(
+      [&](engine::LogType, const std::string& message, const std::string&) { lines.push_back(message); });
+  exporter.Check();
+  engine::Log::RemoveListener(listener);
+  ASSERT_EQ(exporter.changeList.size(), 1u);
+  EXPECT_NE(std::ranges::find(lines, "child: emptymeshFilter is null"), lines.end());
+
+  EXPECT_EQ(exporter.Export(), 1);
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(exporter.Export(), 1) << "a second export replaces the first";
+  engine::Node& made = *out.Children().back();
+  EXPECT_EQ(made.Name(), "apple");
+  auto* element = made.Get<ElementObject>();
+  ASSERT_NE(element, nullptr);
+  ASSERT_TRUE(element->model && element->bottom && element->collider && element->outline);
+  EXPECT_NE(element->Body(), nullptr);
+  EXPECT_EQ(element->model->Get<ClickLink>()->owner.Get(), element);
+  EXPECT_EQ(element->outline->mesh, apple->mesh);
+  EXPECT_EQ(element->outline->outlineWidth, 6);
+  const glm::vec3 modelAt = element->model->WorldPosition(), bottomAt = element->bottom->WorldPosition();
+  EXPECT_NEAR(glm::distance(modelAt, glm::vec3(2, 1, 0)), 0, 1e-4f) << "the copy stands where the model stood";
+  EXPECT_NEAR(glm::distance(bottomAt, glm::vec3(2, 1, 0)), 0, 1e-4f) << "the base is the model's origin";
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(out.Children().size(), 1u);
 }
 
 }  // namespace
