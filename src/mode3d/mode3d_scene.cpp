@@ -1,5 +1,7 @@
 #include "mode3d/mode3d_scene.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/app/scene_drawer.h"
@@ -123,7 +125,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   cameraNode.SetLocalRotation(glm::quatLookAtLH(glm::normalize(look - eye), glm::vec3(0, 1, 0)));
   auto& camera = cameraNode.Add<engine::Camera>();
   camera.orthographic = false;
-  camera.fieldOfView = 34;
+  // 34 degrees high on the shortest screen; taller screens see more above and below, never less across.
+  const float tallness = engine::Camera::ScreenSize().y / 1920.0f;
+  camera.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(17.0f)) * std::max(tallness, 1.0f)));
   camera.nearClip = 0.5f;
   camera.farClip = 200;
 

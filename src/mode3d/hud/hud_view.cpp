@@ -181,8 +181,11 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
     if (tick) tick->SetActive(true);
   });
   engine::Ref<HudView> self(this);
-  Delay(0.7f, [ref, self, kind] {
+  Delay(0.7f, [ref] {
     if (ref) engine::TweenAlpha(*ref.Get(), 0.35f, 0.8f);
+  });
+  // The preview goes once the item has faded.
+  Delay(1.5f, [self, kind] {
     if (self && self->onTargetShown) self->onTargetShown(kind, false);
   });
 }
