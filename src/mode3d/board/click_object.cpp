@@ -32,16 +32,18 @@ void ClickObject::RemoveRigidBody() {
   if (collider) collider->SetEnabled(false);
 }
 
-void ClickObject::RecoverRigidBody() {
-  if (!body_) {
-    if (auto* existing = Host().Get<engine::RigidBody>()) {
-      body_ = existing;
-    } else {
-      auto& made = Host().Add<engine::RigidBody>();
-      made.mass = mass;
-      body_ = made;
-    }
+void ClickObject::TakeOrAddBody() {
+  if (auto* existing = Host().Get<engine::RigidBody>()) {
+    body_ = existing;
+    return;
   }
+  auto& made = Host().Add<engine::RigidBody>();
+  made.mass = mass;
+  body_ = made;
+}
+
+void ClickObject::RecoverRigidBody() {
+  if (!body_) TakeOrAddBody();
   if (collider) collider->SetEnabled(true);
 }
 
@@ -60,13 +62,7 @@ void ClickObject::SetUpDefault() {
   if (!model) model = Host().FindDeep(kModelName);
   if (!bottom) bottom = Host().FindDeep(kBottomName);
   if (bottom) bottom->SetLocalScale(1);
-  if (auto* b = Host().Get<engine::RigidBody>()) {
-    body_ = b;
-  } else {
-    auto& made = Host().Add<engine::RigidBody>();
-    made.mass = mass;
-    body_ = made;
-  }
+  TakeOrAddBody();
   engine::Node* m = model.Get();
   if (!m) {
     engine::Log::Error("{} has no {} to take taps", Host().Path(), kModelName);

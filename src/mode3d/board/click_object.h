@@ -62,6 +62,7 @@ class ClickObject : public engine::Component {
   void OnStart() override;
 
  private:
+  void TakeOrAddBody();
   engine::Ref<engine::RigidBody> body_;
 };
 
