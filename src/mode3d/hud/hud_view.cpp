@@ -84,12 +84,13 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
     tick.SetAnchors({1, 0}, {1, 0});
     tick.SetAnchoredPosition({-22, 34});
     tick.SetActive(false);
-    targets_[t.kind] = {&item, TextsIn(&badge), &tick, t.wanted, bandLeftMiddle + glm::vec2(x + step * 0.5f, 0)};
+    targets_[t.kind] = {&item,    TextsIn(&badge), &tick,
+                        t.wanted, t.wanted,        bandLeftMiddle + glm::vec2(x + step * 0.5f, 0)};
     x += step;
   }
 
   // The combo: its length over a bar of the time the chain still waits.
-  Node& combo = kit::Bar(root, "combo", {.size = {460, 80}, .tone = kit::Tone::Purple, .value = 1, .text = ""});
+  Node& combo = kit::Bar(root, "combo", {.size = {460, 80}, .tone = kit::Tone::Purple, .value = 1, .text = "tx0820"});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
   combo.SetAnchoredPosition({0, -300});
   combo.SetActive(false);
@@ -161,6 +162,7 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   auto it = targets_.find(kind);
   if (it == targets_.end() || !it->second.node) return;
   TargetItem& item = it->second;
+  item.left = left;
   if (UITexts* count = item.count.Get()) count->SetText(std::to_string(std::max(left, 0)));
   Node& node = *item.node;
   if (!counted) {
@@ -182,11 +184,16 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   });
   engine::Ref<HudView> self(this);
   Delay(0.7f, [ref] {
-    if (ref) engine::TweenAlpha(*ref.Get(), 0.35f, 0.8f);
+    if (ref) engine::TweenAlpha(*ref.Get(), 0.0f, 0.8f);
   });
-  // The preview goes once the item has faded.
-  Delay(1.5f, [self, kind] {
-    if (self && self->onTargetShown) self->onTargetShown(kind, false);
+  // Once faded, the item and its preview go.
+  Delay(1.5f, [self, ref, kind] {
+    // Unless a unit was taken back meanwhile.
+    if (!self) return;
+    auto at = self->targets_.find(kind);
+    if (at == self->targets_.end() || at->second.left > 0) return;
+    if (ref) ref->SetActive(false);
+    if (self->onTargetShown) self->onTargetShown(kind, false);
   });
 }
 

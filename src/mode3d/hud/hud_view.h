@@ -72,6 +72,7 @@ class HudView final : public engine::Component {
     engine::Ref<larder::UITexts> count;
     engine::Ref<engine::Node> tick;
     int wanted = 0;
+    int left = 0;
     glm::vec2 centre{0};  // canvas point of the item's middle
   };
   struct ToolButton {
