@@ -1,22 +1,37 @@
 #include "app/dialog_lists.h"
 
+#include "devtools/devtools.h"
+#include "devtools/sdk_simulation_dialog.h"
+#include "level_ui/hud/buy_prop_dialog.h"
+#include "level_ui/tutorial/unlock_dialogs.h"
 #include "ranking/leaderboards/world_rank_view.h"
+#include "shop/shop_dialogs.h"
 #include "ui/ui_dialogs.h"
 
 namespace larder {
 
+namespace {
+
+// The shop and the simulation dialog serve every scene where something is sold or a video plays.
+std::vector<DialogTemplate> WithShop(std::vector<DialogTemplate> list) {
+  for (DialogTemplate& t : ShopDialogs()) list.push_back(std::move(t));
+  list.push_back(SDKSimulationDialogTemplate());
+  return list;
+}
+
+}  // namespace
+
 std::vector<DialogTemplate> MainSceneDialogs() {
-  return {SettingDialogTemplate(),
-          LanguageDialogTemplate(),
-          SetUserNameDialogTemplate(),
-          PrizeDialogMultipleTemplate(),
-          PrizeDialogSingleTemplate(),
-          BoxPrizeDialogTemplate(),
-          ranking::PlayerWorldRankDialogTemplate()};
+  return WithShop({SettingDialogTemplate(), LanguageDialogTemplate(), SetUserNameDialogTemplate(),
+                   PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                   BuyPropDialogTemplate(), DebugDialogTemplate(), GameLogDialogTemplate(),
+                   ranking::PlayerWorldRankDialogTemplate()});
 }
 
 std::vector<DialogTemplate> GameSceneDialogs() {
-  return {PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate()};
+  return WithShop({PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                   BuyPropDialogTemplate(), UnlockItemDialogTemplate(), DebugDialogTemplate(),
+                   GameLogDialogTemplate()});
 }
 
 }  // namespace larder

@@ -15,7 +15,10 @@
 #include "app/scenes/game_scene.h"
 #include "app/scenes/kit_sample.h"
 #include "app/scenes/loading_scenes.h"
+#include "app/scenes/shop_sample.h"
 #include "data/data_managers.h"
+#include "devtools/bot/automation_scene.h"
+#include "devtools/devtools.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
@@ -51,7 +54,9 @@ std::string FindAssetsDir() {
 
 engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
   engine::AppConfig config;
-  config.dataDir = options.dataDir;
+  // The bot keeps a data folder of its own inside the player's: its records, preferences and log never touch
+  // the player's.
+  config.dataDir = options.bot.x > 0 ? options.dataDir + "/automation" : options.dataDir;
   // LARDER_ASSETS points a development build at another asset folder.
   const char* override = std::getenv("LARDER_ASSETS");
   config.assetsDir = override && *override ? override : FindAssetsDir();
@@ -74,10 +79,14 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   // The process-wide managers, created once in this order by the main loading scene: the tables and records,
   // then the platform (which reads them), then the rest.
-  std::vector<NamedTemplate> managers;
+  const DevtoolsSettings devtools{.debug = options.debug, .version = LARDER_VERSION};
+  std::vector<NamedTemplate> managers = DevtoolsFirstTemplates(devtools);
   for (NamedTemplate& t : GameManagers(TableFolder(app.Config()), app.Data().Path())) {
     managers.push_back(std::move(t));
     if (managers.back().name == kLastDataManager) InstallPlatform(app, options, managers);
+  }
+  for (NamedTemplate& t : DevtoolsManagerTemplates(devtools)) {
+    managers.push_back(std::move(t));
   }
   ConnectPorts(world, options);
   ConnectLeaderboards(world);
@@ -97,6 +106,20 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
+  world.RegisterScene("ShopSample", [managers](engine::Node& root) { BuildShopSample(root, managers); });
+  if (options.bot.x > 0) {
+    const std::string botFolder = app.Data().Path();
+    AutomationSettings bot{.firstLevel = options.bot.x,
+                           .lastLevel = options.bot.y,
+                           .runs = options.botRuns,
+                           .outputFolder = options.botOutput.empty() ? botFolder : options.botOutput,
+                           .headless = options.headless,
+                           .managers = GameManagers(TableFolder(app.Config()), botFolder)};
+    world.RegisterScene(std::string(kAutomationTestScene),
+                        [bot](engine::Node& root) { BuildAutomationScene(root, bot); });
+    DefaultSceneConfig::Install(world);
+    return std::string(kAutomationTestScene);
+  }
   // A developer scene opens as it is; every other launch goes through the main loading scene.
   if (!options.scene.empty()) return options.scene;
   DefaultSceneConfig::Install(world);

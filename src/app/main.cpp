@@ -1,5 +1,6 @@
 // The game's entry point: options, the application, the game's scenes, then the real-time loop.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/game.h"
 #include "app/options.h"
@@ -19,7 +20,12 @@ int main(int argc, char** argv) {
     std::printf("larder %s\n", LARDER_VERSION);
     return 0;
   }
-  const engine::AppConfig config = larder::MakeAppConfig(*options, false);
+  // The bot without a window needs no display and no sound device.
+  if (options->headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  const engine::AppConfig config = larder::MakeAppConfig(*options, options->headless);
   if (auto problem = larder::CheckGameTables(config)) {
     std::fprintf(stderr, "larder: %s\n", problem->c_str());
     return 1;
@@ -35,5 +41,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "larder: no scene named %s\n", first.c_str());
     return 1;
   }
-  return app.Run();
+  return options->headless ? app.RunUnpaced(1.0 / 60) : app.Run();
 }

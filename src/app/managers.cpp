@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "analytics/ports.h"
 #include "app/drive_hooks.h"
 #include "app/platform_wiring.h"
 #include "app/ranking_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
+#include "devtools/cheats/debug_dialog.h"
 #include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -70,6 +72,10 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
   ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
+  // The device's Back key reaches the cheat panel; the tools bridge lets it through in debug mode only.
+  AnalyticsLinks& analytics = AnalyticsLinks::Of(world);
+  analytics.debugDialogShown = [] { return DebugDialog::HasShow(); };
+  analytics.openDebugDialog = [] { DebugDialog::Open(); };
   PolicyLinks& links = PolicyLinks::Of(world);
   links.privacyUrl = options.privacyUrl;
   links.termsUrl = options.termsUrl;

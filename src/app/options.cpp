@@ -16,6 +16,20 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
   return true;
 }
 
+bool ParseLevelRange(const std::string& text, glm::ivec2& out) {
+  int first = 0, last = 0;
+  char dash = 0, rest = 0;
+  const int n = std::sscanf(text.c_str(), "%d%c%d%c", &first, &dash, &last, &rest);
+  if (n == 1 && text.find_first_not_of("0123456789") == std::string::npos) {
+    last = first;
+  } else if (n != 3 || dash != '-' || text.find_first_not_of("0123456789-") != std::string::npos) {
+    return false;
+  }
+  if (first < 1 || last < first || last > 100000) return false;
+  out = {first, last};
+  return true;
+}
+
 std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, std::string& error,
                                             const std::string& programName) {
   GameOptions o;
@@ -35,6 +49,12 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
   cli.add_flag("--debug", o.debug, "Debug mode: cheat panel, overlay, the whole log on stderr");
   cli.add_flag("--editor", o.editor, "Authoring behaviour: debug mode, videos and purchases simulated");
   cli.add_option("--scene", o.scene, "Open a developer scene");
+  std::string bot;
+  cli.add_option("--bot", bot, "Let the auto-play bot play levels FIRST-LAST, write output.json and exit");
+  auto* runs =
+      cli.add_option("--runs", o.botRuns, "The bot's runs of each level (default 3)")->check(CLI::Range(1, 1000));
+  auto* output = cli.add_option("--output", o.botOutput, "Where the bot writes output.json (default: its own folder)");
+  auto* headless = cli.add_flag("--headless", o.headless, "The bot without a window, as fast as it can");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -44,6 +64,14 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
   o.helpText = cli.help();
   if (!size.empty() && !ParseSize(size, o.size)) {
     error = "--size takes WxH, for example 540x960";
+    return std::nullopt;
+  }
+  if (!bot.empty() && !ParseLevelRange(bot, o.bot)) {
+    error = "--bot takes FIRST-LAST, for example 1-20";
+    return std::nullopt;
+  }
+  if (bot.empty() && (runs->count() || output->count() || headless->count())) {
+    error = "--runs, --output and --headless go with --bot";
     return std::nullopt;
   }
   o.ads = ads == "all" ? AdsMode::All : ads == "none" ? AdsMode::None : AdsMode::Rewarded;

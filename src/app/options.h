@@ -23,6 +23,12 @@ struct GameOptions {
   bool debug = false;
   bool editor = false;
   std::string scene;
+  // The auto-play bot: levels bot.x to bot.y (0 0 when off), runs of each, where "output.json" goes, and whether
+  // it runs without a window as fast as it can.
+  glm::ivec2 bot{0, 0};
+  int botRuns = 3;
+  std::string botOutput;
+  bool headless = false;
   bool help = false;
   bool version = false;
   std::string helpText;
@@ -34,5 +40,7 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
 
 // "WxH" to a size; false on anything else or a size below 100 or above 10000.
 bool ParseSize(const std::string& text, glm::ivec2& out);
+// "FIRST-LAST" (or one level) to a range of level numbers from 1; false on anything else.
+bool ParseLevelRange(const std::string& text, glm::ivec2& out);
 
 }  // namespace larder

@@ -4,12 +4,14 @@
 
 #include "analytics/bridges/orvo_tools.h"
 #include "analytics/bridges/wm_data_agent_sdk.h"
+#include "analytics/events/commerce_ovk.h"
 #include "analytics/events/progress_ovk.h"
 #include "analytics/native/native_plugin.h"
 #include "analytics/ports.h"
 #include "data/config/tables/table_text.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "devtools/sdk_simulation_dialog.h"
 #include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -33,6 +35,7 @@
 #include "platform/record_ports.h"
 #include "platform/records/level_ovk_records.h"
 #include "ranking/leaderboards/leaderboard_links.h"
+#include "shop/no_ad_offer.h"
 #include "standins/stand_ins.h"
 #include "ui/ports.h"
 
@@ -67,6 +70,13 @@ class Videos final : public LevelAdsPort, public RewardedVideoPort {
       if (watched && onComplete) onComplete();
       if (!watched && onFail) onFail();
     });
+  }
+  void TrackVideoEvent(std::string_view placement, std::string_view status) override {
+    VideoOvk event;
+    event.event_page = std::string(placement);
+    event.ads_platform = VideoAd::Ins() ? VideoAd::Ins()->NetworkName : std::string();
+    event.ads_status = std::string(status);
+    WmDataAgentSDK::Track(event);
   }
   std::vector<std::string> RestrictedPlacements() override {
     std::vector<std::string> placements;
@@ -162,7 +172,8 @@ void ConnectLinks(engine::World& world) {
     if (drag) drag->OnSdkConsentDialogDismissedEvent();
     return drag != nullptr;
   };
-  // The editor road: the developer tools' simulation dialog connects platform.openSimulation.
+  // The editor road: videos and purchases go to the simulation dialog.
+  SDKSimulationDialog::Connect(world);
 }
 
 }  // namespace
@@ -221,7 +232,13 @@ void InstallPlatform(engine::Application& app, const GameOptions& options, std::
                             .deviceId = engine::DeviceId(app.Data()),
                             .skuTable = engine::ReadFile(app.Config().assetsDir + "/tables/SKU.json").value_or("")};
   for (const auto& [level, token] : file->attributionLevels) settings.attributionLevels.push_back({level, token});
-  managers.push_back({"Platform", [settings](engine::Node& node) { AddPlatformManagers(node, settings); }});
+  managers.push_back({"Platform", [settings](engine::Node& node) {
+                        AddPlatformManagers(node, settings);
+                        node.AddChild("NoAd7DayGrant").Add<NoAd7DayGrant>();
+                      }});
+  auto& noAd7Day = NoAd7DaySettings::Of(world);
+  noAd7Day.sku = file->noBanner7dSku;
+  if (file->noBanner7dPrice > 0) noAd7Day.dollars = static_cast<float>(file->noBanner7dPrice);
 
   auto& keep = WorldSlot<PlatformConnections>::Of(world);
   keep.analytics = std::make_shared<RecordAnalytics>();
@@ -237,8 +254,7 @@ void InstallPlatform(engine::Application& app, const GameOptions& options, std::
     if (GameRunningData* running = GameRunningData::Ins()) running->isShowInterstitialAD = true;
   };
   ConnectLinks(world);
-  // The editor road makes no native objects and sends videos and purchases to the simulation dialog; without
-  // that dialog it would have no store at all, so --editor keeps the device road (in debug mode) until then.
+  // The editor road makes no native objects and sends videos and purchases to the simulation dialog.
   NativePlugin::Of(world).inEditor = options.editor && PlatformLinks::Of(world).openSimulation != nullptr;
 }
 

@@ -18,6 +18,7 @@
 
 namespace larder {
 struct GridItem;
+struct LvConfig;
 }  // namespace larder
 
 namespace larder {
@@ -45,6 +46,8 @@ class LevelHudPort {
   virtual void StopBoosterHint() = 0;
   // An effect of the HUD is running (its booster buttons then refuse clicks).
   virtual bool IsEffectPlaying() = 0;
+  // `count` boosters fly into their button, each granted as it lands; `onComplete` gets the count after the last.
+  virtual void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) = 0;
 };
 
 // The dialogs around one level.
@@ -79,9 +82,23 @@ class LevelAdsPort {
   // `done` is told whether the video was watched to its end.
   virtual void ShowVideo(std::string_view placement, std::function<void(bool)> done) = 0;
   virtual std::vector<std::string> RestrictedPlacements() = 0;
+  // An "ads_video" event of the level's own ("show_button" for a placed lock, "click_ad" for a tap on one).
+  virtual void TrackVideoEvent(std::string_view /*placement*/, std::string_view /*status*/) {}
+};
+
+// The auto-play bot of the developer tools. While it is connected the controller builds the bot's level and
+// reports every load to it, and the finish and failure checks and both hints stay quiet, so a bot's win records
+// nothing.
+class LevelBotPort {
+ public:
+  virtual ~LevelBotPort() = default;
+  // The row to build; null when the bot names no level.
+  virtual LvConfig* GetTestLevel() = 0;
+  virtual void OnLoadLevelComplete(LvConfig* lvConfig, bool isReloadGame) = 0;
 };
 
 struct GameplayPorts {
+  std::weak_ptr<LevelBotPort> bot;
   std::weak_ptr<LevelHudPort> hud;
   std::weak_ptr<LevelFlowPort> flow;
   std::weak_ptr<LevelGuidePort> guide;
@@ -92,6 +109,8 @@ struct GameplayPorts {
   std::shared_ptr<LevelFlowPort> Flow() const { return flow.lock(); }
   std::shared_ptr<LevelGuidePort> Guide() const { return guide.lock(); }
   std::shared_ptr<LevelAdsPort> Ads() const { return ads.lock(); }
+  std::shared_ptr<LevelBotPort> Bot() const { return bot.lock(); }
+  bool HasBot() const { return !bot.expired(); }
   bool HasDialogs() const {
     auto f = Flow();
     return f && f->HasDialogs();

@@ -43,9 +43,9 @@ TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
     const std::string tool = dir + "/damaged-assets/tables/tool.json";
     std::ifstream in(tool);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string row = R"("id": "tol_03", "na": "Hammer", "lv": "lv_8", "gold": 100)";
+    const std::string row = R"("id": "tol_03", "na": "Hammer", "lv": "lv_5", "gold": 100)";
     ASSERT_NE(text.find(row), std::string::npos);
-    text.replace(text.find(row), row.size(), R"("id": "tol_03", "na": "Hammer", "lv": "lv_8", "gold": "cheap")");
+    text.replace(text.find(row), row.size(), R"("id": "tol_03", "na": "Hammer", "lv": "lv_5", "gold": "cheap")");
     std::ofstream(tool, std::ios::trunc) << text;
   }
   struct Case {

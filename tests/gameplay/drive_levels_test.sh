@@ -8,12 +8,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-# A data folder in which a player stands before level $1.
+# A data folder in which a player stands before level $1, the lessons of the first levels behind them.
 at_level() {
   local d="$work/$1-$2"
   mkdir -p "$d"
   printf '\xef\xbb\xbf{"levelidx":%d,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"}' $(($1 - 1)) >"$d/LevelRecords"
-  echo '{"FirstLoading": 0}' >"$d/prefs.json"
+  echo '{"FirstLoading": 0, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1}' >"$d/prefs.json"
   echo "$d"
 }
 

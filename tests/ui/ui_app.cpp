@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "data/config/tables/table_manager.h"
+#include "data/config/tables/table_text.h"
 #include "data/data_managers.h"
+#include "devtools/sdk_simulation_dialog.h"
 #include "engine/anim/alpha_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -16,6 +18,10 @@
 #include "engine/canvas/ui_events.h"
 #include "engine/files.h"
 #include "framework/scenes/loading_scenes.h"
+#include "platform/platform_managers.h"
+#include "platform/purchase/shop_json.h"
+#include "shop/no_ad_offer.h"
+#include "standins/stand_ins.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/scene_ui.h"
 #include "ui/sound/music_tools.h"
@@ -52,7 +58,8 @@ UiApp::UiApp(const UiAppOptions& options) {
   config.assetsDir = LARDER_TEST_ASSETS_DIR;
   config.headless = true;
   config.seed = 7;
-  config.clock = std::make_shared<engine::ManualWallClock>();
+  if (options.startSeconds > 0) clock_->Set({options.startSeconds});
+  config.clock = clock_;
   auto made = engine::Application::Create(config);
   if (auto* error = std::get_if<std::string>(&made)) {
     ADD_FAILURE() << *error;
@@ -82,6 +89,29 @@ UiApp::UiApp(const UiAppOptions& options) {
        }},
   };
   managers.insert(managers.end(), more.begin(), more.end());
+  if (options.platform) {
+    engine::World& w = app_->GetWorld();
+    StandInSettings standIns{.analyticsPath = options.dataDir + "/analytics.jsonl"};
+    std::string error;
+    if (auto rows = ParseTable<ShopJson>(ShopJson::kTable, engine::ReadFile(assets + "/tables/shop.json").value_or(""),
+                                         error)) {
+      for (const auto& row : *rows) standIns.prices[row->skuID] = row->GetCost();
+    }
+    standIns.prices["larder.no_banner_7d"] = 2.99;
+    InstallStandIns(w, standIns);
+    NoAd7DaySettings::Of(w).sku = "larder.no_banner_7d";
+    SDKSimulationDialog::Connect(w);
+    PlatformSettings settings{.rewardedAdUnitId = "local-rewarded",
+                              .interstitialAdUnitId = "local-interstitial",
+                              .bannerAdUnitId = "local-banner",
+                              .deviceId = "ui-test",
+                              .skuTable = engine::ReadFile(assets + "/tables/SKU.json").value_or("")};
+    managers.insert(managers.end() - static_cast<std::ptrdiff_t>(more.size()),
+                    {"Platform", [settings](engine::Node& n) {
+                       AddPlatformManagers(n, settings);
+                       n.AddChild("NoAd7DayGrant").Add<NoAd7DayGrant>();
+                     }});
+  }
   LanguageMgr::ClearCache();
   engine::World& world = app_->GetWorld();
   world.RegisterScene("Ui", [this, managers, dialogs = options.dialogs](engine::Node& root) {

@@ -31,6 +31,10 @@ struct UiAppOptions {
   // The language table's text; unset reads the built one.
   std::string languageTable;
   std::string deviceLanguage = "en_US";
+  // The platform (purchases, ads, analytics) over the local stand-ins, as the game installs it.
+  bool platform = false;
+  // The clock's start; unset: the manual clock's own.
+  double startSeconds = 0;
 };
 
 class UiApp {
@@ -39,6 +43,7 @@ class UiApp {
   ~UiApp();
 
   engine::World& World() { return app_->GetWorld(); }
+  engine::ManualWallClock& Clock() { return *clock_; }
   engine::Node& Screen() { return *screen_; }
   void Frames(int n);
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -51,6 +56,7 @@ class UiApp {
   std::vector<std::string> Texts();
 
  private:
+  std::shared_ptr<engine::ManualWallClock> clock_ = std::make_shared<engine::ManualWallClock>();
   std::unique_ptr<engine::Application> app_;
   engine::Node* screen_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/drive_hooks.h"
@@ -16,6 +17,8 @@
 #include "engine/canvas/ui_events.h"
 #include "engine/log.h"
 #include "engine/net/http_client.h"
+#include "standins/deliveries.h"
+#include "standins/stand_ins.h"
 
 namespace larder {
 namespace {
@@ -319,7 +322,31 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     const std::string e = GetDriveHooks().campaign(static_cast<int>(*n));
     return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
   }
+  if (cmd == "store") return Store(w);
   return Fail("unknown command: " + cmd);
+}
+
+nlohmann::ordered_json Driver::Store(const std::vector<std::string>& w) {
+  engine::World& world = app_->GetWorld();
+  if (w.size() == 3 && w[1] == "next") {
+    static const std::map<std::string, LocalStore::Answer> answers{{"complete", LocalStore::Answer::Complete},
+                                                                   {"cancel", LocalStore::Answer::Cancel},
+                                                                   {"fail", LocalStore::Answer::Fail},
+                                                                   {"error", LocalStore::Answer::Error}};
+    auto it = answers.find(w[2]);
+    LocalStore* store = StandIns::Of(world).store.get();
+    if (it == answers.end()) return Fail("store next takes complete, cancel, fail or error");
+    if (!store) return Fail("no local store in this game");
+    store->nextAnswer = it->second;
+    return {{"ok", true}};
+  }
+  if (w.size() == 3 && w[1] == "repeat") {
+    auto n = Number(w[2]);
+    if (!n || *n < 0 || *n > 10) return Fail("store repeat takes 0 to 10");
+    Deliveries::Of(world).faults.repeat = static_cast<int>(*n);
+    return {{"ok", true}};
+  }
+  return Fail("store takes next ANSWER or repeat N");
 }
 
 }  // namespace larder

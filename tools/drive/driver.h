@@ -22,6 +22,9 @@ class Driver {
   engine::Application& App() { return *app_; }
 
  private:
+  // "store next complete|cancel|fail|error" answers the next purchase without its sheet; "store repeat N"
+  // delivers every answer of the stand-ins N more times.
+  nlohmann::ordered_json Store(const std::vector<std::string>& words);
   void Frame(bool draw = false);
   void Frames(int n);
   nlohmann::ordered_json Fail(const std::string& message) const;

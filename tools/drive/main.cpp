@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   std::vector<const char*> rest{argv[0]};
   std::string clockText = "2026-01-05 10:00:00", script;
   uint32_t seed = 1;
-  const std::set<std::string> valued{"--data-dir", "--size",        "--ads",      "--ranking-url",
-                                     "--scene",    "--privacy-url", "--terms-url"};
+  const std::set<std::string> valued{"--data-dir",    "--size",      "--ads", "--ranking-url", "--scene",
+                                     "--privacy-url", "--terms-url", "--bot", "--runs",        "--output"};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if ((a == "--clock" || a == "--seed") && i + 1 < argc) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/dialog_lists.h"
+#include "app/scenes/coins_view.h"
 #include "data/records/record_mgr.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
@@ -39,29 +40,6 @@ class SampleVideo final : public RewardedVideoPort {
 
  private:
   engine::Ref<engine::Component> host_;
-};
-
-// Keeps the coins pill in step with the inventory.
-class CoinsView : public engine::Component {
- public:
-  engine::Ref<UITexts> amount;
-
- protected:
-  void OnStart() override {
-    Show();
-    RecordMgr* records = RecordMgr::Ins();
-    if (!records || !records->resRecords || !records->resRecords->GetOnResUpdateEvent()) return;
-    engine::Ref<CoinsView> self(this);
-    records->resRecords->GetOnResUpdateEvent()->AddListener(&Host(), [self](const std::string&) {
-      if (self) self->Show();
-    });
-  }
-
- private:
-  void Show() {
-    RecordMgr* records = RecordMgr::Ins();
-    if (amount) amount->SetText(records && records->resRecords ? records->resRecords->GetCashNum() : 0);
-  }
 };
 
 // The sample's music, as the home screen would start it.

@@ -172,6 +172,12 @@ void Application::SetPaused(bool paused) {
   world_->Pause(paused);
 }
 
+int Application::RunUnpaced(double dt) {
+  while (!quit_ && !world_->QuitRequested()) Step(dt, false);
+  Shutdown();
+  return 0;
+}
+
 int Application::Run() {
   auto last = std::chrono::steady_clock::now();
   while (!quit_) {

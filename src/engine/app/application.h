@@ -54,6 +54,9 @@ class Application {
 
   // The real-time loop until the window closes or Quit is called; returns the exit code.
   int Run();
+  // Frames of `dt` seconds one after another, without drawing and without waiting, until Quit or the World asks
+  // to close; returns the exit code. For work that needs no one to watch it.
+  int RunUnpaced(double dt);
   // One frame of `dt` seconds: platform events (when there is a window), input, the world, and drawing if asked.
   void Step(double dt, bool draw);
   // Creates the window and renderer when headless; returns an error line or "".

@@ -23,6 +23,8 @@ class RenderSettings final : public FrameSystem {
  public:
   static RenderSettings& Of(World& world);
   float renderScale = 1;
+  // The graphics quality level: 1 normal, 0 low (the cheat panel switches it).
+  int qualityLevel = 1;
   Color clearColor = Color::Rgb(0x2A1A10);
   void Update(World&) override {}
 };

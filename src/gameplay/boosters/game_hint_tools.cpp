@@ -11,6 +11,7 @@ namespace larder {
 void GameHintTools::OnUpdate() {
   GameRunningData* running = GameRunningData::Ins();
   if (!isHinting || (running && running->IsGameFinish()) || isShowHint) return;
+  if (GameplayPorts::Of(GetWorld()).HasBot()) return;
   gameTime += GetWorld().Time().DeltaTime();
   if (gameTime > hintTime) {
     gameTime = 0;

@@ -257,6 +257,9 @@ void GameADGridGroupLogic::InitADGridGroup(GameLoadingData& gameData) {
     if (g->IsSupportADObject()) candidates.push_back(g);
   }
   const int count = std::min(static_cast<int>(candidates.size()), row->ads);
+  if (auto ads = GameplayPorts::Of(GetWorld()).Ads()) {
+    for (int i = 0; i < count; ++i) ads->TrackVideoEvent(GridGroupAd::unlock_container, "show_button");
+  }
   auto lock = [&](GridGroup* g) {
     g->ad->SetLife(row->adt);
     g->ad->gridGroup = g;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/config/level/lv_config.h"
+#include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/app/scene_drawer.h"
@@ -152,6 +153,11 @@ void BoardEffects::PlayGoodsBackHoleEffect(std::function<void()> action) {
       goods.push_back(g);
     }
   }
+  // Nothing left to suck in (only Single shelves or hidden goods): the rearrange goes on at once.
+  if (goods.empty()) {
+    if (action) action();
+    return;
+  }
   ListExtensions::Shuffle(goods, cosmetic_);
   const glm::vec3 hole = ScreenCentre() + glm::vec3(0, 0, -60);
   const float spacing = 1.0f / 150.0f;
@@ -249,8 +255,13 @@ void BoardEffects::OnStuckPromptTap() {
   if (click) click();
 }
 
-void BoardEffects::PlayAddItem(const std::string& /*toolId*/) {
-  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
+void BoardEffects::PlayAddItem(const std::string& toolId) {
+  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) {
+    hud->PlayAddItem(toolId, 1, nullptr);
+    return;
+  }
+  // Without a HUD to fly into, the bought booster is in stock at once.
+  if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(toolId, 1, true);
 }
 
 void BoardEffects::SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {

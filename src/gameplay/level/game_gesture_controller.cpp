@@ -116,6 +116,7 @@ bool GameGestureController::IsClickADGrid() {
   engine::Log::Warning("点击到了视频柜子");
   GridGroup* shelf = hit->collider->Host().GetInParents<GridGroup>();
   engine::Ref<GridGroupAd> lock = shelf ? shelf->ad : engine::Ref<GridGroupAd>();
+  ads->TrackVideoEvent(GridGroupAd::unlock_container, "click_ad");
   ads->ShowVideo(GridGroupAd::unlock_container, [lock](bool watched) {
     if (watched && lock) lock->Destory();
   });

@@ -27,7 +27,17 @@ void GameLogic::OnCreate() {
   LoadGame(false);
 }
 
-void GameLogic::LoadGame(bool /*isReloadGame*/) {
+void GameLogic::LoadGame(bool isReloadGame) {
+  if (auto bot = GameplayPorts::Of(GetWorld()).Bot()) {
+    LvConfig* row = bot->GetTestLevel();
+    if (row) {
+      LoadLevelData(*row);
+    } else {
+      engine::Log::Error("the bot names no level row, nothing is built");
+    }
+    bot->OnLoadLevelComplete(row, isReloadGame);
+    return;
+  }
   GameDataConfig* config = GameDataConfig::Ins();
   GameRunningData* running = GameRunningData::Ins();
   if (!config) {

@@ -80,7 +80,7 @@ void GameRunningData::OnUpdate() {
       onComboProgress_.Invoke();
     }
   }
-  if (isAutoHintRunning) {
+  if (isAutoHintRunning && !GameplayPorts::Of(GetWorld()).HasBot()) {
     hintTiming += dt;
     if (hintTiming >= autoHintTime) {
       hintTiming = 0;
@@ -166,6 +166,10 @@ void GameRunningData::HideStuckPrompt() {
 }
 
 bool GameRunningData::CheckGameFailure() {
+  if (GameplayPorts::Of(GetWorld()).HasBot()) {
+    hintTiming = 0;
+    return false;
+  }
   if (CheckFinish() || CheckSecondFailure() || CheckFirstFailure()) return true;
   hintTiming = 0;
   // The board can be played again: a prompt shown earlier would now fail a playable board.

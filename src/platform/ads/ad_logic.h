@@ -18,6 +18,8 @@ class ADLogic final : public engine::Component, public Singleton<ADLogic> {
   using Action = std::function<void()>;
 
   bool debugLog = true;
+  // Switched by the cheat panel; nothing reads it yet.
+  bool isDebug = false;
 
   // `onComplete` runs when the video has paid; `onFail` when it closed (also after paying) or could not play.
   void ShowVideo(const std::string& eventPage, Action onComplete, Action onFail);

@@ -12,6 +12,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@
 #include "ui/kit/palette.h"
 
 namespace engine {
+class ScrollRect;
 class TextInput;
-}
+}  // namespace engine
 
 namespace larder {
 class UITexts;
@@ -127,6 +129,23 @@ Node& ScrollList(Node& parent, const std::string& name, glm::vec2 size, float sp
 // The pantry behind the home and loading screens: a striped wall over a wooden floor that takes the lower
 // `floorShare` of the parent.
 Node& Room(Node& parent, float floorShare = 0.32f);
+// A vertical list that scrolls: the viewport (named `name`) clips and catches drags, its content (named "content")
+// stacks the children top to bottom and grows with them. A zero size fills the parent; without a face the
+// viewport is invisible.
+struct ScrollListStyle {
+  glm::vec2 size{0, 0};
+  std::optional<Color> face;
+  float radius = 24;
+  float spacing = 24;
+  float padding = 24;
+  // Rows take the list's width; otherwise they keep their own and sit centred.
+  bool stretchRows = false;
+};
+struct ScrollParts {
+  engine::ScrollRect& scroll;
+  Node& content;
+};
+ScrollParts ScrollList(Node& parent, const std::string& name, const ScrollListStyle& style = {});
 // A fixed-size empty slot in a layout.
 Node& Spacer(Node& parent, glm::vec2 size);
 // Fills the parent with the dim colour that sits behind dialogs (`dark`: the deeper one of chest dialogs).

@@ -120,6 +120,27 @@ Node& Room(Node& parent, float floorShare) {
   return room;
 }
 
+ScrollParts ScrollList(Node& parent, const std::string& name, const ScrollListStyle& style) {
+  Node& view = style.size == glm::vec2{0, 0} ? parent.AddUiChild(name) : Sized(parent, name, style.size);
+  if (style.size == glm::vec2{0, 0}) view.Stretch();
+  view.Add<engine::Shape>(engine::ShapeStyle::Flat(style.face.value_or(Color{1, 1, 1, 0}), style.radius));
+  view.Add<engine::RectMask>();
+  auto& scroll = view.Add<engine::ScrollRect>();
+  Node& content = view.AddUiChild("content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 0});
+  auto& column = content.Add<engine::VerticalLayout>();
+  column.spacing = style.spacing;
+  column.SetPadding(style.padding);
+  column.childAlignment = engine::Alignment::UpperCenter;
+  column.controlChildWidth = column.forceExpandWidth = style.stretchRows;
+  column.controlChildHeight = false;
+  content.Add<engine::ContentSizeFitter>().fitHeight = true;
+  scroll.content = &content;
+  return {scroll, content};
+}
+
 Node& Spacer(Node& parent, glm::vec2 size) { return Sized(parent, "spacer", size); }
 
 Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing) {

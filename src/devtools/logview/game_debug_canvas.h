@@ -1,0 +1,65 @@
+// The debug overlay: a persistent layer of seven small lines over every scene (frame rate, ad state, A/B code,
+// difficulty step, a note line, a main line and a debug line that latches the first error) that other parts write
+// notes into; hidden outside debug mode. GameTEstHideUI lists the interface objects the overlay hides for clean
+// screenshots. The first overlay is kept; a second destroys itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Label;
+}
+
+namespace larder {
+
+class GameTEstHideUI : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Node>> nodes;
+  void DoHideUI();
+  void DoShowUI();
+};
+
+class GameDebugCanvas : public engine::Component {
+ public:
+  static GameDebugCanvas* Ins() { return ins_.Get(); }
+  static GameDebugCanvas* GetEdiorIns(engine::World& world);
+
+  engine::Ref<engine::Label> fps, ad, text, resolution, debug, difficultyAdjustment, abTest;
+  bool hideUI = false;
+  float timing = 0;
+  int frameCount = 0;
+  bool isHasError = false;
+  // Whether the game runs in debug mode; the app sets it.
+  bool debugMode = false;
+
+  void SetText(const std::string& str);
+  void SetDebugText(const std::string& str, bool isError);
+  void ClearText();
+  void SetResolution(float scale);
+  static void SetResolution(const std::string& note);
+  void UpdateDA();
+  void SetDifficultyAdjustment(const std::string& da);
+  void UpdateADTest();
+  void SetFps(bool isShow);
+  void FpsOnOff();
+  void HideUI();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowAdState(bool hasVideo);
+  static inline engine::Ref<GameDebugCanvas> ins_;
+};
+
+// The overlay with its lines, as a persistent manager template.
+void BuildGameDebugCanvas(engine::Node& root, bool debugMode);
+
+}  // namespace larder

@@ -1,0 +1,91 @@
+// The HUD's controls. UIGameManager holds the pause and no-ads buttons and decides when an interstitial comes
+// before the pause dialog (every second press, at most one every 180 s of wall-clock time). UIGameItemButtonPack
+// is one of the four in-level booster buttons: locked with its level, unlocked with the count held or a buy sign,
+// a hint pulse; a press uses one or offers to buy one. UIGameCollectSlot shows the level's collect goods and how
+// many were taken. Components of the HUD's nodes in the level scene.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/tween.h"
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace larder {
+
+class GameRunningData;
+class GameObjectState;
+class ToolJson;
+class UITexts;
+struct GridItem;
+
+class UIGameManager : public engine::Component {
+ public:
+  static UIGameManager* Ins() { return ins_.Get(); }
+  int ExecutionOrder() const override { return 1; }
+  static constexpr double kInterstitialGapSeconds = 180;
+
+  int showPauseDialogCount = 0;
+  engine::LocalTime lastShowPauseDialogTime{};
+  // The pause dialog, when the scene's dialog list has none.
+  std::function<void()> openPauseFallback;
+
+  void OnClickSetDialogButton();
+  void OnClickNoAdButton();
+  // Presses are refused while a tutorial of the level runs or a booster acts.
+  static bool Blocked();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OpenPause();
+  static inline engine::Ref<UIGameManager> ins_;
+};
+
+class UIGameItemButtonPack : public engine::Component {
+ public:
+  int ExecutionOrder() const override { return 5; }
+  std::string itemKey;
+  engine::Ref<UITexts> toolsNumber;
+  engine::Ref<UITexts> unlockLevel;
+  engine::Ref<GameObjectState> state;
+  // The part of the button that moves (the hint pulse).
+  engine::Ref<engine::Node> body;
+  static inline engine::Ref<UIGameItemButtonPack> hintButton;
+
+  ToolJson* GetToolJson();
+  void UpdateItemStatus();
+  void UpdateToolsCount();
+  void PlayHint();
+  void StopHint();
+  static void StopHintButton();
+  void OnButtonClick();
+
+ protected:
+  void OnStart() override { UpdateItemStatus(); }
+
+ private:
+  ToolJson* toolJson_ = nullptr;
+  engine::Tween hintTween_;
+};
+
+class UIGameCollectSlot : public engine::Component {
+ public:
+  engine::Ref<engine::Image> collectIcon;
+  engine::Ref<UITexts> collectCount;
+
+  void UpdateUI(const GridItem* kind);
+  void Refresh();
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace larder

@@ -1,0 +1,191 @@
+#include "level_ui/hud/ui_game_effect_manager.h"
+
+#include "data/ports.h"
+#include "data/records/economy/res_records.h"
+#include "data/records/record_mgr.h"
+#include "engine/anim/node_tweens.h"
+#include "engine/anim/punch_shake.h"
+#include "engine/canvas/image.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "gameplay/level/global_events.h"
+#include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+namespace {
+
+constexpr const char* kComboWords[UIGameEffectManager::kComboLabels] = {
+    "tx0501", "tx0502", "tx0503", "tx0504", "tx0505", "tx0506", "tx0507", "tx0508", "tx0509"};
+
+bool HasFlight(const std::string& toolId) {
+  return toolId == "tol_06" || toolId == "tol_07" || toolId == "tol_08" || toolId == "tol_09";
+}
+
+void Grant(const std::string& toolId) {
+  AnalyticsSources::propGet = "coin_get";
+  if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(toolId, 1, true);
+}
+
+}  // namespace
+
+std::string BoosterSprite(const std::string& toolId) {
+  static const std::map<std::string, std::string, std::less<>> sprites{
+      {"tol_03", "hammer"},     {"tol_04", "alarm_clock"}, {"tol_05", "star"},   {"tol_06", "magnifier"},
+      {"tol_07", "magic_wand"}, {"tol_08", "snowflake"},   {"tol_09", "refresh"}};
+  auto it = sprites.find(toolId);
+  return it == sprites.end() ? std::string("gift") : it->second;
+}
+
+namespace {
+
+struct BoosterInfo {
+  const char* id;
+  int look;
+  const char* name;
+  const char* line;
+};
+
+constexpr BoosterInfo kBoosters[] = {{"tol_06", 21, "tx0476", "tx0483"}, {"tol_07", 22, "tx0477", "tx0484"},
+                                     {"tol_08", 23, "tx0478", "tx0485"}, {"tol_09", 24, "tx0479", "tx0486"},
+                                     {"tol_03", 25, "tx0473", "tx0480"}, {"tol_04", 26, "tx0474", "tx0481"},
+                                     {"tol_05", 27, "tx0475", "tx0482"}};
+
+const BoosterInfo* InfoOf(const std::string& toolId) {
+  for (const auto& b : kBoosters) {
+    if (toolId == b.id) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int BoosterLook(const std::string& toolId) {
+  const BoosterInfo* b = InfoOf(toolId);
+  return b ? b->look : 0;
+}
+
+std::string BoosterName(const std::string& toolId) {
+  const BoosterInfo* b = InfoOf(toolId);
+  return b ? b->name : "";
+}
+
+std::string BoosterLine(const std::string& toolId) {
+  const BoosterInfo* b = InfoOf(toolId);
+  return b ? b->line : "";
+}
+
+std::string UIGameEffectManager::ComboText(int idx) { return idx >= 0 && idx < kComboLabels ? kComboWords[idx] : ""; }
+
+void UIGameEffectManager::OnStart() {
+  GlobalTaskManager* manager = GlobalTaskManager::Ins();
+  if (!manager) return;
+  tasks.clear();
+  manager->ForEachCollectTask([&](GlobalTask& task) {
+    if (task.taskType == GlobalTaskType::CollectItems) tasks.push_back(task.taskId);
+  });
+  if (tasks.empty()) return;
+  engine::Ref<UIGameEffectManager> self(this);
+  manager->GetOnTaskUpdateEvent().AddListener(Host(), [self](const std::shared_ptr<GlobalTask>& task) {
+    if (self && task) self->PlayTaskCollectEffect(task->taskId);
+  });
+}
+
+void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount, std::function<void(int)> onComplete) {
+  if (itemCount <= 0) {
+    if (onComplete) onComplete(0);
+    return;
+  }
+  auto target = addItemTargets.find(toolId);
+  if (!HasFlight(toolId) || !folder || target == addItemTargets.end() || !target->second) {
+    // Without a flight (or a button to fly to) the boosters still arrive.
+    for (int i = 0; i < itemCount; ++i) Grant(toolId);
+    if (onComplete) onComplete(itemCount);
+    return;
+  }
+  isPlayingEffect = true;
+  engine::Ref<UIGameEffectManager> self(this);
+  for (int i = 0; i < itemCount; ++i) {
+    const bool last = i == itemCount - 1;
+    Delay(kFlightSpacing * static_cast<float>(i), [self, toolId, last, itemCount, onComplete] {
+      if (!self || !self->folder) return;
+      engine::Node& icon = self->folder->AddUiChild("add_item_" + toolId);
+      icon.SetSizeDelta({170, 170});
+      icon.SetAnchoredPosition(self->flightStart);
+      icon.Add<engine::Image>(BoosterSprite(toolId)).raycastTarget = false;
+      icon.SetLocalScale(glm::vec3(0.2f));
+      engine::Ref<engine::Node> ref(&icon);
+      // "Start": the booster swells in the middle of the screen, then flies to its button.
+      engine::TweenScale(icon, 1.25f, kStartSeconds)
+          .SetEase(engine::Ease::OutBack)
+          .OnComplete([self, ref, toolId, last, itemCount, onComplete] {
+            if (!self || !ref) return;
+            auto to = self->addItemTargets.find(toolId);
+            const glm::vec3 end =
+                to != self->addItemTargets.end() && to->second ? to->second->WorldPosition() : ref->WorldPosition();
+            engine::TweenScale(*ref, 0.7f, kFlySeconds).SetEase(engine::Ease::InQuad);
+            engine::TweenPosition(*ref, end, kFlySeconds)
+                .SetEase(engine::Ease::InQuad)
+                .OnComplete([self, ref, toolId, last, itemCount, onComplete] {
+                  if (self) self->LandAddItem(ref, toolId, last, itemCount, onComplete);
+                });
+          });
+    });
+  }
+}
+
+void UIGameEffectManager::LandAddItem(engine::Ref<engine::Node> icon, const std::string& toolId, bool last,
+                                      int itemCount, const std::function<void(int)>& onComplete) {
+  auto to = addItemTargets.find(toolId);
+  if (to != addItemTargets.end() && to->second) {
+    engine::Punch(*to->second, engine::NodeChannel::Scale, {0.18f, 0.18f, 0}, 0.35f, 7, 0.6f);
+  }
+  engine::Ref<UIGameEffectManager> self(this);
+  // "End": the icon shrinks into the button; the booster is in stock from then on.
+  if (icon) engine::TweenScale(*icon, 0.0f, kEndSeconds).SetEase(engine::Ease::InBack);
+  Delay(kEndSeconds, [self, icon, toolId, last, itemCount, onComplete] {
+    Grant(toolId);
+    if (last) {
+      if (self) self->isPlayingEffect = false;
+      if (onComplete) onComplete(itemCount);
+    }
+    if (icon) icon->GetWorld().Destroy(*icon);
+  });
+}
+
+void UIGameEffectManager::PlayComboTextEffect(int idx) {
+  if (!folder) return;
+  engine::Node& label = folder->AddUiChild("combo_label");
+  label.SetSizeDelta({700, 140});
+  label.SetAnchoredPosition(comboPos);
+  const std::string word = ComboText(idx);
+  kit::Title(label, word, 92, kit::ColorsOf(kit::Tone::Orange).lip);
+  label.SetLocalScale(glm::vec3(0.3f));
+  engine::Ref<engine::Node> ref(&label);
+  engine::TweenScale(label, 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+  engine::TweenAnchored(label, comboPos + glm::vec2(0, 70), 0.8f).SetDelay(0.2f).SetEase(engine::Ease::OutQuad);
+  engine::TweenAlpha(label, 0.0f, 0.3f).SetDelay(0.7f).OnComplete([ref] {
+    if (ref) ref->GetWorld().Destroy(*ref);
+  });
+}
+
+void UIGameEffectManager::PlayTaskCollectEffect(const std::string& taskId) {
+  if (taskId.empty() || !folder) return;
+  engine::Node* target = taskTarget ? taskTarget(taskId) : nullptr;
+  engine::Node& icon = folder->AddUiChild("task_flight");
+  icon.SetSizeDelta({100, 100});
+  icon.SetAnchoredPosition(taskCollectPos);
+  icon.Add<engine::Image>("gift").raycastTarget = false;
+  engine::Ref<engine::Node> ref(&icon);
+  engine::Ref<UIGameEffectManager> self(this);
+  const glm::vec3 end = target ? target->WorldPosition() : icon.WorldPosition();
+  engine::TweenPosition(icon, end, 0.6f).SetEase(engine::Ease::InQuad).OnComplete([self, ref, taskId] {
+    if (GlobalTaskManager* manager = GlobalTaskManager::Ins()) {
+      if (auto task = manager->GetTask(taskId)) ++task->taskShowValue;
+    }
+    if (self && self->onTaskLanded) self->onTaskLanded(taskId);
+    if (ref) ref->GetWorld().Destroy(*ref);
+  });
+}
+
+}  // namespace larder

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A newcomer's first nine levels through the drive, by real taps and drags from an empty data folder: the drag
+# lesson of level 1, the boosters' panel of level 2, the seven boosters taught on levels 2 to 8 (each unlocked,
+# granted and used), and on level 9 a magnifier bought in the level once the stock is spent. The script is
+# newcomer_levels.txt beside this file.
+set -u
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+expect() {  # name, pattern, text
+  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
+}
+
+out=$("$build/larder-drive" --data-dir "$work/d" --seed 10 "$here/newcomer_levels.txt" 2>&1)
+code=$?
+if [ $code -ne 0 ]; then
+  echo "FAILED: the script stopped"; echo "$out" | grep -m1 '"ok":false'; fail=1
+fi
+expect "the drag lesson's hint" 'Drag the goods into the gap' "$out"
+expect "the booster panel of level 2" '"Boosters!"' "$out"
+expect "the unlock dialog of level 2" '"dialogs":\["0051"\].*"New booster!","Magnifier"' "$out"
+expect "level 9 reached and won" '"Level 9".*"Level complete!"' "$(tail -1 <<<"$out")"
+expect "the purchase dialog opened from the empty button" '"dialogs":\["0035"\]' "$out"
+unlocks=$(cat "$work/d/UnlockRecords" 2>/dev/null)
+for id in tol_03 tol_04 tol_05 tol_06 tol_07 tol_08 tol_09; do
+  expect "$id unlocked" "\"$id\"" "$unlocks"
+done
+res=$(cat "$work/d/ResRecords" 2>/dev/null)
+# Three of each in-level booster arrive and one is used; the magnifier's second and third go, one is bought.
+expect "one magnifier bought back" '{"id":"tol_06","num":1}' "$res"
+for id in tol_07 tol_08 tol_09; do expect "$id: three granted, one used" "{\"id\":\"$id\",\"num\":2}" "$res"; done
+# The boosters picked before levels are granted one each and used once for free by their lesson.
+for id in tol_03 tol_04 tol_05; do expect "$id: one granted, kept" "{\"id\":\"$id\",\"num\":1}" "$res"; done
+expect "the magnifier cost its first price" '{"id":"tol_01","num":380}' "$res"
+prefs=$(cat "$work/d/prefs.json" 2>/dev/null)
+for level in 1 2 3 4 5 6 7 8; do expect "lesson of level $level passed" "\"_GG_$level\": *1" "$prefs"; done
+exit $fail
