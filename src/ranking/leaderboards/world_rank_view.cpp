@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/world.h"
 #include "ranking/leaderboards/leaderboard_links.h"
@@ -100,7 +101,9 @@ void BuildPlayerWorldRankDialog(Node& root) {
   tabs.Stretch(0, 0, 0, 0);
   widgets.tabs = &tabs;
 
-  Node& content = kit::ScrollList(body, "list", kListSize, 14);
+  // Taller screens show more rows.
+  const float extra = std::max(0.0f, engine::Camera::ScreenSize().y - 1920) * 0.8f;
+  Node& content = kit::ScrollList(body, "list", kListSize + glm::vec2(0, extra), 14);
   widgets.list = &content;
   Node& view = *content.Parent();
   Node& empty = view.AddUiChild("empty");
