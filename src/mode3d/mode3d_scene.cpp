@@ -1,5 +1,6 @@
 #include "mode3d/mode3d_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -224,6 +225,11 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   for (const auto& t : row.targets) shown.push_back({t.id, HeapEntry::Kind::Element, hud.TargetPoint(t.id)});
   for (const auto& k : row.keys) shown.push_back({k.id, HeapEntry::Kind::Key, hud.TargetPoint(k.id)});
   previews.Build(shown, table);
+  for (const auto& t : shown) {
+    const bool previewed = std::ranges::any_of(
+        previews.eleCameraItemList, [&](const auto& item) { return item && item->eleid == t.id && item->Preview(); });
+    if (!previewed) hud.ShowTargetPicture(t.id);
+  }
   engine::Ref<EleCameraUI> previewsRef(&previews);
   hud.onTargetShown = [previewsRef](const std::string& kind, bool visible) {
     if (previewsRef) previewsRef->ShowTarget(kind, visible);

@@ -77,6 +77,9 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
   float x = 600 - step * static_cast<float>(targets.size());
   for (const auto& t : targets) {
     Node& item = Box(band, t.kind.c_str(), {0, 0.5f}, {x, 0}, {step, 200});
+    Node& picture = kit::Icon(item, t.sprite, std::min(step - 20, 128.0f));
+    picture.SetName("picture");
+    picture.SetActive(false);
     Node& badge = kit::Badge(item, std::to_string(t.wanted), kit::Tone::Blue);
     badge.SetAnchors({1, 0}, {1, 0});
     badge.SetAnchoredPosition({-22, 34});
@@ -147,6 +150,12 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
     fx.SetActive(false);
     toolEffects_[tool.id] = &fx;
   }
+}
+
+void HudView::ShowTargetPicture(const std::string& kind) {
+  auto it = targets_.find(kind);
+  if (it == targets_.end() || !it->second.node) return;
+  if (Node* picture = it->second.node->Find("picture")) picture->SetActive(true);
 }
 
 void HudView::SetTime(const std::string& text, bool frozen) {

@@ -39,6 +39,9 @@ class HudView final : public engine::Component {
   // Told when a met target goes out of sight (false) and when one taken back comes again (true).
   std::function<void(const std::string& kind, bool shown)> onTargetShown;
 
+  // A target whose element has no preview shows its picture instead.
+  void ShowTargetPicture(const std::string& kind);
+
   void SetTime(const std::string& text, bool frozen);
   // What is left of a target; `counted` plays the little jump of a unit coming in.
   void SetTargetLeft(const std::string& kind, int left, bool counted);
@@ -64,7 +67,6 @@ class HudView final : public engine::Component {
 
   // The height of the band the bottom of the HUD covers, from the screen's lower edge.
   static constexpr float kBottomBand = 300;
-  static constexpr float kTopBand = 270;
 
  private:
   struct TargetItem {
