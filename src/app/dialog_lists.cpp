@@ -6,6 +6,7 @@
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
 #include "mainscene/home_scene.h"
+#include "ranking/leaderboards/world_rank_view.h"
 #include "shop/shop_dialogs.h"
 #include "ui/ui_dialogs.h"
 
@@ -23,10 +24,11 @@ std::vector<DialogTemplate> WithShop(std::vector<DialogTemplate> list) {
 }  // namespace
 
 std::vector<DialogTemplate> MainSceneDialogs() {
-  std::vector<DialogTemplate> list{
-      SettingDialogTemplate(),       LanguageDialogTemplate(),    SetUserNameDialogTemplate(),
-      PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
-      BuyPropDialogTemplate(),       DebugDialogTemplate(),       GameLogDialogTemplate()};
+  std::vector<DialogTemplate> list{SettingDialogTemplate(),     LanguageDialogTemplate(),
+                                   SetUserNameDialogTemplate(), PrizeDialogMultipleTemplate(),
+                                   PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
+                                   BuyPropDialogTemplate(),     DebugDialogTemplate(),
+                                   GameLogDialogTemplate(),     ranking::PlayerWorldRankDialogTemplate()};
   for (auto& t : LevelStartDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
   return WithShop(std::move(list));

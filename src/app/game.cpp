@@ -13,6 +13,7 @@
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
+#include "app/ranking_wiring.h"
 #include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
 #include "app/scenes/game_scene.h"
@@ -32,10 +33,12 @@
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/home/home_shell.h"
 #include "mainscene/home_scene.h"
 #include "mode3d/mode3d_scene.h"
 #include "platform/purchase/shop_json.h"
 #include "ranking/leaderboards/player_rank_manager.h"
+#include "ranking/leaderboards/world_rank_view.h"
 #include "ranking/sample/ranking_sample_scene.h"
 #include "ui/sound/sound_tools.h"
 
@@ -94,11 +97,21 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     managers.push_back(std::move(t));
   }
   ConnectPorts(world, options);
+  ConnectLeaderboards(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
-  world.RegisterScene(std::string(kMainScene), [](engine::Node& root) { BuildMainScene(root, MainSceneDialogs()); });
+  world.RegisterScene(std::string(kMainScene), [](engine::Node& root) {
+    BuildMainScene(root, MainSceneDialogs());
+    // The world leaderboards' trophy leads the right column while the leaderboards are on.
+    const auto* ranks = root.GetWorld().FindObjectOfType<ranking::PlayerRankManager>();
+    auto* columns = root.GetInChildren<ActivityColumns>();
+    if (ranks && ranks->isRun && columns) {
+      if (engine::Node* slot = columns->AddSlot(ActivityColumns::Side::Right, "leaderboard_slot"))
+        ranking::AddLeaderboardButton(*slot, ActivityColumns::kSlot.x);
+    }
+  });
   InstallBoardDriveHooks();
   InstallCampaignDriveHook();
   GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](nlohmann::ordered_json& reply) {
@@ -115,7 +128,8 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene("GuideSample", BuildGuideSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
-  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables");
+  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables",
+                              [managers](engine::Node& root) { AddPersistentGroup(root, managers); });
   GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
     if (earlier) earlier(out);
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);

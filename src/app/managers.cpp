@@ -5,6 +5,7 @@
 #include "analytics/ports.h"
 #include "app/drive_hooks.h"
 #include "app/platform_wiring.h"
+#include "app/ranking_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
 #include "data/records/liveops/init_user_name_logic.h"
@@ -84,6 +85,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          // Whether a won level should lead home, where the decoration's first upgrade waits.
          n.AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
          AddPlatformLevelEvents(n);
+         AddRankingLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());

@@ -1,5 +1,8 @@
 #include "mode3d/mode3d_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/app/scene_drawer.h"
@@ -10,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "mode3d/board/bezier_path_ctrl.h"
 #include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/element_object.h"
@@ -17,6 +21,7 @@
 #include "mode3d/board/props.h"
 #include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
+#include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/hud/hud_view.h"
 #include "mode3d/look/object_builder.h"
 #include "mode3d/look/object_looks.h"
@@ -91,9 +96,12 @@ const RoundRow& FallbackRow() {
 
 }  // namespace
 
-void RegisterMode3DScene(engine::World& world, std::string tablesDir) {
+void RegisterMode3DScene(engine::World& world, std::string tablesDir, engine::Template before) {
   DefineLayers();
-  world.RegisterScene(kSceneName, [tablesDir](Node& root) { BuildMode3DScene(root, tablesDir); });
+  world.RegisterScene(kSceneName, [tablesDir, before](Node& root) {
+    if (before) before(root);
+    BuildMode3DScene(root, tablesDir);
+  });
 }
 
 void BuildMode3DScene(Node& root, const std::string& tablesDir) {
@@ -118,7 +126,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   cameraNode.SetLocalRotation(glm::quatLookAtLH(glm::normalize(look - eye), glm::vec3(0, 1, 0)));
   auto& camera = cameraNode.Add<engine::Camera>();
   camera.orthographic = false;
-  camera.fieldOfView = 34;
+  // 34 degrees high on the shortest screen; taller screens see more above and below, never less across.
+  const float tallness = engine::Camera::ScreenSize().y / 1920.0f;
+  camera.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(17.0f)) * std::max(tallness, 1.0f)));
   camera.nearClip = 0.5f;
   camera.farClip = 200;
 
@@ -160,6 +170,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& tools = boardNode.Add<ToolBelt>();
   auto& start = boardNode.Add<StartPropPlayer>();
   auto& round = boardNode.Add<Mode3DRound>();
+  auto& arcs = boardNode.Add<BezierPathCtrl>();
   board.heapParent = &heap;
   board.queue = &queue;
   board.camera = &camera;
@@ -173,6 +184,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   queue.slotPoints = slotPoints;
   queue.board = &board;
   queue.SetUp();
+  arcs.addheight = board.addHeight;
+  arcs.tap = &tap;
+  arcs.queue = &queue;
   tap.camera = &camera;
   tap.layerMask = engine::LayerNames::Mask({kTappableName});
   tools.board = &board;
@@ -199,11 +213,27 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   }
   for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
   engine::Ref<ToolBelt> belt(&tools);
-  hud.Build(targets, {{kMagnifier, "Magnifier"}, {kGloves, "Gloves"}, {kFan, "Fan"}, {kFreeze, "Freeze"}},
+  hud.Build(targets, {{kMagnifier, "tx1810"}, {kGloves, "tx1811"}, {kFan, "tx1812"}, {kFreeze, "tx1813"}},
             [belt](const std::string& tool) {
               if (belt) belt->Use(tool);
             });
   round.hud = &hud;
+
+  auto& previews = root.AddChild("TargetPreviews").Add<EleCameraUI>();
+  previews.camera = &camera;
+  std::vector<EleCameraUI::Target> shown;
+  for (const auto& t : row.targets) shown.push_back({t.id, HeapEntry::Kind::Element, hud.TargetPoint(t.id)});
+  for (const auto& k : row.keys) shown.push_back({k.id, HeapEntry::Kind::Key, hud.TargetPoint(k.id)});
+  previews.Build(shown, table);
+  for (const auto& t : shown) {
+    const bool previewed = std::ranges::any_of(
+        previews.eleCameraItemList, [&](const auto& item) { return item && item->eleid == t.id && item->Preview(); });
+    if (!previewed) hud.ShowTargetPicture(t.id);
+  }
+  engine::Ref<EleCameraUI> previewsRef(&previews);
+  hud.onTargetShown = [previewsRef](const std::string& kind, bool visible) {
+    if (previewsRef) previewsRef->ShowTarget(kind, visible);
+  };
 }
 
 std::vector<TappableSpot> ListTappables(engine::World& world) {

@@ -13,7 +13,8 @@ namespace mode3d {
 
 inline constexpr const char* kSceneName = "Mode3D";
 
-void RegisterMode3DScene(engine::World& world, std::string tablesDir);
+// `before` runs first on the scene's root (the game adds its persistent managers there: texts, sounds).
+void RegisterMode3DScene(engine::World& world, std::string tablesDir, engine::Template before = {});
 // Builds the scene under `root`; the registered scene calls it.
 void BuildMode3DScene(engine::Node& root, const std::string& tablesDir);
 

@@ -65,10 +65,10 @@ void Mode3DRound::OnUpdate() {
   if (hud) hud->SetTime(countdown_.Text(), countdown_.Frozen());
   if (combo_.Update(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
   if (hud && combo_.Shown()) hud->SetComboTimeLeft(1 - combo_.Waited() / std::max(combo_.Wait(), 1e-3f));
-  if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up");
+  if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up", "tx1819");
 }
 
-void Mode3DRound::End(RoundOutcome outcome, std::string reason) {
+void Mode3DRound::End(RoundOutcome outcome, std::string reason, const std::string& text) {
   if (outcome_ != RoundOutcome::Playing) return;
   outcome_ = outcome;
   reason_ = std::move(reason);
@@ -76,7 +76,7 @@ void Mode3DRound::End(RoundOutcome outcome, std::string reason) {
   if (tap) tap->SetClickEnable(false);
   engine::Ref<Mode3DRound> self(this);
   if (hud) {
-    hud->ShowResult(outcome == RoundOutcome::Won, reason_, [self] {
+    hud->ShowResult(outcome == RoundOutcome::Won, text, [self] {
       if (self) self->Retry();
     });
   }
@@ -103,14 +103,14 @@ void Mode3DRound::OnRowChanged(bool lost) {
   if (!board) return;
   // The unit that meets the last target wins, even if it also fills the row.
   if (board->IsSuccess()) {
-    End(RoundOutcome::Won, "Every target collected");
+    End(RoundOutcome::Won, "Every target collected", "tx1817");
   } else if (lost) {
-    End(RoundOutcome::Lost, "The row is full");
+    End(RoundOutcome::Lost, "The row is full", "tx1818");
   }
 }
 
 void Mode3DRound::OnCounted() {
-  if (board && board->IsSuccess()) End(RoundOutcome::Won, "Every target collected");
+  if (board && board->IsSuccess()) End(RoundOutcome::Won, "Every target collected", "tx1817");
 }
 
 void Mode3DRound::PlayMerge(glm::vec3 world) {

@@ -63,7 +63,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   void OnUpdate() override;
 
  private:
-  void End(RoundOutcome outcome, std::string reason);
+  // `reason` is for the log, `text` (a text id) for the player.
+  void End(RoundOutcome outcome, std::string reason, const std::string& text);
   void RefreshTarget(const std::string& kind, bool counted);
   glm::vec3 HudPointInWorld(glm::vec2 canvasPoint) const;
 

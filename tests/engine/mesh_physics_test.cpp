@@ -9,8 +9,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/app/scene_drawer.h"
 #include "engine/camera.h"
+#include "engine/canvas/draw_context.h"
 #include "engine/gfx/font_library.h"
+#include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/mesh_shapes.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/window.h"
@@ -229,22 +232,40 @@ TEST(Physics, NamedLayersGoToActiveNodesOnly) {
   EXPECT_EQ(off.Layer(), 0);
 }
 
-TEST(MeshDrawing, DepthLightAndOutline) {
-  ASSERT_TRUE(test::GfxTestFontsPresent());
-  auto window = Window::Create({.size = {270, 480}, .vsync = false});
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Window>>(window)) << std::get<std::string>(window);
-  auto win = std::move(std::get<0>(window));
-  FontLibrary fonts(test::GfxTestAssets());
-  auto made = Renderer::Create(*win, fonts, test::GfxTestAssets());
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Renderer>>(made)) << std::get<std::string>(made);
-  auto renderer = std::move(std::get<0>(made));
+// A window with its renderer, a world and a perspective camera looking along +z from (0, 0, -10).
+class MeshDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::GfxTestFontsPresent());
+    auto window = Window::Create({.size = {270, 480}, .vsync = false});
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Window>>(window)) << std::get<std::string>(window);
+    win = std::move(std::get<0>(window));
+    fonts = std::make_unique<FontLibrary>(test::GfxTestAssets());
+    auto made = Renderer::Create(*win, *fonts, test::GfxTestAssets());
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Renderer>>(made)) << std::get<std::string>(made);
+    renderer = std::move(std::get<0>(made));
+    Camera::SetScreenSize({1080, 1920});
+    Node& cam = world.SceneRoot().AddChild("camera");
+    cam.SetLocalPosition({0, 0, -10});
+    camera = &cam.Add<Camera>();
+    camera->orthographic = false;
+  }
+  // The colour drawn over a world point in `image`.
+  glm::ivec3 At(const RgbaImage& image, glm::vec3 point) const {
+    const glm::vec3 s = camera->WorldToScreenPoint(point);
+    const glm::vec2 px = win->DrawableLetterbox().DesignToPixels(glm::vec2(s));
+    const uint8_t* p = &image.pixels[(static_cast<size_t>(std::lround(px.y)) * image.width + std::lround(px.x)) * 4];
+    return glm::ivec3(p[0], p[1], p[2]);
+  }
 
+  std::unique_ptr<Window> win;
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<Renderer> renderer;
   World world;
-  Camera::SetScreenSize({1080, 1920});
-  Node& cam = world.SceneRoot().AddChild("camera");
-  cam.SetLocalPosition({0, 0, -10});
-  auto& camera = cam.Add<Camera>();
-  camera.orthographic = false;
+  Camera* camera = nullptr;
+};
+
+TEST_F(MeshDrawing, DepthLightAndOutline) {
   auto box = std::make_shared<Mesh>(BoxMesh({4, 4, 1}));
   box->SetColor(Color::Rgb(0xFF0000));
   box->Finish();
@@ -254,7 +275,7 @@ TEST(MeshDrawing, DepthLightAndOutline) {
 
   Renderer& r = *renderer;
   r.BeginFrame(Color::Rgb(0x000000));
-  r.SetViewProjection(camera.ViewProjection());
+  r.SetViewProjection(camera->ViewProjection());
   MeshLight light;
   light.towardsLight = {0, 0, -1};
   r.SetMeshLight(light);
@@ -268,12 +289,7 @@ TEST(MeshDrawing, DepthLightAndOutline) {
       {.startColor = Color::Rgb(0xFFFF00), .endColor = Color::Rgb(0xFFFF00), .startWidth = 0.3f, .endWidth = 0.3f});
   r.EndFrame();
   const RgbaImage image = r.ReadPixels();
-  auto at = [&](glm::vec3 world) {
-    const glm::vec3 s = camera.WorldToScreenPoint(world);
-    const glm::vec2 px = win->DrawableLetterbox().DesignToPixels(glm::vec2(s));
-    const uint8_t* p = &image.pixels[(static_cast<size_t>(std::lround(px.y)) * image.width + std::lround(px.x)) * 4];
-    return glm::ivec3(p[0], p[1], p[2]);
-  };
+  auto at = [&](glm::vec3 point) { return At(image, point); };
   const glm::ivec3 middle = at({0, 0, 0});
   EXPECT_GT(middle.b, 150) << "the ball is in front";
   EXPECT_GT(middle.b, middle.r + 100);
@@ -288,6 +304,41 @@ TEST(MeshDrawing, DepthLightAndOutline) {
   EXPECT_GT(onLine.g, 200);
   EXPECT_LT(onLine.b, 60);
   EXPECT_EQ(r.DrawCalls(), 2) << "all meshes and lines in one draw, then the composite";
+}
+
+// A flat graphic in the world, as a particle burst is: a small square in the view's plane.
+class FlatSquare final : public Graphic {
+ public:
+  void Draw(DrawContext& context) override {
+    context.GetRenderer().DrawShape(ShapeStyle::Flat(Color::Rgb(0x00FF00)), Host().WorldMatrix(),
+                                    {-0.2f, -0.2f, 0.4f, 0.4f});
+  }
+};
+
+TEST_F(MeshDrawing, AFlatGraphicAmongMeshesLeavesTheirDepthWhole) {
+  auto ball = std::make_shared<Mesh>(SphereMesh(1, 24, 16));
+  ball->SetColor(Color::Rgb(0x0000FF));
+  ball->Finish();
+  auto wall = std::make_shared<Mesh>(BoxMesh({6, 6, 0.5f}));
+  wall->SetColor(Color::Rgb(0xFF0000));
+  wall->Finish();
+  // In tree order: the ball, a flat square off to the side, then a wall behind the ball.
+  world.SceneRoot().AddChild("ball").Add<MeshRenderer>(ball);
+  Node& square = world.SceneRoot().AddChild("square");
+  square.SetLocalPosition({2, 2, -1});
+  square.Add<FlatSquare>();
+  Node& back = world.SceneRoot().AddChild("wall");
+  back.SetLocalPosition({0, 0, 3});
+  back.Add<MeshRenderer>(wall);
+  world.Tick(1.0 / 60);
+
+  Renderer& r = *renderer;
+  r.BeginFrame(Color::Rgb(0x000000));
+  SceneDrawer::Draw(world, r);
+  r.EndFrame();
+  const glm::ivec3 middle = At(r.ReadPixels(), {0, 0, 0});
+  EXPECT_GT(middle.b, 150) << "the ball stays in front of the wall drawn after the flat square";
+  EXPECT_LT(middle.r, 100);
 }
 
 }  // namespace

@@ -14,12 +14,16 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
+#include "mode3d/board/bezier_path_ctrl.h"
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/element_object.h"
 #include "mode3d/board/layers.h"
 #include "mode3d/board/props.h"
 #include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
+#include "mode3d/hud/ele_camera_ui.h"
+#include "mode3d/look/export_ele_obj.h"
+#include "mode3d/look/object_looks.h"
 #include "mode3d/mode3d_scene.h"
 #include "mode3d/round.h"
 
@@ -255,7 +259,8 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   const int left = round().Clock().SecondsLeft();
   ASSERT_TRUE(tools().Use(kFreeze));
   EXPECT_EQ(tools().Count(kFreeze), 0);
-  engine::Node* icon = world_->SceneRoot().Find("Hud/tools/tol_08/icon");
+  engine::Node* button = world_->SceneRoot().Find("Hud/tools/tol_08");
+  engine::Node* icon = button ? button->FindDeep("icon") : nullptr;
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->ActiveSelf());
   Run(4.5f);
@@ -324,6 +329,66 @@ TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
   }
 }
 
+TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
+  Open(7);
+  ASSERT_TRUE(Tap("apple"));  // the row now holds an apple: the next apple's slot is 1
+  Run(1);
+  const auto spots = ListTappables(*world_);
+  auto apple = std::find_if(spots.begin(), spots.end(), [](const TappableSpot& s) { return s.name == "apple"; });
+  ASSERT_NE(apple, spots.end());
+  engine::Input& input = world_->GetInput();
+  input.QueuePointerMove(apple->window);
+  input.QueuePointerDown(apple->window);
+  Frame();
+  auto& arcs = Find<BezierPathCtrl>();
+  ASSERT_TRUE(arcs.lineRender);
+  ASSERT_NE(Find<TapInput>().Selected(), nullptr);
+  EXPECT_TRUE(arcs.lineRender->IsActiveAndEnabled());
+  const auto& line = arcs.lineRender->positions;
+  ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
+  EXPECT_EQ(line.front(), Find<TapInput>().Selected()->Host().WorldPosition());
+  EXPECT_EQ(line.back(), queue().slotPoints[1]->WorldPosition());
+  EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
+      << "the middle is raised";
+
+  input.QueuePointerMove({270, 950});
+  Frame();
+  EXPECT_FALSE(arcs.lineRender->IsActiveAndEnabled()) << "over the HUD nothing is held";
+  input.QueuePointerUp({270, 950});
+  Frame();
+  EXPECT_EQ(queue().Row().Size(), 1) << "letting go over empty space took nothing";
+  EXPECT_EQ(arcs.GetPath(nullptr, queue().slotPoints[0].Get(), 10), std::nullopt);
+  EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
+}
+
+TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIsMet) {
+  Open(7);
+  const size_t onBoard = board().Elements().size();
+  auto& previews = Find<EleCameraUI>();
+  std::vector<std::string> ids;
+  for (const auto& item : previews.eleCameraItemList) {
+    ASSERT_TRUE(item && item->Preview());
+    ids.push_back(item->eleid);
+    auto* shown = item->Preview()->Get<ClickObject>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Body(), nullptr);
+    EXPECT_FALSE(shown->collider->IsActiveAndEnabled());
+    EXPECT_EQ(item->Preview()->Layer(), kUntappableLayer);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"apple", "doughnut", "carrot", "key"}));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));
+  Run(2.5f);
+  EXPECT_FALSE(previews.eleCameraItemList[0]->parent->ActiveSelf()) << "the apples are collected";
+  EXPECT_TRUE(previews.eleCameraItemList[1]->parent->ActiveSelf());
+  EXPECT_EQ(board().Elements().size(), onBoard - 3) << "the previews are not on the board";
+
+  engine::Node& spare = world_->SceneRoot().AddChild("spare");
+  auto& none = spare.Add<EleCameraItem>();
+  none.parent = &spare;
+  EXPECT_FALSE(none.SetUpData("no_such_element", round().table));
+  EXPECT_EQ(none.Preview(), nullptr);
+}
+
 TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
   std::vector<glm::vec2> first;
   for (uint32_t seed : {1u, 2u, 3u, 4u, 1u}) {
@@ -345,6 +410,46 @@ TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
       EXPECT_TRUE(std::abs(p.x) < 3 && p.z > -2.7f && p.z < 3.5f && p.y > -0.2f && p.y < 9) << "seed " << seed;
     }
   }
+}
+
+TEST(ExportEleObjTest, RawModelsBecomeElementObjectsStandingWhereTheModelsWere) {
+  engine::World world;
+  engine::Node& raw = world.SceneRoot().AddChild("raw");
+  engine::Node& out = world.SceneRoot().AddChild("out");
+  const ObjectLook* apple = FindLook("apple");
+  ASSERT_NE(apple, nullptr);
+  engine::Node& model = raw.AddChild("apple");
+  model.SetLocalPosition({2, 1, 0});
+  model.Add<engine::MeshRenderer>(apple->mesh);
+  raw.AddChild("empty");
+  auto& exporter = world.SceneRoot().AddChild("exporter").Add<ExportEleObj>();
+  exporter.modeFrom = &raw;
+  exporter.exportTarget = &out;
+  std::vector<std::string> lines;
+  const int listener = engine::Log::AddListener(
+      [&](engine::LogType, const std::string& message, const std::string&) { lines.push_back(message); });
+  exporter.Check();
+  engine::Log::RemoveListener(listener);
+  ASSERT_EQ(exporter.changeList.size(), 1u);
+  EXPECT_NE(std::ranges::find(lines, "child: emptymeshFilter is null"), lines.end());
+
+  EXPECT_EQ(exporter.Export(), 1);
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(exporter.Export(), 1) << "a second export replaces the first";
+  engine::Node& made = *out.Children().back();
+  EXPECT_EQ(made.Name(), "apple");
+  auto* element = made.Get<ElementObject>();
+  ASSERT_NE(element, nullptr);
+  ASSERT_TRUE(element->model && element->bottom && element->collider && element->outline);
+  EXPECT_NE(element->Body(), nullptr);
+  EXPECT_EQ(element->model->Get<ClickLink>()->owner.Get(), element);
+  EXPECT_EQ(element->outline->mesh, apple->mesh);
+  EXPECT_EQ(element->outline->outlineWidth, 6);
+  const glm::vec3 modelAt = element->model->WorldPosition(), bottomAt = element->bottom->WorldPosition();
+  EXPECT_NEAR(glm::distance(modelAt, glm::vec3(2, 1, 0)), 0, 1e-4f) << "the copy stands where the model stood";
+  EXPECT_NEAR(glm::distance(bottomAt, glm::vec3(2, 1, 0)), 0, 1e-4f) << "the base is the model's origin";
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(out.Children().size(), 1u);
 }
 
 }  // namespace

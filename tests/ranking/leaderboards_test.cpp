@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/log.h"
 #include "ranking/client/rankinglist.pb.h"
 #include "ranking/client/request_signing.h"
@@ -15,6 +17,7 @@
 #include "ranking/leaderboards/player_world_rank_dialog.h"
 #include "ranking/leaderboards/score_ports.h"
 #include "ranking/leaderboards/user_info.h"
+#include "ranking/leaderboards/world_rank_view.h"
 #include "support/frame_loop.h"
 #include "support/loopback_server.h"
 
@@ -269,6 +272,43 @@ TEST(RankRowsTest, NamesBecomeOneShortLineOfValidText) {
   EXPECT_EQ(RankRows::PlainName("\xC0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD") << "an overlong NUL is not a NUL";
   EXPECT_EQ(UserInfo::Parse(R"({"name":5,"val":"x"})")->name, "");
   EXPECT_FALSE(UserInfo::Parse("[1,2]"));
+}
+
+TEST_F(LeaderboardsTest, TheViewDrawsNamesAsPlainTextAndTheTrophyIsThereOnlyWithTheService) {
+  engine::Node& canvas = world.SceneRoot().AddChild("canvas");
+  canvas.Add<engine::Canvas>();
+  EXPECT_EQ(AddLeaderboardButton(canvas), nullptr) << "no manager yet: no button";
+  Install(false);
+  EXPECT_EQ(AddLeaderboardButton(canvas), nullptr) << "the service off: no button";
+
+  auto& widgets = canvas.Add<WorldRankWidgets>();
+  widgets.list = &canvas.AddUiChild("list");
+  widgets.ownSlot = &canvas.AddUiChild("own");
+  widgets.ShowRows({{0, "1", "<color=#f00>Eve</color>", "cat", "9", RankRowStyle::S1, false, true},
+                    {1, "2", "Nia", "../x", "5", RankRowStyle::S2, false, true}});
+  widgets.ShowOwnRow({RankRow::kAbsent, "99+", "Me", "UserAvatar", "1", RankRowStyle::S4, true, true});
+  world.Tick(1.0 / 60);
+  int names = 0;
+  for (engine::Label* label : canvas.GetAllInChildren<engine::Label>(true)) {
+    if (label->Text() != "<color=#f00>Eve</color>" && label->Text() != "Me") continue;
+    ++names;
+    EXPECT_FALSE(label->Style().richText) << "a player's name is never read as markup";
+  }
+  EXPECT_EQ(names, 2);
+  EXPECT_EQ(widgets.list->Children().size(), 2u);
+  EXPECT_EQ(WorldRankWidgets::AvatarPicture("cat"), "cat");
+  EXPECT_EQ(WorldRankWidgets::AvatarPicture("UserAvatar"), "fox") << "the default avatar's picture";
+  EXPECT_EQ(WorldRankWidgets::AvatarPicture("avatar_3"), "") << "a name outside the avatar set shows no picture";
+}
+
+TEST(LeaderboardButtonTest, TheTrophyIsThereWithTheService) {
+  engine::World world;
+  InstallLeaderboards(world, {.serviceUrl = "http://127.0.0.1:9", .deviceId = "me"});
+  engine::Node& canvas = world.SceneRoot().AddChild("canvas");
+  canvas.Add<engine::Canvas>();
+  larder::UIButton* button = AddLeaderboardButton(canvas);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Host().Name(), "leaderboard");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Two games, each with its own data folder and so its own device id, submit to larder-ranking over real HTTP on
-// loopback and then see each other in both world lists; the sample driver's calls run against it too.
+// loopback and then see each other in both world lists, in process and as two driven games that win a level and
+// open the dialog with the trophy button; the sample driver's calls run against it too.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "ranking/leaderboards/player_world_rank_dialog.h"
 #include "ranking/sample/ranking_sample.h"
 #include "ranking/sample/ranking_sample_scene.h"
+#include "support/drive_run.h"
 #include "support/frame_loop.h"
 
 extern char** environ;
@@ -158,6 +161,66 @@ TEST_F(RoundTripTest, TwoGamesSeeEachOtherInBothLists) {
   const auto [levels, stars] = ReadBoards(a);
   EXPECT_EQ(levels, (std::vector<std::string>{"Ben:20", "Ann:12"}));
   EXPECT_EQ(stars, (std::vector<std::string>{"Ann:30", "Ben:7"}));
+}
+
+// One run of the drive on a script given as text; fails the test on a failed command and answers the replies
+// of `state`.
+std::vector<nlohmann::json> Drive(const std::string& folder, const std::string& url, const std::string& scene,
+                                  const std::string& script) {
+  const std::string path = folder + ".script";
+  std::ofstream(path) << script;
+  std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", folder, "--ranking-url", url};
+  if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+  args.push_back(path);
+  int code = -1;
+  const auto replies = larder::testing::RunDrive(args, code);
+  std::filesystem::remove(path);
+  EXPECT_EQ(code, 0) << (replies.empty() ? "no reply" : replies.back().dump());
+  std::vector<nlohmann::json> states;
+  for (const auto& r : replies) {
+    if (r.is_object() && r.contains("scene")) states.push_back(r);
+  }
+  return states;
+}
+
+// The visible texts of the dialog's rows, from the first place on: what lies between the tab's label and the
+// close button's cross.
+std::vector<std::string> RowTexts(const nlohmann::json& state, const std::string& tab) {
+  std::vector<std::string> texts = state["texts"].get<std::vector<std::string>>();
+  auto from = std::ranges::find(texts, tab);
+  auto to = std::ranges::find(texts, "\u00d7");
+  if (from == texts.end() || to == texts.end() || to < from) return {};
+  return {from + 1, to};
+}
+
+TEST_F(RoundTripTest, TwoDrivenGamesWinALevelAndSeeEachOtherThroughTheTrophyButton) {
+  ASSERT_GT(standIn.Port(), 0);
+  const std::string url = standIn.Url();
+  // Bo's name is markup the text engine would otherwise read as tags.
+  const std::vector<std::pair<std::string, std::string>> players{{Folder("drive-a"), "Ann"},
+                                                                 {Folder("drive-b"), "<b>Bo</b>"}};
+  for (const auto& [folder, name] : players) {
+    Drive(folder, url, "DialogSample",
+          "wait 1\ntap settings\nuntil dialog 0003\nwait 1\ntap profile\nuntil dialog 0301\nwait 1\n"
+          "tap name_clear\ntap name\ntype " +
+              name + "\ntap ok\nwait 1\n");
+    const auto won = Drive(folder, url, "", "until scene GameScene\nwait 2\nsolve\nwait 3\nstate\n");
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_TRUE(larder::testing::Shows(won[0], "Level complete!")) << won[0]["texts"].dump();
+  }
+  for (const auto& [folder, name] : players) {
+    const auto boards = Drive(folder, url, "DialogSample",
+                              "wait 1\ntap leaderboard\nuntil dialog 0800\nwait 2\nstate\ntap stars\nwait 2\nstate\n");
+    ASSERT_EQ(boards.size(), 2u);
+    // Each list row is place, name, score; then the own row. Both reached level 2 with 3 stars: Ann was first.
+    const std::string own = name == "Ann" ? "1" : "2";
+    EXPECT_EQ(RowTexts(boards[0], "Levels"),
+              (std::vector<std::string>{"1", "Ann", "2", "2", "<b>Bo</b>", "2", own, name, "1"}))
+        << "the own row shows the level reached, one less than the level submitted";
+    EXPECT_EQ(RowTexts(boards[1], "Stars"),
+              (std::vector<std::string>{"1", "Ann", "3", "2", "<b>Bo</b>", "3", own, name, "3"}));
+    for (const auto& s : boards) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+  }
 }
 
 TEST_F(RoundTripTest, ALongEntryTravelsGzippedAndComesBackWhole) {

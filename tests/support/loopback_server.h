@@ -60,6 +60,10 @@ class LoopbackServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     // The socket listens from bind on, so requests made before the thread runs wait in its backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the loop runs would be missed and the join would wait for ever: let it start first.
+    for (int i = 0; i < 2000 && port_ > 0 && !server_.is_running(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   ~LoopbackServer() {
     server_.stop();

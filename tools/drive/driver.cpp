@@ -16,6 +16,7 @@
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_events.h"
 #include "engine/log.h"
+#include "engine/net/http_client.h"
 #include "standins/deliveries.h"
 #include "standins/stand_ins.h"
 
@@ -23,6 +24,7 @@ namespace larder {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+constexpr int kNetworkWaitMs = 4;
 constexpr int kUntilFrames = 60 * 60;
 
 std::vector<std::string> Words(const std::string& line) {
@@ -61,6 +63,10 @@ Driver::Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine:
     : app_(std::move(app)), clock_(std::move(clock)), monkeyRandom_(seed ^ 0x9E3779B9u) {}
 
 void Driver::Frame(bool draw) {
+  // Game time runs far ahead of real time here; a transfer in flight gets a little real time each frame.
+  if (auto* http = app_->GetWorld().GetSystem<engine::HttpClient>(); http && http->InFlight() > 0) {
+    http->WaitForNetwork(kNetworkWaitMs);
+  }
   clock_->Advance(kStep);
   app_->Step(kStep, draw);
 }

@@ -13,6 +13,7 @@
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "level_ui/dialogs/win/win_dialogs.h"
+#include "ranking/leaderboards/world_rank_view.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
@@ -125,6 +126,8 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
     rank.weekEnd = [world] { return engine::LocalTime{world->Clock().Now().seconds + 3 * 86400 + 5 * 3600}; };
     SuccessDialog::Open();
   });
+  // The home screen's trophy button, there with --ranking-url only.
+  ranking::AddLeaderboardButton(actions, 200);
 
   UiPorts& ports = UiPorts::Of(root.GetWorld());
   if (!ports.video) {

@@ -68,7 +68,7 @@ class Application {
   const FrameTimes& LastFrame() const { return last_; }
   // The window size the pointer is mapped from (the headless default is 540x960).
   glm::vec2 WindowSize() const;
-  // The window size without a window; the screen mapping follows at once.
+  // The window size without a window; the design size (and so the screen a scene is built for) follows at once.
   void SetHeadlessSize(glm::vec2 size) {
     headlessSize_ = size;
     UpdateMapping();

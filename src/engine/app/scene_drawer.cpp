@@ -15,6 +15,7 @@ namespace {
 struct WorldItem {
   Graphic* graphic;
   int order;
+  bool flat;  // not in the depth pass
   size_t index;
 };
 
@@ -26,7 +27,7 @@ void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out)
     if (auto* s = node.Get<SortingOrder>()) order = s->order;
     for (const auto& c : node.Components()) {
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
-        out.push_back({g, order, out.size()});
+        out.push_back({g, order, !g->DrawsInDepthPass(), out.size()});
       }
     }
   }
@@ -75,8 +76,12 @@ void SceneDrawer::Draw(World& world, Renderer& renderer) {
     std::vector<WorldItem> items;
     CollectWorld(world.SceneRoot(), *camera, items);
     CollectWorld(world.PersistentRoot(), *camera, items);
+    // A flat graphic (a particle burst) between two meshes would split the depth pass, and the later run would
+    // draw over the earlier one whatever their depths: within one order, every mesh and line comes first.
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-      return a.order != b.order ? a.order < b.order : a.index < b.index;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.flat != b.flat) return !a.flat;
+      return a.index < b.index;
     });
     for (auto& item : items) {
       ctx.SetAlpha(InheritedAlpha(item.graphic->Host()));

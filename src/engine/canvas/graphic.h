@@ -19,6 +19,9 @@ class Graphic : public Component, public Animatable {
   glm::vec4 raycastPadding{0};
 
   virtual void Draw(DrawContext& /*context*/) {}
+  // Drawn lit and depth-tested in the 3D pass (meshes, lines): a camera draws these before its flat graphics,
+  // since each run of them is depth-tested only within itself.
+  virtual bool DrawsInDepthPass() const { return false; }
   // What the graphic would like to be, for layout groups and size fitters; negative means no preference.
   virtual glm::vec2 PreferredSize() const { return {-1, -1}; }
   bool HitTest(glm::vec2 worldPoint) const;

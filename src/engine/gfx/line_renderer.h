@@ -21,6 +21,7 @@ class LineRenderer : public Graphic {
 
   void SetPositions(std::vector<glm::vec3> points) { positions = std::move(points); }
   void Draw(DrawContext& context) override;
+  bool DrawsInDepthPass() const override { return true; }
 };
 
 }  // namespace engine

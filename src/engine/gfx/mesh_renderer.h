@@ -32,6 +32,7 @@ class MeshRenderer : public Graphic {
   float outlineWidth = 6;
 
   void Draw(DrawContext& context) override;
+  bool DrawsInDepthPass() const override { return true; }
 };
 
 }  // namespace engine

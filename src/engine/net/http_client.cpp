@@ -154,6 +154,11 @@ void HttpClient::Cancel(uint64_t id) {
 
 size_t HttpClient::InFlight() const { return running_.size() + finished_.size(); }
 
+void HttpClient::WaitForNetwork(int ms) {
+  if (running_.empty() || ms <= 0) return;
+  curl_multi_poll(Multi(multi_), nullptr, 0, ms, nullptr);
+}
+
 void HttpClient::Finish(std::unique_ptr<Transfer> transfer) {
   transfer->readyFrame = world_.Time().FrameCount() + 1;
   finished_.push_back(std::move(transfer));

@@ -63,6 +63,9 @@ class HttpClient final : public FrameSystem {
   // Stops a transfer; its callback is never called.
   void Cancel(uint64_t id);
   size_t InFlight() const;
+  // Waits up to `ms` for the running transfers to move (it returns at once without any): for a driver that steps
+  // frames faster than real time, so that a peer on this machine still answers within a few frames.
+  void WaitForNetwork(int ms);
 
   // Hands over the answers collected on earlier frames, then moves the transfers on without waiting.
   void Update(World& world) override;

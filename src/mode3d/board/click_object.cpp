@@ -1,5 +1,6 @@
 #include "mode3d/board/click_object.h"
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "mode3d/board/layers.h"
@@ -31,16 +32,18 @@ void ClickObject::RemoveRigidBody() {
   if (collider) collider->SetEnabled(false);
 }
 
-void ClickObject::RecoverRigidBody() {
-  if (!body_) {
-    if (auto* existing = Host().Get<engine::RigidBody>()) {
-      body_ = existing;
-    } else {
-      auto& made = Host().Add<engine::RigidBody>();
-      made.mass = mass;
-      body_ = made;
-    }
+void ClickObject::TakeOrAddBody() {
+  if (auto* existing = Host().Get<engine::RigidBody>()) {
+    body_ = existing;
+    return;
   }
+  auto& made = Host().Add<engine::RigidBody>();
+  made.mass = mass;
+  body_ = made;
+}
+
+void ClickObject::RecoverRigidBody() {
+  if (!body_) TakeOrAddBody();
   if (collider) collider->SetEnabled(true);
 }
 
@@ -54,5 +57,40 @@ void ClickObject::AddWindForce() {
 }
 
 void ClickObject::ChangeLayer(int layer) { engine::SetLayerOfActive(Host(), layer); }
+
+void ClickObject::SetUpDefault() {
+  if (!model) model = Host().FindDeep(kModelName);
+  if (!bottom) bottom = Host().FindDeep(kBottomName);
+  if (bottom) bottom->SetLocalScale(1);
+  TakeOrAddBody();
+  engine::Node* m = model.Get();
+  if (!m) {
+    engine::Log::Error("{} has no {} to take taps", Host().Path(), kModelName);
+    return;
+  }
+  auto* renderer = m->Get<engine::MeshRenderer>();
+  if (renderer) {
+    renderer->outlineColor = {1, 0.9576523f, 0.3254717f, 1};
+    renderer->outlineWidth = 6;
+    outline = renderer;
+  }
+  if (auto* box = m->Get<engine::BoxCollider3D>()) GetWorld().Destroy(*box);
+  if (auto* hull = m->Get<engine::HullCollider>()) {
+    collider = hull;
+  } else if (renderer && renderer->mesh) {
+    collider = m->Add<engine::HullCollider>(*renderer->mesh);
+  }
+  auto* link = m->Get<ClickLink>();
+  if (!link) link = &m->Add<ClickLink>();
+  link->owner = this;
+}
+
+void ClickObject::RemoveInvalidCom() {
+  if (auto* box = Host().Get<engine::BoxCollider3D>()) GetWorld().Destroy(*box);
+  if (auto* renderer = Host().Get<engine::MeshRenderer>()) GetWorld().Destroy(*renderer);
+  if (engine::Node* m = model.Get()) {
+    if (auto* b = m->Get<engine::RigidBody>()) GetWorld().Destroy(*b);
+  }
+}
 
 }  // namespace mode3d

@@ -47,11 +47,22 @@ class ClickObject : public engine::Component {
   void ChangeLayer(int layer);
   bool Tappable() const { return state == EleState::ColWait; }
 
+  static constexpr const char* kModelName = "model";
+  static constexpr const char* kBottomName = "bottom";
+  // Makes a node with a "model" (its mesh) and a "bottom" into a tappable object: finds the two when unset,
+  // gives the object a body, the model its outline, a convex collider of its mesh in place of any box, and
+  // the link back to this object.
+  void SetUpDefault();
+  // Takes off what only the model should carry: a box collider and a mesh renderer on the object itself, a
+  // body on the model.
+  void RemoveInvalidCom();
+
  protected:
   void OnCreate() override;
   void OnStart() override;
 
  private:
+  void TakeOrAddBody();
   engine::Ref<engine::RigidBody> body_;
 };
 

@@ -1,7 +1,5 @@
 #include "mode3d/hud/hud_view.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include "engine/anim/alpha_group.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/node_tweens.h"
@@ -10,37 +8,15 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "mode3d/board/tool_belt.h"
-#include "mode3d/hud/hud_button.h"
+#include "ui/kit/kit.h"
+#include "ui/text/ui_text_base.h"
 
 namespace mode3d {
 namespace {
 
-using engine::Color;
+namespace kit = larder::kit;
 using engine::Node;
-using engine::ShapeStyle;
-
-constexpr Color kCream = Color::Rgb(0xFFF6E3);
-constexpr Color kInk = Color::Rgb(0x4A2A17);
-constexpr Color kWood = Color::Rgb(0xD98E45);
-constexpr Color kWhite = Color::Rgb(0xFFFFFF);
-
-struct Palette {
-  Color top, bottom, lip;
-};
-constexpr Palette kPurple{Color::Rgb(0xB58CFF), Color::Rgb(0x8455E8), Color::Rgb(0x5632A8)};
-constexpr Palette kGreen{Color::Rgb(0x8BE04A), Color::Rgb(0x4DB528), Color::Rgb(0x2F7F17)};
-constexpr Palette kRed{Color::Rgb(0xFF7A6B), Color::Rgb(0xE8423A), Color::Rgb(0xA82420)};
-constexpr Palette kTeal{Color::Rgb(0x3C93A3), Color::Rgb(0x24687A), Color::Rgb(0x17495A)};
-
-ShapeStyle Chunky(const Palette& p, float radius, float lip) {
-  ShapeStyle s = ShapeStyle::Gradient(p.top, p.bottom, radius);
-  s.lip = {lip, p.lip};
-  s.outlineWidth = 3;
-  s.outlineColor = p.lip;
-  s.highlight = {Color{1, 1, 1, 0.3f}, 10, 0.42f};
-  s.shadow = {Color{0.2f, 0.1f, 0.05f, 0.3f}, {0, -8}, 12, 0};
-  return s;
-}
+using larder::UITexts;
 
 Node& Box(Node& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
   Node& n = parent.AddUiChild(name);
@@ -48,58 +24,8 @@ Node& Box(Node& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::v
   return n;
 }
 
-engine::Shape& Fill(Node& n, const ShapeStyle& style, bool catchesPointer = false) {
-  auto& s = n.Add<engine::Shape>(style);
-  s.raycastTarget = catchesPointer;
-  return s;
-}
-
-engine::Label& Text(Node& parent, const char* name, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
-                    Color color, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
-  Node& n = Box(parent, name, {0.5f, 0.5f}, at, size);
-  auto& label = n.Add<engine::Label>();
-  label.SetText(text);
-  auto& style = label.Style();
-  style.size = px;
-  style.weight = engine::FontWeight::Bold;
-  style.shrinkToFit = true;
-  style.color = color;
-  if (outlineWidth > 0) {
-    label.paint.outlineWidth = outlineWidth;
-    label.paint.outlineColor = outline;
-    label.paint.shadowColor = outline.WithAlpha(0.9f);
-    label.paint.shadowOffset = {0, -outlineWidth};
-  }
-  return label;
-}
-
-engine::Image& Picture(Node& parent, const char* name, glm::vec2 at, glm::vec2 size, const std::string& sprite) {
-  Node& n = Box(parent, name, {0.5f, 0.5f}, at, size);
-  auto& image = n.Add<engine::Image>(sprite);
-  image.options.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
-// The fan has no picture of its own: three blades about a hub.
-Node& Fan(Node& parent, const char* name, glm::vec2 at, float size) {
-  Node& fan = Box(parent, name, {0.5f, 0.5f}, at, {size, size});
-  for (int i = 0; i < 3; ++i) {
-    Node& arm = Box(fan, "arm", {0.5f, 0.5f}, {0, 0}, {size, size});
-    arm.SetLocalEuler({0, 0, 120.0f * static_cast<float>(i)});
-    Node& blade = Box(arm, "blade", {0.5f, 0.5f}, {0, size * 0.25f}, {size * 0.3f, size * 0.48f});
-    ShapeStyle s = ShapeStyle::Gradient(Color::Rgb(0xC7F0FF), Color::Rgb(0x5CC8FF));
-    s.kind = engine::ShapeKind::Pill;
-    s.outlineWidth = size * 0.03f;
-    s.outlineColor = Color::Rgb(0x1A62B0);
-    Fill(blade, s);
-  }
-  ShapeStyle hub = ShapeStyle::Flat(Color::Rgb(0xFFC93C));
-  hub.kind = engine::ShapeKind::Circle;
-  hub.outlineWidth = size * 0.04f;
-  hub.outlineColor = Color::Rgb(0xC46200);
-  Fill(Box(fan, "hub", {0.5f, 0.5f}, {0, 0}, {size * 0.26f, size * 0.26f}), hub);
-  return fan;
+const char* ToolSprite(const std::string& tool) {
+  return tool == kMagnifier ? "magnifier" : tool == kGloves ? "gloves" : tool == kFan ? "wind" : "snowflake";
 }
 
 // A screen effect's one state: it pops in, turns by `spin` degrees, and pops out; its end calls "End".
@@ -117,113 +43,103 @@ std::shared_ptr<const engine::Clip> PopClip(const std::string& name, float lengt
   return clip;
 }
 
+UITexts* TextsIn(Node* node) { return node ? node->GetInChildren<UITexts>(true) : nullptr; }
+
 }  // namespace
 
 void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
                     std::function<void(const std::string& tool)> onTool) {
   Node& root = Host();
 
-  Node& top = Box(root, "top", {0.5f, 1}, {0, -24}, {1040, 230});
-  ShapeStyle panel = ShapeStyle::Gradient(kCream, Color::Rgb(0xFCEFD6), 40);
-  panel.outlineWidth = 6;
-  panel.outlineColor = kWood;
-  panel.shadow = {Color{0.3f, 0.15f, 0.05f, 0.3f}, {0, -10}, 16, 0};
-  Fill(top, panel, true);
-  Node& pill = Box(top, "time", {0, 0.5f}, {34, 0}, {300, 150});
-  ShapeStyle pillStyle = ShapeStyle::Gradient(Color::Rgb(0xFFFFFF), Color::Rgb(0xFFF1D8), 75);
-  pillStyle.outlineWidth = 6;
-  pillStyle.outlineColor = Color::Rgb(0xF2B872);
-  Fill(pill, pillStyle);
-  Picture(pill, "clock", {-92, 4}, {96, 96}, "alarm_clock");
-  time_ = &Text(pill, "label", {40, 0}, {190, 100}, "00:00", 72, kInk);
+  // The top band: the clock on its panel, then each target, whose element the previews show over its spot,
+  // with what is left to collect of it.
+  Node& top = kit::Panel(root, "top", {430, 200}, kit::kCream, 44);
+  top.SetAnchors({0, 1}, {0, 1});
+  top.SetPivot({0, 1});
+  top.SetAnchoredPosition({20, -34});
+  if (auto* shape = top.Get<engine::Shape>()) {
+    shape->style.outlineWidth = 6;
+    shape->style.outlineColor = kit::kWoodLight;
+    shape->style.shadow = {kit::kInk.WithAlpha(0.25f), {0, -10}, 16, 0};
+    shape->raycastTarget = true;
+  }
+  Node& pill = kit::Pill(top, "time", {.icon = "alarm_clock", .text = "00:00", .width = 260});
+  pill.SetLocalScale(1.4f);
+  time_ = TextsIn(pill.Find("amount"));
   timePill_ = &pill;
 
-  const float span = 660;
-  const float step = targets.empty() ? 0 : std::min(220.0f, span / static_cast<float>(targets.size()));
-  float x = 330;
+  Node& band = Box(root, "targets", {1, 1}, {-20, -34}, {600, 200});
+  band.SetPivot({1, 1});
+  // The band's left edge and middle height on the canvas, for the points that the previews and flights use.
+  const glm::vec2 half = root.Size() * 0.5f;
+  const glm::vec2 bandLeftMiddle{half.x - 20 - 600, half.y - 34 - 100};
+  const float step = targets.empty() ? 0 : std::min(160.0f, 600 / static_cast<float>(targets.size()));
+  float x = 600 - step * static_cast<float>(targets.size());
   for (const auto& t : targets) {
-    Node& item = Box(top, t.kind.c_str(), {0, 0.5f}, {x, 6}, {step, 200});
-    Picture(item, "picture", {0, 16}, {124, 124}, t.sprite);
-    Node& badge = Box(item, "left", {0.5f, 0.5f}, {44, -52}, {84, 64});
-    ShapeStyle b = ShapeStyle::Gradient(kInk, Color::Rgb(0x2E190C), 32);
-    b.outlineWidth = 4;
-    b.outlineColor = kWhite;
-    Fill(badge, b);
-    auto& count = Text(badge, "count", {0, 2}, {70, 52}, std::to_string(t.wanted), 44, kWhite);
-    Node& tick = Box(item, "done", {0.5f, 0.5f}, {44, -52}, {76, 76});
-    tick.Add<engine::Image>("check_mark").raycastTarget = false;
+    Node& item = Box(band, t.kind.c_str(), {0, 0.5f}, {x, 0}, {step, 200});
+    Node& picture = kit::Icon(item, t.sprite, std::min(step - 20, 128.0f));
+    picture.SetName("picture");
+    picture.SetActive(false);
+    Node& badge = kit::Badge(item, std::to_string(t.wanted), kit::Tone::Blue);
+    badge.SetAnchors({1, 0}, {1, 0});
+    badge.SetAnchoredPosition({-22, 34});
+    Node& tick = kit::Icon(item, "check_mark", 76);
+    tick.SetAnchors({1, 0}, {1, 0});
+    tick.SetAnchoredPosition({-22, 34});
     tick.SetActive(false);
-    targets_[t.kind] = {&item, &count, &tick, t.wanted};
+    targets_[t.kind] = {&item,    TextsIn(&badge), &tick,
+                        t.wanted, t.wanted,        bandLeftMiddle + glm::vec2(x + step * 0.5f, 0)};
     x += step;
   }
 
-  Node& combo = Box(root, "combo", {0.5f, 1}, {0, -270}, {460, 96});
-  ShapeStyle comboStyle = ShapeStyle::Gradient(Color::Rgb(0x5A3A8A), Color::Rgb(0x3E2466), 48);
-  comboStyle.outlineWidth = 5;
-  comboStyle.outlineColor = kWhite;
-  Fill(combo, comboStyle);
-  Node& bar = Box(combo, "bar", {0, 0}, {16, 12}, {428, 16});
-  ShapeStyle barStyle = ShapeStyle::Gradient(Color::Rgb(0xFFC93C), Color::Rgb(0xFF9416), 8);
-  Fill(bar, barStyle);
-  comboBar_ = &bar;
-  comboText_ = &Text(combo, "label", {0, 10}, {420, 64}, "Combo x3", 48, kWhite, kPurple.lip, 4);
+  // The combo: its length over a bar of the time the chain still waits.
+  Node& combo = kit::Bar(root, "combo", {.size = {460, 80}, .tone = kit::Tone::Purple, .value = 1, .text = "tx1820"});
+  combo.SetAnchors({0.5f, 1}, {0.5f, 1});
+  combo.SetAnchoredPosition({0, -300});
   combo.SetActive(false);
   combo_ = &combo;
 
-  Node& bottom = Box(root, "tools", {0.5f, 0}, {0, 0}, {1080, kBottomBand - 60});
-  ShapeStyle tray = Chunky(kTeal, 0, 0);
-  tray.radii = {48, 48, 0, 0};
-  tray.highlight = {};
-  Fill(bottom, tray, true);
-  const float width = 230, gap = 24;
+  // The tools: a band along the bottom with a button each, its count and its name.
+  Node& bottom = kit::Panel(root, "tools", {1080, kBottomBand - 60}, kit::kBoardTray, 0);
+  bottom.SetAnchors({0.5f, 0}, {0.5f, 0});
+  bottom.SetPivot({0.5f, 0});
+  bottom.SetAnchoredPosition({0, 0});
+  if (auto* shape = bottom.Get<engine::Shape>()) {
+    shape->style.radii = {48, 48, 0, 0};
+    shape->raycastTarget = true;
+  }
+  const float width = 200, gap = 50;
   float bx = -(width + gap) * 1.5f;
   for (const auto& tool : tools) {
-    Node& button = Box(bottom, tool.id.c_str(), {0.5f, 0.5f}, {bx, 6}, {width, 200});
-    Fill(button, Chunky(kPurple, 40, 14), true);
-    auto& press = button.Add<HudButton>();
+    Node& slot = Box(bottom, tool.id.c_str(), {0.5f, 0.5f}, {bx, 0}, {width, 230});
     const std::string id = tool.id;
-    press.onClick = [onTool, id] {
+    larder::UIButton& button = kit::IconButton(slot, id, ToolSprite(id), kit::Tone::Purple, 180, [onTool, id] {
       if (onTool) onTool(id);
-    };
-    Node* icon = nullptr;
-    if (tool.id == kFan) {
-      icon = &Fan(button, "icon", {0, 28}, 104);
-    } else {
-      const char* sprite = tool.id == kMagnifier ? "magnifier" : tool.id == kGloves ? "refresh" : "snowflake";
-      icon = &Picture(button, "icon", {0, 28}, {110, 110}, sprite).Host();
-    }
-    Text(button, "name", {0, -56}, {206, 50}, tool.name, 36, kWhite, kPurple.lip, 4);
-    Node& badge = Box(button, "badge", {0.5f, 0.5f}, {92, 84}, {64, 64});
-    ShapeStyle r = ShapeStyle::Gradient(kRed.top, kRed.bottom);
-    r.kind = engine::ShapeKind::Circle;
-    r.outlineWidth = 5;
-    r.outlineColor = kWhite;
-    Fill(badge, r);
-    auto& count = Text(badge, "count", {0, 1}, {50, 48}, "0", 38, kWhite);
-    tools_[tool.id] = {&button, icon, &count, &badge};
+    });
+    button.Host().SetAnchoredPosition({0, 22});
+    Node* icon = button.Host().FindDeep("icon");
+    Node& badge = kit::Badge(button.Host(), "0");
+    Node& name = Box(slot, "name", {0.5f, 0}, {0, 22}, {width + gap - 6, 46});
+    kit::Title(name, tool.name, 34, kit::ColorsOf(kit::Tone::Blue).lip);
+    tools_[tool.id] = {&slot, icon, TextsIn(&badge), &badge};
     bx += width + gap;
   }
 
   Node& effects = root.AddUiChild("effects");
   effects_ = &effects;
   Node& frost = effects.AddUiChild("frost");
-  ShapeStyle ice = ShapeStyle::Flat(Color{0.78f, 0.93f, 1, 0.16f});
+  engine::ShapeStyle ice = engine::ShapeStyle::Flat(kit::ColorsOf(kit::Tone::Blue).top.WithAlpha(0.16f));
   ice.outlineWidth = 44;
-  ice.outlineColor = Color{0.86f, 0.96f, 1, 0.85f};
-  Fill(frost, ice);
+  ice.outlineColor = kit::kWhite.WithAlpha(0.85f);
+  frost.Add<engine::Shape>(ice).raycastTarget = false;
   frost.Add<engine::AlphaGroup>(0.0f);
   frost.SetActive(false);
   frost_ = &frost;
   for (const auto& tool : tools) {
-    Node* fx = nullptr;
-    if (tool.id == kFan) {
-      fx = &Fan(effects, tool.id.c_str(), {0, 120}, 420);
-    } else {
-      const char* sprite = tool.id == kMagnifier ? "magnifier" : tool.id == kGloves ? "refresh" : "snowflake";
-      fx = &Picture(effects, tool.id.c_str(), {0, 120}, {420, 420}, sprite).Host();
-    }
+    Node& fx = Box(effects, tool.id.c_str(), {0.5f, 0.5f}, {0, 120}, {420, 420});
+    kit::Icon(fx, ToolSprite(tool.id), 420);
     const float spin = tool.id == kFan ? 900.0f : tool.id == kGloves ? -360.0f : tool.id == kFreeze ? 180.0f : -20.0f;
-    auto& animator = fx->Add<engine::Animator>();
+    auto& animator = fx.Add<engine::Animator>();
     animator.AddState(tool.id, PopClip(tool.id, tool.id == kFreeze ? 1.0f : 1.2f, spin), 1, false);
     if (tool.id != kFreeze) {
       engine::Ref<HudView> self(this);
@@ -231,26 +147,37 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
         if (self) self->EndEffect(id);
       });
     }
-    fx->SetActive(false);
-    toolEffects_[tool.id] = fx;
+    fx.SetActive(false);
+    toolEffects_[tool.id] = &fx;
   }
 }
 
+void HudView::ShowTargetPicture(const std::string& kind) {
+  auto it = targets_.find(kind);
+  if (it == targets_.end() || !it->second.node) return;
+  if (Node* picture = it->second.node->Find("picture")) picture->SetActive(true);
+}
+
 void HudView::SetTime(const std::string& text, bool frozen) {
-  if (!time_) return;
-  if (time_->Text() != text) time_->SetText(text);
-  time_->Style().color = frozen ? Color::Rgb(0x2A92EE) : kInk;
+  UITexts* label = time_.Get();
+  if (!label) return;
+  if (label->text != text) label->SetText(text);
+  if (engine::Label* mesh = label->Mesh()) {
+    mesh->paint.outlineColor = frozen ? kit::ColorsOf(kit::Tone::Blue).lip : kit::kInk;
+  }
 }
 
 void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   auto it = targets_.find(kind);
   if (it == targets_.end() || !it->second.node) return;
   TargetItem& item = it->second;
-  if (item.count) item.count->SetText(std::to_string(std::max(left, 0)));
+  item.left = left;
+  if (UITexts* count = item.count.Get()) count->SetText(std::to_string(std::max(left, 0)));
   Node& node = *item.node;
   if (!counted) {
     // A unit taken back: the item shows again, plainly, if it had gone.
     if (left > 0) {
+      if (!node.ActiveSelf() && onTargetShown) onTargetShown(kind, true);
       node.SetActive(true);
       if (auto* alpha = node.Get<engine::AlphaGroup>()) alpha->SetAlpha(1);
       if (item.tick) item.tick->SetActive(false);
@@ -264,8 +191,18 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   Delay(0.3f, [tick] {
     if (tick) tick->SetActive(true);
   });
+  engine::Ref<HudView> self(this);
   Delay(0.7f, [ref] {
-    if (ref) engine::TweenAlpha(*ref.Get(), 0.35f, 0.8f);
+    if (ref) engine::TweenAlpha(*ref.Get(), 0.0f, 0.8f);
+  });
+  // Once faded, the item and its preview go.
+  Delay(1.5f, [self, ref, kind] {
+    // Unless a unit was taken back meanwhile.
+    if (!self) return;
+    auto at = self->targets_.find(kind);
+    if (at == self->targets_.end() || at->second.left > 0) return;
+    if (ref) ref->SetActive(false);
+    if (self->onTargetShown) self->onTargetShown(kind, false);
   });
 }
 
@@ -276,7 +213,7 @@ void HudView::ShowToolIcon(const std::string& tool, bool shown) {
 void HudView::SetToolCount(const std::string& tool, int count) {
   auto it = tools_.find(tool);
   if (it == tools_.end()) return;
-  if (it->second.count) it->second.count->SetText(std::to_string(count));
+  if (UITexts* label = it->second.count.Get()) label->SetText(std::to_string(count));
   if (it->second.badge) it->second.badge->SetActive(count > 0);
 }
 
@@ -321,7 +258,7 @@ void HudView::HideFrozen() {
 void HudView::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
   if (!effects_) return;
   Node& clock = Box(*effects_.Get(), "time_flight", {0.5f, 0.5f}, from, {120, 120});
-  clock.Add<engine::Image>("alarm_clock").raycastTarget = false;
+  kit::Icon(clock, "alarm_clock", 120);
   const glm::vec2 to = TimePoint();
   const glm::vec2 mid = (from + to) * 0.5f + glm::vec2(-160, 120);
   engine::Ref<engine::Node> ref(&clock);
@@ -338,37 +275,31 @@ void HudView::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
 
 void HudView::ShowResult(bool won, const std::string& detail, std::function<void()> retry) {
   if (result_) return;
-  Node& dim = Host().AddUiChild("result");
-  Fill(dim, ShapeStyle::Flat(Color{0.16f, 0.08f, 0.1f, 0.55f}), true);
-  result_ = &dim;
-  Node& card = Box(dim, "card", {0.5f, 0.5f}, {0, 60}, {860, 640});
-  ShapeStyle cardStyle = ShapeStyle::Gradient(kCream, Color::Rgb(0xFCEFD6), 56);
-  cardStyle.outlineWidth = 8;
-  cardStyle.outlineColor = won ? kGreen.lip : kWood;
-  cardStyle.shadow = {Color{0.1f, 0.05f, 0.02f, 0.45f}, {0, -16}, 28, 4};
-  Fill(card, cardStyle, true);
-  Picture(card, "icon", {0, 180}, {170, 170}, won ? "trophy" : "hourglass");
-  Text(card, "title", {0, 40}, {760, 110}, won ? "Well done!" : "Round over", 88, won ? kGreen.lip : kRed.lip);
-  Text(card, "detail", {0, -60}, {760, 70}, detail, 46, kInk);
-  Node& button = Box(card, "retry", {0.5f, 0.5f}, {0, -200}, {480, 150});
-  Fill(button, Chunky(kGreen, 48, 18), true);
-  button.Add<HudButton>().onClick = std::move(retry);
-  Text(button, "label", {0, 8}, {420, 110}, "Retry", 80, kWhite, kGreen.lip, 7);
-  dim.Add<engine::AlphaGroup>(0.0f);
-  engine::TweenAlpha(dim, 1.0f, 0.25f);
+  Node& layer = Host().AddUiChild("result");
+  kit::Dim(layer).Get<engine::Shape>()->raycastTarget = true;
+  result_ = &layer;
+  Node& body = kit::Window(
+      layer,
+      {.title = won ? "tx1814" : "tx1815", .size = {860, 0}, .frame = won ? kit::Tone::Green : kit::Tone::Orange});
+  kit::Icon(body, won ? "trophy" : "hourglass", kit::Size::Large);
+  kit::Caption(body, detail, {760, 80}, 48, kit::kInk);
+  kit::Button(body, "retry", {.label = "tx1816", .size = {480, 150}, .onClick = std::move(retry)});
+  layer.Add<engine::AlphaGroup>(0.0f);
+  engine::TweenAlpha(layer, 1.0f, 0.25f);
 }
 
 void HudView::ShowComboLink(int length, int popup) {
-  if (!combo_ || !comboText_) return;
-  combo_->SetActive(true);
-  comboText_->SetText("Combo x" + std::to_string(length));
-  comboText_->Style().size = popup >= 2 ? 60.0f : popup == 1 ? 54.0f : 48.0f;
-  engine::Punch(*combo_.Get(), engine::NodeChannel::Scale, glm::vec3(0.2f), 0.3f, 6, 0.5f);
-  SetComboTimeLeft(1);
+  Node* combo = combo_.Get();
+  if (!combo) return;
+  combo->SetActive(true);
+  kit::SetBar(*combo, 1, "tx1820 x" + std::to_string(length));
+  // The bigger the chain, the bigger its pop-up.
+  combo->SetLocalScale(popup >= 2 ? 1.25f : popup == 1 ? 1.12f : 1.0f);
+  engine::Punch(*combo, engine::NodeChannel::Scale, glm::vec3(0.2f), 0.3f, 6, 0.5f);
 }
 
 void HudView::SetComboTimeLeft(float share) {
-  if (comboBar_) comboBar_->SetSizeDelta({428 * std::clamp(share, 0.0f, 1.0f), 16});
+  if (Node* combo = combo_.Get()) kit::SetBar(*combo, std::clamp(share, 0.0f, 1.0f));
 }
 
 void HudView::HideCombo() {
@@ -377,7 +308,7 @@ void HudView::HideCombo() {
 
 glm::vec2 HudView::TargetPoint(const std::string& kind) const {
   auto it = targets_.find(kind);
-  return it != targets_.end() && it->second.node ? glm::vec2(it->second.node->WorldPosition()) : TimePoint();
+  return it != targets_.end() ? it->second.centre : TimePoint();
 }
 
 glm::vec2 HudView::ToolPoint(const std::string& tool) const {

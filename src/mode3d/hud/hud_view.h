@@ -1,7 +1,6 @@
-// The mode's HUD, built from the engine's own labels, shapes and images: the clock, the targets with what is
-// left of each, the four tool buttons with their names and counts, the tools' screen effects, the time that
-// flies in from a funnel and the result card with its retry. It shows what the round tells it and forwards
-// presses; all of its looks live in hud_view.cpp, so the UI kit can restyle it in one place.
+// The mode's HUD, built from the UI kit: the clock, the targets with what is left of each, the four tool
+// buttons with their counts and names, the combo bar, the tools' screen effects, the time that flies in from a
+// funnel and the result window with its retry. It shows what the round tells it and forwards presses.
 #pragma once
 
 #include <functional>
@@ -11,10 +10,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/canvas/image.h"
-#include "engine/canvas/label.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+
+namespace larder {
+class UITexts;
+}  // namespace larder
 
 namespace mode3d {
 
@@ -35,6 +36,12 @@ class HudView final : public engine::Component {
   void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
              std::function<void(const std::string& tool)> onTool);
 
+  // Told when a met target goes out of sight (false) and when one taken back comes again (true).
+  std::function<void(const std::string& kind, bool shown)> onTargetShown;
+
+  // A target whose element has no preview shows its picture instead.
+  void ShowTargetPicture(const std::string& kind);
+
   void SetTime(const std::string& text, bool frozen);
   // What is left of a target; `counted` plays the little jump of a unit coming in.
   void SetTargetLeft(const std::string& kind, int left, bool counted);
@@ -45,6 +52,7 @@ class HudView final : public engine::Component {
   void HideFrozen();
   // A clock flies from `from` (a canvas point) to the time; `arrived` runs when it gets there.
   void PlayTimeFlight(glm::vec2 from, std::function<void()> arrived);
+  // `detail` is a text id.
   void ShowResult(bool won, const std::string& detail, std::function<void()> retry);
   // The combo: a new link of the chain (its length and pop-up size), the share of its waiting time left, and
   // the chain gone.
@@ -59,25 +67,26 @@ class HudView final : public engine::Component {
 
   // The height of the band the bottom of the HUD covers, from the screen's lower edge.
   static constexpr float kBottomBand = 300;
-  static constexpr float kTopBand = 270;
 
  private:
   struct TargetItem {
     engine::Ref<engine::Node> node;
-    engine::Ref<engine::Label> count;
+    engine::Ref<larder::UITexts> count;
     engine::Ref<engine::Node> tick;
     int wanted = 0;
+    int left = 0;
+    glm::vec2 centre{0};  // canvas point of the item's middle
   };
   struct ToolButton {
     engine::Ref<engine::Node> node;
     engine::Ref<engine::Node> icon;
-    engine::Ref<engine::Label> count;
+    engine::Ref<larder::UITexts> count;
     engine::Ref<engine::Node> badge;
   };
   engine::Node& EffectNode(const std::string& tool);
   void EndEffect(const std::string& tool);
 
-  engine::Ref<engine::Label> time_;
+  engine::Ref<larder::UITexts> time_;
   engine::Ref<engine::Node> timePill_;
   std::map<std::string, TargetItem> targets_;
   std::map<std::string, ToolButton> tools_;
@@ -88,8 +97,6 @@ class HudView final : public engine::Component {
   engine::Ref<engine::Node> frost_;
   engine::Ref<engine::Node> result_;
   engine::Ref<engine::Node> combo_;
-  engine::Ref<engine::Label> comboText_;
-  engine::Ref<engine::Node> comboBar_;
 };
 
 }  // namespace mode3d

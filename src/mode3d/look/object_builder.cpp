@@ -29,8 +29,6 @@ ClickObject* BuildObject(engine::Node& parent, const HeapEntry& entry, const std
   ClickObject* made = nullptr;
   parent.GetWorld().Batch([&] {
     engine::Node& node = parent.AddChild(entry.id);
-    auto& body = node.Add<engine::RigidBody>();
-    body.mass = 1;
     if (entry.kind == HeapEntry::Kind::Element) {
       made = &node.Add<ElementObject>();
     } else if (entry.kind == HeapEntry::Kind::Key) {
@@ -40,16 +38,9 @@ ClickObject* BuildObject(engine::Node& parent, const HeapEntry& entry, const std
     } else {
       made = &node.Add<FunnelObject>();
     }
-    engine::Node& model = node.AddChild("model");
-    auto& renderer = model.Add<engine::MeshRenderer>(look->mesh);
-    auto& collider = model.Add<engine::HullCollider>(*look->mesh);
-    model.Add<ClickLink>().owner = made;
-    engine::Node& bottom = node.AddChild("bottom");
-    bottom.SetLocalPosition({0, look->bottom, 0});
-    made->model = &model;
-    made->bottom = &bottom;
-    made->collider = &collider;
-    made->outline = &renderer;
+    node.AddChild(ClickObject::kModelName).Add<engine::MeshRenderer>(look->mesh);
+    node.AddChild(ClickObject::kBottomName).SetLocalPosition({0, look->bottom, 0});
+    made->SetUpDefault();
   });
   return made;
 }

@@ -6,10 +6,13 @@
 #include "engine/world.h"
 #include "ranking/leaderboards/leaderboard_links.h"
 #include "ranking/leaderboards/player_rank_manager.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 
 namespace larder::ranking {
 
-void PlayerWorldRankDialog::OnStart() {
+PlayerWorldRankDialog* PlayerWorldRankDialog::Open() { return UIDialogMgr::Open<PlayerWorldRankDialog>(kNickName); }
+
+void PlayerWorldRankDialog::OnDialogStart() {
   rows_.clear();
   if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
   const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());

@@ -1,16 +1,17 @@
 // The logic of the world leaderboard dialog: two tabs (levels and stars), a list of up to 100 rows and the
 // player's own row pinned apart. It fetches through the PlayerRankManager, builds the rows and hands them to its
-// view, which only draws them and forwards the tab taps here. Sits on the dialog's node beside its view; answers
-// that arrive after the dialog has gone, or after another tab was chosen, are dropped.
+// view, which only draws them and forwards the tab taps here. The dialog "0800", opened by the home screen's
+// trophy button; its logic sits on the dialog's node beside its view. Answers that arrive after the dialog has
+// gone, or after another tab was chosen, are dropped.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
 #include "framework/ports.h"
 #include "ranking/client/ranking_results.h"
 #include "ranking/leaderboards/rank_rows.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
 
 namespace larder::ranking {
 
@@ -24,9 +25,13 @@ class WorldRankView {
   virtual void ShowRows(const std::vector<RankRow>& rows) = 0;
 };
 
-class PlayerWorldRankDialog : public engine::Component {
+class PlayerWorldRankDialog : public UIDialogAdapter {
  public:
+  static constexpr const char* kNickName = "0800";
   static constexpr int kRowsInDebug = 100;
+
+  // Opens the dialog through the scene's dialog manager; null when the scene has none.
+  static PlayerWorldRankDialog* Open();
 
   WidgetPort<WorldRankView> view;
 
@@ -40,7 +45,7 @@ class PlayerWorldRankDialog : public engine::Component {
   const RankRow& OwnRow() const { return ownRow_; }
 
  protected:
-  void OnStart() override;
+  void OnDialogStart() override;
 
  private:
   void Update(bool levelList);

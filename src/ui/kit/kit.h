@@ -123,6 +123,9 @@ Node& Row(Node& parent, float spacing = 24);
 Node& Column(Node& parent, float spacing = 24);
 // Children in rows of `columns` cells of one size.
 Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing = {24, 24});
+// A list that scrolls up and down inside a clipped, sunken viewport of `size`. Returns the content, which
+// stacks its children top to bottom, centred, and grows with them; the ScrollRect sits on the viewport.
+Node& ScrollList(Node& parent, const std::string& name, glm::vec2 size, float spacing = 16);
 // The pantry behind the home and loading screens: a striped wall over a wooden floor that takes the lower
 // `floorShare` of the parent.
 Node& Room(Node& parent, float floorShare = 0.32f);
@@ -198,8 +201,11 @@ struct RankRowOptions {
   std::string name;
   std::string score;
   bool mine = false;
+  std::string place;               // shown instead of the rank's number when set ("99+")
+  std::string scoreIcon = "star";  // the mark beside the score
 };
-// One line of a ranking: place, avatar, name and score; the player's own line stands out.
+// One line of a ranking: place, avatar, name and score; the player's own line stands out. The name is a
+// player's own text and is always shown as plain text, never as markup.
 Node& RankRow(Node& parent, const RankRowOptions& options, float width = 760);
 // A clock pill (an alarm clock and the time left) that counts down to a date (a UIDateTimeWidget); its label is
 // the child "text".

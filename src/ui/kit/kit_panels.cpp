@@ -84,6 +84,26 @@ Node& Tray(Node& parent, glm::vec2 size) {
   return n;
 }
 
+Node& ScrollList(Node& parent, const std::string& name, glm::vec2 size, float spacing) {
+  Node& view = Sized(parent, name, size);
+  // The sunken face also catches the drags that scroll the list.
+  view.Add<engine::Shape>(engine::ShapeStyle::Flat(kTray, 32));
+  view.Add<engine::RectMask>();
+  Node& content = view.AddUiChild("content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 0});
+  content.SetAnchoredPosition({0, 0});
+  auto& column = content.Add<engine::VerticalLayout>();
+  column.spacing = spacing;
+  column.paddingTop = column.paddingBottom = spacing;
+  column.childAlignment = engine::Alignment::UpperCenter;
+  column.controlChildWidth = column.controlChildHeight = false;
+  content.Add<engine::ContentSizeFitter>().fitHeight = true;
+  view.Add<engine::ScrollRect>().content = &content;
+  return content;
+}
+
 Node& Row(Node& parent, float spacing) { return Stack(parent, "row", spacing, true); }
 Node& Column(Node& parent, float spacing) { return Stack(parent, "column", spacing, false); }
 Node& Room(Node& parent, float floorShare) {

@@ -249,7 +249,7 @@ Node& RankRow(Node& parent, const RankRowOptions& o, float width) {
   n.Add<engine::Shape>(s).raycastTarget = false;
   static constexpr Color kMedals[] = {Color::Rgb(0xFFC93C), Color::Rgb(0xC9D3DC), Color::Rgb(0xE09B5B)};
   Node& place = n.AddUiChild("place");
-  place.Place({0, 0.5f}, {70, 0}, {84, 84});
+  place.Place({0, 0.5f}, {58, 0}, {84, 84});
   if (o.rank >= 1 && o.rank <= 3) {
     engine::ShapeStyle medal = engine::ShapeStyle::Flat(kMedals[o.rank - 1]);
     medal.kind = engine::ShapeKind::Circle;
@@ -257,22 +257,25 @@ Node& RankRow(Node& parent, const RankRowOptions& o, float width) {
     medal.outlineColor = kWhite;
     place.Add<engine::Shape>(medal).raycastTarget = false;
   }
-  Text(place, std::to_string(o.rank),
-       {.size = 44, .color = o.rank <= 3 ? kWhite : kInk, .outline = o.rank <= 3 ? 4.0f : 0, .outlineColor = kInkSoft});
+  const bool medal = o.rank >= 1 && o.rank <= 3;
+  Text(place, o.place.empty() ? std::to_string(o.rank) : o.place,
+       {.size = 44, .color = medal ? kWhite : kInk, .outline = medal ? 4.0f : 0, .outlineColor = kInkSoft});
   Node& avatar = Icon(n, o.avatar, 92);
   avatar.SetAnchors({0, 0.5f}, {0, 0.5f});
-  avatar.SetAnchoredPosition({184, 0});
+  avatar.SetAnchoredPosition({192, 0});
   Node& name = n.AddUiChild("name");
   name.SetAnchors({0, 0}, {1, 1});
-  name.Stretch(246, 10, 230, 10);
-  Text(name, o.name, {.size = 42, .color = kInk, .align = engine::TextHAlign::Left});
+  name.Stretch(254, 10, 230, 10);
+  UITexts& nameText = Text(name, "", {.size = 42, .color = kInk, .align = engine::TextHAlign::Left});
+  if (auto* label = nameText.Host().Get<engine::Label>()) label->Style().richText = false;
+  nameText.SetText(o.name);
   Node& score = n.AddUiChild("score");
   score.SetAnchors({1, 0}, {1, 1});
   score.SetPivot({1, 0.5f});
   score.SetSizeDelta({200, -20});
   score.SetAnchoredPosition({-80, 0});
   Text(score, o.score, {.size = 44, .color = kInk, .align = engine::TextHAlign::Right});
-  Node& star = Icon(n, "star", 60);
+  Node& star = Icon(n, o.scoreIcon, 60);
   star.SetAnchors({1, 0.5f}, {1, 0.5f});
   star.SetAnchoredPosition({-44, 0});
   return n;
