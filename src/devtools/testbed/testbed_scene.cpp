@@ -81,11 +81,6 @@ Node& Solid(Node& parent, const char* name, glm::vec3 at, std::shared_ptr<const 
 engine::Camera& BuildCamera(Node& root) {
   engine::World& world = root.GetWorld();
   engine::RenderSettings::Of(world).clearColor = Color::Rgb(0xF7DCAE);
-  engine::MeshLighting::Of(world).light = {{0.45f, 0.85f, -0.55f},
-                                           Color{0.82f, 0.76f, 0.68f, 1},
-                                           Color{0.5f, 0.47f, 0.46f, 1},
-                                           Color{0.32f, 0.24f, 0.2f, 1},
-                                           0.3f};
   engine::PhysicsWorld::Of(world).SetGravity({0, -15, 0});
   Node& node = root.AddChild("Camera");
   // Looking a little down at the world's origin, which stands in the upper right of the screen.
