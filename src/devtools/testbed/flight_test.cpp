@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/anim/path_tween.h"
+#include "engine/anim/tween_runner.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "mode3d/rules/arc_path.h"
@@ -21,6 +22,8 @@ std::vector<glm::vec3> Test::GetPath(int pointcount) const {
 void Test::DoFly() {
   std::vector<glm::vec3> path = GetPath(kArcSegments);
   if (!target || path.empty()) return;
+  // A press during a flight starts it again from the first point.
+  engine::Tweens(GetWorld()).KillTweensOf(*target);
   target->SetWorldPosition(path.front());
   // The tween moves the local position: the path is taken into the target's parent space.
   if (const engine::Node* parent = target->Parent()) {

@@ -35,6 +35,8 @@ std::string VecText(glm::vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})"
 
 void PopNodeTest::Test() {
   if (!target) return;
+  // A press during the bounce starts it again.
+  engine::Tweens(GetWorld()).KillTweensOf(*target);
   target->SetLocalScale(0);
   engine::TweenScale(*target, 1, 0.6f).SetEase(engine::Ease::OutBounce);
 }
