@@ -24,6 +24,7 @@
 #include "data/data_managers.h"
 #include "devtools/bot/automation_scene.h"
 #include "devtools/devtools.h"
+#include "devtools/testbed/testbed_scene.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
@@ -136,6 +137,11 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   world.RegisterScene("ShopSample", [managers](engine::Node& root) { BuildShopSample(root, managers); });
+  world.RegisterScene(kTestBedScene, BuildTestBedScene);
+  GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](auto& reply) {
+    if (earlier) earlier(reply);
+    DescribeTestBed(world, reply);
+  };
   if (options.bot.x > 0) {
     const std::string botFolder = app.Data().Path();
     AutomationSettings bot{.firstLevel = options.bot.x,

@@ -1,5 +1,6 @@
 // The parts of the developer tools that need no screen: the bot's statistics and their export, the log capture's
-// caps, the rows' cutting, the panel's two ways of reading a number and the bot's level range.
+// caps, the rows' cutting, the panel's two ways of reading a number, the bot's level range and the test
+// components' measures of a mesh.
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include "devtools/cheats/debug_dialog.h"
 #include "devtools/logview/game_log_serivce.h"
 #include "devtools/logview/log_slot.h"
+#include "devtools/testbed/flight_test.h"
+#include "devtools/testbed/node_tests.h"
+#include "engine/gfx/mesh_renderer.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -141,6 +145,38 @@ TEST(DebugDialogNumbers, WholeAndDigitReadings) {
     EXPECT_EQ(DebugDialog::WholeNumber(c.text), c.whole) << c.text;
     EXPECT_EQ(DebugDialog::DigitNumber(c.text), c.digits) << c.text;
   }
+}
+
+TEST(TestComponents, CentreAndBottomOfAMeshInWorldSpaceAndNothingWithoutOne) {
+  engine::World world;
+  engine::Node& model = world.SceneRoot().AddChild("model");
+  model.SetLocalPosition({10, 0, 0});
+  model.SetLocalScale(2);
+  auto mesh = std::make_shared<engine::Mesh>();
+  // Two vertices share the lowest height: the first of them is the bottom.
+  mesh->positions = {{0, 1, 0}, {2, 0, 0}, {0, 4, 0}, {2, 3, 2}, {0, 0, 2}};
+  engine::Node& tests = world.SceneRoot().AddChild("tests");
+  auto& center = tests.Add<TestCenterMove>();
+  EXPECT_EQ(center.GetCenterPos(), glm::vec3(0));
+  EXPECT_EQ(center.GetBottomPos(), glm::vec3(0));
+  center.meshFilter = &model.Add<engine::MeshRenderer>(mesh);
+  const glm::vec3 mean{0.8f, 1.6f, 0.8f};
+  const glm::vec3 worldMean = glm::vec3(10, 0, 0) + 2.0f * mean;
+  EXPECT_LT(glm::distance(center.GetCenterPos(), worldMean), 1e-4f);
+  EXPECT_LT(glm::distance(center.GetBottomPos(), glm::vec3(worldMean.x, 0, worldMean.z)), 1e-4f);
+  // The markers go where the answers say; without markers or nodes the actions do nothing.
+  center.centerNode = &world.SceneRoot().AddChild("center");
+  center.Test();
+  EXPECT_LT(glm::distance(center.centerNode->WorldPosition(), worldMean), 1e-4f);
+  tests.Add<PosTest>().LogPos();
+  tests.Add<PopNodeTest>().Test();
+  tests.Add<ScrollUpActionTest>().DoAction();
+  auto& flight = tests.Add<larder::Test>();
+  EXPECT_TRUE(flight.GetPath(10).empty());
+  flight.DoFly();
+  flight.AddForce();
+  flight.AddForcePos();
+  EXPECT_EQ(tests.ChildCount(), 0u);
 }
 
 TEST(BotOptions, LevelRangesAndTheirCompanions) {

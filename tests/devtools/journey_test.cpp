@@ -1,5 +1,6 @@
 // The developer tools through the real programs: the bot playing levels 1 to 20 without a window beside a
-// player's saved game, and the cheat panel and the log viewer reached by the Back key and taps in the drive.
+// player's saved game, the cheat panel (in a developer scene and in a level) and the log viewer reached by the
+// Back key and taps in the drive, and the test scene's components worked by taps.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -56,8 +59,23 @@ class DevtoolsJourney : public ProcessTest {
     const auto& controls = state["controls"];
     return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
   }
-  nlohmann::json Record(const std::string& name) {
-    std::string text = ReadAll(dir + "/data/" + name);
+  // The drive's replies that are states.
+  static std::vector<nlohmann::json> States(const std::vector<nlohmann::json>& replies) {
+    std::vector<nlohmann::json> out;
+    for (const auto& r : replies) {
+      if (r.contains("scene")) out.push_back(r);
+    }
+    return out;
+  }
+  int InventoryCount(const std::string& id, const std::string& folder) {
+    const nlohmann::json inventory = Record("ResRecords", folder);
+    for (const auto& item : inventory["idNumArr"]) {
+      if (item["id"] == id) return item["num"];
+    }
+    return 0;
+  }
+  nlohmann::json Record(const std::string& name, const std::string& folder = "data") {
+    std::string text = ReadAll(dir + "/" + folder + "/" + name);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return nlohmann::json::parse(text);
   }
@@ -139,6 +157,127 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
       {"--scene", "DialogSample", "--debug"});
   ASSERT_TRUE(level.back().contains("board")) << level.back().dump();
   EXPECT_EQ(level.back()["board"]["level"], 1);
+}
+
+TEST_F(DevtoolsJourney, InALevelTheBackKeyOpensThePanelOverTheScreenAndItsButtonsWorkThere) {
+  const auto plain = States(Drive("until scene GameScene\nwait 1\nkey back\nwait 1\nstate\n", {}));
+  EXPECT_TRUE(plain.back()["dialogs"].empty());
+  EXPECT_EQ(Containing(plain.back(), "Debug"), 0);
+
+  // A player whose four boosters of the level are unlocked and who holds none of them.
+  std::filesystem::create_directories(dir + "/debug");
+  std::ofstream(dir + "/debug/UnlockRecords")
+      << R"({"idArr":["tol_06","tol_07","tol_08","tol_09"],"$type":"UnlockRecords"})";
+  const std::string script =
+      "until scene GameScene\nwait 1\nstate\nkey back\nwait 1\nstate\n"
+      "tap input\ntype 12\ntap AddAllProp\ntap ClearCash\ntap AddCash\ntap close\nwait 1\nstate\n"
+      "key back\nwait 1\ntap ClearAllProp\ntap close\nwait 1\nstate\n"
+      "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap GoToNextLv\nuntil scene GameScene\nwait 2\nstate\n"
+      "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap input\ntype 6\ntap JumpToLv\nuntil scene GameScene\n"
+      "wait 2\nstate\n";
+  std::vector<std::string> args{drive, "--data-dir", dir + "/debug", "--debug"};
+  const Result r = RunProgram(args, {"LANG=C", "-LANGUAGE", "-LC_ALL", "-LC_MESSAGES"}, script);
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  std::vector<nlohmann::json> replies;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
+  const auto states = States(replies);
+  ASSERT_EQ(states.size(), 6u);
+  const int coins = InventoryCount("tol_01", "debug");
+  ASSERT_TRUE(Offers(states[0], "tol_06"));
+  EXPECT_EQ(Containing(states[0], "12"), 0);
+  // The panel is above the level's HUD and lessons: nothing of the level takes a press while it is open.
+  EXPECT_EQ(states[1]["scene"], "GameScene");
+  EXPECT_EQ(states[1]["dialogs"], nlohmann::json::array({"9000"}));
+  EXPECT_TRUE(Offers(states[1], "AddAllProp"));
+  for (const char* hud : {"pause", "tol_06", "tol_09"}) EXPECT_FALSE(Offers(states[1], hud)) << hud;
+  // The tray shows the added boosters at once, and the buy sign again once they are cleared.
+  int twelves = 0;
+  for (const auto& t : states[2]["texts"]) twelves += t == "12" ? 1 : 0;
+  EXPECT_EQ(twelves, 4);
+  EXPECT_TRUE(states[2]["dialogs"].empty());
+  EXPECT_EQ(Containing(states[3], "12"), 0);
+  EXPECT_EQ(InventoryCount("tol_06", "debug"), 0);
+  EXPECT_EQ(coins, 1000);
+  EXPECT_EQ(states[4]["board"]["level"], 2);
+  EXPECT_EQ(states[5]["board"]["level"], 6);
+  for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+}
+
+TEST_F(DevtoolsJourney, TheTestSceneWorksEachComponentByTaps) {
+  const std::string shot = dir + "/testbed.png";
+  const std::string script =
+      "wait 1.5\nstate\n"
+      "tap Pop\nstate\nwait 0.7\nstate\n"
+      "tap Spin\nstate\nwait 1.5\ntap Copy\ntap Copy\nstate\n"
+      "tap CenterMove\ntap LogPos\nstate\n"
+      "tap TestList\ntap DoFly\nwait 1\nstate\nwait 1.2\nstate\n"
+      "tap AddForce\nstate\nwait 0.2\nstate\nwait 2.5\nstate\n"
+      "tap AddForcePos\nstate\nshot " +
+      shot + "\n";
+  const auto states = States(Drive(script, {"--scene", "TestBed"}));
+  ASSERT_EQ(states.size(), 12u);
+  auto bed = [&](size_t i) { return states[i]["testbed"]; };
+  const std::string log = ReadAll(dir + "/data/larder.log");
+  auto count = [&](const std::string& part) {
+    int n = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+    return n;
+  };
+  auto vec = [](const nlohmann::json& v) { return glm::vec3(v[0], v[1], v[2]); };
+
+  // The fan turns once on its first frame and once for each press.
+  EXPECT_FALSE(bed(0)["fanPlaying"].get<bool>());
+  EXPECT_TRUE(bed(3)["fanPlaying"].get<bool>());
+  EXPECT_EQ(count("完成出风"), 2);
+  // The star starts again from nothing and bounces up to its size.
+  EXPECT_LT(bed(1)["popScale"].get<float>(), 0.2f);
+  EXPECT_FLOAT_EQ(bed(2)["popScale"].get<float>(), 1);
+  EXPECT_EQ(bed(4)["copies"], 2);
+
+  // The markers stand at the mesh's middle and under it at its lowest point.
+  const glm::vec3 center = vec(bed(5)["center"]), bottom = vec(bed(5)["bottom"]);
+  EXPECT_NE(center, vec(bed(4)["center"]));
+  EXPECT_NEAR(center.x, bottom.x, 1e-4f);
+  EXPECT_NEAR(center.z, bottom.z, 1e-4f);
+  EXPECT_LT(bottom.y, center.y - 0.3f);
+  EXPECT_EQ(count("Model center point position: ("), 1);
+  EXPECT_EQ(count("Model bottom point position: ("), 1);
+  // Node A leans 30 degrees to the right; B stands on it.
+  for (const char* line :
+       {"node1pos = (", "node2pos = (", "node2localpos = (0.00, 0.75, 0.00)", "localPositionB = (2.50, 4.33, 0.00)",
+        "worldPositionB1 = (", "nodeA.transform.up = (0.50, 0.87, 0.00)", "worldTopDirection = (4.33, 2.50, 0.00)"}) {
+    EXPECT_EQ(count(line), 1) << line;
+  }
+  const auto after = [&](const std::string& key) {
+    const size_t at = log.find(key);
+    return at == std::string::npos ? std::string() : log.substr(at + key.size(), log.find('\n', at) - at - key.size());
+  };
+  EXPECT_EQ(after("worldPositionB2 = "), after("node2pos = "));
+  EXPECT_EQ(count(R"(list_hou = ["6", "7", "8"]   count = 3)"), 1);
+  EXPECT_EQ(count(R"(list_hou = ["4", "5"]   count = 2)"), 1);
+
+  // Half way the flyer is on its way; at the end it stands on the arc's end and says so.
+  const glm::vec3 end = vec(bed(7)["arcEnd"]);
+  EXPECT_GT(glm::distance(vec(bed(6)["flyer"]), end), 0.3f);
+  EXPECT_LT(glm::distance(vec(bed(7)["flyer"]), end), 1e-3f);
+  EXPECT_EQ(count("路径动画完成!"), 1);
+
+  // A blow through the middle lifts the box from the origin without turning it; the tag follows it up and
+  // back down to the floor.
+  const glm::vec3 blown = vec(bed(8)["box"]);
+  EXPECT_NEAR(blown.x, 0, 1e-3f);
+  EXPECT_NEAR(blown.z, 0, 1e-3f);
+  EXPECT_GE(blown.y, 0);
+  EXPECT_GT(vec(bed(9)["box"]).y, 0.5f);
+  EXPECT_LT(bed(9)["boxSpin"].get<float>(), 0.01f);
+  EXPECT_GT(vec(bed(9)["tag"]).y, vec(bed(8)["tag"]).y + 50);
+  EXPECT_LT(vec(bed(10)["box"]).y, -0.5f);
+  EXPECT_LT(vec(bed(10)["tag"]).y, vec(bed(9)["tag"]).y - 50);
+  // Off the centre it also turns it.
+  EXPECT_GT(bed(11)["boxSpin"].get<float>(), 0.5f);
+  for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }
 
 TEST_F(DevtoolsJourney, TheViewerFiltersAndSearchesChineseMessages) {

@@ -171,6 +171,20 @@ TEST(Physics, ABodyAtRestSleepsAndWakesWhenPushed) {
   EXPECT_GT(heap.bodies[0]->WorldPosition().y, before.y + 0.3f);
 }
 
+TEST(Physics, AnImpulseChangesVelocityByItsStrengthOverTheMass) {
+  Heap heap(1, 1);
+  heap.Run(4);
+  auto* body = heap.bodies[0]->Get<RigidBody>();
+  body->mass = 2;  // read when the body is built, so this one keeps the mass of 1 it was built with
+  body->AddImpulse({0, 6, 0});
+  EXPECT_NEAR(body->LinearVelocity().y, 6, 1e-3f);
+  EXPECT_NEAR(glm::length(body->AngularVelocity()), 0, 1e-3f);
+  // Off the centre it also turns the body.
+  body->AddImpulseAtPoint({0, 0, 2}, heap.bodies[0]->WorldPosition() + glm::vec3(0.3f, 0, 0));
+  EXPECT_NEAR(body->LinearVelocity().z, 2, 1e-3f);
+  EXPECT_GT(glm::length(body->AngularVelocity()), 0.5f);
+}
+
 TEST(Physics, ASeedRepeatsExactly) {
   auto run = [](uint32_t seed) {
     Heap heap(seed, 25);

@@ -22,7 +22,8 @@ fi
 expect "the drag lesson's hint" 'Drag the goods into the gap' "$out"
 expect "the booster panel of level 2" '"Boosters!"' "$out"
 expect "the unlock dialog of level 2" '"dialogs":\["0051"\].*"New booster!","Magnifier"' "$out"
-expect "level 9 reached and won" '"Level complete!".*"Level 9"' "$(tail -1 <<<"$out")"
+expect "level 9 reached" '"Level 9"' "$(tail -1 <<<"$out")"
+expect "level 9 won" '"Level complete!"' "$(tail -1 <<<"$out")"
 expect "the purchase dialog opened from the empty button" '"dialogs":\["0035"\]' "$out"
 unlocks=$(cat "$work/d/UnlockRecords" 2>/dev/null)
 for id in tol_03 tol_04 tol_05 tol_06 tol_07 tol_08 tol_09; do

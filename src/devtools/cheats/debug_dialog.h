@@ -21,6 +21,7 @@ class UISwitch;
 class DebugDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "9000";
+  static constexpr int kSortOrder = 1800;
 
   engine::Ref<engine::TextInput> inputText, roleText, themeText;
   engine::Ref<UISwitch> cashCheck;

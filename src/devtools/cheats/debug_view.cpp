@@ -6,6 +6,7 @@
 #include "devtools/cheats/debug_dialog.h"
 #include "engine/canvas/text_input.h"
 #include "ui/dialogs/dialog_view.h"
+#include "ui/dialogs/ui_dialog.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_switch.h"
 
@@ -48,6 +49,9 @@ Node& LabelledField(Node& parent, const char* name, const char* caption, engine:
 
 void BuildDebugDialog(Node& root) {
   auto [dialog, logic, body] = DialogWindow<DebugDialog>(root, {.title = "Debug", .size = {1000, 0}});
+  // Above the scene's own canvases (a level's HUD and lessons) whatever dialogs are open, below the overlay and
+  // the log viewer it opens.
+  root.Add<UIDialogConfig>().sortOverride = DebugDialog::kSortOrder;
   using D = DebugDialog;
   constexpr kit::Tone kAdd = kit::Tone::Green;
   constexpr kit::Tone kTake = kit::Tone::Red;

@@ -46,10 +46,19 @@ void RigidBody::SetAngularVelocity(glm::vec3 velocity) {
 }
 
 void RigidBody::AddVelocityChangeAtPoint(glm::vec3 change, glm::vec3 worldPoint) {
+  const btRigidBody* b = Built();
+  if (!b) return;
+  AddImpulseAtPoint(change * (b->getInvMass() > 0 ? 1 / b->getInvMass() : 0), worldPoint);
+}
+
+void RigidBody::AddImpulse(glm::vec3 impulse) {
+  if (const btRigidBody* b = Built()) AddImpulseAtPoint(impulse, FromBt(b->getCenterOfMassPosition()));
+}
+
+void RigidBody::AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
   btRigidBody* b = Built();
   if (!b) return;
-  const btScalar mass = b->getInvMass() > 0 ? 1 / b->getInvMass() : 0;
-  b->applyImpulse(ToBt(change) * mass, ToBt(worldPoint) - b->getCenterOfMassPosition());
+  b->applyImpulse(ToBt(impulse), ToBt(worldPoint) - b->getCenterOfMassPosition());
   const btVector3 w = b->getAngularVelocity();
   if (maxAngularVelocity > 0 && w.length() > maxAngularVelocity) {
     b->setAngularVelocity(w * (maxAngularVelocity / w.length()));

@@ -29,6 +29,9 @@ class RigidBody final : public Component {
   void SetAngularVelocity(glm::vec3 velocity);
   // A change of velocity given at a world point: off the centre it also sets the body turning.
   void AddVelocityChangeAtPoint(glm::vec3 change, glm::vec3 worldPoint);
+  // A blow of a strength (mass times velocity) at the centre of mass, or at a world point.
+  void AddImpulse(glm::vec3 impulse);
+  void AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint);
   // Resting bodies sleep and cost nothing until something touches or wakes them.
   bool IsSleeping() const;
   void WakeUp();

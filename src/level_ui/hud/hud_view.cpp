@@ -189,7 +189,8 @@ void Tray(Node& canvas, LevelHud& hud) {
 
 LevelHud& BuildLevelHud(Node& root) {
   Node& canvasNode = root.AddChild("HUD");
-  canvasNode.Add<engine::Canvas>().sortOrder = 10;
+  // Above the scene's own canvas, below every dialog (the first takes order 10).
+  canvasNode.Add<engine::Canvas>().sortOrder = 5;
   auto& hud = canvasNode.Add<LevelHud>();
   hud.portHandle = std::shared_ptr<LevelHud>(&hud, [](LevelHud*) {});
   hud.canvas = &canvasNode;
