@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/drive_hooks.h"
+#include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
@@ -79,6 +80,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          n.Add<GlobalEvents>();
          n.AddChild("DARecordEventAdapter").Add<DARecordEventAdapter>();
          AddPlatformLevelEvents(n);
+         AddOfferLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());
@@ -92,6 +94,7 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
   DataPorts().collectTasks = collectTasks;
+  ConnectOffers();
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
   ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
