@@ -64,8 +64,7 @@ std::vector<Script> Scripts() {
   const Step harvest{"harvest", [](Play& p) { p.House().Harvest("ZH01", 1); }};
   const Step flowerClaim{"claim tier 1", [](Play&) { FlowerPassRecord::Load().Claim(1); }};
   return {
-      {"royal pass (tier 1 free, then premium of tiers 1 and 2)",
-       Day(5, 10),
+      {"royal pass (tier 1 free, then premium of tiers 1 and 2)", Day(5, 10),
        Join({{{"unlock", [](Play& p) { p.R().passRecords->CheckUnlock("lv_10"); }},
               {"three wins", [](Play& p) { p.R().passRecords->AddKey(3); }},
               {"tier 1", [](Play& p) { p.R().passRecords->UnlockTier(*(*PassRecords::Tiers())[0]); }},
@@ -73,8 +72,7 @@ std::vector<Script> Scripts() {
              {passClaim, passClaim},
              {{"premium bought", [](Play& p) { p.R().purchaseRecords->AddPurchase(PassRecords::ShopKey); }}},
              {passClaim, passClaim}}),
-       "tol_01",
-       30 + 40 + 80 + 100},
+       "tol_01", 30 + 40 + 80 + 100},
       {"victory chest",
        Day(5, 10),
        {{"three wins", [](Play& p) { p.R().victoryRecords->AddVictory(3); }}, chest, chest},
@@ -85,16 +83,13 @@ std::vector<Script> Scripts() {
        {{"a won level's pieces", [](Play& p) { p.R().collectRecords->AddCollect(12); }}, goal, goal},
        "tol_01",
        50},
-      {"piggy bank",
-       Day(5, 10),
+      {"piggy bank", Day(5, 10),
        Join({Repeat(4, {"win at level 2", [](Play& p) { p.R().piggyBankRecord->OnWin(2); }}),
              {{"buy", [](Play& p) { p.R().piggyBankRecord->BeginPurchase(); }}},
              {{"a full bank's wait ends", [](Play& p) { p.R().piggyBankRecord->EnterCDTimeState(); }}},
              {paidBank, paidBank}}),
-       "tol_01",
-       1600},
-      {"king's treasure (two free steps, a bought one, three more, the first chest)",
-       Day(5, 10),
+       "tol_01", 1600},
+      {"king's treasure (two free steps, a bought one, three more, the first chest)", Day(5, 10),
        Join({{{"unlock and start",
                [](Play& p) {
                  p.AtLevel(14);
@@ -103,8 +98,7 @@ std::vector<Script> Scripts() {
                }}},
              Repeat(6, step),
              {kingChest, kingChest}}),
-       "tol_01",
-       50 + 30 + 300 + 60 + 0 + 300 + 100},
+       "tol_01", 50 + 30 + 300 + 60 + 0 + 300 + 100},
       {"star exchange (30 stars, then a video)",
        Day(6, 15),
        {{"unlock and start",
@@ -139,8 +133,7 @@ std::vector<Script> Scripts() {
         clips},
        "tol_01",
        -100 + 30 + 20},
-      {"daily challenge, the level chain",
-       Day(5, 10),
+      {"daily challenge, the level chain", Day(5, 10),
        Join({{{"every clip of tasks 1 and 2 claimed",
                [](Play& p) {
                  p.AtLevel(28);
@@ -154,8 +147,7 @@ std::vector<Script> Scripts() {
                }}},
              Repeat(5, {"challenge level won", [](Play& p) { p.Daily().OnChallengeLevelWon(); }}),
              {levels, levels}}),
-       "tol_01",
-       300},
+       "tol_01", 300},
       {"flower house (gift, tutorial flower, harvest, order)",
        Day(5, 10),
        {{"home start",
@@ -177,7 +169,10 @@ std::vector<Script> Scripts() {
       {"flower pass (tier 1 from the gift's drops)",
        Day(5, 10),
        {{"drops", [](Play&) { FlowerPassRecord::Load().AddWaterDrop(10); }},
-        {"count-up", [](Play&) { while (FlowerPassRecord::Load().CountUpStep()) FlowerPassRecord::Load().UnlockReached(); }},
+        {"count-up",
+         [](Play&) {
+           while (FlowerPassRecord::Load().CountUpStep()) FlowerPassRecord::Load().UnlockReached();
+         }},
         {"refresh", [](Play&) { FlowerPassRecord::Load().UnlockReached(); }},
         flowerClaim,
         flowerClaim},
