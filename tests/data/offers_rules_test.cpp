@@ -294,7 +294,7 @@ TEST_F(OffersTest, StarExchangeCountsStarsOnlyInsideItsWindows) {
   EXPECT_EQ(exchange.PayWithStars().size(), 1u);
   EXPECT_EQ(exchange.star, 0);
   EXPECT_EQ(R().starRecords->starCount, stars);  // the real balance is untouched
-  EXPECT_FALSE(exchange.HasFullStep());        // a video step
+  EXPECT_FALSE(exchange.HasFullStep());          // a video step
   // Completed, it rests until the window's end.
   while (exchange.isStart) {
     exchange.star = 1000;
@@ -313,6 +313,178 @@ TEST_F(OffersTest, StarExchangeCountsStarsOnlyInsideItsWindows) {
   exchange.CheckStart();
   EXPECT_TRUE(exchange.IsStarting());
   EXPECT_EQ(exchange.star, 0);
+}
+
+TEST_F(OffersTest, TheDailyChallengeCountsFromItsStartAndPaysEachClaimInOneStep) {
+  auto& daily = *RecordMgr::GetDailyTasksRecord();
+  bool pop = false;
+  AtLevel(27);
+  EXPECT_FALSE(daily.OnHomeStart(pop));
+  AtLevel(28);
+  ASSERT_TRUE(daily.OnHomeStart(pop));
+  EXPECT_TRUE(pop);
+  EXPECT_EQ(daily.endDateTime, "2026-01-05 23:59:59");
+  // Right after the start the first task counts, before any screen has asked for it.
+  EXPECT_TRUE(daily.OnCost("tol_01", 150));
+  EXPECT_EQ(daily.GetDailyTaskClipRecord(2).count, 150);  // spend 100
+  EXPECT_EQ(daily.GetDailyTaskClipRecord(8).count, 150);  // spend 300: task 1 counts every clip at once
+  EXPECT_TRUE(daily.OnCollect("tol_01", 150));            // the clip that collects gold
+  EXPECT_EQ(daily.GetDailyTaskClipRecord(2).count, 150);  // a spend clip ignores gains
+  EXPECT_FALSE(daily.OnCost("tol_star", 3));
+  EXPECT_TRUE(daily.HasCompleteTaskClipRecords());
+  for (const auto* clip : daily.GetDailyTaskClipJsons(1))
+    daily.GetDailyTaskClipRecord(clip->tid).count = clip->itemCount;
+  const int gold = Gold();
+  const auto claim = daily.ClaimFinishedClips();
+  EXPECT_EQ(claim.clips.size(), 12u);
+  EXPECT_EQ(claim.points, 480);
+  EXPECT_EQ(claim.rewards, std::vector<int>{1});
+  EXPECT_TRUE(claim.taskDone);
+  EXPECT_EQ(Gold() - gold, 250 + 100);
+  EXPECT_EQ(R().resRecords->GetResNum("tol_09"), 1);  // the task's pack
+  EXPECT_EQ(daily.GetCurrentTaskJson()->taskId, 2);
+  EXPECT_TRUE(daily.ClaimFinishedClips().clips.empty());
+  // Task 2 counts its first open clip only, also after a restart.
+  game.Restart();
+  auto& again = *RecordMgr::GetDailyTasksRecord();
+  EXPECT_EQ(again.GetCurrentTaskJson()->taskId, 2);
+  EXPECT_EQ(again._taskValue, 480);
+  EXPECT_TRUE(again.OnCollect("tol_star", 200));
+  EXPECT_EQ(again.GetDailyTaskClipRecord(13).count, 200);
+  EXPECT_EQ(again.GetDailyTaskClipRecord(17).count, 0);
+  EXPECT_EQ(again.ClaimFinishedClips().rewards, std::vector<int>{2});  // 530 points
+}
+
+TEST_F(OffersTest, ALostChallengeLevelEndsTheDayUntilMidnightAndAClockMovedBackDoesNotReopenIt) {
+  auto& daily = *RecordMgr::GetDailyTasksRecord();
+  bool pop = false;
+  AtLevel(30);
+  ASSERT_TRUE(daily.OnHomeStart(pop));
+  daily.OnChallengeLevelLost();
+  EXPECT_TRUE(daily.IsFailToday());
+  EXPECT_FALSE(daily.OnCost("tol_01", 500));
+  EXPECT_FALSE(daily.OnHomeStart(pop));
+  game.clock->Set(Day(4, 22));
+  EXPECT_TRUE(daily.IsFailToday());
+  game.clock->Set(Day(6, 0, 1));
+  EXPECT_FALSE(daily.IsFailToday());
+  ASSERT_TRUE(daily.OnHomeStart(pop));
+  EXPECT_TRUE(pop);
+  EXPECT_TRUE(daily.isStart);
+  EXPECT_EQ(daily.endDateTime, "2026-01-06 23:59:59");
+  // The next midnight clears the day's progress at the home check.
+  daily.OnCost("tol_01", 100);
+  game.clock->Set(Day(7, 9));
+  ASSERT_TRUE(daily.OnHomeStart(pop));
+  EXPECT_EQ(daily.GetDailyTaskClipRecord(2).count, 0);
+}
+
+TEST_F(OffersTest, TheFlowerPassCountsUpUnlocksOneTierARefreshAndOwesNothingOnceAllIsTaken) {
+  auto& pass = FlowerPassRecord::Load();
+  EXPECT_EQ(FlowerPassRecord::GetFlowerPassJsons()->at(3)->minSM, 30);
+  pass.AddWaterDrop(-5);
+  EXPECT_EQ(pass.waterDrop, 0);
+  pass.AddWaterDrop(25);
+  std::vector<int> shown;
+  while (pass.CountUpStep()) {
+    pass.UnlockReached();
+    shown.push_back(pass.showWaterDrop);
+  }
+  EXPECT_EQ(shown.size(), 23u);  // one by one to 20, then two a step: 22, 24, 25
+  EXPECT_EQ(shown.back(), 25);
+  EXPECT_EQ(pass.unlocks, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(pass.HasSomethingToCollect());
+  // The tutorial's claim pays the first open tier once, and nothing without one.
+  EXPECT_EQ(pass.TakeGuideRewards().front().id, "ZH07");
+  EXPECT_FALSE(pass.TakeGuideRewards().empty());  // tier 2
+  EXPECT_TRUE(pass.TakeGuideRewards().empty());
+  EXPECT_EQ(pass.takeRewards, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(pass.HasSomethingToCollect());
+  // Buying the gold track pays the gold of the taken tiers and both rewards of an unlocked one.
+  pass.unlocks.push_back(3);
+  const int gold = Gold();
+  EXPECT_EQ(pass.BuyGold().size(), 4u);
+  EXPECT_EQ(Gold() - gold, 120 + 140 + 70);  // tier 3 adds its free gold and a booster
+  EXPECT_TRUE(pass.BuyGold().empty());
+  // Every tier taken: nothing is owed for ever after.
+  pass.AddWaterDrop(FlowerPassRecord::GetMaxWaterDrop());
+  while (pass.CountUpStep()) pass.UnlockReached();
+  while (pass.UnlockReached() != 0) {
+  }
+  for (const auto& tier : *FlowerPassRecord::GetFlowerPassJsons()) pass.Claim(tier->GetIntId());
+  EXPECT_EQ(pass.unlocks.size(), 30u);
+  EXPECT_FALSE(pass.HasSomethingToCollect());
+}
+
+TEST_F(OffersTest, FlowersGrowAreHarvestedAtTheTapAndStartOverWhenDone) {
+  auto& house = FlowerHouseRecord::Load();
+  EXPECT_FALSE(house.Water("ZH02"));  // no can
+  R().resRecords->AddRes("ZH07", 2, false);
+  R().resRecords->AddRes("ZH08", 2, false);
+  ASSERT_TRUE(house.Water("ZH02"));
+  EXPECT_EQ(house.GetFlowerPack("ZH02").lv, 0);
+  EXPECT_FALSE(house.Water("ZH02"));  // growing
+  game.clock->Advance(61);
+  EXPECT_TRUE(house.CheckUpgradeFinish("ZH02"));
+  EXPECT_EQ(house.GetFlowerPack("ZH02").lv, 1);
+  // Two fertilizers of 600 seconds on a 900-second growth finish it.
+  ASSERT_TRUE(house.Water("ZH02"));
+  ASSERT_TRUE(house.Fertilize("ZH02", false));
+  EXPECT_NEAR(house.GetFlowerPack("ZH02").GetUpgradeFinishSeconds(), 300, 1e-6);
+  ASSERT_TRUE(house.Fertilize("ZH02", false));
+  EXPECT_EQ(house.GetFlowerPack("ZH02").lv, 2);
+  EXPECT_EQ(house.GetFlowerPack("ZH02").startRewards, std::vector<int>{2});
+  EXPECT_EQ(house.ClaimStartReward("ZH02").size(), 2u);
+  EXPECT_TRUE(house.ClaimStartReward("ZH02").empty());
+  // Seven grown flowers in five slots: 1, 1, 1, 1 and 3; each tap puts them in the inventory at once.
+  auto& pack = house.GetFlowerPack("ZH03");
+  pack.lv = 5;
+  pack.flowerCount = 7;
+  pack.showFlowerIcons = {1, 2, 3, 4, 5};
+  using Slots = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(pack.SlotAmounts(), (Slots{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 3}}));
+  EXPECT_EQ(house.Harvest("ZH03", 1), 1);
+  EXPECT_EQ(R().resRecords->GetResNum("ZH03"), 1);
+  EXPECT_EQ(house.Harvest("ZH03", 1), 0);
+  int harvested = 1;
+  for (int slot : {2, 3, 4, 5}) harvested += house.Harvest("ZH03", slot);
+  EXPECT_EQ(harvested, 7);
+  EXPECT_EQ(house.GetFlowerPack("ZH03").lv, -1);  // done: it starts over
+  EXPECT_FALSE(house.CheckFinish("ZH03"));
+}
+
+TEST_F(OffersTest, OrdersRunOutToRoundOneMoveOnWhenDeliveredAndAvoidTheTutorialFlowerOnce) {
+  auto& house = FlowerHouseRecord::Load();
+  auto& rng = R().GetWorld().Rng();
+  house.InitGuildRecord();
+  EXPECT_EQ(house.billRecord->fid, 1);
+  auto missing = house.DeliverOrder(rng);
+  EXPECT_FALSE(missing.delivered);
+  EXPECT_EQ(missing.missing, "ZH01");
+  R().resRecords->AddRes("ZH01", 3, false);
+  const int gold = Gold();
+  auto delivered = house.DeliverOrder(rng);
+  ASSERT_TRUE(delivered.delivered);
+  EXPECT_EQ(Gold() - gold, 150);
+  EXPECT_EQ(R().resRecords->GetResNum("ZH01"), 1);
+  EXPECT_EQ(house.billRecord->round, 1);
+  // The first order drawn after the tutorial's runs out needs no ZH01; later ones may.
+  for (int i = 0; i < 20; ++i) {
+    house.InitGuildRecord();
+    game.clock->Advance(86401);
+    EXPECT_FALSE(house.GetBillClip(house.GetCurrentBillRecord(rng))->Has("ZH01"));
+  }
+  // Delivering climbs the rounds, never the same order twice in a row; a deadline passed goes back to round 1.
+  house.billRecord->round = 3;
+  int last = house.billRecord->fid;
+  for (int i = 0; i < 6; ++i) {
+    const int fid = house.GoNextRound(rng).fid;
+    EXPECT_NE(fid, last);
+    last = fid;
+  }
+  house.billRecord->round = 3;
+  game.clock->Advance(86401);
+  EXPECT_EQ(house.GetCurrentBillRecord(rng).round, 1);
 }
 
 }  // namespace
