@@ -5,6 +5,7 @@
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/tol_pack_json.h"
 #include "data/ports.h"
+#include "data/records/liveops/activity_json.h"
 #include "data/records/record_env.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
@@ -34,6 +35,43 @@ std::map<std::string, std::string> OfferRules::ParsePairs(std::string_view step)
     pairs.emplace(std::string(pair.substr(0, colon)), std::string(value));
   }
   return pairs;
+}
+
+std::vector<OfferRules::LadderStep> OfferRules::ParseLadder(const ActivityJson& row) {
+  std::vector<LadderStep> steps;
+  const auto packs = CommonExtensions::Split(row.data1, ",");
+  const auto entries = CommonExtensions::Split(row.data2, ",");
+  for (size_t i = 0; i < entries.size(); ++i) {
+    LadderStep step;
+    step.idx = static_cast<int>(i);
+    step.pairs = ParsePairs(entries[i]);
+    step.rewards = i < packs.size() ? std::string(packs[i]) : "";
+    step.pack = Pack(step.rewards);
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+bool OfferRules::IsUnlocked(std::string_view key) {
+  RecordMgr* mgr = RecordMgr::Ins();
+  return mgr && mgr->unlockRecords->HasUnlock(key);
+}
+
+void OfferRules::Unlock(std::string_view key) {
+  if (RecordMgr* mgr = RecordMgr::Ins()) mgr->unlockRecords->AddUnlock(key);
+}
+
+bool OfferRules::UnlockAtConfigLevel(std::string_view key, std::string_view levelId) {
+  if (!ReachesLevel(levelId, key)) return false;
+  Unlock(key);
+  return true;
+}
+
+bool OfferRules::UnlockAtRowLevel(std::string_view key, const ActivityJson* row) {
+  RecordMgr* mgr = RecordMgr::Ins();
+  if (!mgr || !row || IsUnlocked(key) || mgr->levelRecords->GetCurrentLevelName() < row->stlv) return false;
+  Unlock(key);
+  return true;
 }
 
 const TolPackJson* OfferRules::Pack(std::string_view id) {

@@ -16,20 +16,6 @@ namespace {
 constexpr std::string_view kToolStar = "tol_star";
 constexpr std::string_view kToolAd = "tol_ad";
 
-template <class T>
-std::vector<T> ParseRows(std::string_view name, const std::string& text) {
-  std::vector<T> out;
-  if (text.empty()) return out;
-  std::string error;
-  auto rows = ParseTable<T>(name, text, error);
-  if (!rows) {
-    engine::Log::Error("{}", error);
-    return out;
-  }
-  for (const auto& row : *rows) out.push_back(*row);
-  return out;
-}
-
 std::shared_ptr<ActivityJson> DefaultRow() {
   static const auto row = [] {
     auto r = std::make_shared<ActivityJson>();
@@ -94,17 +80,17 @@ std::shared_ptr<ActivityJson> DailyTasksRecord::Row() const {
 }
 
 const std::vector<DailyTasksRecord::DailyTaskJson>& DailyTasksRecord::GetDailyTaskJsons() const {
-  if (tasks_.empty()) tasks_ = ParseRows<DailyTaskJson>("activity 15 data1", Row()->data1);
+  if (tasks_.empty()) tasks_ = OfferRules::ParseRows<DailyTaskJson>("activity 15 data1", Row()->data1);
   return tasks_;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskRewardJson>& DailyTasksRecord::GetDailyTaskRewardJsons() const {
-  if (milestones_.empty()) milestones_ = ParseRows<DailyTaskRewardJson>("activity 15 data2", Row()->data2);
+  if (milestones_.empty()) milestones_ = OfferRules::ParseRows<DailyTaskRewardJson>("activity 15 data2", Row()->data2);
   return milestones_;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskClipJson>& DailyTasksRecord::GetDailyTaskClipJsons() const {
-  if (clips_.empty()) clips_ = ParseRows<DailyTaskClipJson>("activity 15 data3", Row()->data3);
+  if (clips_.empty()) clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", Row()->data3);
   return clips_;
 }
 

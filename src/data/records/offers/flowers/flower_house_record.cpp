@@ -19,19 +19,6 @@ namespace {
 constexpr std::string_view kHarvestSource = "petalrally";
 constexpr std::string_view kOrderSource = "flower_order";
 
-template <class T>
-std::vector<T> ParseRows(std::string_view name, const std::string& text) {
-  std::vector<T> out;
-  std::string error;
-  auto rows = ParseTable<T>(name, text, error);
-  if (!rows) {
-    engine::Log::Error("{}", error);
-    return out;
-  }
-  for (const auto& row : *rows) out.push_back(*row);
-  return out;
-}
-
 bool Holds(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 int Stock(std::string_view id) {
@@ -124,14 +111,14 @@ void FlowerHouseRecord::OnClear() {
 
 const std::vector<FlowerHouseRecord::FlowerBillClip>& FlowerHouseRecord::GetFlowerBillClips() const {
   if (clips_.empty()) {
-    if (auto row = GetActivityJson()) clips_ = ParseRows<FlowerBillClip>("activity 17 data1", row->data1);
+    if (auto row = GetActivityJson()) clips_ = OfferRules::ParseRows<FlowerBillClip>("activity 17 data1", row->data1);
   }
   return clips_;
 }
 
 const std::vector<FlowerHouseRecord::FlowerStep>& FlowerHouseRecord::GetFlowerSteps() const {
   if (steps_.empty()) {
-    if (auto row = GetActivityJson()) steps_ = ParseRows<FlowerStep>("activity 17 data2", row->data2);
+    if (auto row = GetActivityJson()) steps_ = OfferRules::ParseRows<FlowerStep>("activity 17 data2", row->data2);
   }
   return steps_;
 }

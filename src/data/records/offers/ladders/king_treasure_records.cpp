@@ -15,17 +15,12 @@ const std::vector<KingTreasureStep>& KingTreasureRecords::GetKingTreasureSteps()
   if (!steps_.empty()) return steps_;
   const ActivityJson* row = GetActivityJson();
   if (!row) return steps_;
-  const auto packs = CommonExtensions::Split(row->data1, ",");
-  const auto entries = CommonExtensions::Split(row->data2, ",");
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto pairs = OfferRules::ParsePairs(entries[i]);
-    KingTreasureStep s;
-    s.idx = static_cast<int>(i);
-    s.pt = CommonExtensions::ToFloat(pairs["pt"]).value_or(0);
-    s.sku = pairs["sku"];
-    s.rewards = i < packs.size() ? std::string(packs[i]) : "";
-    s.tolPackJson = OfferRules::Pack(s.rewards);
-    steps_.push_back(std::move(s));
+  for (auto& entry : OfferRules::ParseLadder(*row)) {
+    steps_.push_back({.idx = entry.idx,
+                      .pt = CommonExtensions::ToFloat(entry.pairs["pt"]).value_or(0),
+                      .sku = entry.pairs["sku"],
+                      .rewards = entry.rewards,
+                      .tolPackJson = entry.pack});
   }
   return steps_;
 }
@@ -40,18 +35,9 @@ std::vector<Tol> KingTreasureRecords::Chests() {
   return row ? row->tol : std::vector<Tol>{};
 }
 
-bool KingTreasureRecords::IsUnlock() const {
-  RecordMgr* mgr = OfferRules::Mgr();
-  return mgr && mgr->unlockRecords->HasUnlock(KEY);
-}
+bool KingTreasureRecords::IsUnlock() const { return OfferRules::IsUnlocked(KEY); }
 
-bool KingTreasureRecords::CheckUnlock() {
-  RecordMgr* mgr = OfferRules::Mgr();
-  const ActivityJson* row = GetActivityJson();
-  if (!mgr || !row || IsUnlock() || mgr->levelRecords->GetCurrentLevelName() < row->stlv) return false;
-  mgr->unlockRecords->AddUnlock(KEY);
-  return true;
-}
+bool KingTreasureRecords::CheckUnlock() { return OfferRules::UnlockAtRowLevel(KEY, GetActivityJson()); }
 
 engine::LocalTime KingTreasureRecords::GetEndDateTime() const {
   if (isStart) return OfferRules::ReadTime(endTiming);

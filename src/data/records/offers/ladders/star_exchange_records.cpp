@@ -17,18 +17,13 @@ const std::vector<StarExchangeStep>& StarExchangeRecords::GetStarExchangeSteps()
   if (!steps_.empty()) return steps_;
   const ActivityJson* row = GetActivityJson();
   if (!row) return steps_;
-  const auto packs = CommonExtensions::Split(row->data1, ",");
-  const auto entries = CommonExtensions::Split(row->data2, ",");
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto pairs = OfferRules::ParsePairs(entries[i]);
-    StarExchangeStep s;
-    s.idx = static_cast<int>(i);
-    s.pt = CommonExtensions::ToFloat(pairs["pt"]).value_or(0);
-    s.star = pairs.contains("star") ? CommonExtensions::ToInt(pairs["star"]) : 0;
-    s.es = pairs["es"];
-    s.rewards = i < packs.size() ? std::string(packs[i]) : "";
-    s.tolPackJson = OfferRules::Pack(s.rewards);
-    steps_.push_back(std::move(s));
+  for (auto& entry : OfferRules::ParseLadder(*row)) {
+    steps_.push_back({.idx = entry.idx,
+                      .pt = CommonExtensions::ToFloat(entry.pairs["pt"]).value_or(0),
+                      .star = entry.pairs.contains("star") ? CommonExtensions::ToInt(entry.pairs["star"]) : 0,
+                      .rewards = entry.rewards,
+                      .es = entry.pairs["es"],
+                      .tolPackJson = entry.pack});
   }
   return steps_;
 }
@@ -56,18 +51,9 @@ engine::LocalTime StarExchangeRecords::GetEndDay() {
   return end;
 }
 
-bool StarExchangeRecords::IsUnlock() const {
-  RecordMgr* mgr = OfferRules::Mgr();
-  return mgr && mgr->unlockRecords->HasUnlock(KEY);
-}
+bool StarExchangeRecords::IsUnlock() const { return OfferRules::IsUnlocked(KEY); }
 
-void StarExchangeRecords::CheckUnlock() {
-  RecordMgr* mgr = OfferRules::Mgr();
-  const ActivityJson* row = GetActivityJson();
-  if (mgr && row && !IsUnlock() && mgr->levelRecords->GetCurrentLevelName() >= row->stlv) {
-    mgr->unlockRecords->AddUnlock(KEY);
-  }
-}
+void StarExchangeRecords::CheckUnlock() { OfferRules::UnlockAtRowLevel(KEY, GetActivityJson()); }
 
 bool StarExchangeRecords::TryRestart() {
   const DateTimePeriod window = GetActiviyDateTime();

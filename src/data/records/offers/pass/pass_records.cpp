@@ -93,13 +93,10 @@ bool PassRecords::IsPurchased() const {
   return mgr && mgr->purchaseRecords->HasPurchase(ShopKey);
 }
 
-bool PassRecords::IsUnlock() const {
-  RecordMgr* mgr = OfferRules::Mgr();
-  return mgr && mgr->unlockRecords->HasUnlock(Key);
-}
+bool PassRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
 
 void PassRecords::Unlock() {
-  if (RecordMgr* mgr = OfferRules::Mgr()) mgr->unlockRecords->AddUnlock(Key);
+  OfferRules::Unlock(Key);
   Raise(onDataUpdateEvent_);
 }
 

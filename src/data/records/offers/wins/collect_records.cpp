@@ -70,20 +70,11 @@ GameObjectEvent<>& CollectRecords::GetOnWheelIdxChangeEvent() {
   return *onWheelIdxChangeEvent_;
 }
 
-bool CollectRecords::IsUnlock() const {
-  RecordMgr* mgr = OfferRules::Mgr();
-  return mgr && mgr->unlockRecords->HasUnlock(Key);
-}
+bool CollectRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
 
-void CollectRecords::Unlock() {
-  if (RecordMgr* mgr = OfferRules::Mgr()) mgr->unlockRecords->AddUnlock(Key);
-}
+void CollectRecords::Unlock() { OfferRules::Unlock(Key); }
 
-bool CollectRecords::CheckUnlock(std::string_view levelId) {
-  if (!OfferRules::ReachesLevel(levelId, Key)) return false;
-  Unlock();
-  return true;
-}
+bool CollectRecords::CheckUnlock(std::string_view levelId) { return OfferRules::UnlockAtConfigLevel(Key, levelId); }
 
 CollectRecords::CollectWheel& CollectRecords::GetCollectWheel() {
   if (!collectWheel || collectWheel->wheel == 0 || !collectWheel->GetCollectionJson()) {

@@ -11,20 +11,11 @@ namespace larder {
 
 LARDER_RECORD_IO(WinRecord)
 
-bool WinRecord::IsUnlock() const {
-  RecordMgr* mgr = OfferRules::Mgr();
-  return mgr && mgr->unlockRecords->HasUnlock(Key);
-}
+bool WinRecord::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
 
-void WinRecord::Unlock() {
-  if (RecordMgr* mgr = OfferRules::Mgr()) mgr->unlockRecords->AddUnlock(Key);
-}
+void WinRecord::Unlock() { OfferRules::Unlock(Key); }
 
-bool WinRecord::CheckUnlock(std::string_view levelId) {
-  if (!OfferRules::ReachesLevel(levelId, Key)) return false;
-  Unlock();
-  return true;
-}
+bool WinRecord::CheckUnlock(std::string_view levelId) { return OfferRules::UnlockAtConfigLevel(Key, levelId); }
 
 void WinRecord::AddOne() {
   if (!IsUnlock()) return;
