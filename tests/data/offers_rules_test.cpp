@@ -9,6 +9,7 @@
 #include "data/records/offers/offer_ports.h"
 #include "data/records/record_mgr.h"
 #include "data_world.h"
+#include "fakes.h"
 
 namespace larder::testing {
 namespace {
@@ -17,6 +18,20 @@ using engine::LocalTime;
 
 // 2026-01-05 is a Monday.
 LocalTime Day(int day, int hour, int minute = 0) { return LocalTime::FromCivil(2026, 1, day, hour, minute, 0); }
+
+struct FakeOfferEvents : OfferEventsPort {
+  std::vector<std::string> sent;
+  void SeasonPassClaim(int r, int lv, std::string_view t) override {
+    sent.push_back(fmt::format("pass {} {} {}", r, lv, t));
+  }
+  void SeasonPassReward() override { sent.push_back("pass reward"); }
+  void GamePass(int id, bool gold, std::string_view b) override {
+    sent.push_back(fmt::format("flower pass {} {} {}", id, gold, b));
+  }
+  void Petalrally(std::string_view f, std::string_view b, int n) override {
+    sent.push_back(fmt::format("house {} {} {}", f, b, n));
+  }
+};
 
 class OffersTest : public ::testing::Test {
  protected:
@@ -485,6 +500,35 @@ TEST_F(OffersTest, OrdersRunOutToRoundOneMoveOnWhenDeliveredAndAvoidTheTutorialF
   house.billRecord->round = 3;
   game.clock->Advance(86401);
   EXPECT_EQ(house.GetCurrentBillRecord(rng).round, 1);
+}
+
+TEST_F(OffersTest, TheOffersTellAnalyticsOfClaimsGrowthAndOrders) {
+  Connected<OfferEventsPort, FakeOfferEvents> events(DataPorts().offerEvents);
+  auto& pass = *R().passRecords;
+  pass.keyCount = 2;
+  pass.UnlockTier(Tier(0));
+  pass.UnlockTier(Tier(1));
+  pass.Claim(Tier(1));
+  R().purchaseRecords->AddPurchase(PassRecords::ShopKey);
+  pass.ClaimAll();
+  auto& flowers = FlowerPassRecord::Load();
+  flowers.AddWaterDrop(10);
+  while (flowers.CountUpStep()) flowers.UnlockReached();
+  flowers.Claim(1);
+  auto& house = FlowerHouseRecord::Load();
+  R().resRecords->AddRes("ZH07", 1, false);
+  house.Water("ZH01");
+  auto& pack = house.GetFlowerPack("ZH01");
+  pack.flowerCount = 4;
+  pack.showFlowerIcons = {1};
+  house.Harvest("ZH01", 1);
+  house.InitGuildRecord();
+  house.DeliverOrder(R().GetWorld().Rng());
+  EXPECT_EQ(events->sent,
+            (std::vector<std::string>{"pass 1 2 free", "pass reward", "pass 1 1 free", "pass 1 1 seasonpass",
+                                      "pass 1 2 seasonpass", "flower pass 1 false levelup",
+                                      "flower pass 1 false free_reward_get", "house ZH01 water 0",
+                                      "house ZH01 collect 4", "house ZH01 finish_order 2"}));
 }
 
 }  // namespace

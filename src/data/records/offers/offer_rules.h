@@ -10,6 +10,7 @@
 
 #include "data/config/rows/tol.h"
 #include "data/config/tables/table_text.h"
+#include "data/ports.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 
@@ -50,11 +51,19 @@ class OfferRules {
   // manager or for an empty list.
   static void Grant(const std::vector<Tol>& rewards, std::string_view source);
   static RecordMgr* Mgr();
+  // The offers' analytics port, when connected.
+  template <class F>
+  static void Events(F&& send);
   static engine::LocalTime Now();
   static std::string Today();
   // A stored time text, or now when it does not read.
   static engine::LocalTime ReadTime(std::string_view text);
 };
+
+template <class F>
+void OfferRules::Events(F&& send) {
+  WithPort(DataPorts().offerEvents, [&](OfferEventsPort& port) { send(port); });
+}
 
 template <class T>
 std::vector<T> OfferRules::ParseRows(std::string_view name, const std::string& text) {

@@ -250,6 +250,7 @@ bool FlowerHouseRecord::Water(std::string_view flowerId) {
   if (grown.lv < 0) grown.lv = 0;
   if (!step->rewdst.empty()) grown.startRewards.push_back(step->round == 0 ? 1 : step->round);
   Save();
+  OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "water", 0); });
   return true;
 }
 
@@ -291,6 +292,7 @@ bool FlowerHouseRecord::Fertilize(std::string_view flowerId, bool quickFinish) {
   }
   if (sped.IsUpgradeFinish()) Finish(sped);
   Save();
+  OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "fertilize", 0); });
   return true;
 }
 
@@ -315,6 +317,7 @@ int FlowerHouseRecord::Harvest(std::string_view flowerId, int slot) {
   OfferRules::Grant({Tol{id, amount, 0}}, kHarvestSource);
   if (pack.IsFinish()) pack.Reset();
   Save();
+  OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "collect", amount); });
   return amount;
 }
 
@@ -351,6 +354,9 @@ FlowerHouseRecord::Delivery FlowerHouseRecord::DeliverOrder(engine::Random& rng)
   result.delivered = true;
   result.rewards = OfferRules::PackEntries(clip->rewards);
   OfferRules::Grant(result.rewards, kOrderSource);
+  for (const Tol& need : clip->Needs()) {
+    OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(need.id, "finish_order", need.sm); });
+  }
   GoNextRound(rng);
   Raise(onBillChangeEvent_);
   return result;

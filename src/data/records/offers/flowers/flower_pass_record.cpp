@@ -96,9 +96,11 @@ bool FlowerPassRecord::CountUpStep() {
 int FlowerPassRecord::UnlockReached() {
   const FlowerPassJson* current = GetCurrentFlowerPassStep();
   if (!current || showWaterDrop < current->total || HasUnlocks(current->GetIntId())) return 0;
-  Unlock(current->GetIntId());
+  const int step = current->GetIntId();
+  Unlock(step);
+  OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, HasVip(), "levelup"); });
   Raise(onStateChangeEvent_);
-  return current->GetIntId();
+  return step;
 }
 
 std::vector<Tol> FlowerPassRecord::Claim(int step) {
@@ -106,9 +108,12 @@ std::vector<Tol> FlowerPassRecord::Claim(int step) {
   if (!tier || !HasUnlocks(step) || IsTake(step)) return {};
   takeRewards.push_back(step);
   std::vector<Tol> rewards;
+  const bool vip = HasVip();
   if (const Tol* free = tier->GetTol()) rewards.push_back(*free);
-  if (HasVip()) {
+  OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, vip, "free_reward_get"); });
+  if (vip) {
     if (const Tol* gold = tier->GetExternTol()) rewards.push_back(*gold);
+    OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, vip, "gold_reward_get"); });
   }
   OfferRules::Grant(rewards, Source);
   Save();
@@ -118,9 +123,13 @@ std::vector<Tol> FlowerPassRecord::Claim(int step) {
 
 std::vector<Tol> FlowerPassRecord::MarkVip() {
   std::vector<Tol> rewards;
+  auto send = [](int step, std::string_view behavior) {
+    OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, true, behavior); });
+  };
   for (int step : takeRewards) {
     if (const FlowerPassJson* tier = GetFlowerPassById(step); tier && tier->GetExternTol()) {
       rewards.push_back(*tier->GetExternTol());
+      send(step, "gold_reward_get");
     }
   }
   for (int step : std::vector<int>(unlocks)) {
@@ -128,6 +137,8 @@ std::vector<Tol> FlowerPassRecord::MarkVip() {
     if (const FlowerPassJson* tier = GetFlowerPassById(step)) {
       if (tier->GetTol()) rewards.push_back(*tier->GetTol());
       if (tier->GetExternTol()) rewards.push_back(*tier->GetExternTol());
+      send(step, "free_reward_get");
+      send(step, "gold_reward_get");
     }
     takeRewards.push_back(step);
   }
@@ -141,6 +152,9 @@ std::vector<Tol> FlowerPassRecord::BuyGold() {
   std::vector<Tol> rewards = MarkVip();
   OfferRules::Grant(rewards, Source);
   Save();
+  const FlowerPassJson* current = GetCurrentFlowerPassStep();
+  const int step = current ? current->GetIntId() : 0;
+  OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, true, "unlock_goldreward"); });
   Raise(onStateChangeEvent_);
   return rewards;
 }

@@ -162,15 +162,22 @@ std::vector<Tol> PassRecords::ClaimWhere(const PassJson* only) {
   const bool vip = IsPurchased();
   for (const auto& tier : *tiers) {
     if (!HasUnlock(*tier) || (only && !vip && tier.get() != only)) continue;
-    if (AddOnce(takePass, tier->id)) rewards.insert(rewards.end(), tier->tol.begin(), tier->tol.end());
+    const int level = tier->GetIntId();
+    if (AddOnce(takePass, tier->id)) {
+      rewards.insert(rewards.end(), tier->tol.begin(), tier->tol.end());
+      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "free"); });
+    }
     if (vip && AddOnce(takePassVip, tier->id)) {
       rewards.insert(rewards.end(), tier->shoptol.begin(), tier->shoptol.end());
+      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "seasonpass"); });
     }
   }
   if (rewards.empty()) return rewards;
   OfferRules::Grant(rewards, ClaimSource);
   Save();
   Raise(onDataUpdateEvent_);
+  // The conversion tracker hears of a tier's own claim, not of the claim-everything road.
+  if (only) OfferRules::Events([](OfferEventsPort& e) { e.SeasonPassReward(); });
   return rewards;
 }
 
