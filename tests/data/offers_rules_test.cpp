@@ -531,5 +531,44 @@ TEST_F(OffersTest, TheOffersTellAnalyticsOfClaimsGrowthAndOrders) {
                                       "house ZH01 collect 4", "house ZH01 finish_order 2"}));
 }
 
+// The home scene's checks, visit after visit: which entries show and which dialogs pop up by themselves.
+TEST_F(OffersTest, HomeVisitsShowTheUnlockedOffersAndPopUpOnceADay) {
+  struct Visit {
+    LocalTime at;
+    int level;
+    bool king, kingPop, exchange, exchangePop, piggy, daily, dailyPop;
+  };
+  const std::vector<Visit> visits = {
+      {Day(5, 10), 13, false, false, false, false, true, false, false},
+      {Day(6, 10), 14, true, true, false, false, true, false, false},
+      {Day(6, 12), 20, true, false, true, true, true, false, false},
+      {Day(6, 14), 28, true, false, true, false, true, true, true},
+      {Day(6, 16), 28, true, false, true, false, true, true, false},
+      {Day(7, 9), 28, true, true, true, true, true, true, true},
+      {Day(8, 9), 28, true, true, false, false, true, true, true},  // Thursday: no exchange window
+  };
+  for (const auto& v : visits) {
+    SCOPED_TRACE(v.at.Format());
+    game.clock->Set(v.at);
+    AtLevel(v.level);
+    bool kingPop = false, exchangePop = false, dailyPop = false;
+    EXPECT_EQ(R().kingTreasureRecords->OnHomeStart(kingPop), v.king);
+    if (kingPop) R().kingTreasureRecords->MarkAutoPop();
+    EXPECT_EQ(R().starExchangeRecords->OnHomeStart(exchangePop), v.exchange);
+    if (exchangePop) R().starExchangeRecords->MarkAutoPop();
+    EXPECT_EQ(R().piggyBankRecord->OnHomeStart(), v.piggy);
+    EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->OnHomeStart(dailyPop), v.daily);
+    if (dailyPop) RecordMgr::GetDailyTasksRecord()->MarkAutoPopDialog();
+    EXPECT_EQ(kingPop, v.kingPop);
+    EXPECT_EQ(exchangePop, v.exchangePop);
+    EXPECT_EQ(dailyPop, v.dailyPop);
+  }
+  // The premium pass raises the lives maximum by the extra-lives row while it is bought.
+  const int lives = R().lifeRecords->GetMaxLifeNum();
+  EXPECT_TRUE(R().passRecords->OnHomeStart("lv_28"));
+  R().purchaseRecords->AddPurchase(PassRecords::ShopKey);
+  EXPECT_GT(R().lifeRecords->GetMaxLifeNum(), lives);
+}
+
 }  // namespace
 }  // namespace larder::testing

@@ -172,6 +172,15 @@ std::vector<Tol> KingTreasureRecords::OpenChest(int chestStep) {
   return rewards;
 }
 
+bool KingTreasureRecords::OnHomeStart(bool& queuePopUp) {
+  CheckUnlock();
+  if (IsUnlock()) CheckStart();
+  queuePopUp = false;
+  if (!ShouldShowIcon()) return false;
+  queuePopUp = ShouldAutoPop();
+  return true;
+}
+
 GameObjectEvent<>& KingTreasureRecords::GetOnStateChangeEvent() {
   if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onStateChangeEvent_;

@@ -73,6 +73,9 @@ class KingTreasureRecords : public RecordBase {
   std::vector<Tol> TakeStep();
   // Opens a full chest: grants its pack and marks it opened; empty when it is locked or opened already.
   std::vector<Tol> OpenChest(int chestStep);
+  // The home scene's check: unlock by level, start a run when due. True when the icon shows; `queuePopUp` tells
+  // whether the dialog should pop up by itself.
+  bool OnHomeStart(bool& queuePopUp);
 
   GameObjectEvent<>& GetOnStateChangeEvent();
   GameObjectEvent<>& GetOnStepChangeEvent();

@@ -170,6 +170,15 @@ std::vector<Tol> StarExchangeRecords::PayWithVideo() {
   return TakeCurrent();
 }
 
+bool StarExchangeRecords::OnHomeStart(bool& queuePopUp) {
+  CheckUnlock();
+  if (IsUnlock()) CheckStart();
+  queuePopUp = false;
+  if (!IsUnlock() || !IsStarting()) return false;
+  queuePopUp = HasFullStep() || ShouldAutoPop();
+  return true;
+}
+
 GameObjectEvent<>& StarExchangeRecords::GetOnStateChangeEvent() {
   if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onStateChangeEvent_;

@@ -73,6 +73,9 @@ class StarExchangeRecords : public RecordBase {
   std::vector<Tol> PayWithStars();
   // The current video step after a video watched to its end: pack granted, ladder moved on.
   std::vector<Tol> PayWithVideo();
+  // The home scene's check: unlock by level, start a run inside a window. True when the icon shows; the dialog
+  // pops up once a day, and whenever a step is affordable.
+  bool OnHomeStart(bool& queuePopUp);
 
   GameObjectEvent<>& GetOnStateChangeEvent();
   GameObjectEvent<>& GetOnStarChangeEvent();

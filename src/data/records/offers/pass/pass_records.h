@@ -57,6 +57,8 @@ class PassRecords : public KeyValueRecords {
   bool IsUnlock() const;
   void Unlock();
   bool CheckUnlock(std::string_view levelId);
+  // The home scene's check with the level about to be played: true when the pass's entry shows.
+  bool OnHomeStart(std::string_view levelId) { return IsUnlock() || CheckUnlock(levelId); }
   void UpdateCurrent();
 
   bool HasUnlock(const PassJson& tier) const;

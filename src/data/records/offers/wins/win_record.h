@@ -18,6 +18,10 @@ class WinRecord : public RecordBase {
   bool IsUnlock() const;
   void Unlock();
   bool CheckUnlock(std::string_view levelId);
+  // The home scene's check with the level about to be played.
+  void OnHomeStart(std::string_view levelId) {
+    if (!IsUnlock()) CheckUnlock(levelId);
+  }
   void AddOne();
   bool HasWin() const { return IsUnlock() && winState > 0; }
   void Clear() override;
