@@ -4,6 +4,7 @@
 
 #include "analytics/ports.h"
 #include "app/drive_hooks.h"
+#include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
 #include "app/ranking_wiring.h"
 #include "data/data_managers.h"
@@ -86,6 +87,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          n.AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
          AddPlatformLevelEvents(n);
          AddRankingLevelEvents(n);
+         AddOfferLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());
@@ -99,6 +101,7 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
   DataPorts().collectTasks = collectTasks;
+  ConnectOffers();
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
   ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };

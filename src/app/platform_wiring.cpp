@@ -117,6 +117,7 @@ struct PlatformConnections {
   std::shared_ptr<RecordAnalytics> analytics;
   std::shared_ptr<ConversionTracker> conversion;
   std::shared_ptr<RaceEvents> races;
+  std::shared_ptr<OfferEvents> offers;
   std::shared_ptr<Videos> videos;
 };
 
@@ -245,10 +246,12 @@ void InstallPlatform(engine::Application& app, const GameOptions& options, std::
   keep.analytics = std::make_shared<RecordAnalytics>();
   keep.conversion = std::make_shared<ConversionTracker>();
   keep.races = std::make_shared<RaceEvents>();
+  keep.offers = std::make_shared<OfferEvents>();
   keep.videos = std::make_shared<Videos>();
   DataPorts().analytics = keep.analytics;
   DataPorts().conversion = keep.conversion;
   DataPorts().liveopsEvents = keep.races;
+  DataPorts().offerEvents = keep.offers;
   GameplayPorts::Of(world).ads = keep.videos;
   FrameworkPorts::Of(world).banner = []() -> BannerPort* { return BannerAd::Ins(); };
   auto& ui = UiPorts::Of(world);

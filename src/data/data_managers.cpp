@@ -8,11 +8,11 @@
 namespace larder {
 
 const std::vector<std::string>& MainTables() {
-  static const std::vector<std::string> tables{"config", "tool",       "tolPack", "theme",    "role",
-                                               "subele", "key",        "player",  "ele",      "signin",
-                                               "online", "collection", "star",    "victory",  "batter",
-                                               "task",   "APUW",       "item",    "LvConfig", "DifficultyAdjustment",
-                                               "shop",   "pass",       "activity"};
+  static const std::vector<std::string> tables{"config", "tool",       "tolPack",  "theme",      "role",
+                                               "subele", "key",        "player",   "ele",        "signin",
+                                               "online", "collection", "star",     "victory",    "batter",
+                                               "task",   "APUW",       "item",     "LvConfig",   "DifficultyAdjustment",
+                                               "shop",   "pass",       "activity", "flowerPass", "flowershop"};
   return tables;
 }
 

@@ -1,8 +1,8 @@
 // The calls that tables and records make into later folders: analytics, the level event hub, sounds, the
-// ranking client, the first-week conversion tracker, the premium pass, the avatar set, the races' events, the collect
-// tasks and the activities fed by star gains. Each is a small interface that its own folder implements and app/
-// connects; a port left unconnected (or whose implementation has gone) behaves as an absent manager: the call is
-// skipped.
+// ranking client, the first-week conversion tracker, the premium pass, the avatar set, the races' and the offers'
+// events, the collect tasks and the activities fed by star gains. Each is a small interface that its own folder
+// implements and app/ connects; a port left unconnected (or whose implementation has gone) behaves as an absent
+// manager: the call is skipped.
 #pragma once
 
 #include <memory>
@@ -105,6 +105,17 @@ class StarFeedPort {
   virtual void OnStarsGained(int count) = 0;
 };
 
+// The offers' own events: a royal-pass reward claimed ("seasonpass_reward_claim", and the conversion tracker
+// once per claim tap), the flower pass ("game_pass") and the flower house ("petalrally").
+class OfferEventsPort {
+ public:
+  virtual ~OfferEventsPort() = default;
+  virtual void SeasonPassClaim(int roundNum, int rewardLv, std::string_view passType) = 0;
+  virtual void SeasonPassReward() = 0;
+  virtual void GamePass(int rewardId, bool goldBought, std::string_view behavior) = 0;
+  virtual void Petalrally(std::string_view flowerId, std::string_view behavior, int number) = 0;
+};
+
 struct Ports {
   std::weak_ptr<AnalyticsPort> analytics;
   std::weak_ptr<LevelEventsPort> levelEvents;
@@ -115,6 +126,7 @@ struct Ports {
   std::weak_ptr<AvatarPort> avatars;
   std::weak_ptr<LiveopsEventsPort> liveopsEvents;
   std::weak_ptr<CollectTaskPort> collectTasks;
+  std::weak_ptr<OfferEventsPort> offerEvents;
   // In the order they are fed.
   std::vector<std::weak_ptr<StarFeedPort>> starFeeds;
 };

@@ -90,6 +90,34 @@ void RaceEvents::Behavior(std::string_view bhType, std::string_view behavior, in
   WmDataAgentSDK::Track(event);
 }
 
+void OfferEvents::SeasonPassClaim(int roundNum, int rewardLv, std::string_view passType) {
+  SeasonpassRewardClaimOvk event;
+  event.round_num = roundNum;
+  event.reward_lv = rewardLv;
+  event.pass_type = std::string(passType);
+  WmDataAgentSDK::Track(event);
+}
+
+void OfferEvents::SeasonPassReward() {
+  if (AdjustFirebase* tracker = AdjustFirebase::Ins()) tracker->OnSeasonPassReward();
+}
+
+void OfferEvents::GamePass(int rewardId, bool goldBought, std::string_view behavior) {
+  GamePassOvk event;
+  event.reward_id = rewardId;
+  event.is_unlock_goldreward = goldBought ? 1 : 0;
+  event.behavior = std::string(behavior);
+  WmDataAgentSDK::Track(event);
+}
+
+void OfferEvents::Petalrally(std::string_view flowerId, std::string_view behavior, int number) {
+  PetalrallyOvk event;
+  event.flower_id = std::string(flowerId);
+  event.behavior = std::string(behavior);
+  event.number = number;
+  WmDataAgentSDK::Track(event);
+}
+
 void RaceEvents::StarChallengeStart() {
   if (AdjustFirebase* bridge = AdjustFirebase::Ins()) bridge->OnStarChallengeStart();
 }

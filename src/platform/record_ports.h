@@ -28,6 +28,15 @@ class RaceEvents final : public LiveopsEventsPort {
   void IslandActivityStart(int failTimes) override;
 };
 
+// The offers' events.
+class OfferEvents final : public OfferEventsPort {
+ public:
+  void SeasonPassClaim(int roundNum, int rewardLv, std::string_view passType) override;
+  void SeasonPassReward() override;
+  void GamePass(int rewardId, bool goldBought, std::string_view behavior) override;
+  void Petalrally(std::string_view flowerId, std::string_view behavior, int number) override;
+};
+
 class ConversionTracker final : public ConversionPort {
  public:
   void OnSpendGolds() override;

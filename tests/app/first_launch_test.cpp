@@ -47,7 +47,9 @@ TEST_F(FirstLaunchTest, GrantsTheStartOnceInTheExactSaveFormat) {
   const std::string coinsAndLives = Saved(R"({"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_02","num":4}],)"
                                           R"("OnResUpdateEvent":{},"$type":"ResRecords"})");
   const std::string nextLife =
-      Saved(R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-05 10:00:00",)"
+      Saved(R"({"times":[{"id":"_PassKey","startTimeString":"2026-01-05 10:00:00",)"
+            R"("finishTimeString":"2026-01-12 10:00:00","state":"Working","autoRemove":false,)"
+            R"("listener":null,"userObject":null},{"id":"LifeRecover","startTimeString":"2026-01-05 10:00:00",)"
             R"("finishTimeString":"2026-01-05 10:30:00","state":"Working","autoRemove":false,)"
             R"("listener":null,"userObject":null}],)"
             R"("OnTimeUpdateEvent":{"m_PersistentCalls":{"m_Calls":[]}},"$type":"TimeRecords"})");

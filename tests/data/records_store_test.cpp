@@ -25,7 +25,9 @@ TEST_F(RecordStoreTest, FirstStartGrantsCoinsAndFourLivesOnceAndWritesTheExactFo
             Saved(R"({"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_02","num":4}],"OnResUpdateEvent":{},)"
                   R"("$type":"ResRecords"})"));
   EXPECT_EQ(game.ReadSave("TimeRecords"),
-            Saved(R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-05 09:00:00",)"
+            Saved(R"({"times":[{"id":"_PassKey","startTimeString":"2026-01-05 09:00:00",)"
+                  R"("finishTimeString":"2026-01-12 09:00:00","state":"Working","autoRemove":false,)"
+                  R"("listener":null,"userObject":null},{"id":"LifeRecover","startTimeString":"2026-01-05 09:00:00",)"
                   R"("finishTimeString":"2026-01-05 09:30:00","state":"Working","autoRemove":false,)"
                   R"("listener":null,"userObject":null}],)"
                   R"("OnTimeUpdateEvent":{"m_PersistentCalls":{"m_Calls":[]}},"$type":"TimeRecords"})"));

@@ -56,10 +56,10 @@ TEST_F(TablesTest, TablesAreFoundByTheirExactNameOnly) {
 
 TEST_F(TablesTest, IndexLookUpsClampOrRefuse) {
   auto* victory = Main().GetJsonObjectArray<VictoryJson>();
-  ASSERT_EQ(victory->size(), 3u);
+  ASSERT_EQ(victory->size(), 5u);
   EXPECT_EQ(Main().GetJsonObjectItemInArr<VictoryJson>(-5), (*victory)[0].get());
-  EXPECT_EQ(Main().GetJsonObjectItemInArr<VictoryJson>(7), (*victory)[2].get());
-  EXPECT_EQ(Main().GetJsonObjectItem<VictoryJson>(3), nullptr);
+  EXPECT_EQ(Main().GetJsonObjectItemInArr<VictoryJson>(7), (*victory)[4].get());
+  EXPECT_EQ(Main().GetJsonObjectItem<VictoryJson>(5), nullptr);
   EXPECT_EQ(Main().GetJsonObjectItem<VictoryJson>(2), (*victory)[2].get());
 }
 
@@ -72,7 +72,8 @@ TEST_F(TablesTest, TheIdMapEntersToolsFirstAndKeysShopRowsByType) {
   EXPECT_EQ(query->Get<ConfigJson>("tol_03"), nullptr);
   EXPECT_EQ(ConfigJson::Get("tol_03")->GetIntVal(), 7);
   EXPECT_NE(query->GetJsonData("ShopJson10"), nullptr);
-  EXPECT_EQ(query->GetJsonData("10"), nullptr);
+  // The bare id is a pass tier's, never the shop row's.
+  EXPECT_EQ(dynamic_cast<ShopIdRow*>(query->GetJsonData("10")), nullptr);
   EXPECT_EQ(query->GetJsonData("nothing"), nullptr);
 }
 

@@ -30,4 +30,14 @@ expect "time over after the first press" '"dialogs":\["0026"\]' "$out"
 out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 6 stuck)" --seed 3 2>&1)
 expect "a drop-down level with no way on: the revive offer" '"dialogs":\["0025"\]' "$out"
 
+# A won level feeds the offers in their order: a key, a streak step (unlocked at level 8), a chest win and 400
+# gold in the piggy bank.
+d=$(at_level 10 feeds)
+out=$(printf 'wait 3\nsolve\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 2>&1)
+expect "level 10 won" 'Level complete!' "$out"
+expect "a pass key" '"keyCount":1,' "$(cat "$d/PassRecords")"
+expect "a streak step" '"winState":1,' "$(cat "$d/WinRecord")"
+expect "a chest win" '"victoryCount":1,' "$(cat "$d/VictoryRecords")"
+expect "the piggy bank fed" '"gold":400,' "$(cat "$d/PiggyBankRecord")"
+
 exit $fail

@@ -14,6 +14,7 @@
 #include "data/config/rows/wheel_rows.h"
 #include "data/config/tables/table_manager.h"
 #include "data/records/liveops/activity_checks.h"
+#include "data/records/offers/offer_checks.h"
 
 namespace larder {
 namespace {
@@ -178,6 +179,7 @@ void AddDataTableChecks() {
                              "星星交易所", "星星挑战", "海岛", "小猪", "通关赛"});
   });
   AddTableCheck<ActivityJson>(CheckActivityTable);
+  AddOfferTableChecks();
   AddTableCheck<ShopIdRow>([](const Rows<ShopIdRow>& rows, TableManager&) { return RequireIds(rows, {"1"}); });
   AddTableCheck<PassIdRow>([](const Rows<PassIdRow>& rows, TableManager&) {
     return rows.empty() ? std::string("it needs a first row") : "";

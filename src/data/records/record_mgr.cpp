@@ -36,10 +36,20 @@ std::vector<Step> OwnSteps() {
          m.resRecords->InitEvents();
          m.resRecords->UpdateCaches();
        }},
+      {4,
+       [](RecordMgr& m) {
+         m.passRecords = LoadRecord<PassRecords>();
+         m.passRecords->InitEvents();
+       }},
       {5,
        [](RecordMgr& m) {
          m.lifeRecords = LoadRecord<LifeRecords>();
          m.lifeRecords->InitEvents();
+       }},
+      {6,
+       [](RecordMgr& m) {
+         m.collectRecords = LoadRecord<CollectRecords>();
+         m.collectRecords->InitEvents();
        }},
       {7,
        [](RecordMgr& m) {
@@ -50,6 +60,11 @@ std::vector<Step> OwnSteps() {
        [](RecordMgr& m) {
          m.starRankRecords = LoadRecord<StarRankRecords>();
          m.starRankRecords->InitEvents();
+       }},
+      {9,
+       [](RecordMgr& m) {
+         m.victoryRecords = LoadRecord<VictoryRecords>();
+         m.victoryRecords->InitEvents();
        }},
       {10,
        [](RecordMgr& m) {
@@ -84,10 +99,14 @@ std::vector<Step> OwnSteps() {
          m.keyValueRecords = LoadRecord<KeyValueRecords>();
          m.keyValueRecords->UpdateCashes();
        }},
+      {17, [](RecordMgr& m) { m.winRecord = LoadRecord<WinRecord>(); }},
       {18, [](RecordMgr& m) { m.weekRank = LoadRecord<WeekRankRecords>(); }},
       {19, [](RecordMgr& m) { m.lightningChallenge = LoadRecord<LightningChallengeRecords>(); }},
+      {20, [](RecordMgr& m) { m.kingTreasureRecords = LoadRecord<KingTreasureRecords>(); }},
+      {21, [](RecordMgr& m) { m.starExchangeRecords = LoadRecord<StarExchangeRecords>(); }},
       {22, [](RecordMgr& m) { m.starRichListRecord = LoadRecord<StarRichListRecord>(); }},
       {23, [](RecordMgr& m) { m.islandRecord = LoadRecord<IslandActivityRecord>(); }},
+      {24, [](RecordMgr& m) { m.piggyBankRecord = LoadRecord<PiggyBankRecord>(); }},
       {25, [](RecordMgr& m) { m.treasureHunterRecord = LoadRecord<TreasureHunterRecord>(); }},
       {26,
        [](RecordMgr& m) {
@@ -145,6 +164,13 @@ RecordMgr::RecordMgr(RecordMgrSettings settings)
   starRichListRecord = std::make_shared<StarRichListRecord>();
   islandRecord = std::make_shared<IslandActivityRecord>();
   treasureHunterRecord = std::make_shared<TreasureHunterRecord>();
+  passRecords = std::make_shared<PassRecords>();
+  collectRecords = std::make_shared<CollectRecords>();
+  victoryRecords = std::make_shared<VictoryRecords>();
+  winRecord = std::make_shared<WinRecord>();
+  kingTreasureRecords = std::make_shared<KingTreasureRecords>();
+  starExchangeRecords = std::make_shared<StarExchangeRecords>();
+  piggyBankRecord = std::make_shared<PiggyBankRecord>();
 }
 
 void RecordMgr::OnCreate() {
@@ -163,11 +189,14 @@ void RecordMgr::OnDestroy() {
 
 void RecordMgr::Load() {
   for (const char* name :
-       {"TimeRecords",        "PurchaseRecords",      "ResRecords",           "LifeRecords",
-        "StarRecords",        "StarRankRecords",      "AddUpRecords",         "LevelRecords",
-        "UnlockRecords",      "SignRecords",          "OnLineRecords",        "DailyCountRecords",
-        "KeyValueRecords",    "ThemeEleRecord",       "WeekRankRecords",      "LightningChallengeRecords",
-        "StarRichListRecord", "IslandActivityRecord", "TreasureHunterRecord", "SpeedRacingRecord"}) {
+       {"TimeRecords",         "PurchaseRecords",      "ResRecords",           "LifeRecords",
+        "StarRecords",         "StarRankRecords",      "AddUpRecords",         "LevelRecords",
+        "UnlockRecords",       "SignRecords",          "OnLineRecords",        "DailyCountRecords",
+        "KeyValueRecords",     "ThemeEleRecord",       "WeekRankRecords",      "LightningChallengeRecords",
+        "StarRichListRecord",  "IslandActivityRecord", "TreasureHunterRecord", "SpeedRacingRecord",
+        "PassRecords",         "CollectRecords",       "VictoryRecords",       "WinRecord",
+        "KingTreasureRecords", "StarExchangeRecords",  "PiggyBankRecord",      "DailyTasksRecord",
+        "FlowerPassRecord",    "FlowerHouseRecord",    "FlowerGuideRecord"}) {
     RegisterRecordName(name);
   }
   std::vector<Step> steps = OwnSteps();
@@ -231,6 +260,17 @@ void RecordMgr::Clear() {
                                                                               {250, treasureHunterRecord.get()}}) {
     order.push_back({at, [record] { record->Clear(); }});
   }
+  // The offers interleave with the main records and the races in their own fixed places.
+  for (auto [at, record] : std::initializer_list<std::pair<int, RecordBase*>>{{25, collectRecords.get()},
+                                                                              {45, passRecords.get()},
+                                                                              {47, victoryRecords.get()},
+                                                                              {135, winRecord.get()},
+                                                                              {200, kingTreasureRecords.get()},
+                                                                              {210, starExchangeRecords.get()},
+                                                                              {240, piggyBankRecord.get()}}) {
+    order.push_back({at, [record] { record->Clear(); }});
+  }
+  order.push_back({260, [] { GetDailyTasksRecord()->Clear(); }});
   for (const auto& slot : Slots()) {
     order.push_back({slot.clearStep, [this, name = slot.name] {
                        if (auto it = registered_.find(name); it != registered_.end()) it->second->Clear();

@@ -24,6 +24,14 @@
 #include "data/records/liveops/star_rich_list_record.h"
 #include "data/records/liveops/treasure_hunter_record.h"
 #include "data/records/liveops/week_rank_records.h"
+#include "data/records/offers/daily/daily_tasks_record.h"
+#include "data/records/offers/ladders/king_treasure_records.h"
+#include "data/records/offers/ladders/star_exchange_records.h"
+#include "data/records/offers/pass/pass_records.h"
+#include "data/records/offers/wins/collect_records.h"
+#include "data/records/offers/wins/piggy_bank_record.h"
+#include "data/records/offers/wins/victory_records.h"
+#include "data/records/offers/wins/win_record.h"
 #include "data/records/progress/level_records.h"
 #include "data/records/progress/on_line_records.h"
 #include "data/records/progress/star_records.h"
@@ -86,6 +94,13 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   std::shared_ptr<StarRichListRecord> starRichListRecord;
   std::shared_ptr<IslandActivityRecord> islandRecord;
   std::shared_ptr<TreasureHunterRecord> treasureHunterRecord;
+  std::shared_ptr<PassRecords> passRecords;
+  std::shared_ptr<CollectRecords> collectRecords;
+  std::shared_ptr<VictoryRecords> victoryRecords;
+  std::shared_ptr<WinRecord> winRecord;
+  std::shared_ptr<KingTreasureRecords> kingTreasureRecords;
+  std::shared_ptr<StarExchangeRecords> starExchangeRecords;
+  std::shared_ptr<PiggyBankRecord> piggyBankRecord;
 
   // A registered record by its class; null when its folder did not register it.
   template <class T>
@@ -94,6 +109,7 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
     return it == registered_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
   static std::shared_ptr<SpeedRacingRecord> GetSpeedRacingRecord() { return GetLazyRecord<SpeedRacingRecord>(); }
+  static std::shared_ptr<DailyTasksRecord> GetDailyTasksRecord() { return GetLazyRecord<DailyTasksRecord>(); }
   // Forgets the records read on first request, so that the next request reads their files again (a test's
   // restart of the game).
   static void ForgetLazyRecords() { LazyRecords().clear(); }

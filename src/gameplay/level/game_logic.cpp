@@ -236,11 +236,20 @@ void GameLogic::OnGameWinAction() {
     if (records) {
       records->levelRecords->GenNextLevelData();
       if (GameDataConfig* config = GameDataConfig::Ins()) config->SetLevel(records->levelRecords->GetCurrentLevel());
+      records->passRecords->CheckUnlock(wonId);
+      records->winRecord->CheckUnlock(wonId);
+      records->collectRecords->CheckUnlock(wonId);
     }
   }
   MainLoadSceneLogic::SavePassFirstLevel(GetWorld().Preferences());
   if (records && running) {
+    // The win's feeds, in their order: stars, collected pieces, the streak, a key, the chest, the piggy bank.
     records->starRecords->AddStar(running->starRealCount);
+    records->collectRecords->AddCollect(running->collectCount);
+    records->winRecord->AddOne();
+    records->passRecords->AddKey(1);
+    records->victoryRecords->AddVictory(1);
+    records->piggyBankRecord->OnWin(CommonExtensions::GetIntNumber(wonId));
     records->treasureHunterRecord->OnWin(GetWorld().Rng());
     if (auto flow = GameplayPorts::Of(GetWorld()).Flow()) {
       flow->CloseAllDialogs();

@@ -42,6 +42,8 @@ void GameRunningData::InitGrids(GameLoadingData& loadingData) {
 
 void GameRunningData::InitGameData() {
   gameTotalTimes = lvConfig ? lvConfig->GetGameTimes() : 0;
+  // The winning streak's bonus seconds for this level.
+  if (RecordMgr* records = RecordMgr::Ins()) gameTotalTimes += static_cast<float>(records->winRecord->GetWinTime());
   gameCurrentTimes = gameTotalTimes;
   comboJsons_.clear();
   if (auto* rows = LevelRows<ComboJson>()) {
@@ -133,7 +135,10 @@ void GameRunningData::AddStar(int star) {
 GridItem* GameRunningData::GetCollectItem() {
   if (!collectLooked_) {
     collectLooked_ = true;
-    if (auto* rows = LevelRows<GridItem>()) {
+    // Today's collect item of the collection wheel; without one, the level table's first collect kind.
+    if (RecordMgr* records = RecordMgr::Ins())
+      collectItem_ = records->collectRecords->GetCollectWheel().GetCollectItem();
+    if (auto* rows = collectItem_ ? nullptr : LevelRows<GridItem>()) {
       for (auto& r : *rows) {
         if (r->IsCollectItem()) {
           collectItem_ = r.get();

@@ -282,6 +282,27 @@ std::vector<TolPackJson*> ActivityJson::GetTolPackJsons() const {
   return packs;
 }
 
+bool ActivityJson::IsIdList(std::string_view text) {
+  if (text.empty() || text.find_first_of(": ") != std::string_view::npos) return false;
+  for (auto entry : CommonExtensions::Split(text, ",")) {
+    if (entry.empty()) return false;
+  }
+  return true;
+}
+
+bool ActivityJson::IsStepList(std::string_view text) {
+  if (text.find(';') == std::string_view::npos) return false;
+  for (auto step : CommonExtensions::Split(text, ",")) {
+    for (auto pair : CommonExtensions::Split(step, ";")) {
+      const size_t colon = pair.find(':');
+      if (colon == 0 || colon == std::string_view::npos || pair.find(':', colon + 1) != std::string_view::npos) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 std::string ActivityJson::Check() const {
   if (id.empty()) return "a row has no id";
   for (const auto* text : {&aEnd, &iEnd, &cd}) {
@@ -298,10 +319,12 @@ std::string ActivityJson::Check() const {
   if (itp == 5 && !ParseTimeOfDay(iStart)) return fmt::format("row {}: \"{}\" is not HH:mm:ss", id, iStart);
   if ((itp == 2 || itp == 5) && ParserEndTimeSpan() <= 0) return fmt::format("row {}: an open period needs iEnd", id);
   for (const auto* text : {&data1, &data2}) {
-    if (IsJsonArray(*text)) continue;
+    // The offers' ladders list pack ids and "k:v;k:v" steps; the offers' checks read those.
+    if (IsJsonArray(*text) || IsIdList(*text) || IsStepList(*text)) continue;
     if (!ParseKeyValues(*text)) return fmt::format("row {}: \"{}\" is not a list of key:value", id, *text);
   }
-  for (const auto& kv : ParseKeyValues(IsJsonArray(data2) ? "" : data2).value_or(std::vector<KeyVal>{})) {
+  const bool plain = !IsJsonArray(data2) && !IsStepList(data2);
+  for (const auto& kv : ParseKeyValues(plain ? data2 : "").value_or(std::vector<KeyVal>{})) {
     if (kv.value.find('-') != std::string::npos && !ParseRange(kv.value)) {
       return fmt::format("row {}: \"{}\" is not a range min-max", id, kv.value);
     }

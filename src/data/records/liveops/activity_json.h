@@ -90,6 +90,9 @@ class ActivityJson : public JsonBase {
   static std::optional<int> ParseTimeOfDay(std::string_view text);
   static std::optional<std::pair<int, int>> ParseRange(std::string_view text);
   static bool IsJsonArray(std::string_view text);
+  // "a,b,c": ids without pairs. "k:v;k:v,k:v": steps of pairs, at least one with two.
+  static bool IsIdList(std::string_view text);
+  static bool IsStepList(std::string_view text);
 
  private:
   std::optional<TimePeriod> TodayWindow(engine::LocalTime now) const;

@@ -1,0 +1,42 @@
+// The tier rows of the two passes: PassJson is one tier of the royal pass table "pass" (keys to unlock it, a free
+// and a premium reward list); FlowerPassJson, a tier of "flowerPass", is reached at a cumulative water-drop total.
+// The tier number is the digits of the id, so ids are shown as they stand ("1", "2" ...).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/config/rows/tol.h"
+#include "data/config/tables/json_base.h"
+
+namespace larder {
+
+class PassJson : public JsonBase {
+ public:
+  static constexpr std::string_view kTable = "pass";
+  int sm = 0;
+  std::vector<Tol> tol;
+  std::vector<Tol> shoptol;
+  int tol_button = 0;  // 2: the claim pop-up offers a video that grants the claim once more
+  int shoptol_button = 0;
+
+  int GetIntId() const;
+  const Tol* GetTol() const { return tol.empty() ? nullptr : &tol.front(); }
+  const Tol* GetExternTol() const { return shoptol.empty() ? nullptr : &shoptol.front(); }
+  bool HasVideo() const { return tol_button == 2; }
+  std::string Check() const;
+};
+BOOST_DESCRIBE_STRUCT(PassJson, (JsonBase), (sm, tol, shoptol, tol_button, shoptol_button))
+
+class FlowerPassJson : public PassJson {
+ public:
+  static constexpr std::string_view kTable = "flowerPass";
+  int total = 0;
+  int minSM = 0;  // the previous tier's total: the tier spans [minSM, total)
+
+  bool Contains(int v) const { return minSM <= v && v < total; }
+  std::string Check() const;
+};
+BOOST_DESCRIBE_STRUCT(FlowerPassJson, (PassJson), (total))
+
+}  // namespace larder

@@ -1,0 +1,226 @@
+#include "data/records/offers/pass/pass_records.h"
+
+#include <algorithm>
+
+#include "data/config/key_words.h"
+#include "data/config/tables/table_manager.h"
+#include "data/records/offers/offer_rules.h"
+#include "data/records/record_mgr.h"
+
+namespace larder {
+namespace {
+
+bool Holds(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool AddOnce(std::vector<std::string>& list, const std::string& id) {
+  if (Holds(list, id)) return false;
+  list.push_back(id);
+  return true;
+}
+
+}  // namespace
+
+LARDER_RECORD_IO(PassRecords)
+
+const Rows<PassJson>* PassRecords::Tiers() { return MainRows<PassJson>(); }
+
+void PassRecords::InitEvents() {
+  GetOnDataUpdateEvent();
+  if (RecordMgr* mgr = OfferRules::Mgr(); mgr && timerListener_ == 0) {
+    std::weak_ptr<PassRecords> self = std::static_pointer_cast<PassRecords>(shared_from_this());
+    timerListener_ = mgr->timeRecords->AddListener([self](const std::string& id, const TimerClipState& state) {
+      auto pass = self.lock();
+      if (pass && id == PassKey && state == TimerClipState::Finish) pass->InitStartTime();
+    });
+  }
+  InitStartTime();
+}
+
+void PassRecords::InitStartTime() {
+  RecordMgr* mgr = OfferRules::Mgr();
+  if (!mgr) return;
+  auto clip = GetTimeClip();
+  if (!sTime.empty() && clip && clip->GetLeftTime() > 0) return;
+  keyCount = 0;
+  showKeyCount = 0;
+  ++round;
+  unlockPass.clear();
+  takePass.clear();
+  takePassVip.clear();
+  sTime = OfferRules::Now().Format();
+  mgr->timeRecords->AddRecord(PassKey, OfferRules::Now().AddSeconds(GetResetHour() * 3600.0));
+  if (mgr->purchaseRecords->HasKey(ShopKey)) mgr->purchaseRecords->RemovePurchase(ShopKey);
+  if (mgr->resRecords->GetResNum(KeyWords::Tool_Pass) != 0) mgr->resRecords->SetResNum(KeyWords::Tool_Pass, 0, true);
+  passWheel.reset();
+  GetPassWheel();
+  Save();
+  Raise(onDataUpdateEvent_);
+}
+
+std::shared_ptr<TimerClip> PassRecords::GetTimeClip() const {
+  RecordMgr* mgr = OfferRules::Mgr();
+  return mgr ? mgr->timeRecords->GetRecords(PassKey) : nullptr;
+}
+
+int PassRecords::GetResetHour() const { return OfferRules::ConfigInt("passRefresh"); }
+
+engine::LocalTime PassRecords::GetEndDateTime() const {
+  auto clip = GetTimeClip();
+  const engine::LocalTime end = clip ? clip->GetFinishDateTime() : OfferRules::Now();
+  return end.AddSeconds(-24 * 3600.0);
+}
+
+bool PassRecords::IsLastDay() const { return !(OfferRules::Now() < GetEndDateTime()); }
+
+void PassRecords::AddKey(int num) {
+  GetPassWheel();
+  if (IsLastDay()) return;
+  keyCount += num;
+  Save();
+  Raise(onDataUpdateEvent_);
+}
+
+void PassRecords::ClearKey() {
+  keyCount = 0;
+  Save();
+  Raise(onDataUpdateEvent_);
+}
+
+bool PassRecords::IsPurchased() const {
+  RecordMgr* mgr = OfferRules::Mgr();
+  return mgr && mgr->purchaseRecords->HasPurchase(ShopKey);
+}
+
+bool PassRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
+
+void PassRecords::Unlock() {
+  OfferRules::Unlock(Key);
+  Raise(onDataUpdateEvent_);
+}
+
+bool PassRecords::CheckUnlock(std::string_view levelId) {
+  if (!OfferRules::ReachesLevel(levelId, Key)) return false;
+  Unlock();
+  return true;
+}
+
+void PassRecords::UpdateCurrent() {
+  const auto* tiers = Tiers();
+  if (!tiers || tiers->empty()) return;
+  for (size_t i = 1; i < tiers->size(); ++i) {
+    if (!HasUnlock(*(*tiers)[i]) && HasUnlock(*(*tiers)[i - 1])) {
+      currentJsonId = (*tiers)[i]->id;
+      return;
+    }
+  }
+  currentJsonId = HasUnlock(*tiers->front()) ? "" : tiers->front()->id;
+}
+
+bool PassRecords::HasUnlock(const PassJson& tier) const { return Holds(unlockPass, tier.id); }
+bool PassRecords::HasTake(const PassJson& tier) const { return Holds(takePass, tier.id); }
+bool PassRecords::HasTakeVip(const PassJson& tier) const { return Holds(takePassVip, tier.id); }
+
+PassRecords::PassWheel& PassRecords::GetPassWheel() {
+  if (!passWheel || passWheel->id.empty()) {
+    passWheel = std::make_shared<PassWheel>();
+    const auto* tiers = Tiers();
+    if (tiers && !tiers->empty()) passWheel->id = tiers->front()->id;
+    Save();
+  }
+  return *passWheel;
+}
+
+std::vector<const PassJson*> PassRecords::PlanUnlocks() const {
+  std::vector<const PassJson*> plan;
+  const auto* tiers = Tiers();
+  if (!tiers) return plan;
+  int keys = keyCount;
+  for (const auto& tier : *tiers) {
+    if (HasUnlock(*tier) || keys < tier->sm) continue;
+    keys -= tier->sm;
+    plan.push_back(tier.get());
+  }
+  return plan;
+}
+
+bool PassRecords::UnlockTier(const PassJson& tier) {
+  if (HasUnlock(tier) || keyCount < tier.sm) return false;
+  keyCount -= tier.sm;
+  showKeyCount = keyCount;
+  unlockPass.push_back(tier.id);
+  UpdateCurrent();
+  Save();
+  return true;
+}
+
+std::vector<Tol> PassRecords::ClaimWhere(const PassJson* only) {
+  std::vector<Tol> rewards;
+  const auto* tiers = Tiers();
+  if (!tiers) return rewards;
+  const bool vip = IsPurchased();
+  for (const auto& tier : *tiers) {
+    if (!HasUnlock(*tier) || (only && !vip && tier.get() != only)) continue;
+    const int level = tier->GetIntId();
+    if (AddOnce(takePass, tier->id)) {
+      rewards.insert(rewards.end(), tier->tol.begin(), tier->tol.end());
+      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "free"); });
+    }
+    if (vip && AddOnce(takePassVip, tier->id)) {
+      rewards.insert(rewards.end(), tier->shoptol.begin(), tier->shoptol.end());
+      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "seasonpass"); });
+    }
+  }
+  if (rewards.empty()) return rewards;
+  OfferRules::Grant(rewards, ClaimSource);
+  Save();
+  Raise(onDataUpdateEvent_);
+  // The conversion tracker hears of a tier's own claim, not of the claim-everything road.
+  if (only) OfferRules::Events([](OfferEventsPort& e) { e.SeasonPassReward(); });
+  return rewards;
+}
+
+std::vector<Tol> PassRecords::Claim(const PassJson& tier) {
+  if (!HasUnlock(tier)) return {};
+  return ClaimWhere(&tier);
+}
+
+std::vector<Tol> PassRecords::ClaimAll() { return ClaimWhere(nullptr); }
+
+std::vector<Tol> PassRecords::SettleLastDay() {
+  for (const PassJson* tier : PlanUnlocks()) UnlockTier(*tier);
+  return ClaimAll();
+}
+
+int PassRecords::GetPassCount() const {
+  const auto* tiers = Tiers();
+  if (!tiers) return 0;
+  int keys = keyCount;
+  int count = 0;
+  for (const auto& tier : *tiers) {
+    if (HasUnlock(*tier)) {
+      count += HasTake(*tier) ? 0 : 1;
+    } else if (keys >= tier->sm) {
+      keys -= tier->sm;
+      ++count;
+    }
+  }
+  return count;
+}
+
+float PassRecords::GetPassProgress() const {
+  const auto* tiers = Tiers();
+  if (!tiers) return 0;
+  for (const auto& tier : *tiers) {
+    if (!HasUnlock(*tier)) return tier->sm > 0 ? static_cast<float>(keyCount) / static_cast<float>(tier->sm) : 0;
+  }
+  return 0;
+}
+
+GameObjectEvent<>& PassRecords::GetOnDataUpdateEvent() {
+  if (!onDataUpdateEvent_) onDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
+  return *onDataUpdateEvent_;
+}
+
+}  // namespace larder
