@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/level/lv_config.h"
+#include "data/config/level/lv_layout.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
@@ -230,16 +231,22 @@ TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   for (auto& g : *LevelRows<LvGrid>()) grids.push_back(g.get());
   std::vector<DifficultyAdjustment*> steps;
   for (auto& s : *LevelRows<DifficultyAdjustment>()) steps.push_back(s.get());
-  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false}),
-            std::vector<std::string>{});
-  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints()).size(), 1u);
-  LvConfig bad = *rows[1];
+  std::vector<LvLayout*> layouts;
+  for (auto& l : *LevelRows<LvLayout>()) layouts.push_back(l.get());
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, layouts), std::vector<std::string>{});
+  LvConfig bad = *rows[16];
   bad.et = 31;
   bad.ep = 2;
-  rows[1] = &bad;
-  const auto problems = ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false});
+  rows[16] = &bad;
+  const auto problems = ValidateLevels(rows, grids, steps, layouts);
   ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("lv_2"), std::string::npos);
+  EXPECT_NE(problems[0].find(bad.lv), std::string::npos);
+  // A layout two rows taller than the screen allows leaves the board area, and the message names it.
+  LvLayout tall{.id = 99, .rows = std::vector<std::string>(9, "NNN"), .drop = 0};
+  layouts.push_back(&tall);
+  const auto layoutProblems = ValidateLevels(rows, grids, steps, layouts);
+  EXPECT_TRUE(std::any_of(layoutProblems.begin(), layoutProblems.end(),
+                          [](const std::string& p) { return p.starts_with("layout 99:"); }));
 }
 
 }  // namespace
