@@ -94,7 +94,30 @@ int LostGoods(GameRunningData& running, int et) {
   return lost;
 }
 
-Board CheckBoard(engine::World& world, LvConfig& row, int seed, int step) {
+// The board as the search sees it: a line a shelf, its layers front first, kinds as ids (a collect goods negative).
+std::string BoardText(const SolverBoard& board) {
+  std::string out;
+  for (size_t i = 0; i < board.shelves.size(); ++i) {
+    const SolverBoard::Shelf& s = board.shelves[i];
+    out += fmt::format("  {:2} {}{}{}:", i,
+                       s.slots == 1    ? "single"
+                       : s.column >= 0 ? "crate"
+                                       : "shelf",
+                       s.column >= 0 ? fmt::format(" col {}", s.column) : "", s.locked ? " locked" : "");
+    for (int l = s.front; l < s.layers; ++l) {
+      out += " [";
+      for (int k = 0; k < s.slots; ++k) {
+        const int c = board.cells[static_cast<size_t>(s.offset + l * s.slots + k)];
+        out += fmt::format("{}{:>4}", k > 0 ? " " : "", c == 0 ? std::string(".") : std::to_string(c));
+      }
+      out += "]";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+Board CheckBoard(engine::World& world, LvConfig& row, int seed, int step, bool show) {
   Board b{row.lv, seed, step};
   DARecord::Load()->SetDA(step);
   engine::Node* level = nullptr;
@@ -110,7 +133,9 @@ Board CheckBoard(engine::World& world, LvConfig& row, int seed, int step) {
     b.lost = LostGoods(*running, row.et);
     b.seconds = static_cast<int>(row.GetGameTimes());
     // The clock allows two seconds a move: a longer win is no win.
-    const SolveResult result = SolveBoard(SolverBoard::FromRunning(*running), 20000, b.seconds / 2);
+    const SolverBoard start = SolverBoard::FromRunning(*running);
+    if (show) fmt::print(stderr, "{} seed {} step {}:\n{}", row.lv, seed, step, BoardText(start));
+    const SolveResult result = SolveBoard(start, 20000, b.seconds / 2);
     b.solved = result.won;
     b.moves = static_cast<int>(result.moves.size());
     if (!b.solved) b.why = fmt::format("no win found in {} boards", result.boards);
@@ -141,20 +166,16 @@ std::vector<std::string> StaticProblems(engine::World&) {
 }
 
 // One worker: the levels at positions w, w + jobs, ... of the table, one line per board on `out`.
-void Work(const CheckOptions& o, int w, int jobs, int out, const std::vector<int>& stepsToRun) {
+void Work(const CheckOptions& o, int w, int jobs, int out, const std::vector<int>& stepsToRun,
+          const std::vector<size_t>& indices) {
   const std::string saves =
       (std::filesystem::temp_directory_path() / fmt::format("larder-levels-{}-{}", ::getpid(), w)).string();
-  size_t count = 0;
-  {
-    CheckWorld probe(o.tables, saves);
-    if (auto* r = LevelRows<LvConfig>()) count = r->size();
-  }
-  for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(jobs)) {
+  for (size_t k = static_cast<size_t>(w); k < indices.size(); k += static_cast<size_t>(jobs)) {
     CheckWorld cw(o.tables, saves);
-    LvConfig& row = *(*LevelRows<LvConfig>())[i];
+    LvConfig& row = *(*LevelRows<LvConfig>())[indices[k]];
     for (int seed = 1; seed <= o.seeds; ++seed) {
       for (int step : stepsToRun) {
-        const Board b = CheckBoard(cw.World(), row, seed, step);
+        const Board b = CheckBoard(cw.World(), row, seed, step, o.show);
         const std::string line = fmt::format("{} {} {} {} {} {} {} {}\n", b.lv, b.seed, b.step, b.solved ? 1 : 0,
                                              b.lost, b.moves, b.seconds, b.why.empty() ? "-" : b.why);
         (void)!::write(out, line.data(), line.size());
@@ -168,7 +189,7 @@ void Work(const CheckOptions& o, int w, int jobs, int out, const std::vector<int
 int RunCheck(const CheckOptions& o) {
   std::vector<int> stepsToRun;
   std::vector<std::string> problems;
-  size_t levels = 0;
+  std::vector<size_t> indices;
   {
     CheckWorld cw(o.tables,
                   (std::filesystem::temp_directory_path() / fmt::format("larder-levels-{}", ::getpid())).string());
@@ -181,11 +202,16 @@ int RunCheck(const CheckOptions& o) {
       }
     }
     stepsToRun = {lo, 0, hi};
-    if (auto* r = LevelRows<LvConfig>()) levels = r->size();
+    if (auto* r = LevelRows<LvConfig>()) {
+      for (size_t i = 0; i < r->size(); ++i) {
+        if (o.only.empty() || (*r)[i]->lv == o.only) indices.push_back(i);
+      }
+    }
   }
   for (const auto& p : problems) fmt::print(stderr, "rule: {}\n", p);
+  const size_t levels = indices.size();
   if (levels == 0) {
-    fmt::print(stderr, "no levels to check\n");
+    fmt::print(stderr, "no levels to check{}\n", o.only.empty() ? "" : " named " + o.only);
     return 1;
   }
   const int jobs = std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1,
@@ -199,7 +225,7 @@ int RunCheck(const CheckOptions& o) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(fds[0]);
-      Work(o, w, jobs, fds[1], stepsToRun);
+      Work(o, w, jobs, fds[1], stepsToRun, indices);
       ::close(fds[1]);
       std::fflush(nullptr);
       ::_exit(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "data/config/level/lv_config.h"
@@ -172,6 +173,43 @@ std::vector<SolverMove> SolverBoard::Moves() const {
   return out;
 }
 
+int SolverBoard::Promise() const {
+  std::map<int16_t, int> inFront;
+  int open = 0;
+  for (int i = 0; i < static_cast<int>(shelves.size()); ++i) {
+    const Shelf& s = shelves[static_cast<size_t>(i)];
+    if (s.gone || !Playable(i)) continue;
+    for (int k = 0; k < s.slots; ++k) {
+      if (const int16_t c = Cell(s, k); c > 0) ++inFront[c];
+    }
+    if (PutTarget(s.type)) open += s.slots - FrontCount(s);
+  }
+  int score = -goods * 1000 + std::min(open, 9) * 90 + open * 10;
+  for (int i = 0; i < static_cast<int>(shelves.size()); ++i) {
+    const Shelf& s = shelves[static_cast<size_t>(i)];
+    if (s.gone || s.slots != 3 || !Playable(i)) continue;
+    const int16_t a = Cell(s, 0), b = Cell(s, 1), c = Cell(s, 2);
+    int16_t pair = 0, odd = 0;
+    if (a != 0 && a == b)
+      pair = a, odd = c;
+    else if (a != 0 && a == c)
+      pair = a, odd = b;
+    else if (b != 0 && b == c)
+      pair = b, odd = a;
+    if (pair > 0) {
+      if (odd == 0)
+        score += inFront[pair] >= 3 ? 260 : 120;
+      else
+        score += 30;
+    }
+    // Layers brought forward: the goods behind them are the ones the fronts wait for.
+    const int n = FrontCount(s);
+    score += s.front * 120;
+    if (n == 1 && s.front + 1 < s.layers) score += 25;
+  }
+  return score;
+}
+
 int SolverBoard::Score(const SolverMove& m) const {
   const Shelf& a = shelves[static_cast<size_t>(m.from)];
   const Shelf& b = shelves[static_cast<size_t>(m.to)];
@@ -293,7 +331,221 @@ uint64_t SolverBoard::Hash() const {
   return h;
 }
 
+uint64_t SolverBoard::Key() const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ull;
+  };
+  for (const Shelf& s : shelves) {
+    mix(static_cast<uint64_t>(s.front) | (s.gone ? 256u : 0u) | (s.locked ? 512u : 0u));
+    int16_t row[8] = {};
+    const int n = std::min(s.slots, 8);
+    for (int i = 0; i < n; ++i) row[i] = Cell(s, i);
+    std::sort(row, row + n);
+    for (int i = 0; i < n; ++i) mix(static_cast<uint16_t>(row[i]));
+  }
+  for (int life : lockLives) mix(static_cast<uint64_t>(life));
+  return h;
+}
+
 namespace {
+
+// A few moves with one aim, played on a copy: the search below steps by these rather than by single moves.
+struct Plan {
+  SolverBoard board;
+  std::vector<SolverMove> moves;
+  SolverBoard::State state = SolverBoard::State::Playing;
+};
+
+class Planner {
+ public:
+  explicit Planner(const SolverBoard& board) : board_(board) {}
+
+  // Every plan worth a try: tap a collect goods; make a triple of a kind whose three stand in front; bring the
+  // next layer of a shelf forward by moving its front goods away.
+  std::vector<Plan> Plans() const {
+    std::vector<Plan> out;
+    for (const SolverMove& m : board_.Moves()) {
+      if (m.to < 0) {
+        Plan p{board_, {m}};
+        p.state = p.board.Apply(m);
+        if (p.state != SolverBoard::State::Lost) out.push_back(std::move(p));
+        return out;
+      }
+      break;
+    }
+    std::map<int16_t, std::vector<int>> where;  // kind: the playable shelves with it in front, once per goods
+    const int n = static_cast<int>(board_.shelves.size());
+    for (int i = 0; i < n; ++i) {
+      if (!board_.Playable(i)) continue;
+      const auto& s = board_.shelves[static_cast<size_t>(i)];
+      for (int k = 0; k < s.slots; ++k) {
+        if (const int16_t c = board_.Cell(s, k); c > 0) where[c].push_back(i);
+      }
+    }
+    for (const auto& [kind, shelves] : where) {
+      if (shelves.size() < 3) continue;
+      std::vector<int> targets;
+      for (int t : shelves) {
+        if (std::find(targets.begin(), targets.end(), t) == targets.end()) targets.push_back(t);
+      }
+      for (int t = 0; t < n; ++t) {
+        const auto& s = board_.shelves[static_cast<size_t>(t)];
+        if (board_.Playable(t) && Bare(s)) {
+          targets.push_back(t);
+          break;
+        }
+      }
+      for (int t : targets) {
+        if (auto p = Triple(kind, t)) out.push_back(std::move(*p));
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      const auto& s = board_.shelves[static_cast<size_t>(i)];
+      if (!board_.Playable(i) || s.front + 1 >= s.layers) continue;
+      if (auto p = Uncover(i)) out.push_back(std::move(*p));
+    }
+    return out;
+  }
+
+ private:
+  static bool Put(const SolverBoard::Shelf& s) { return s.type != GridType::Single && s.type != GridType::Vert_1; }
+  static bool Bare(const SolverBoard::Shelf& s) {
+    if (!Put(s) || s.slots != 3 || s.front + 1 < s.layers) return false;
+    return true;
+  }
+  static int Count(const SolverBoard& b, const SolverBoard::Shelf& s, int16_t kind) {
+    int c = 0;
+    for (int k = 0; k < s.slots; ++k) c += b.Cell(s, k) == kind ? 1 : 0;
+    return c;
+  }
+  static int Open(const SolverBoard& b, const SolverBoard::Shelf& s) {
+    int c = 0;
+    for (int k = 0; k < s.slots; ++k) c += b.Cell(s, k) == 0 ? 1 : 0;
+    return c;
+  }
+  static int OpenSlot(const SolverBoard& b, const SolverBoard::Shelf& s) {
+    for (int k = 0; k < s.slots; ++k) {
+      if (b.Cell(s, k) == 0) return k;
+    }
+    return -1;
+  }
+
+  static bool Step(Plan& p, const SolverMove& m) {
+    p.moves.push_back(m);
+    p.state = p.board.Apply(m);
+    return p.state != SolverBoard::State::Lost;
+  }
+
+  // Moves the goods at (from, slot) somewhere out of the way: beside its own kind if it can, else onto the shelf
+  // with the most room that has nothing behind its front, never onto `keep`.
+  static bool Park(Plan& p, int from, int slot, int keep) {
+    const auto& src = p.board.shelves[static_cast<size_t>(from)];
+    const int16_t kind = p.board.Cell(src, slot);
+    int best = -1, bestScore = -1000000;
+    for (int t = 0; t < static_cast<int>(p.board.shelves.size()); ++t) {
+      if (t == from || t == keep || !p.board.Playable(t)) continue;
+      const auto& s = p.board.shelves[static_cast<size_t>(t)];
+      if (!Put(s)) continue;
+      const int open = Open(p.board, s);
+      if (open == 0) continue;
+      const int same = Count(p.board, s, kind);
+      const int others = s.slots - open - same;
+      int score = same * 100 - others * 40 + open * 10 - (s.front + 1 < s.layers ? 15 : 0);
+      if (same == 2 && s.slots == 3) score += 1000;
+      if (score > bestScore) best = t, bestScore = score;
+    }
+    if (best < 0) return false;
+    return Step(p, {from, slot, best, OpenSlot(p.board, p.board.shelves[static_cast<size_t>(best)])});
+  }
+
+  std::optional<Plan> Triple(int16_t kind, int t) const {
+    Plan p{board_, {}};
+    const auto& target = board_.shelves[static_cast<size_t>(t)];
+    if (!Put(target) || target.slots != 3) return std::nullopt;
+    const int have = Count(board_, target, kind);
+    // Emptying a front lets the layer behind forward, which would be under the triple.
+    if (have == 0 && target.front + 1 < target.layers && Open(board_, target) < 3) return std::nullopt;
+    if (have == 0 && target.type == GridType::Solid && Open(board_, target) < 3) return std::nullopt;
+    for (int k = 0; k < 3; ++k) {
+      const int16_t c = p.board.Cell(p.board.shelves[static_cast<size_t>(t)], k);
+      if (c != 0 && c != kind && !Park(p, t, k, t)) return std::nullopt;
+      if (p.state == SolverBoard::State::Won) return p;
+    }
+    while (Count(p.board, p.board.shelves[static_cast<size_t>(t)], kind) < 3) {
+      if (p.board.shelves[static_cast<size_t>(t)].gone || !p.board.Playable(t)) return std::nullopt;
+      int from = -1, slot = -1, fromScore = -1000;
+      for (int i = 0; i < static_cast<int>(p.board.shelves.size()); ++i) {
+        if (i == t || !p.board.Playable(i)) continue;
+        const auto& s = p.board.shelves[static_cast<size_t>(i)];
+        for (int k = 0; k < s.slots; ++k) {
+          if (p.board.Cell(s, k) != kind) continue;
+          // Take first from fronts that this empties or clears of their odd one.
+          const int score = -(s.slots - Open(p.board, s));
+          if (score > fromScore) from = i, slot = k, fromScore = score;
+        }
+      }
+      const int to = OpenSlot(p.board, p.board.shelves[static_cast<size_t>(t)]);
+      if (from < 0 || to < 0) return std::nullopt;
+      if (!Step(p, {from, slot, t, to})) return std::nullopt;
+      if (p.state == SolverBoard::State::Won) return p;
+      if (Count(p.board, p.board.shelves[static_cast<size_t>(t)], kind) == 0) break;  // cleared
+    }
+    return p;
+  }
+
+  std::optional<Plan> Uncover(int i) const {
+    Plan p{board_, {}};
+    const int front = board_.shelves[static_cast<size_t>(i)].front;
+    for (int k = 0; k < board_.shelves[static_cast<size_t>(i)].slots; ++k) {
+      const auto& s = p.board.shelves[static_cast<size_t>(i)];
+      if (s.front != front || s.gone) break;
+      if (p.board.Cell(s, k) > 0 && !Park(p, i, k, i)) return std::nullopt;
+      if (p.state == SolverBoard::State::Won) return p;
+    }
+    if (p.moves.empty()) return std::nullopt;
+    return p;
+  }
+
+  const SolverBoard& board_;
+};
+
+// Breadth by plans, keeping the `width` most promising boards of each step that no earlier step has seen.
+bool Beam(const SolverBoard& start, int width, int budget, int maxMoves, SolveResult& result) {
+  struct Entry {
+    SolverBoard board;
+    std::vector<SolverMove> path;
+    int promise = 0;
+  };
+  std::vector<Entry> frontier{{start, {}, 0}};
+  std::unordered_set<uint64_t> seen{start.Key()};
+  while (!frontier.empty()) {
+    std::vector<Entry> children;
+    for (const Entry& e : frontier) {
+      for (Plan& p : Planner(e.board).Plans()) {
+        result.boards += static_cast<int>(p.moves.size());
+        if (result.boards > budget) return false;
+        if (e.path.size() + p.moves.size() > static_cast<size_t>(maxMoves)) continue;
+        if (!seen.insert(p.board.Key()).second) continue;
+        std::vector<SolverMove> path = e.path;
+        path.insert(path.end(), p.moves.begin(), p.moves.end());
+        if (p.state == SolverBoard::State::Won) {
+          result.moves = std::move(path);
+          return true;
+        }
+        const int promise = p.board.Promise() - static_cast<int>(path.size()) * 30;
+        children.push_back({std::move(p.board), std::move(path), promise});
+      }
+    }
+    const size_t keep = std::min(children.size(), static_cast<size_t>(width));
+    std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep), children.end(),
+                      [](const Entry& x, const Entry& y) { return x.promise > y.promise; });
+    children.resize(keep);
+    frontier = std::move(children);
+  }
+  return false;
+}
 
 struct Search {
   int budget;
@@ -370,7 +622,11 @@ SolveResult SolveBoard(const SolverBoard& board, int budget, int maxMoves) {
     result.moves = std::move(search.path);
     return result;
   }
-  result.won = Restarts(board, budget, maxMoves, result);
+  result.won = Restarts(board, budget / 5, maxMoves, result);
+  for (int width : {16, 128, 1024}) {
+    if (result.won) break;
+    result.won = Beam(board, width, result.boards + budget * 4, maxMoves, result);
+  }
   if (!result.won) {
     result.moves.clear();
     if (auto moves = board.Moves(); !moves.empty()) result.moves = {moves.front()};

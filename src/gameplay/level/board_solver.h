@@ -2,8 +2,9 @@
 // and failure rules (a front goods goes to an open front slot of another shelf, three alike on a three-slot shelf
 // clear and cut the first lock, an empty front lets the next layer forward, an emptied or cleared crate goes and
 // its column drops, a collect goods is tapped away; the level fails when no shelf has room, or when one or two
-// slots are open with no three alike in front). No boosters, no videos. The search is depth first, the most
-// promising move first, never visiting a board twice, within a budget of boards.
+// slots are open with no three alike in front). No boosters, no videos. A short depth-first search over single
+// moves and a few greedy plays go first; then a beam steps by plans (make a triple of a kind that stands in front,
+// or move a front away to bring the next layer forward), keeping the most promising boards of each step.
 // Shared by the drive's "solve" and the level checker; a plain value type, owned by its caller.
 #pragma once
 
@@ -61,6 +62,10 @@ class SolverBoard {
   // Plays a move and referees the board after it.
   State Apply(const SolverMove& move);
   uint64_t Hash() const;
+  // The same for boards that differ only in the order of goods within a front row, which the rules never see.
+  uint64_t Key() const;
+  // How near a win the board looks: fewer goods first, then open slots and pairs waiting for their third.
+  int Promise() const;
 
  private:
   int16_t& CellRef(const Shelf& s, int slot) { return cells[static_cast<size_t>(s.offset + s.front * s.slots + slot)]; }
