@@ -1,10 +1,12 @@
 #include "checker.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,6 +23,7 @@
 #include "data/data_managers.h"
 #include "engine/anim/tween_runner.h"
 #include "engine/clock.h"
+#include "engine/stable_sort.h"
 #include "engine/world.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
@@ -165,21 +168,25 @@ std::vector<std::string> StaticProblems(engine::World&) {
   return ValidateLevels(rows, grids, steps, layouts);
 }
 
-// One worker: the levels at positions w, w + jobs, ... of the table, one line per board on `out`.
-void Work(const CheckOptions& o, int w, int jobs, int out, const std::vector<int>& stepsToRun,
-          const std::vector<size_t>& indices) {
+// A level and a seed: the worker that takes it builds all difficulty steps of it in one fresh world.
+struct Unit {
+  size_t row;
+  int seed;
+};
+
+// One worker: takes the next unit from the shared counter until none is left, one line per board on `out`.
+void Work(const CheckOptions& o, int w, int out, const std::vector<int>& stepsToRun, const std::vector<Unit>& units,
+          std::atomic<size_t>& next) {
   const std::string saves =
       (std::filesystem::temp_directory_path() / fmt::format("larder-levels-{}-{}", ::getpid(), w)).string();
-  for (size_t k = static_cast<size_t>(w); k < indices.size(); k += static_cast<size_t>(jobs)) {
+  for (size_t k = next++; k < units.size(); k = next++) {
     CheckWorld cw(o.tables, saves);
-    LvConfig& row = *(*LevelRows<LvConfig>())[indices[k]];
-    for (int seed = 1; seed <= o.seeds; ++seed) {
-      for (int step : stepsToRun) {
-        const Board b = CheckBoard(cw.World(), row, seed, step, o.show);
-        const std::string line = fmt::format("{} {} {} {} {} {} {} {}\n", b.lv, b.seed, b.step, b.solved ? 1 : 0,
-                                             b.lost, b.moves, b.seconds, b.why.empty() ? "-" : b.why);
-        (void)!::write(out, line.data(), line.size());
-      }
+    LvConfig& row = *(*LevelRows<LvConfig>())[units[k].row];
+    for (int step : stepsToRun) {
+      const Board b = CheckBoard(cw.World(), row, units[k].seed, step, o.show);
+      const std::string line = fmt::format("{} {} {} {} {} {} {} {}\n", b.lv, b.seed, b.step, b.solved ? 1 : 0, b.lost,
+                                           b.moves, b.seconds, b.why.empty() ? "-" : b.why);
+      (void)!::write(out, line.data(), line.size());
     }
   }
 }
@@ -189,7 +196,7 @@ void Work(const CheckOptions& o, int w, int jobs, int out, const std::vector<int
 int RunCheck(const CheckOptions& o) {
   std::vector<int> stepsToRun;
   std::vector<std::string> problems;
-  std::vector<size_t> indices;
+  std::vector<Unit> units;
   {
     CheckWorld cw(o.tables,
                   (std::filesystem::temp_directory_path() / fmt::format("larder-levels-{}", ::getpid())).string());
@@ -203,19 +210,30 @@ int RunCheck(const CheckOptions& o) {
     }
     stepsToRun = {lo, 0, hi};
     if (auto* r = LevelRows<LvConfig>()) {
+      std::vector<size_t> rows;
       for (size_t i = 0; i < r->size(); ++i) {
-        if (o.only.empty() || (*r)[i]->lv == o.only) indices.push_back(i);
+        if (o.only.empty() || (*r)[i]->lv == o.only) rows.push_back(i);
+      }
+      // The biggest boards first, so that no worker is left with a long one at the end.
+      engine::StableSort(rows, [&](size_t a, size_t b) { return (*r)[a]->et > (*r)[b]->et; });
+      for (int seed = 1; seed <= o.seeds; ++seed) {
+        for (size_t i : rows) units.push_back({i, seed});
       }
     }
   }
   for (const auto& p : problems) fmt::print(stderr, "rule: {}\n", p);
-  const size_t levels = indices.size();
+  const size_t levels = units.size() / static_cast<size_t>(o.seeds);
   if (levels == 0) {
     fmt::print(stderr, "no levels to check{}\n", o.only.empty() ? "" : " named " + o.only);
     return 1;
   }
   const int jobs = std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1,
-                              static_cast<int>(levels));
+                              static_cast<int>(units.size()));
+  // Shared with the workers after the fork: each takes the next unit from it.
+  void* shared =
+      ::mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return 1;
+  auto* next = new (shared) std::atomic<size_t>(0);
   std::vector<pid_t> workers;
   std::vector<int> pipes;
   for (int w = 0; w < jobs; ++w) {
@@ -225,7 +243,7 @@ int RunCheck(const CheckOptions& o) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(fds[0]);
-      Work(o, w, jobs, fds[1], stepsToRun, indices);
+      Work(o, w, fds[1], stepsToRun, units, *next);
       ::close(fds[1]);
       std::fflush(nullptr);
       ::_exit(0);
@@ -288,6 +306,7 @@ int RunCheck(const CheckOptions& o) {
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failedWorkers;
   }
+  ::munmap(shared, sizeof(std::atomic<size_t>));
   std::vector<std::string> weak;
   for (const auto& [lv, sb] : perLevel) {
     if (sb.first * 10 < sb.second * 9) weak.push_back(fmt::format("{} ({}/{})", lv, sb.first, sb.second));

@@ -51,12 +51,15 @@ int DropRoom(const LvLayout& l, int ep) {
   return crates * 3 - ep * ((crates + 11) / 12);
 }
 
-// A layout that holds `et` goods in two to six layers (a crate stack: with some room to spare), not `previous`,
-// taken in turn from `cursor` on.
-int PickLayout(const std::vector<LvLayout>& layouts, int et, int ep, bool drop, int previous, size_t& cursor) {
+// A layout that holds `et` goods in two to `maxLayers` layers (a crate stack: with some room to spare), not `previous`,
+// taken in turn from `cursor` on. `epOf` gives the empty places a layer of that layout keeps.
+template <class EpOf>
+int PickLayout(const std::vector<LvLayout>& layouts, int et, EpOf epOf, bool drop, int maxLayers, int previous,
+               size_t& cursor) {
   for (size_t tries = 0; tries < layouts.size(); ++tries) {
     const LvLayout& l = layouts[(cursor + tries) % layouts.size()];
     if (l.IsDropDown() != drop || l.id == previous) continue;
+    const int ep = epOf(l);
     bool fits = false;
     if (drop) {
       const int room = DropRoom(l, ep);
@@ -64,7 +67,7 @@ int PickLayout(const std::vector<LvLayout>& layouts, int et, int ep, bool drop, 
     } else {
       const int room = LayerRoom(l, ep);
       const int layers = (et + room - 1) / std::max(1, room);
-      fits = layers >= 2 && layers <= (l.SingleCount() > 0 ? 5 : 6);
+      fits = layers >= 2 && layers <= maxLayers;
     }
     if (fits) {
       cursor = (cursor + tries + 1) % layouts.size();
@@ -132,11 +135,19 @@ LevelRow Generated(const Json& curve, const std::vector<LvLayout>& layouts, int 
     r.lcmx = "";
     r.ldpt = 0;
   }
-  r.layout = PickLayout(layouts, r.et, r.ep, drop, previous, cursor);
-  if (drop) {
-    const auto& l = *std::find_if(layouts.begin(), layouts.end(), [&](const LvLayout& x) { return x.id == r.layout; });
-    r.ads = std::min(r.ads, 3 * l.drop / 9);
-  }
+  // Bigger boards keep more places open in each layer: with three open slots on a wall of shelves, every layer
+  // that comes forward leaves the board a move from stuck.
+  const float openPerShelf = Interpolate(curve.at("openPerShelf"), n) * (hard ? 0.8f : 1.0f);
+  auto epOf = [&](const LvLayout& l) {
+    if (drop) return r.ep;
+    const int normals = l.ShelfCount() - l.SingleCount();
+    return std::max(r.ep, static_cast<int>(std::lround(static_cast<float>(normals) * openPerShelf)));
+  };
+  r.layout = PickLayout(layouts, r.et, epOf, drop, curve.at("maxLayers").get<int>(), previous, cursor);
+  const auto& picked =
+      *std::find_if(layouts.begin(), layouts.end(), [&](const LvLayout& x) { return x.id == r.layout; });
+  r.ep = epOf(picked);
+  if (drop) r.ads = std::min(r.ads, 3 * picked.drop / 9);
   const float perGoods = Interpolate(curve.at("secondsPerGoods"), n);
   r.seconds = static_cast<int>(std::ceil(static_cast<float>(r.et) * perGoods / 10.0f)) * 10;
   return r;

@@ -184,7 +184,10 @@ int SolverBoard::Promise() const {
     }
     if (PutTarget(s.type)) open += s.slots - FrontCount(s);
   }
-  int score = -goods * 1000 + std::min(open, 9) * 90 + open * 10;
+  // Few open slots are the danger: the next layer to come forward may leave the board stuck.
+  static constexpr int kShort[] = {-5000, -5000, -5000, -2500, -1200, -500, -150};
+  int score = -goods * 1000 + (open < 7 ? kShort[open] : 0) + std::min(open, 12) * 40;
+  for (const auto& [kind, count] : inFront) score += count >= 3 ? 150 : 0;
   for (int i = 0; i < static_cast<int>(shelves.size()); ++i) {
     const Shelf& s = shelves[static_cast<size_t>(i)];
     if (s.gone || s.slots != 3 || !Playable(i)) continue;
@@ -570,46 +573,6 @@ struct Search {
   }
 };
 
-// Greedy plays from the start, each taking one of the few best moves at random (the first takes the best), never
-// back to a board it has seen; a small depth-first search goes first.
-bool Restarts(const SolverBoard& start, int budget, int maxMoves, SolveResult& result) {
-  uint32_t state = 2463534242u;
-  auto next = [&] {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
-  };
-  for (int run = 0; result.boards < budget; ++run) {
-    SolverBoard board = start;
-    std::unordered_set<uint64_t> seen{board.Hash()};
-    std::vector<SolverMove> path;
-    bool moved = true;
-    while (moved && static_cast<int>(path.size()) < maxMoves && result.boards < budget) {
-      moved = false;
-      const std::vector<SolverMove> moves = board.Moves();
-      const size_t spread = run == 0 ? 1 : std::min<size_t>(3, moves.size());
-      const size_t first = spread > 1 ? next() % spread : 0;
-      for (size_t k = 0; k < moves.size(); ++k) {
-        const SolverMove& m = moves[(first + k) % moves.size()];
-        SolverBoard after = board;
-        ++result.boards;
-        const SolverBoard::State st = after.Apply(m);
-        if (st == SolverBoard::State::Lost || !seen.insert(after.Hash()).second) continue;
-        path.push_back(m);
-        if (st == SolverBoard::State::Won) {
-          result.moves = std::move(path);
-          return true;
-        }
-        board = std::move(after);
-        moved = true;
-        break;
-      }
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 SolveResult SolveBoard(const SolverBoard& board, int budget, int maxMoves) {
@@ -622,10 +585,10 @@ SolveResult SolveBoard(const SolverBoard& board, int budget, int maxMoves) {
     result.moves = std::move(search.path);
     return result;
   }
-  result.won = Restarts(board, budget / 5, maxMoves, result);
-  for (int width : {16, 128, 1024}) {
+  // Wider beams only for the boards the narrow one loses; each may look at more boards than the one before.
+  for (int width : {16, 64, 256}) {
     if (result.won) break;
-    result.won = Beam(board, width, result.boards + budget * 4, maxMoves, result);
+    result.won = Beam(board, width, result.boards + budget * width / 4, maxMoves, result);
   }
   if (!result.won) {
     result.moves.clear();

@@ -3,7 +3,7 @@
 // clear and cut the first lock, an empty front lets the next layer forward, an emptied or cleared crate goes and
 // its column drops, a collect goods is tapped away; the level fails when no shelf has room, or when one or two
 // slots are open with no three alike in front). No boosters, no videos. A short depth-first search over single
-// moves and a few greedy plays go first; then a beam steps by plans (make a triple of a kind that stands in front,
+// moves goes first; then a beam steps by plans (make a triple of a kind that stands in front,
 // or move a front away to bring the next layer forward), keeping the most promising boards of each step.
 // Shared by the drive's "solve" and the level checker; a plain value type, owned by its caller.
 #pragma once
