@@ -6,6 +6,8 @@
 
 #include "data/config/level/lv_config.h"
 #include "data/config/level/lv_layout.h"
+#include "engine/camera.h"
+#include "gameplay/board/board_area.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
@@ -15,6 +17,7 @@
 #include "gameplay/build/layer_packs.h"
 #include "gameplay/build/level_content.h"
 #include "gameplay/build/level_validator.h"
+#include "gameplay/level/board_camera.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_tables.h"
@@ -247,6 +250,31 @@ TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   const auto layoutProblems = ValidateLevels(rows, grids, steps, layouts);
   EXPECT_TRUE(std::any_of(layoutProblems.begin(), layoutProblems.end(),
                           [](const std::string& p) { return p.starts_with("layout 99:"); }));
+}
+
+// The camera follows the screen height after the build, and every shelf of a tall layout stays in the band
+// between the HUD's top and its tray at both heights.
+TEST(LevelContent, TheBoardStaysInTheFreeBandWhenTheScreenHeightChanges) {
+  LevelWorld w;
+  w.Open("lv_43", 1);
+  for (float h : {2340.0f, 1920.0f, 2340.0f}) {
+    engine::Camera::SetScreenSize({BoardArea::kWidth, h});
+    w.Frames(1);
+    engine::Camera* camera = engine::Camera::Main(*w.world);
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->Host().Get<BoardCamera>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, BoardArea::HalfHeight(follow->lens, h));
+    for (auto& ref : w.Running().gridGroups) {
+      const glm::vec3 low = camera->WorldToScreenPoint(ref->GetMinPos());
+      const glm::vec3 high = camera->WorldToScreenPoint(ref->GetMaxPos());
+      EXPECT_GE(low.y, BoardArea::kBottomReserve - 1) << h;
+      EXPECT_LE(high.y, h - BoardArea::kTopReserve + 1) << h;
+      EXPECT_GE(low.x, 0) << h;
+      EXPECT_LE(high.x, BoardArea::kWidth) << h;
+    }
+  }
+  engine::Camera::SetScreenSize({BoardArea::kWidth, 1920});
 }
 
 }  // namespace

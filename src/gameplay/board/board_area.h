@@ -38,6 +38,8 @@ struct BoardArea {
   static Lens LensFor(const Box& board);
   // World units per design unit at screen height `h`, as the camera placement interpolates the lens.
   static float Zoom(const Lens& lens, float h);
+  // The camera's half height in world units at screen height `h`.
+  static float HalfHeight(const Lens& lens, float h) { return Zoom(lens, h) * h / 2; }
   // The part of the world seen clear of the HUD at screen height `h`.
   static Box FreeArea(const Lens& lens, float h);
   // Empty when `board` with goods slots `slotWidth` wide fits at every screen height; else what is wrong.
