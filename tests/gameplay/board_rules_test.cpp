@@ -1,6 +1,7 @@
 // The board's rules where the plain reading loses goods, locks the input or misjudges the board: each case sets
 // up the board state that shows the fault and checks the sound behaviour.
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,42 @@ TEST(BoardRules, ATapWithinOneFrameLeavesNoGoodsInTheAir) {
   EXPECT_FALSE(GameGestureController::Ins()->IsDragging());
   EXPECT_EQ(front->Host().LocalPosition(), glm::vec3(0));
   EXPECT_EQ(front->GetGrid()->GetFirstGoods(), front);
+}
+
+// A drop-down board whose crates in front are full, with no three alike among them, has no way on: the level
+// fails as "no more crates can be cleared". One open slot keeps it playing.
+TEST(BoardRules, ADropDownBoardWithNoWayOnFailsAndAnOpenSlotKeepsItPlaying) {
+  for (const bool leaveOpen : {false, true}) {
+    LevelWorld w;
+    w.Open("lv_6", 3);
+    GameRunningData& r = w.Running();
+    ASSERT_TRUE(r.IsDropDown());
+    // Two goods of each kind at most, so no kind stands three times in front.
+    std::map<int, std::vector<GoodPrefab*>> byKind;
+    for (GoodPrefab* g : LiveGoods(r)) byKind[g->GetGridItemId()].push_back(g);
+    std::vector<GoodPrefab*> pool;
+    for (auto& [kind, goods] : byKind) pool.insert(pool.end(), goods.begin(), goods.begin() + 2);
+    for (GridGroup* g : Shelves(r)) g->ClearAll();
+    size_t next = 0;
+    for (GridGroup* g : Shelves(r)) {
+      if (next + 3 > pool.size()) break;
+      Stack(*g, {{pool[next]}, {pool[next + 1]}, {pool[next + 2]}});
+      next += 3;
+    }
+    if (leaveOpen) {
+      GridGroup* first = Shelves(r).front();
+      first->grids[0]->RemoveFirstGoods();
+      first->SortGoods();
+    }
+    std::vector<FailReason> fails;
+    r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) { fails.push_back(why); });
+    r.CheckGameFailure();
+    if (leaveOpen) {
+      EXPECT_TRUE(fails.empty());
+    } else {
+      EXPECT_EQ(fails, std::vector<FailReason>{FailReason::NoDestroyItem});
+    }
+  }
 }
 
 TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Levels played to their end by the drive through the real pointer path: a normal, a Single, a Solid (drop-down),
-# a conveyor and an ad-locked level won by "solve"; the time running out, a drop-down level with no way on, and
-# the board state's fields.
+# a conveyor and an ad-locked level won by "solve"; the time running out and the board state's fields. (Shipped
+# levels are all winnable, so the drop-down board with no way on is a fixture in the board rule tests.)
 set -u
 build=$1
 work=$(mktemp -d)
@@ -33,9 +33,5 @@ expect "slots with goods, front first" '"slots":\[{"x":' "$out"
 
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 2 time)" 2>&1)
 expect "time over after the first press" "Time's up!" "$out"
-
-# A drop-down board with no way on needs a board that stalls: the shipped level 6 is now won from every seed the
-# checker tries, so that failure is not reached here until a stalling board is scripted.
-echo "skipped: a drop-down level with no way on (no shipped board stalls)"
 
 exit $fail
