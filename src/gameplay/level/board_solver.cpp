@@ -316,25 +316,7 @@ SolverBoard::State SolverBoard::Referee() const {
   return State::Lost;
 }
 
-uint64_t SolverBoard::Hash() const {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](uint64_t v) {
-    h ^= v;
-    h *= 1099511628211ull;
-  };
-  for (const Shelf& s : shelves) {
-    mix(static_cast<uint64_t>(s.front) | (s.gone ? 256u : 0u) | (s.locked ? 512u : 0u));
-    for (int l = s.front; l < s.layers; ++l) {
-      for (int i = 0; i < s.slots; ++i) {
-        mix(static_cast<uint16_t>(cells[static_cast<size_t>(s.offset + l * s.slots + i)]));
-      }
-    }
-  }
-  for (int life : lockLives) mix(static_cast<uint64_t>(life));
-  return h;
-}
-
-uint64_t SolverBoard::Key() const {
+uint64_t SolverBoard::Digest(bool exact) const {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&](uint64_t v) {
     h ^= v;
@@ -345,8 +327,13 @@ uint64_t SolverBoard::Key() const {
     int16_t row[8] = {};
     const int n = std::min(s.slots, 8);
     for (int i = 0; i < n; ++i) row[i] = Cell(s, i);
-    std::sort(row, row + n);
+    if (!exact) std::sort(row, row + n);
     for (int i = 0; i < n; ++i) mix(static_cast<uint16_t>(row[i]));
+    // The layers behind never change in play; a board read again from the running level may still differ there.
+    for (int l = s.front + 1; exact && l < s.layers; ++l) {
+      for (int i = 0; i < s.slots; ++i)
+        mix(static_cast<uint16_t>(cells[static_cast<size_t>(s.offset + l * s.slots + i)]));
+    }
   }
   for (int life : lockLives) mix(static_cast<uint64_t>(life));
   return h;

@@ -61,9 +61,9 @@ class SolverBoard {
   std::vector<SolverMove> Moves() const;
   // Plays a move and referees the board after it.
   State Apply(const SolverMove& move);
-  uint64_t Hash() const;
+  uint64_t Hash() const { return Digest(true); }
   // The same for boards that differ only in the order of goods within a front row, which the rules never see.
-  uint64_t Key() const;
+  uint64_t Key() const { return Digest(false); }
   // How near a win the board looks: fewer goods first, then open slots and pairs waiting for their third.
   int Promise() const;
 
@@ -74,6 +74,7 @@ class SolverBoard {
   int FrontCount(const Shelf& s) const;
   bool HasCollectInFront(const Shelf& s) const;
   int Score(const SolverMove& m) const;
+  uint64_t Digest(bool exact) const;
   State Referee() const;
   int LiveShelves() const;
 };
