@@ -212,7 +212,7 @@ int RunCheck(const CheckOptions& o) {
     if (auto* r = LevelRows<LvConfig>()) {
       std::vector<size_t> rows;
       for (size_t i = 0; i < r->size(); ++i) {
-        if (o.only.empty() || (*r)[i]->lv == o.only) rows.push_back(i);
+        if (o.only.empty() || std::find(o.only.begin(), o.only.end(), (*r)[i]->lv) != o.only.end()) rows.push_back(i);
       }
       // The biggest boards first, so that no worker is left with a long one at the end.
       engine::StableSort(rows, [&](size_t a, size_t b) { return (*r)[a]->et > (*r)[b]->et; });
@@ -224,7 +224,8 @@ int RunCheck(const CheckOptions& o) {
   for (const auto& p : problems) fmt::print(stderr, "rule: {}\n", p);
   const size_t levels = units.size() / static_cast<size_t>(o.seeds);
   if (levels == 0) {
-    fmt::print(stderr, "no levels to check{}\n", o.only.empty() ? "" : " named " + o.only);
+    fmt::print(stderr, "no levels to check{}\n",
+               o.only.empty() ? "" : fmt::format(" named {}", fmt::join(o.only, ", ")));
     return 1;
   }
   const int jobs = std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1,

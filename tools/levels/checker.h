@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace larder::levels {
 
@@ -12,8 +13,8 @@ struct CheckOptions {
   int seeds = 1;
   int jobs = 0;  // 0: every core
   bool verbose = false;
-  std::string only;   // one level's id, else every level
-  bool show = false;  // print each board as it starts
+  std::vector<std::string> only;  // level ids, else every level
+  bool show = false;              // print each board as it starts
 };
 
 // Prints progress and every bad board to stderr, the totals to stdout; returns the exit code.

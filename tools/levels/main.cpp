@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   check->add_option("--seeds", options.seeds, "Seeds per level and difficulty step")->check(CLI::Range(1, 1000));
   check->add_option("--jobs", options.jobs, "Worker processes (default: every core)")->check(CLI::Range(0, 256));
   check->add_flag("--verbose", options.verbose, "One line per board");
-  check->add_option("--level", options.only, "Check this level alone (its id, as lv_12)");
+  check->add_option("--level", options.only, "Check only these levels (their ids, as lv_12)");
   check->add_flag("--show", options.show, "Print each board as the search starts it");
   CLI11_PARSE(app, argc, argv);
   const std::filesystem::path tables = std::filesystem::path(assets) / "tables";
