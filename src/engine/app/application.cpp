@@ -113,11 +113,6 @@ glm::vec2 Application::WindowSize() const {
   return headlessSize_;
 }
 
-void Application::SetHeadlessSize(glm::vec2 size) {
-  headlessSize_ = size;
-  UpdateMapping();
-}
-
 void Application::UpdateMapping() {
   const ScreenMapping mapping = ScreenMapping::ForWindow(WindowSize());
   world_->GetInput().SetMapping(mapping);

@@ -65,8 +65,11 @@ class Application {
   const FrameTimes& LastFrame() const { return last_; }
   // The window size the pointer is mapped from (the headless default is 540x960).
   glm::vec2 WindowSize() const;
-  // The screen mapping follows at once, so whatever is built next sees the new size.
-  void SetHeadlessSize(glm::vec2 size);
+  // The window size without a window; the screen mapping follows at once.
+  void SetHeadlessSize(glm::vec2 size) {
+    headlessSize_ = size;
+    UpdateMapping();
+  }
 
  private:
   Application() = default;
