@@ -1,5 +1,6 @@
 #include "app/board_drive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -81,10 +82,18 @@ void ExtendState(nlohmann::ordered_json& reply) {
   reply["board"] = board;
 }
 
+bool OnScreen(engine::World& world, Grid* slot) {
+  engine::Camera* cam = engine::Camera::Main(world);
+  return slot && (!cam || cam->IsVisible(slot->Host().WorldPosition()));
+}
+
 }  // namespace
 
-std::string SolveBoard(const DriveActions& act) {
-  std::vector<int> recent;
+// Each turn the board is read afresh and searched to its end; the first move of the win found is played by a real
+// drag (or tap), once both its slots are on the screen (a conveyor brings them round).
+std::string DriveSolve(const DriveActions& act) {
+  std::vector<SolverMove> plan;  // last move first
+  uint64_t expected = 0;
   for (int turn = 0; turn < 2000; ++turn) {
     GameRunningData* r = GameRunningData::Ins();
     if (!r) return "no board to solve here";
@@ -97,15 +106,37 @@ std::string SolveBoard(const DriveActions& act) {
     if (r->hasFailedNow) return "the level was lost";
     if (r->isStuckShown) return "the board is stuck";
     engine::World& world = r->GetWorld();
-    auto move = NextBoardMove(*r, turn, recent);
-    if (!move || !move->from) return "no move left on the board";
-    const glm::vec2 from = WindowOf(world, move->from->Host().WorldPosition());
-    if (!move->to) {
-      act.tap(from);
+    std::vector<engine::Ref<GridGroup>> live;
+    const SolverBoard board = SolverBoard::FromRunning(*r, &live);
+    // Follow the plan while the board is the one it expects; search again when it is not.
+    if (plan.empty() || board.Hash() != expected) {
+      plan = SolveBoard(board).moves;
+      std::reverse(plan.begin(), plan.end());
+    }
+    if (plan.empty()) return "no move left on the board";
+    const SolverMove move = plan.back();
+    plan.pop_back();
+    SolverBoard after = board;
+    after.Apply(move);
+    expected = after.Hash();
+    auto slotOf = [&](int shelf, int slot) -> Grid* {
+      GridGroup* g = live[static_cast<size_t>(shelf)].Get();
+      if (!g || slot < 0 || static_cast<size_t>(slot) >= g->grids.size()) return nullptr;
+      return g->grids[static_cast<size_t>(slot)].Get();
+    };
+    Grid* from = slotOf(move.from, move.fromSlot);
+    Grid* to = move.to >= 0 ? slotOf(move.to, move.toSlot) : nullptr;
+    for (int wait = 0; wait < 900 && (!OnScreen(world, from) || (move.to >= 0 && !OnScreen(world, to))); ++wait) {
+      act.frames(1);
+    }
+    if (!from || (move.to >= 0 && !to)) return "the board changed under the move";
+    const glm::vec2 at = WindowOf(world, from->Host().WorldPosition());
+    if (!to) {
+      act.tap(at);
     } else {
       // The goods rides a little above the finger: aim the finger that much below the slot.
-      const glm::vec2 to = WindowOf(world, move->to->Host().WorldPosition() - glm::vec3(0, 40, 0));
-      act.drag(from, to);
+      const glm::vec2 drop = WindowOf(world, to->Host().WorldPosition() - glm::vec3(0, 40, 0));
+      act.drag(at, drop);
     }
     act.frames(2);
   }
@@ -114,7 +145,7 @@ std::string SolveBoard(const DriveActions& act) {
 
 void InstallBoardDriveHooks() {
   GetDriveHooks().extendState = ExtendState;
-  GetDriveHooks().solve = SolveBoard;
+  GetDriveHooks().solve = DriveSolve;
 }
 
 }  // namespace larder

@@ -10,6 +10,6 @@ struct DriveActions;
 
 void InstallBoardDriveHooks();
 // Plays the current board to its end; "" or why it could not.
-std::string SolveBoard(const DriveActions& act);
+std::string DriveSolve(const DriveActions& act);
 
 }  // namespace larder

@@ -119,7 +119,7 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       continue;
     }
     if (onBoard) {
-      const std::string e = SolveBoard(act);
+      const std::string e = DriveSolve(act);
       if (!e.empty() && e != "the level was lost" && e != "the board is stuck")
         return "level " + std::to_string(next) + ": " + e;
       act.frames(30);

@@ -17,8 +17,8 @@ const std::vector<std::string>& MainTables() {
 }
 
 const std::vector<std::string>& LevelTables() {
-  static const std::vector<std::string> tables{"tool",     "shop",   "batter",  "item",
-                                               "LvConfig", "LvGrid", "victory", "DifficultyAdjustment"};
+  static const std::vector<std::string> tables{
+      "tool", "shop", "batter", "item", "LvConfig", "LvGrid", "LvLayout", "victory", "DifficultyAdjustment"};
   return tables;
 }
 

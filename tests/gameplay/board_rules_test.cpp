@@ -1,10 +1,14 @@
 // The board's rules where the plain reading loses goods, locks the input or misjudges the board: each case sets
 // up the board state that shows the fault and checks the sound behaviour.
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "data/config/level/lv_config.h"
+#include "data/config/level/lv_layout.h"
+#include "engine/camera.h"
+#include "gameplay/board/board_area.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
@@ -14,6 +18,7 @@
 #include "gameplay/build/layer_packs.h"
 #include "gameplay/build/level_content.h"
 #include "gameplay/build/level_validator.h"
+#include "gameplay/level/board_camera.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_tables.h"
@@ -186,6 +191,42 @@ TEST(BoardRules, ATapWithinOneFrameLeavesNoGoodsInTheAir) {
   EXPECT_EQ(front->GetGrid()->GetFirstGoods(), front);
 }
 
+// A drop-down board whose crates in front are full, with no three alike among them, has no way on: the level
+// fails as "no more crates can be cleared". One open slot keeps it playing.
+TEST(BoardRules, ADropDownBoardWithNoWayOnFailsAndAnOpenSlotKeepsItPlaying) {
+  for (const bool leaveOpen : {false, true}) {
+    LevelWorld w;
+    w.Open("lv_6", 3);
+    GameRunningData& r = w.Running();
+    ASSERT_TRUE(r.IsDropDown());
+    // Two goods of each kind at most, so no kind stands three times in front.
+    std::map<int, std::vector<GoodPrefab*>> byKind;
+    for (GoodPrefab* g : LiveGoods(r)) byKind[g->GetGridItemId()].push_back(g);
+    std::vector<GoodPrefab*> pool;
+    for (auto& [kind, goods] : byKind) pool.insert(pool.end(), goods.begin(), goods.begin() + 2);
+    for (GridGroup* g : Shelves(r)) g->ClearAll();
+    size_t next = 0;
+    for (GridGroup* g : Shelves(r)) {
+      if (next + 3 > pool.size()) break;
+      Stack(*g, {{pool[next]}, {pool[next + 1]}, {pool[next + 2]}});
+      next += 3;
+    }
+    if (leaveOpen) {
+      GridGroup* first = Shelves(r).front();
+      first->grids[0]->RemoveFirstGoods();
+      first->SortGoods();
+    }
+    std::vector<FailReason> fails;
+    r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) { fails.push_back(why); });
+    r.CheckGameFailure();
+    if (leaveOpen) {
+      EXPECT_TRUE(fails.empty());
+    } else {
+      EXPECT_EQ(fails, std::vector<FailReason>{FailReason::NoDestroyItem});
+    }
+  }
+}
+
 TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {
   LevelWorld w;
   w.Open("lv_21", 6);
@@ -230,16 +271,47 @@ TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   for (auto& g : *LevelRows<LvGrid>()) grids.push_back(g.get());
   std::vector<DifficultyAdjustment*> steps;
   for (auto& s : *LevelRows<DifficultyAdjustment>()) steps.push_back(s.get());
-  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false}),
-            std::vector<std::string>{});
-  EXPECT_EQ(ValidateLevels(rows, grids, steps, LevelBlueprints()).size(), 1u);
-  LvConfig bad = *rows[1];
+  std::vector<LvLayout*> layouts;
+  for (auto& l : *LevelRows<LvLayout>()) layouts.push_back(l.get());
+  EXPECT_EQ(ValidateLevels(rows, grids, steps, layouts), std::vector<std::string>{});
+  LvConfig bad = *rows[16];
   bad.et = 31;
   bad.ep = 2;
-  rows[1] = &bad;
-  const auto problems = ValidateLevels(rows, grids, steps, LevelBlueprints(), {.requireLoopRows = false});
+  rows[16] = &bad;
+  const auto problems = ValidateLevels(rows, grids, steps, layouts);
   ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("lv_2"), std::string::npos);
+  EXPECT_NE(problems[0].find(bad.lv), std::string::npos);
+  // A layout two rows taller than the screen allows leaves the board area, and the message names it.
+  LvLayout tall{.id = 99, .rows = std::vector<std::string>(9, "NNN"), .drop = 0};
+  layouts.push_back(&tall);
+  const auto layoutProblems = ValidateLevels(rows, grids, steps, layouts);
+  EXPECT_TRUE(std::any_of(layoutProblems.begin(), layoutProblems.end(),
+                          [](const std::string& p) { return p.starts_with("layout 99:"); }));
+}
+
+// The camera follows the screen height after the build, and every shelf of a tall layout stays in the band
+// between the HUD's top and its tray at both heights.
+TEST(LevelContent, TheBoardStaysInTheFreeBandWhenTheScreenHeightChanges) {
+  LevelWorld w;
+  w.Open("lv_43", 1);
+  for (float h : {2340.0f, 1920.0f, 2340.0f}) {
+    engine::Camera::SetScreenSize({BoardArea::kWidth, h});
+    w.Frames(1);
+    engine::Camera* camera = engine::Camera::Main(*w.world);
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->Host().Get<BoardCamera>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, BoardArea::HalfHeight(follow->lens, h));
+    for (auto& ref : w.Running().gridGroups) {
+      const glm::vec3 low = camera->WorldToScreenPoint(ref->GetMinPos());
+      const glm::vec3 high = camera->WorldToScreenPoint(ref->GetMaxPos());
+      EXPECT_GE(low.y, BoardArea::kBottomReserve - 1) << h;
+      EXPECT_LE(high.y, h - BoardArea::kTopReserve + 1) << h;
+      EXPECT_GE(low.x, 0) << h;
+      EXPECT_LE(high.x, BoardArea::kWidth) << h;
+    }
+  }
+  engine::Camera::SetScreenSize({BoardArea::kWidth, 1920});
 }
 
 }  // namespace

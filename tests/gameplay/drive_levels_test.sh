@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Levels played to their end by the drive through the real pointer path: a normal, a Single, a Solid (drop-down),
-# a conveyor and an ad-locked level won by "solve"; the time running out, a drop-down level with no way on, and
-# the board state's fields.
+# a conveyor and an ad-locked level won by "solve"; the time running out and the board state's fields. (Shipped
+# levels are all winnable, so the drop-down board with no way on is a fixture in the board rule tests.)
 set -u
 build=$1
 work=$(mktemp -d)
@@ -15,11 +15,11 @@ expect() {  # name, pattern, output
 }
 
 for level in 2 5 16 8 7; do
-  out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 3 2>&1)
+  out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 4 2>&1)
   expect "level $level won by real drags" '"dialogs":\["0031"\]' "$out"
 done
 
-out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 7 state)" --seed 3 2>&1)
+out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 7 state)" --seed 4 2>&1)
 expect "the board in the state" '"board":{"level":7,"timeLeft":' "$out"
 expect "a locked shelf in the state" '"locked":true' "$out"
 expect "slots with goods, front first" '"slots":\[{"x":' "$out"
@@ -27,13 +27,10 @@ expect "slots with goods, front first" '"slots":\[{"x":' "$out"
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 2 time)" 2>&1)
 expect "time over after the first press" '"dialogs":\["0026"\]' "$out"
 
-out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 6 stuck)" --seed 3 2>&1)
-expect "a drop-down level with no way on: the revive offer" '"dialogs":\["0025"\]' "$out"
-
 # A won level feeds the offers in their order: a key, a streak step (unlocked at level 8), a chest win and 400
 # gold in the piggy bank.
 d=$(at_level 10 feeds)
-out=$(printf 'wait 3\nsolve\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 2>&1)
+out=$(printf 'wait 3\nsolve\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 2>&1)
 expect "level 10 won" 'Level complete!' "$out"
 expect "a pass key" '"keyCount":1,' "$(cat "$d/PassRecords")"
 expect "a streak step" '"winState":1,' "$(cat "$d/WinRecord")"

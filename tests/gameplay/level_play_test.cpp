@@ -80,13 +80,20 @@ TEST(LevelPlay, NoSequenceOfDragsAndBoostersLosesGoodsOrLocksInput) {
         const std::string where = level + " seed " + std::to_string(100 + run) + " group " + std::to_string(ab);
         ExpectConserved(w.Running(), where + " built");
         engine::Random pick(static_cast<uint32_t>(run) + 1);
-        std::vector<int> recent;
         for (int action = 0; action < 24 && !w.Running().IsGameFinish(); ++action) {
           if (pick.Range(0, 6) == 0) {
             w.Running().CallUseGameToolItem(boosters[pick.Range(0, 7)], false);
-          } else if (auto move = NextBoardMove(w.Running(), action + pick.Range(0, 16), recent);
-                     move && move->from && move->to) {
-            w.DragSlot(*move->from, *move->to);
+          } else {
+            // One of the solver's few most promising moves, so that runs part ways.
+            std::vector<engine::Ref<GridGroup>> live;
+            const auto moves = SolverBoard::FromRunning(w.Running(), &live).Moves();
+            if (!moves.empty()) {
+              const SolverMove& m = moves[static_cast<size_t>(pick.Range(0, std::min<int>(4, moves.size())))];
+              GridGroup* a = live[static_cast<size_t>(m.from)].Get();
+              GridGroup* b = m.to >= 0 ? live[static_cast<size_t>(m.to)].Get() : nullptr;
+              if (a && b)
+                w.DragSlot(*a->grids[static_cast<size_t>(m.fromSlot)], *b->grids[static_cast<size_t>(m.toSlot)]);
+            }
           }
           for (int i = 0; i < 600 && !BoardSettled(w.Running()); ++i) w.Frames(1);
           w.Frames(3);

@@ -178,6 +178,27 @@ TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
   }
 }
 
+TEST_F(LevelDialogsTest, EachFailureOffersItsOwnBoosterOnceItIsUnlocked) {
+  const struct {
+    FailReason reason;
+    const char* toolId;
+  } cases[] = {
+      {FailReason::TimeOver, "tol_04"},       // the clock ran out: extra time
+      {FailReason::NoSearch, "tol_09"},       // a stuck board: a shuffle
+      {FailReason::NoDestroyItem, "tol_06"},  // a drop-down board with no triple: the magnifier
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toolId);
+    EXPECT_EQ(FailTipDialog::OfferFor(c.reason).toolId, c.toolId);
+    ToolJson::Find(c.toolId)->Unlock();
+    ASSERT_NE(FailTipDialog::Open(c.reason), nullptr);
+    app->Seconds(1);
+    EXPECT_EQ(Open(), std::vector<std::string>{"0025"});
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+}
+
 TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
   int hunterLosses = 0;
   LevelFlowLinks::Of(app->World()).treasureHunterLost = [&] { ++hunterLosses; };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Journeys through the dialogs around a level, played by the drive through the real pointer path, with the
 # save files read after each: a win and its video, the revive offer taken by coins and by video after a
-# time-out and on a stuck board, the offer declined down to the failure dialog, quitting from the pause, a
+# time-out, the offer declined down to the failure dialog, quitting from the pause, a
 # time-out before the offered booster is unlocked, and the campaign from an empty folder.
 set -u
 build=$1
@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 fail=0
 
 . "$(dirname "$0")/../support/drive_folders.sh"
-drive() { "$build/larder-drive" --data-dir "$1" --seed 3 2>&1; }
+drive() { "$build/larder-drive" --data-dir "$1" --seed 4 2>&1; }
 # The count of an item in the saved inventory ("tol_01" coins, "tol_02" lives).
 held() { grep -o "\"id\":\"$2\",\"num\":[0-9-]*" "$1/ResRecords" | grep -o '[0-9-]*$' || echo 0; }
 saved() { grep -o "\"$3\":[0-9-]*" "$1/$2" | head -1 | grep -o '[0-9-]*$'; }
@@ -34,22 +34,22 @@ same "the next level is saved" 2 "$(saved "$d" LevelRecords levelidx)"
 [ "${stars:-0}" -gt 0 ] && echo "ok: stars were won" || { echo "FAILED: no stars won"; fail=1; }
 
 # With a pre-level booster unlocked, Continue opens the next level's start dialog; a booster picked there is
-# paid and applied when that level starts (level 8 lasts 3 minutes, the extra time adds one).
+# paid and applied when that level starts (level 8 lasts 4 minutes, the extra time adds one).
 d=$(at_level 7)
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nuntil dialog 0008\nwait 1\ntap slot_tol_04\nwait 0.5\ntap ok\nuntil scene GameScene\nwait 4\nstate\n' | drive "$d")
-expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"level":8,"timeLeft":240' "$(tail -1 <<<"$out")"
+expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"level":8,"timeLeft":300' "$(tail -1 <<<"$out")"
 same "the pick was paid once" 1 "$(held "$d" tol_04)"
 same "entering from the win screen spends no life" 4 "$(held "$d" tol_02)"
 
 # With interstitials on, Continue shows one and the next step runs once behind it; after a watched video there
 # is none.
 d=$(at_level 7)
-out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 --ads all 2>&1)
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
 expect "the interstitial over the next level's start dialog" '"dialogs":\["0008"\],"controls":\[{"name":"close"' "$out"
 expect "the start dialog once it has gone" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_0' "$(tail -1 <<<"$out")"
 same "one interstitial shown" 1 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 d=$(at_level 7)
-out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 9\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 3 --ads all 2>&1)
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 9\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
 expect "after a watched video the start dialog comes at once" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_0' "$(tail -1 <<<"$out")"
 same "and no interstitial" 0 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 
@@ -78,11 +78,7 @@ for way in "ok 350" "video 500"; do
   same "revive by $1: no life spent" 4 "$(held "$d" tol_02)"
 done
 
-# A stuck board leads to the revive offer too; the magnifier bought there acts on the board.
-d=$(at_level 6)
-out=$(printf 'wait 3\nsolve\nuntil dialog 0025\nwait 1\ntap ok\nwait 3\nstate\n' | drive "$d")
-expect "a stuck board: the offer taken, the dialog gone" '"dialogs":\[\]' "$(tail -1 <<<"$out")"
-same "the magnifier cost its revive price" 320 "$(held "$d" tol_01)"
+# (A stuck board's revive offer is in the dialog tests: every shipped level can be won, so no journey reaches one.)
 
 # Declining leads through the loss page to the failure dialog and costs exactly one life; the retry none more.
 d=$(at_level 6)

@@ -6,6 +6,7 @@
 
 #include "data/config/decoration/decoration_rows.h"
 #include "data/config/level/lv_config.h"
+#include "data/config/level/lv_layout.h"
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/reward_rows.h"
 #include "data/config/rows/small_rows.h"
@@ -152,6 +153,7 @@ void AddDataTableChecks() {
   AddRows<GridItem>();
   AddRows<LvConfig>();
   AddRows<LvGrid>();
+  AddRows<LvLayout>();
   AddRows<DifficultyAdjustment>();
   AddRows<ShopIdRow>();
   AddRows<PassIdRow>();

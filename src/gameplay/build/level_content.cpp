@@ -1,6 +1,9 @@
 #include "gameplay/build/level_content.h"
 
+#include <fmt/format.h>
+
 #include "data/config/level/lv_config.h"
+#include "data/config/level/lv_layout.h"
 #include "engine/world.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/level_config.h"
@@ -14,67 +17,66 @@
 namespace larder {
 namespace {
 
-constexpr float kLeft = -520;
-constexpr float kCentreY = 16;
 constexpr float kRowGap = 8;
+constexpr float kCrateGap = 6;
 constexpr float kColumnStep = ShelfSizes::kNormal.x + ShelfSizes::kGap;
+// Crates in play: a drop-down stack shows seven rows, the rest wait above every screen height.
+constexpr int kCratesInPlay = 7;
+constexpr float kWaitingCrates = 1700;
 
-using Kind = LevelBlueprint::Kind;
+float LeftOf(int columns) { return -(static_cast<float>(columns) * kColumnStep - ShelfSizes::kGap) / 2; }
 
-GridType TypeOf(char c) {
-  switch (c) {
-    case 'S':
-      return GridType::Single;
-    case 'X':
-      return GridType::Solid;
-    default:
-      return GridType::Normal;
-  }
+float RowsHeight(const LvLayout& layout) {
+  const int rows = static_cast<int>(layout.rows.size());
+  return static_cast<float>(rows) * (ShelfSizes::kNormal.y + kRowGap) - kRowGap;
 }
 
-void BuildRows(engine::Node& root, const LevelBlueprint& bp) {
+float CratesHeight() { return kCratesInPlay * (ShelfSizes::kSolid.y + kCrateGap) - kCrateGap; }
+
+GridType TypeOf(char c) { return c == 'S' ? GridType::Single : GridType::Normal; }
+
+void BuildRows(engine::Node& root, const LvLayout& layout) {
   auto& data = root.Add<LevelData>();
   const float h = ShelfSizes::kNormal.y;
-  const int rows = static_cast<int>(bp.rows.size());
-  const float total = static_cast<float>(rows) * (h + kRowGap) - kRowGap;
-  const float top = kCentreY + total / 2;
-  for (int r = 0; r < rows; ++r) {
-    const std::string& line = bp.rows[static_cast<size_t>(r)];
+  const float top = RowsHeight(layout) / 2;
+  const float left = LeftOf(3);
+  for (size_t r = 0; r < layout.rows.size(); ++r) {
+    const std::string_view cells = layout.Cells(r);
     const float y = top - static_cast<float>(r) * (h + kRowGap);
-    if (!line.empty() && (line[0] == '>' || line[0] == '<')) {
+    const int row = static_cast<int>(r);
+    if (layout.IsConveyorRow(r)) {
       engine::Node& belt = root.AddChild("Conveyor_" + std::to_string(r));
       auto& move = belt.Add<GridMoveLayout>();
-      move.moveDirection = line[0] == '>' ? MoveDirection::LeftToRight : MoveDirection::RightToLeft;
+      move.moveDirection = layout.rows[r][0] == '>' ? MoveDirection::LeftToRight : MoveDirection::RightToLeft;
       move.moveSpeed = 46;
       move.offsetHori = ShelfSizes::kGap;
-      for (size_t c = 1; c < line.size(); ++c) {
-        data.groupPos.push_back({TypeOf(line[c]),
-                                 {static_cast<int>(c - 1), r},
-                                 {kLeft + static_cast<float>(c - 1) * kColumnStep, y, 0},
-                                 &belt});
+      for (size_t c = 0; c < cells.size(); ++c) {
+        data.groupPos.push_back(
+            {GridType::Normal, {static_cast<int>(c), row}, {left + static_cast<float>(c) * kColumnStep, y, 0}, &belt});
       }
       continue;
     }
-    for (size_t c = 0; c < line.size(); ++c) {
-      if (line[c] == '.') continue;
+    const float rowLeft = LeftOf(static_cast<int>(cells.size()));
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c] == '.') continue;
       data.groupPos.push_back(
-          {TypeOf(line[c]), {static_cast<int>(c), r}, {kLeft + static_cast<float>(c) * kColumnStep, y, 0}, {}});
+          {TypeOf(cells[c]), {static_cast<int>(c), row}, {rowLeft + static_cast<float>(c) * kColumnStep, y, 0}, {}});
     }
   }
 }
 
-void BuildDropDown(engine::Node& root, const LevelBlueprint& bp) {
+void BuildDropDown(engine::Node& root, const LvLayout& layout) {
   auto& data = root.Add<LevelData>();
   engine::Node& stack = root.AddChild("DropLayout");
   stack.Add<GridDropLayout>();
   const float h = ShelfSizes::kSolid.y;
-  const float gap = 6;
-  const float bottom = kCentreY - (7 * (h + gap) - gap) / 2 + h;
-  for (int r = 0; r < bp.dropRows; ++r) {
-    // The rows behind the seven in play wait above the screen and slide down as crates go.
-    const float y = r < 7 ? bottom + static_cast<float>(r) * (h + gap) : 1200 + static_cast<float>(r - 7) * (h + gap);
+  const float bottom = -CratesHeight() / 2 + h;
+  const float left = LeftOf(3);
+  for (int r = 0; r < layout.drop; ++r) {
+    const float y = r < kCratesInPlay ? bottom + static_cast<float>(r) * (h + kCrateGap)
+                                      : kWaitingCrates + static_cast<float>(r - kCratesInPlay) * (h + kCrateGap);
     for (int c = 0; c < 3; ++c) {
-      data.groupPos.push_back({GridType::Solid, {c, r}, {kLeft + static_cast<float>(c) * kColumnStep, y, 0}, &stack});
+      data.groupPos.push_back({GridType::Solid, {c, r}, {left + static_cast<float>(c) * kColumnStep, y, 0}, &stack});
     }
   }
 }
@@ -91,9 +93,10 @@ void BuildTutorial(engine::Node& root) {
   };
   const std::vector<std::vector<int>> shelves{{1, 1, 0}, {3, 1, 0}, {0, 3, 3}};
   const float h = ShelfSizes::kNormal.y;
+  const float left = LeftOf(3);
   for (size_t s = 0; s < shelves.size(); ++s) {
     engine::Node& shelfNode = root.GetWorld().Instantiate(root, BuildNormalShelf, "GridGroup");
-    shelfNode.SetLocalPosition({kLeft + static_cast<float>(s) * kColumnStep, kCentreY + h / 2, 0});
+    shelfNode.SetLocalPosition({left + static_cast<float>(s) * kColumnStep, h / 2, 0});
     auto* group = shelfNode.Get<GridGroup>();
     group->mapPos = {static_cast<int>(s), 0};
     for (size_t i = 0; i < 3; ++i) {
@@ -109,63 +112,81 @@ void BuildTutorial(engine::Node& root) {
   }
 }
 
+void ApplyLens(LevelConfig& config, const BoardArea::Lens& lens) {
+  config.camPos = lens.camPos;
+  config.oSize1920 = lens.oSize1920;
+  config.oSize2340 = lens.oSize2340;
+}
+
 }  // namespace
 
-const std::vector<LevelBlueprint>& LevelBlueprints() {
-  static const std::vector<LevelBlueprint> levels = [] {
-    std::vector<LevelBlueprint> out;
-    auto rows = [&](std::vector<std::string> r) {
-      out.push_back({"lv_" + std::to_string(out.size() + 1), Kind::Rows, std::move(r), 0});
-    };
-    auto drop = [&](int n) { out.push_back({"lv_" + std::to_string(out.size() + 1), Kind::DropDown, {}, n}); };
-    out.push_back({"lv_1", Kind::Custom, {}, 0});
-    rows({"NNN", "NNN", "NNN"});                           // 2
-    rows({"NNN", "NNN", "NNN", "NNN"});                    // 3
-    rows({"NNN", "NNN", "NNN", "NNN"});                    // 4
-    rows({"NNN", "NSN", "NNN", "NNN"});                    // 5: a dispenser
-    drop(9);                                               // 6: crates
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});             // 7: a lock
-    rows({"NNN", ">NNNN", "<NNNN", "NNN"});                // 8: conveyors
-    rows({"NNN", "NNN", "SNS", "NNN", "NNN"});             // 9
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 10: the full board
-    drop(12);                                              // 11: crates with locks
-    rows({">NNNN", "NNN", "<NNNN", "NNN", ">NNNN"});       // 12
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 13
-    rows({"NSN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 14
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 15
-    drop(15);                                              // 16
-    rows({"NNN", ">NNNN", "NNN", "<NNNN", "NNN", "NNN"});  // 17
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 18
-    rows({"SNS", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 19
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN", "NNN"});      // 20
-    rows({"NNN", "NNN", "NNN", "NNN", "NNN"});             // 21: collect goods
-    rows({"NNN", "NSN", "NNN", "NNN", "NSN", "NNN"});      // 22
-    drop(21);                                              // 23: the largest board
-    rows({"NNN", "NNN", ">NNNN", "NNN", "NNN", "NNN"});    // 24
-    return out;
-  }();
-  return levels;
+BoardArea::Box LayoutBounds(const LvLayout& layout) {
+  if (layout.IsDropDown()) {
+    const float half = CratesHeight() / 2;
+    return {LeftOf(3), -LeftOf(3), -half, half};
+  }
+  // Conveyors run off both sides by design: the fixed rows give the width.
+  int widest = 0;
+  for (size_t r = 0; r < layout.rows.size(); ++r) {
+    if (!layout.IsConveyorRow(r)) widest = std::max(widest, static_cast<int>(layout.Cells(r).size()));
+  }
+  if (widest == 0) widest = 3;
+  const float half = RowsHeight(layout) / 2;
+  return {LeftOf(widest), -LeftOf(widest), -half, half};
+}
+
+float LayoutSlotWidth(const LvLayout& /*layout*/) { return ShelfSizes::kNormal.x / 3; }
+
+engine::Template LayoutTemplate(const LvLayout& layout) {
+  return [layout](engine::Node& root) {
+    auto& config = root.Add<LevelConfig>();
+    config.id = fmt::format("layout_{}", layout.id);
+    ApplyLens(config, BoardArea::LensFor(LayoutBounds(layout)));
+    if (layout.IsDropDown()) {
+      BuildDropDown(root, layout);
+    } else {
+      BuildRows(root, layout);
+    }
+  };
+}
+
+LvLayout* LayoutOfLevel(std::string_view lv) {
+  auto* grids = LevelRows<LvGrid>();
+  auto* layouts = LevelRows<LvLayout>();
+  if (!grids || !layouts) return nullptr;
+  for (auto& g : *grids) {
+    if (g->lv != lv) continue;
+    if (g->loc == kHandPlacedLayout) return nullptr;
+    for (auto& l : *layouts) {
+      if (l->id == g->loc) return l.get();
+    }
+    return nullptr;
+  }
+  return nullptr;
 }
 
 void RegisterShippedLevels() {
-  for (const LevelBlueprint& bp : LevelBlueprints()) {
-    LevelTemplates::Register("Levels/" + bp.lv, [bp](engine::Node& root) {
-      auto& config = root.Add<LevelConfig>();
-      config.id = bp.lv;
-      switch (bp.kind) {
-        case Kind::Rows:
-          BuildRows(root, bp);
-          break;
-        case Kind::DropDown:
-          BuildDropDown(root, bp);
-          break;
-        case Kind::Custom:
-          config.isCustom = true;
-          BuildTutorial(root);
-          break;
-      }
-    });
-  }
+  LevelTemplates::Register("Levels/lv_1", [](engine::Node& root) {
+    auto& config = root.Add<LevelConfig>();
+    config.id = "lv_1";
+    config.isCustom = true;
+    ApplyLens(config,
+              BoardArea::LensFor({LeftOf(3), -LeftOf(3), -ShelfSizes::kNormal.y / 2, ShelfSizes::kNormal.y / 2}));
+    BuildTutorial(root);
+  });
+  LevelTemplates::SetResolver([](std::string_view name) -> const engine::Template* {
+    constexpr std::string_view kFolder = "Levels/";
+    if (!name.starts_with(kFolder)) return nullptr;
+    const LvLayout* layout = LayoutOfLevel(name.substr(kFolder.size()));
+    if (!layout) return nullptr;
+    // One template per layout as it reads now: a table read again with other rows gets templates of its own.
+    static std::map<std::string, engine::Template> made;
+    std::string key = std::to_string(layout->id) + ":" + std::to_string(layout->drop);
+    for (const auto& row : layout->rows) key += "|" + row;
+    auto it = made.find(key);
+    if (it == made.end()) it = made.emplace(key, LayoutTemplate(*layout)).first;
+    return &it->second;
+  });
 }
 
 }  // namespace larder

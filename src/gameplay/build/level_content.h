@@ -1,25 +1,29 @@
-// The levels this build ships: each level id's board as a short blueprint (rows of shelf cells, a drop-down
-// stack of crates, conveyor rows, or a hand-placed tutorial), turned into the "Levels/<id>" templates.
+// The levels this build ships. Every level id resolves to "Levels/<id>": the first level is placed by hand (the
+// move tutorial); every other level is drawn from the shelf layout its LvGrid row names (`loc`), with the camera
+// that the board area rules give that layout.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "engine/world.h"
+#include "gameplay/board/board_area.h"
 
 namespace larder {
 
-struct LevelBlueprint {
-  enum class Kind { Rows, DropDown, Custom };
-  std::string lv;
-  Kind kind = Kind::Rows;
-  // Rows, top first: 'N' normal, 'S' single, '.' nothing; a row beginning with '>' or '<' runs as a conveyor that
-  // way, 'v' as a column conveyor downwards (its cells then read as a column, top first).
-  std::vector<std::string> rows;
-  // Drop-down: rows of three crates, row 0 in front at the bottom.
-  int dropRows = 0;
-};
+struct LvLayout;
 
-const std::vector<LevelBlueprint>& LevelBlueprints();
-// Registers every blueprint as a level template; safe to call more than once.
+// The `loc` of a hand-placed level: its board is code, not a layout row.
+inline constexpr int kHandPlacedLayout = 0;
+
+// The playable board of a layout in world units (the crates in play of a drop-down stack; a conveyor by its
+// height alone), and the width of one of its goods slots.
+BoardArea::Box LayoutBounds(const LvLayout& layout);
+float LayoutSlotWidth(const LvLayout& layout);
+// The level template of a layout.
+engine::Template LayoutTemplate(const LvLayout& layout);
+// The layout row a level is drawn from, through its LvGrid row; null for the hand-placed level or a missing row.
+LvLayout* LayoutOfLevel(std::string_view lv);
+// Registers the hand-placed level and the resolver of every other "Levels/<id>"; safe to call more than once.
 void RegisterShippedLevels();
 
 }  // namespace larder

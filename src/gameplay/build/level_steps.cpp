@@ -17,6 +17,7 @@
 #include "gameplay/board/res_manager.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/build/level_templates.h"
+#include "gameplay/level/board_camera.h"
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_tables.h"
@@ -296,10 +297,11 @@ void GameADGridGroupLogic::InitCameraData(GameLoadingData& gameData) {
   if (!level || !camera) return;
   camera->Host().SetLocalPosition(level->camPos + camOffset);
   camera->Host().SetLocalEuler(level->camRot);
-  const float h = engine::Camera::ScreenSize().y;
-  const float t = std::clamp((h - 1920.0f) / 480.0f, 0.0f, 1.0f);
-  camera->orthographicSize =
-      h < 1920.0f ? level->oSize2340 : level->oSize1920 + (level->oSize2340 - level->oSize1920) * t;
+  // The lens follows the screen from now on: the height may change while the level is played.
+  auto* follow = camera->Host().Get<BoardCamera>();
+  if (!follow) follow = &camera->Host().Add<BoardCamera>();
+  follow->lens = {level->camPos, level->oSize1920, level->oSize2340};
+  follow->Apply();
 }
 
 }  // namespace larder
