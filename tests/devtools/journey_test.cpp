@@ -150,6 +150,12 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
     if (item["id"] == "tol_06") hammers = item["num"];
   }
   EXPECT_EQ(hammers, 12);
+  // The activities' buttons reach their records.
+  Drive("wait 1\nkey back\nwait 1\ntap AddCollect\ntap AddPass\ntap input\ntype 5\ntap AddWaterDrop\nwait 1\n",
+        {"--scene", "DialogSample", "--debug"});
+  EXPECT_EQ(Record("CollectRecords")["colCount"], 100);
+  EXPECT_EQ(Record("PassRecords")["keyCount"], 3);
+  EXPECT_EQ(Record("FlowerPassRecord")["waterDrop"], 5);
   // A field without a number plays the first level.
   const auto level = Drive(
       "wait 1\nkey back\nwait 1\ntap tab_levels\nwait 0.5\ntap input\ntype abc\ntap JumpToLv\n"

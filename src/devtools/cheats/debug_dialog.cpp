@@ -6,6 +6,9 @@
 #include "data/config/decoration/decoration_rows.h"
 #include "data/config/tables/id_query_mgr.h"
 #include "data/config/tables/table_manager.h"
+#include "data/records/offers/flowers/flower_pass_record.h"
+#include "data/records/offers/pass/pass_records.h"
+#include "data/records/offers/wins/collect_records.h"
 #include "data/records/record_mgr.h"
 #include "devtools/cheats/debug_links.h"
 #include "devtools/cheats/debug_singletons.h"
@@ -132,35 +135,19 @@ void DebugDialog::ClearStar() {
 }
 
 void DebugDialog::AddCollect() {
-  if (auto& add = DebugLinks::Of(GetWorld()).addCollect) {
-    add(100);
-  } else {
-    NotBuilt("AddCollect", "the collection wheel");
-  }
+  if (RecordMgr* records = RecordMgr::Ins()) records->collectRecords->AddCollect(100);
 }
 
 void DebugDialog::ClearCollect() {
-  if (auto& clear = DebugLinks::Of(GetWorld()).clearCollect) {
-    clear();
-  } else {
-    NotBuilt("ClearCollect", "the collection wheel");
-  }
+  if (RecordMgr* records = RecordMgr::Ins()) records->collectRecords->ClearCol();
 }
 
 void DebugDialog::AddPass() {
-  if (auto& add = DebugLinks::Of(GetWorld()).addPassKeys) {
-    add(3);
-  } else {
-    NotBuilt("AddPass", "the royal pass");
-  }
+  if (RecordMgr* records = RecordMgr::Ins()) records->passRecords->AddKey(3);
 }
 
 void DebugDialog::ClearPass() {
-  if (auto& clear = DebugLinks::Of(GetWorld()).clearPass) {
-    clear();
-  } else {
-    NotBuilt("ClearPass", "the royal pass");
-  }
+  if (RecordMgr* records = RecordMgr::Ins()) records->passRecords->ClearKey();
 }
 
 void DebugDialog::AddAllProp() {
@@ -205,11 +192,7 @@ void DebugDialog::AddOnLineTime() {
 }
 
 void DebugDialog::AddWaterDrop() {
-  if (auto& add = DebugLinks::Of(GetWorld()).addWaterDrop) {
-    add(WholeNumber(Input()));
-  } else {
-    NotBuilt("AddWaterDrop", "the flower pass");
-  }
+  if (RecordMgr::Ins()) FlowerPassRecord::Load().AddWaterDrop(WholeNumber(Input()));
 }
 
 // ---- levels
