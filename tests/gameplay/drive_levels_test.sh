@@ -37,4 +37,9 @@ expect "a streak step" '"winState":1,' "$(cat "$d/WinRecord")"
 expect "a chest win" '"victoryCount":1,' "$(cat "$d/VictoryRecords")"
 expect "the piggy bank fed" '"gold":400,' "$(cat "$d/PiggyBankRecord")"
 
+# With the banner up the booster tray stands above it: its buttons can still be pressed.
+out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 5 banner)" --ads all 2>&1)
+expect "the banner shows" '"Advertisement"' "$out"
+expect "the boosters above the banner" '"name":"tol_06","x":[0-9.]*,"y":813' "$out"
+
 exit $fail

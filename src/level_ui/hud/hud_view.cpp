@@ -10,6 +10,7 @@
 #include "level_ui/hud/hud_logics.h"
 #include "level_ui/hud/level_hud.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
+#include "platform/ads/banner_ad.h"
 #include "ui/kit/kit.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
@@ -17,6 +18,16 @@
 
 namespace larder {
 namespace {
+
+// Keeps the booster tray above the banner while the banner shows.
+class BannerClearance : public engine::Component {
+ protected:
+  void OnUpdate() override {
+    const BannerAd* banner = BannerAd::Ins();
+    const float y = banner && banner->hasBanner && banner->isBannerShowing ? BannerAd::kStripHeight : 0.0f;
+    if (Host().AnchoredPosition().y != y) Host().SetAnchoredPosition({0, y});
+  }
+};
 
 using engine::Node;
 
@@ -169,6 +180,7 @@ void Tray(Node& canvas, LevelHud& hud) {
   tray.SetAnchors({0, 0}, {1, 0});
   tray.SetPivot({0.5f, 0});
   tray.SetSizeDelta({0, 270});
+  tray.Add<BannerClearance>();
   engine::ShapeStyle trayStyle =
       engine::ShapeStyle::Gradient(engine::Color::Rgb(0x3E8E9C), engine::Color::Rgb(0x2C6E7A));
   trayStyle.radii = {60, 60, 0, 0};
