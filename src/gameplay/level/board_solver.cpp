@@ -169,7 +169,12 @@ std::vector<SolverMove> SolverBoard::Moves() const {
       }
     }
   }
-  engine::StableSort(out, [this](const SolverMove& x, const SolverMove& y) { return Score(x) > Score(y); });
+  // Each move scored once: the sort compares the scores, not the boards.
+  std::vector<std::pair<int, SolverMove>> scored;
+  scored.reserve(out.size());
+  for (const SolverMove& m : out) scored.emplace_back(Score(m), m);
+  engine::StableSort(scored, [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (size_t i = 0; i < out.size(); ++i) out[i] = scored[i].second;
   return out;
 }
 
@@ -356,14 +361,16 @@ class Planner {
   // next layer of a shelf forward by moving its front goods away.
   std::vector<Plan> Plans() const {
     std::vector<Plan> out;
-    for (const SolverMove& m : board_.Moves()) {
-      if (m.to < 0) {
-        Plan p{board_, {m}};
-        p.state = p.board.Apply(m);
-        if (p.state != SolverBoard::State::Lost) out.push_back(std::move(p));
+    for (int i = 0; i < static_cast<int>(board_.shelves.size()); ++i) {
+      const auto& s = board_.shelves[static_cast<size_t>(i)];
+      if (!board_.Playable(i)) continue;
+      for (int k = 0; k < s.slots; ++k) {
+        if (board_.Cell(s, k) >= 0) continue;
+        // A collect goods in front is tapped at once: it only ever helps.
+        Plan p{board_, {}};
+        if (Step(p, {i, k, -1, -1})) out.push_back(std::move(p));
         return out;
       }
-      break;
     }
     std::map<int16_t, std::vector<int>> where;  // kind: the playable shelves with it in front, once per goods
     const int n = static_cast<int>(board_.shelves.size());
