@@ -126,7 +126,9 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
     // A template is named "<nickname> <class>"; the nickname is matched whole.
     for (const DialogTemplate& t : mgr->dialogs) {
       if (t.name == nickName || t.name.starts_with(nickName + " ")) {
-        return mgr->ShowDialog(t, {}) ? "" : "dialog " + nickName + " did not open";
+        // A dialog without an adapter opens all the same, so ask the open list rather than the answer.
+        mgr->ShowDialog(t, {});
+        return mgr->HasDialogByNickName(nickName) ? "" : "dialog " + nickName + " did not open";
       }
     }
     return "this scene lists no dialog " + nickName;
