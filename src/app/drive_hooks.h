@@ -23,6 +23,12 @@ struct DriveActions {
 
 struct DriveHooks {
   std::function<std::vector<std::string>()> openDialogs;
+  // The dialogs the current scene can open ("<nickname> <class>"), in its list order.
+  std::function<std::vector<std::string>()> sceneDialogs;
+  // Opens a dialog of the current scene by nickname; returns "" or an error.
+  std::function<std::string(const std::string& nickName)> openDialog;
+  // Closes every open dialog and forgets the queued ones.
+  std::function<void()> closeDialogs;
   // Adds fields such as "board" to a state reply.
   std::function<void(nlohmann::ordered_json&)> extendState;
   // Plays the current board to its end; returns "" or an error.

@@ -116,6 +116,32 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
     UIDialogMgr* mgr = UIDialogMgr::Ins();
     return mgr ? mgr->OpenNicknames() : std::vector<std::string>{};
   };
+  GetDriveHooks().sceneDialogs = [] {
+    std::vector<std::string> names;
+    if (UIDialogMgr* mgr = UIDialogMgr::Ins()) {
+      for (const DialogTemplate& t : mgr->dialogs) names.push_back(t.name);
+    }
+    return names;
+  };
+  GetDriveHooks().openDialog = [](const std::string& nickName) -> std::string {
+    UIDialogMgr* mgr = UIDialogMgr::Ins();
+    if (!mgr) return "no dialogs in this scene";
+    // A template is named "<nickname> <class>"; the nickname is matched whole.
+    for (const DialogTemplate& t : mgr->dialogs) {
+      if (t.name == nickName || t.name.starts_with(nickName + " ")) {
+        // A dialog without an adapter opens all the same, so ask the open list rather than the answer.
+        mgr->ShowDialog(t, {});
+        return mgr->HasDialogByNickName(nickName) ? "" : "dialog " + nickName + " did not open";
+      }
+    }
+    return "this scene lists no dialog " + nickName;
+  };
+  GetDriveHooks().closeDialogs = [] {
+    if (UIDialogMgr* mgr = UIDialogMgr::Ins()) {
+      mgr->showingCache.clear();
+      mgr->CloseAllDialog();
+    }
+  };
 }
 
 }  // namespace larder

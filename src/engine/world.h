@@ -65,6 +65,12 @@ class World {
   // Scenes are code: a name and the template that builds it.
   void RegisterScene(std::string name, Template builder);
   bool HasScene(const std::string& name) const { return scenes_.contains(name); }
+  // Every registered scene's name, in name order.
+  std::vector<std::string> SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : scenes_) names.push_back(entry.first);
+    return names;
+  }
   // Hooks that run once, before the first scene is built; they may ask for another scene.
   void AddStartHook(std::function<void(World&)> hook) { startHooks_.push_back(std::move(hook)); }
   // Builds the first scene (after the start hooks) without running a frame.

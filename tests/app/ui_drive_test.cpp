@@ -134,5 +134,30 @@ TEST_F(UiDriveTest, APolicyLinkShowsOnlyWithItsAddress) {
   EXPECT_FALSE(Offers(run[3], "terms"));
 }
 
+TEST_F(UiDriveTest, DialogsOpenByTheirWholeNicknameAndCloseAllAtOnce) {
+  const Result r = RunProgram({LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene", "DialogSample"},
+                              {"LANG=C", "-LANGUAGE"},
+                              "wait 0.5\nlist dialogs\nopen 0003\nopen 0004\nclose\nwait 0.6\nstate\nopen 000\n"
+                              "open 0003 x\nlist things\nlist scenes\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<nlohmann::json> replies;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(replies.size(), 11u);
+  const auto& listed = replies[1]["names"];
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "0003 SettingDialog"), listed.end()) << listed.dump();
+  EXPECT_EQ(replies[2]["dialogs"], nlohmann::json::array({"0003"}));
+  EXPECT_EQ(replies[3]["dialogs"], nlohmann::json::array({"0003", "0004"}));
+  EXPECT_TRUE(replies[6]["dialogs"].empty()) << replies[6].dump();
+  // A part of a nickname opens nothing, and a wrong form says what it takes.
+  const std::pair<size_t, const char*> refused[] = {
+      {7, "this scene lists no dialog 000"}, {8, "open takes NICK"}, {9, "list takes scenes or dialogs"}};
+  for (const auto& [at, error] : refused) EXPECT_EQ(replies[at].value("error", ""), error) << replies[at].dump();
+  const auto& scenes = replies[10]["names"];
+  for (const char* scene : {"MainScene", "GameScene", "DialogSample"}) {
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << scene;
+  }
+}
+
 }  // namespace
 }  // namespace larder::testing

@@ -292,6 +292,27 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return {{"ok", true}, {"now", clock_->Now().Format()}};
   }
   if (cmd == "state") return State();
+  if (cmd == "open") {
+    if (w.size() != 2) return Fail("open takes NICK");
+    if (!GetDriveHooks().openDialog) return Fail("no dialogs in this game");
+    if (const std::string e = GetDriveHooks().openDialog(w[1]); !e.empty()) return Fail(e);
+    Frame();
+    return {{"ok", true}, {"dialogs", GetDriveHooks().openDialogs()}};
+  }
+  if (cmd == "close") {
+    if (w.size() != 1) return Fail("close takes nothing");
+    if (GetDriveHooks().closeDialogs) GetDriveHooks().closeDialogs();
+    Frame();
+    return {{"ok", true}};
+  }
+  if (cmd == "list") {
+    if (w.size() == 2 && w[1] == "scenes") return {{"ok", true}, {"names", app_->GetWorld().SceneNames()}};
+    if (w.size() == 2 && w[1] == "dialogs") {
+      const auto& hook = GetDriveHooks().sceneDialogs;
+      return {{"ok", true}, {"names", hook ? hook() : std::vector<std::string>{}}};
+    }
+    return Fail("list takes scenes or dialogs");
+  }
   if (cmd == "shot") {
     if (w.size() != 2) return Fail("shot takes FILE");
     if (std::string e = app_->EnsureDrawing(); !e.empty()) return Fail(e);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The installed game runs from its prefix alone: installed, then moved elsewhere (so nothing can lead back to the
+# build tree) and started from another folder, it reports its version and plays a level headless with the
+# installed tables, fonts and sounds. The desktop entry starts the installed program and its icon is there.
+set -u
+build=$1
+cmake=${2:-cmake}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+expect() {  # name, pattern, text
+  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
+}
+
+# A prefix with a space in its name, as a home folder may have.
+prefix="$work/a prefix"
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
+  echo "FAILED: cmake --install"; tail -5 "$work/install.log"; exit 1
+}
+entry=$(cat "$prefix/share/applications/larder.desktop" 2>/dev/null)
+expect "the entry starts the installed program" "^Exec=\"$prefix/bin/larder\"$" "$entry"
+expect "the entry names the icon" '^Icon=larder$' "$entry"
+[ -x "$prefix/bin/larder" ] || { echo "FAILED: no installed program"; fail=1; }
+[ -s "$prefix/share/icons/hicolor/scalable/apps/larder.svg" ] || { echo "FAILED: no icon"; fail=1; }
+
+# Moved, the prefix still runs: the program finds its assets beside itself.
+mv "$prefix" "$work/moved"
+mkdir "$work/elsewhere" && cd "$work/elsewhere" || exit 1
+unset LARDER_ASSETS
+export SDL_AUDIODRIVER=dummy
+expect "--version" '^larder [0-9]' "$("$work/moved/bin/larder" --version 2>&1)"
+out=$("$work/moved/bin/larder" --data-dir "$work/data" --bot 1-1 --runs 1 --output "$work/bot" --headless 2>&1)
+code=$?
+expect "a level played from the installed assets" '^lv_1: 1 runs' "$out"
+[ $code -eq 0 ] || { echo "FAILED: the bot exited $code"; fail=1; }
+expect "no error logged" '^$' "$(grep '^\[error\]' "$work/data/automation/larder.log" 2>/dev/null)"
+exit $fail
