@@ -135,10 +135,11 @@ TEST_F(UiDriveTest, APolicyLinkShowsOnlyWithItsAddress) {
 }
 
 TEST_F(UiDriveTest, DialogsOpenByTheirWholeNicknameAndCloseAllAtOnce) {
-  const Result r = RunProgram({LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene", "DialogSample"},
-                              {"LANG=C", "-LANGUAGE"},
-                              "wait 0.5\nlist dialogs\nopen 0003\nopen 0004\nclose\nwait 0.6\nstate\nopen 000\n"
-                              "open 0003 x\nlist things\nlist scenes\n");
+  const Result r =
+      RunProgram({LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene", "DialogSample"},
+                 {"LANG=C", "-LANGUAGE"},
+                 "wait 0.5\nlist dialogs\nopen 0003\nopen 0004\nclose\nwait 0.6\nstate\nopen 000\n"
+                 "open 0003 x\nlist things\nlist scenes\n");
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<nlohmann::json> replies;
   std::istringstream lines(r.out);
