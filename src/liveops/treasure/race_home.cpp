@@ -27,9 +27,9 @@ void QueueRaceTask(std::shared_ptr<MainSceneTask> task) {
 UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite,
                        const std::string& label, engine::Ref<UITexts>& timeText, std::function<void()> onClick) {
   engine::Node& column = kit::Column(slot, 0);
-  UIButton& button = kit::IconButton(column, name, sprite, kit::Tone::Blue, 118, std::move(onClick));
-  engine::Node& tag = kit::Panel(column, "time", {150, 44}, kit::kInk, 22);
-  timeText = &kit::Title(tag, label, 30, kit::kInk, {144, 40});
+  UIButton& button = kit::IconButton(column, name, sprite, kit::Tone::Blue, 104, std::move(onClick));
+  engine::Node& tag = kit::Panel(column, "time", {148, 40}, kit::kInk, 20);
+  timeText = &kit::Title(tag, label, 30, kit::kInk, {140, 36});
   return button;
 }
 
