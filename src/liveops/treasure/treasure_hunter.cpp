@@ -228,9 +228,27 @@ void TreasureHunterUserProgressUI::UpdateUI(const std::shared_ptr<Npc>& racer) {
 }
 
 void TreasureHunterUserProgressUI::InitItemPanel(const std::string& packId) {
-  if (!itemPanel) return;
-  itemPanel->SetActive(true);
-  PackCells(*itemPanel, packId, 86);
+  if (!itemPanel || packId == shownPack) return;
+  shownPack = packId;
+  GetWorld().DestroyChildren(*itemPanel);
+  PackCells(*itemPanel, packId, 96);
+  SetShown(itemPanelObject.Get(), true);
+}
+
+void TreasureHunterUserProgressUI::ShowItemPanel() {
+  if (shownPack.empty()) return;
+  TreasureHunterUserProgressUI* last = lastShowItemUI.Get();
+  if (last && last != this) SetShown(last->itemPop.Get(), false);
+  SetShown(itemPop.Get(), true);
+  lastShowItemUI = this;
+}
+
+void TreasureHunterUserProgressUI::HideItemPanel() {
+  if (shownPack.empty()) return;
+  SetShown(itemPop.Get(), false);
+  TreasureHunterUserProgressUI* last = lastShowItemUI.Get();
+  if (last && last != this) SetShown(last->itemPop.Get(), false);
+  lastShowItemUI = {};
 }
 
 void TreasureHunterUserProgressUI::ShowProgressing() { SetShown(hidden.Get(), true); }

@@ -66,7 +66,10 @@ class TreasureHunterUserProgressUI : public engine::Component {
  public:
   static constexpr int kPositions = 11;
   engine::Ref<UITexts> userName, userRank;
-  engine::Ref<engine::Node> userAvatar, car, itemPanel, hidden, mark;
+  engine::Ref<engine::Node> userAvatar, car, itemPanelObject, itemPanel, itemPop, hidden, mark;
+  std::string shownPack;
+  // The row whose pack was opened last: one pack shows at a time.
+  static inline engine::Ref<TreasureHunterUserProgressUI> lastShowItemUI;
   float trackWidth = 560;
   float moveCarSpeed = 3;
   std::shared_ptr<Npc> npc;
@@ -76,6 +79,8 @@ class TreasureHunterUserProgressUI : public engine::Component {
   void UpdateUI(const std::shared_ptr<Npc>& racer);
   void InitItemPanel(const std::string& packId);
   void ShowProgressing();
+  void ShowItemPanel();
+  void HideItemPanel();
   void UpdateCarPos();
   void PlayMoveCarAnimation();
   float PositionX(int index) const;

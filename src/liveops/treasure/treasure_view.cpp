@@ -27,50 +27,62 @@ void BuildStartDialog(Node& root) {
   kit::Button(body, "ok", {.label = "tx2203", .onClick = kit::Bind(logic, &TreasureHunterStartDialog::OnClickButton)});
 }
 
-// One track: avatar and name at the left, the sand lane with 11 steps, the car and the pack of the place.
+// One track: avatar and name at the left, the sand lane with 11 steps and the car, the stars, and for places 1
+// to 3 a gift that opens the place's pack above the lane.
 TreasureHunterUserProgressUI& Track(Node& parent, int index) {
   Node& row = kit::Panel(parent, "track" + std::to_string(index), {900, 150}, kit::kCreamDeep, 30);
   auto& ui = row.Add<TreasureHunterUserProgressUI>();
+  ui.trackWidth = 460;
   Node& who = row.AddUiChild("who");
-  who.Place({0, 0.5f}, {110, 8}, {200, 140});
-  Node& avatar = kit::Avatar(who, "smiling_face", 80);
-  avatar.SetAnchoredPosition({0, 22});
+  who.Place({0, 0.5f}, {16, 0}, {200, 140});
+  Node& avatar = kit::Avatar(who, "smiling_face", 84);
+  avatar.SetAnchoredPosition({0, 20});
   ui.userAvatar = &avatar;
   Node& name = who.AddUiChild("name");
-  name.Place({0.5f, 0}, {0, 22}, {200, 40});
+  name.Place({0.5f, 0}, {0, 4}, {200, 40});
   ui.userName = &kit::Text(name, "", {.size = 30, .color = kit::kInk});
   Node& lane = row.AddUiChild("lane");
-  lane.Place({0, 0.5f}, {540, 0}, {600, 70});
-  lane.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kWoodLight, 35)).raycastTarget = false;
+  lane.Place({0, 0.5f}, {226, -10}, {520, 64});
+  lane.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kWoodLight, 32)).raycastTarget = false;
   for (int i = 0; i < TreasureHunterUserProgressUI::kPositions; ++i) {
     Node& dot = lane.AddUiChild("step" + std::to_string(i));
     dot.Place({0.5f, 0.5f}, {ui.PositionX(i), 0}, {16, 16});
-    auto style = engine::ShapeStyle::Flat(kit::kCream, 8);
-    dot.Add<engine::Shape>(style).raycastTarget = false;
+    dot.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream, 8)).raycastTarget = false;
   }
-  Node& goal = kit::Icon(lane, "pirate_flag", 64);
-  goal.SetAnchoredPosition({ui.PositionX(10) + 10, 30});
-  Node& car = kit::Icon(lane, "race_car", 76);
-  car.SetAnchoredPosition({ui.PositionX(0), 8});
+  Node& goal = kit::Icon(lane, "pirate_flag", 60);
+  goal.SetAnchoredPosition({ui.PositionX(10), 44});
+  Node& car = kit::Icon(lane, "race_car", 80);
+  car.SetAnchoredPosition({ui.PositionX(0), 14});
   ui.car = &car;
   Node& stars = row.AddUiChild("stars");
-  stars.Place({1, 0.5f}, {-50, 28}, {80, 60});
-  kit::Icon(stars, "star", 44).SetAnchoredPosition({0, 18});
-  ui.userRank = &kit::Text(stars, "0", {.size = 34, .color = kit::kInk, .box = {80, 40}});
-  ui.userRank->Host().SetAnchoredPosition({0, -24});
-  Node& pack = row.AddUiChild("pack");
-  pack.Place({1, 0.5f}, {-50, -40}, {0, 0});
-  kit::Row(pack, 4);
-  ui.itemPanel = pack.Children().back().get();
-  ui.itemPanel->SetActive(false);
+  stars.Place({1, 0.5f}, {-76, 0}, {70, 110});
+  kit::Icon(stars, "star", 48).SetAnchoredPosition({0, 24});
+  Node& count = stars.AddUiChild("count");
+  count.Place({0.5f, 0}, {0, 4}, {70, 44});
+  ui.userRank = &kit::Text(count, "0", {.size = 36, .color = kit::kInk});
+  Node& giftSlot = row.AddUiChild("gift");
+  giftSlot.Place({1, 0.5f}, {-8, 0}, {70, 70});
+  UIButton& gift = kit::IconButton(giftSlot, "gift" + std::to_string(index), "gift", kit::Tone::Orange, 66,
+                                   kit::Bind(ui, &TreasureHunterUserProgressUI::ShowItemPanel));
+  ui.itemPanelObject = &gift.Host();
+  gift.Host().SetActive(false);
+  Node& pop = kit::Panel(row, "pack", {520, 120}, kit::kCream, 30);
+  pop.SetAnchoredPosition({36, 0});
+  UIButton& hide = kit::IconButton(pop, "pack_close" + std::to_string(index), "check_mark", kit::Tone::Green, 60,
+                                   kit::Bind(ui, &TreasureHunterUserProgressUI::HideItemPanel));
+  hide.Host().SetAnchors({1, 0.5f}, {1, 0.5f});
+  hide.Host().SetAnchoredPosition({-40, 0});
+  Node& cells = pop.AddUiChild("cells");
+  cells.Place({0.5f, 0.5f}, {-30, 0}, {440, 100});
+  ui.itemPanel = &kit::Row(cells, 6);
+  ui.itemPop = &pop;
+  pop.SetActive(false);
   Node& mine = row.AddUiChild("mine");
-  mine.Place({0, 1}, {36, -20}, {60, 40});
+  mine.Place({0, 1}, {8, -8}, {70, 44});
   kit::Badge(mine, "tx2204", kit::Tone::Green);
   ui.mark = &mine;
   mine.SetActive(false);
-  Node& hidden = row.AddUiChild("locked");
-  hidden.Stretch();
-  hidden.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCreamDeep, 30)).raycastTarget = false;
+  Node& hidden = kit::Panel(row, "locked", {900, 150}, kit::kCreamDeep, 30);
   kit::Icon(hidden, "hourglass", 90);
   hidden.SetActive(false);
   ui.hidden = &hidden;
