@@ -57,7 +57,8 @@ void RunOnce(std::function<void()>& action) {
 
 // An avatar made for a racer under `parent` at `at`.
 IslandActivityUser& MakeAvatar(engine::Node& parent, const std::shared_ptr<Npc>& npc, glm::vec2 at) {
-  engine::Node& avatar = kit::Avatar(parent, npc->userIcon.empty() ? "smiling_face" : npc->userIcon, npc->isUser ? 96 : 72);
+  engine::Node& avatar =
+      kit::Avatar(parent, npc->userIcon.empty() ? "smiling_face" : npc->userIcon, npc->isUser ? 96 : 72);
   avatar.SetAnchoredPosition(at);
   auto& user = avatar.Add<IslandActivityUser>();
   user.UpdateUI(npc);
@@ -72,7 +73,8 @@ IslandActivityUser& MakeAvatar(engine::Node& parent, const std::shared_ptr<Npc>&
 void IslandActivityUser::UpdateUI(const std::shared_ptr<Npc>& entry) {
   npc = entry;
   if (engine::Node* icon = Host().Find("icon")) {
-    if (auto* image = icon->Get<engine::Image>()) image->SetSprite(entry->userIcon.empty() ? "smiling_face" : entry->userIcon);
+    if (auto* image = icon->Get<engine::Image>())
+      image->SetSprite(entry->userIcon.empty() ? "smiling_face" : entry->userIcon);
   }
 }
 

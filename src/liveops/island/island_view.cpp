@@ -40,22 +40,24 @@ void BuildStartDialog(Node& root) {
 }
 
 void BuildLevelDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<IslandActivityLevelDialog>(root, {.title = "tx2240", .size = {980, 0}}, false);
+  auto [dialog, logic, body] =
+      DialogWindow<IslandActivityLevelDialog>(root, {.title = "tx2240", .size = {980, 0}}, false);
   Node& top = kit::Row(body, 20);
-  Node& racers = kit::Panel(top, "racers", {250, 90}, kit::kTray, 30);
+  Node& racers = kit::Panel(top, "racers", {230, 90}, kit::kTray, 30);
   Node& racersRow = kit::Row(racers, 8);
   kit::Icon(racersRow, "smiling_face", 60);
   logic.npcs = &kit::Title(racersRow, "0", 48, kit::kInk, {150, 70});
-  Node& wins = kit::Panel(top, "wins", {250, 90}, kit::kTray, 30);
+  Node& wins = kit::Panel(top, "wins", {230, 90}, kit::kTray, 30);
   Node& winsRow = kit::Row(wins, 8);
   kit::Icon(winsRow, "flag", 60);
   logic.levels = &kit::Title(winsRow, "0", 48, kit::kInk, {70, 70});
   kit::Title(winsRow, "/7", 40, kit::kInk, {70, 70});
-  Node& pool = kit::Panel(top, "pool", {250, 90}, kit::kTray, 30);
+  Node& pool = kit::Panel(top, "pool", {230, 90}, kit::kTray, 30);
   Node& poolRow = kit::Row(pool, 8);
   kit::Icon(poolRow, "coin", 60);
   logic.rewardText = &kit::Title(poolRow, "0", 44, kit::kInk, {160, 70});
-  kit::IconButton(top, "info", "light_bulb", kit::Tone::Blue, 96, kit::Bind(logic, &IslandActivityLevelDialog::ShowInfo));
+  kit::IconButton(top, "info", "light_bulb", kit::Tone::Blue, 96,
+                  kit::Bind(logic, &IslandActivityLevelDialog::ShowInfo));
 
   // The sea with its islands; each island is also where the avatars of its level stand.
   Node& map = kit::Panel(body, "map", {900, 1040}, kit::kSea, 40);
@@ -85,7 +87,9 @@ void BuildLevelDialog(Node& root) {
   kit::Caption(winRow, "tx2243", {420, 100}, 44, kit::kInk);
   logic.wining = &win;
   logic.clickToNext =
-      &kit::Button(body, "ok", {.label = "tx2211", .onClick = kit::Bind(logic, &IslandActivityLevelDialog::OnClickNext), .pop = false})
+      &kit::Button(
+           body, "ok",
+           {.label = "tx2211", .onClick = kit::Bind(logic, &IslandActivityLevelDialog::OnClickNext), .pop = false})
            .Host();
 }
 
@@ -110,7 +114,9 @@ void BuildMatchingDialog(Node& root) {
   avatars.Place({0.5f, 0.5f}, {0, 0}, {700, 460});
   logic.userRect = &avatars;
   logic.clickStart =
-      &kit::Button(body, "ok", {.label = "tx2205", .onClick = kit::Bind(logic, &IslandActivityMatchingDialog::OnClickClose), .pop = false})
+      &kit::Button(
+           body, "ok",
+           {.label = "tx2205", .onClick = kit::Bind(logic, &IslandActivityMatchingDialog::OnClickClose), .pop = false})
            .Host();
 }
 
@@ -127,7 +133,8 @@ void BuildInfoDialog(Node& root) {
 }
 
 void BuildRewardDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<IslandActivityRewardDialog>(root, {.title = "tx2243", .frame = kit::Tone::Orange}, false);
+  auto [dialog, logic, body] =
+      DialogWindow<IslandActivityRewardDialog>(root, {.title = "tx2243", .frame = kit::Tone::Orange}, false);
   Node& me = kit::Spacer(body, {300, 200});
   kit::Icon(me, "pirate_flag", 120).SetAnchoredPosition({110, 50});
   Node& avatar = me.AddUiChild("me");
@@ -144,13 +151,17 @@ void BuildRewardDialog(Node& root) {
   Node& avatars = rect.AddUiChild("avatars");
   avatars.Place({0.5f, 0.5f}, {0, 0}, {660, 140});
   logic.userRect = &avatars;
-  logic.clickCloseObject =
-      &kit::Button(body, "ok", {.label = "tx2206", .tone = kit::Tone::Orange, .onClick = kit::Bind(logic, &IslandActivityRewardDialog::OnClickClose), .pop = false})
-           .Host();
+  logic.clickCloseObject = &kit::Button(body, "ok",
+                                        {.label = "tx2206",
+                                         .tone = kit::Tone::Orange,
+                                         .onClick = kit::Bind(logic, &IslandActivityRewardDialog::OnClickClose),
+                                         .pop = false})
+                                .Host();
 }
 
 void BuildExitDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<IslandActivityExitDialog>(root, {.title = "tx2250", .frame = kit::Tone::Orange}, false);
+  auto [dialog, logic, body] =
+      DialogWindow<IslandActivityExitDialog>(root, {.title = "tx2250", .frame = kit::Tone::Orange}, false);
   Node& hero = kit::Spacer(body, {780, 220});
   kit::Icon(hero, "desert_island", 200).SetAnchoredPosition({-80, 0});
   kit::Icon(hero, "water_wave", 120).SetAnchoredPosition({150, -50});
@@ -190,7 +201,8 @@ void AddIslandToHome(Node& homeRoot) {
   Node& iconNode = slot->AddUiChild("island_icon");
   iconNode.Stretch();
   auto& icon = iconNode.Add<IslandActivityIcon>();
-  RaceIconLook(iconNode, "island", "desert_island", "", icon.timeText, kit::Bind(icon, &IslandActivityIcon::OnButtonClick));
+  RaceIconLook(iconNode, "island", "desert_island", "", icon.timeText,
+               kit::Bind(icon, &IslandActivityIcon::OnButtonClick));
   logic.iconObject = &icon;
 }
 

@@ -56,11 +56,15 @@ void BuildRewardDialog(Node& root) {
   logic.noPrize = &kit::Caption(body, "tx2225", {800, 70}, 40).Host();
   kit::ScrollParts list = kit::ScrollList(body, "list", {.size = {880, 760}, .face = kit::kTray, .spacing = 12});
   logic.content = &list.content;
-  logic.okButton = &kit::Button(body, "ok", {.label = "tx2206", .tone = kit::Tone::Orange,
-                                             .onClick = kit::Bind(logic, &StarRichListRewardDialog::OnClickButton)})
+  logic.okButton = &kit::Button(body, "ok",
+                                {.label = "tx2206",
+                                 .tone = kit::Tone::Orange,
+                                 .onClick = kit::Bind(logic, &StarRichListRewardDialog::OnClickButton)})
                         .Host();
-  logic.closeButton = &kit::Button(body, "close", {.label = "tx2211", .tone = kit::Tone::Blue,
-                                                   .onClick = kit::Bind(logic, &StarRichListRewardDialog::OnClickButton)})
+  logic.closeButton = &kit::Button(body, "close",
+                                   {.label = "tx2211",
+                                    .tone = kit::Tone::Blue,
+                                    .onClick = kit::Bind(logic, &StarRichListRewardDialog::OnClickButton)})
                            .Host();
 }
 
@@ -79,7 +83,8 @@ UIStarRichListUser& StarRankRow(Node& parent, float width) {
   locked.SetActive(false);
   user.locked = &locked;
   Node& boxSlot = kit::Spacer(line, {kBoxSlot, 120});
-  UIButton& box = kit::IconButton(boxSlot, "box", "gift", kit::Tone::Orange, 104, kit::Bind(user, &UIStarRichListUser::OnClickBox));
+  UIButton& box =
+      kit::IconButton(boxSlot, "box", "gift", kit::Tone::Orange, 104, kit::Bind(user, &UIStarRichListUser::OnClickBox));
   box.Host().SetActive(false);
   user.box = &box.Host();
   Node& items = kit::Panel(boxSlot, "items", {420, 150}, kit::kCream, 30);
@@ -106,7 +111,8 @@ void AddStarRichListToHome(Node& homeRoot) {
   Node& iconNode = slot->AddUiChild("star_icon");
   iconNode.Stretch();
   auto& icon = iconNode.Add<StarRichListIcon>();
-  RaceIconLook(iconNode, "star_race", "glowing_star", "", icon.timeText, kit::Bind(icon, &StarRichListIcon::OnButtonClick));
+  RaceIconLook(iconNode, "star_race", "glowing_star", "", icon.timeText,
+               kit::Bind(icon, &StarRichListIcon::OnButtonClick));
   logic.iconObject = &icon;
 }
 
@@ -124,8 +130,11 @@ void BuildStarRichListStrip(Node& area) {
   Node& words = kit::Column(startRow, 8);
   kit::Caption(words, "tx2226", {440, 90}, 38);
   small.time = &ClockText(kit::Countdown(words, "", kit::Tone::Blue, 260));
-  kit::Button(startRow, "star_join", {.label = "tx2203", .size = {260, 130},
-                                      .onClick = kit::Bind(small, &StarRichListLevelStartDialog::OnClickButton), .pop = false});
+  kit::Button(startRow, "star_join",
+              {.label = "tx2203",
+               .size = {260, 130},
+               .onClick = kit::Bind(small, &StarRichListLevelStartDialog::OnClickButton),
+               .pop = false});
   manager.allowToStartGame = &small;
 
   Node& ranks = face.AddUiChild("ranks");

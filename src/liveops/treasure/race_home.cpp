@@ -24,8 +24,8 @@ void QueueRaceTask(std::shared_ptr<MainSceneTask> task) {
   queue->DoLogic();
 }
 
-UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite,
-                       const std::string& label, engine::Ref<UITexts>& timeText, std::function<void()> onClick) {
+UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
+                       engine::Ref<UITexts>& timeText, std::function<void()> onClick) {
   engine::Node& column = kit::Column(slot, 0);
   UIButton& button = kit::IconButton(column, name, sprite, kit::Tone::Blue, 104, std::move(onClick));
   engine::Node& tag = kit::Panel(column, "time", {148, 40}, kit::kInk, 20);

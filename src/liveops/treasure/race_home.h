@@ -35,8 +35,8 @@ void QueueRaceTask(std::shared_ptr<MainSceneTask> task);
 
 // The look of a race's icon: a round button with the race's picture, its name and a countdown under it. The
 // button is named `name`; the countdown text is returned through `timeText`.
-UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite,
-                       const std::string& label, engine::Ref<UITexts>& timeText, std::function<void()> onClick);
+UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
+                       engine::Ref<UITexts>& timeText, std::function<void()> onClick);
 
 // The cells of an item pack's contents (nothing for an unknown pack, which is logged).
 void PackCells(engine::Node& parent, const std::string& packId, float size);

@@ -189,7 +189,8 @@ void TreasureHunterStartDialog::OnInitUI() {
   endTime = record->GetActivityIEndDateTime();
   engine::Ref<TreasureHunterStartDialog> self(this);
   GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
+    if (self && self->time)
+      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
   });
 }
 
@@ -295,7 +296,8 @@ void TreasureHunterRankDialog::OnInitUI() {
   endTime = record->GetActivityEndDateTime();
   engine::Ref<TreasureHunterRankDialog> self(this);
   GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
+    if (self && self->time)
+      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
   });
   if (record->isShowNpcAdd) {
     UpdateRankList();
@@ -386,7 +388,9 @@ void TreasureHunterRankDialog::OnClickEndButton() {
   CloseDialog();
 }
 
-void TreasureHunterRankDialog::OnClickInfoButton() { UIDialogMgr::Open<TreasureHunterInfoDialog>(TreasureHunterInfoDialog::kNickName); }
+void TreasureHunterRankDialog::OnClickInfoButton() {
+  UIDialogMgr::Open<TreasureHunterInfoDialog>(TreasureHunterInfoDialog::kNickName);
+}
 
 void TreasureHunterRankDialog::OnDialogClosing() {
   if (auto action = std::move(OnCloseAction)) {
@@ -403,7 +407,8 @@ void TreasureHunterSmallStartDialog::OnStart() {
   endTime = record->GetActivityEndDateTime();
   engine::Ref<TreasureHunterSmallStartDialog> self(this);
   GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
+    if (self && self->time)
+      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
   });
 }
 

@@ -15,7 +15,8 @@ namespace {
 using engine::Node;
 
 void BuildStartDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<TreasureHunterStartDialog>(root, {.title = "tx2201", .frame = kit::Tone::Orange});
+  auto [dialog, logic, body] =
+      DialogWindow<TreasureHunterStartDialog>(root, {.title = "tx2201", .frame = kit::Tone::Orange});
   Node& hero = kit::Spacer(body, {780, 300});
   Node& car = kit::Icon(hero, "race_car", 220);
   car.SetAnchoredPosition({-150, -10});
@@ -90,16 +91,25 @@ TreasureHunterUserProgressUI& Track(Node& parent, int index) {
 }
 
 void BuildRankDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<TreasureHunterRankDialog>(root, {.title = "tx2201", .size = {980, 0}, .frame = kit::Tone::Orange});
+  auto [dialog, logic, body] =
+      DialogWindow<TreasureHunterRankDialog>(root, {.title = "tx2201", .size = {980, 0}, .frame = kit::Tone::Orange});
   logic.closeButton = dialog.closeButton;
   Node& top = kit::Row(body, 24);
   Node& clock = kit::Countdown(top, "", kit::Tone::Blue, 300);
   logic.time = clock.Find("text")->GetInChildren<UITexts>(true);
-  kit::IconButton(top, "info", "light_bulb", kit::Tone::Blue, 100, kit::Bind(logic, &TreasureHunterRankDialog::OnClickInfoButton));
+  kit::IconButton(top, "info", "light_bulb", kit::Tone::Blue, 100,
+                  kit::Bind(logic, &TreasureHunterRankDialog::OnClickInfoButton));
   Node& tracks = kit::Column(body, 12);
   for (int i = 0; i < 5; ++i) logic.userUIs.emplace_back(&Track(tracks, i));
-  logic.startButton = &kit::Button(body, "ok", {.label = "tx2205", .onClick = kit::Bind(logic, &TreasureHunterRankDialog::OnClickStartButton)}).Host();
-  logic.endButton = &kit::Button(body, "claim", {.label = "tx2206", .tone = kit::Tone::Orange, .onClick = kit::Bind(logic, &TreasureHunterRankDialog::OnClickEndButton)}).Host();
+  logic.startButton =
+      &kit::Button(body, "ok",
+                   {.label = "tx2205", .onClick = kit::Bind(logic, &TreasureHunterRankDialog::OnClickStartButton)})
+           .Host();
+  logic.endButton = &kit::Button(body, "claim",
+                                 {.label = "tx2206",
+                                  .tone = kit::Tone::Orange,
+                                  .onClick = kit::Bind(logic, &TreasureHunterRankDialog::OnClickEndButton)})
+                         .Host();
 }
 
 void BuildInfoDialog(Node& root) {
@@ -131,7 +141,8 @@ void AddTreasureHunterToHome(Node& homeRoot) {
   Node& iconNode = slot->AddUiChild("treasure_icon");
   iconNode.Stretch();
   auto& icon = iconNode.Add<TreasureHunterIcon>();
-  RaceIconLook(iconNode, "treasure", "pirate_flag", "", icon.timeText, kit::Bind(icon, &TreasureHunterIcon::OnButtonClick));
+  RaceIconLook(iconNode, "treasure", "pirate_flag", "", icon.timeText,
+               kit::Bind(icon, &TreasureHunterIcon::OnButtonClick));
   logic.iconObject = &icon;
   iconNode.SetActive(false);
 }
@@ -152,7 +163,11 @@ void BuildTreasureHunterStrip(Node& area) {
   kit::Caption(words, "tx2212", {440, 90}, 38);
   Node& clock = kit::Countdown(words, "", kit::Tone::Blue, 260);
   small.time = clock.Find("text")->GetInChildren<UITexts>(true);
-  kit::Button(startRow, "treasure_join", {.label = "tx2203", .size = {260, 130}, .onClick = kit::Bind(small, &TreasureHunterSmallStartDialog::OnClickButton), .pop = false});
+  kit::Button(startRow, "treasure_join",
+              {.label = "tx2203",
+               .size = {260, 130},
+               .onClick = kit::Bind(small, &TreasureHunterSmallStartDialog::OnClickButton),
+               .pop = false});
   manager.allowToStartGame = &small;
 
   // The small standings: five racers side by side, the clock above.

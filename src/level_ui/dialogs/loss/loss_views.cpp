@@ -97,7 +97,6 @@ void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
   logic.exitPanel = &exit;
 }
 
-
 void BuildFailTipDialog(engine::Node& root) {
   auto [dialog, logic, body] =
       DialogWindow<FailTipDialog>(root, {.title = "tx0813", .size = {880, 0}, .frame = kit::Tone::Orange}, false);
