@@ -184,13 +184,13 @@ void IslandActivityIcon::UpdateTimeEnd() {
     isEndActivity = true;
     return;
   } else if (!record->isStart && !record->ShouldShowIcon()) {
-    timeText->Host().SetActive(false);
+    ShowIconTime(timeText.Get(), false);
     return;
   } else {
     isEndActivity = false;
     endTime = record->GetEndDateTime();
   }
-  timeText->Host().SetActive(true);
+  ShowIconTime(timeText.Get(), true);
   timeText->SetText(ActivityCountdown::IconText(std::max(0.0, SecondsUntil(endTime))));
 }
 

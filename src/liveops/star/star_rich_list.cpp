@@ -157,17 +157,17 @@ void StarRichListIcon::UpdateTimeEnd() {
       Host().SetActive(false);
     } else {
       isUpdateTiming = false;
-      timeText->Host().SetActive(true);
+      ShowIconTime(timeText.Get(), true);
       timeText->SetTranslateText("tx2200");
     }
     return;
   }
   if (!record->isStart && !record->ShouldShowIcon()) {
-    timeText->Host().SetActive(false);
+    ShowIconTime(timeText.Get(), false);
     return;
   }
   endTime = record->GetEndDateTime();
-  timeText->Host().SetActive(true);
+  ShowIconTime(timeText.Get(), true);
   Tick();
 }
 

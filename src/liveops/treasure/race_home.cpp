@@ -33,6 +33,12 @@ UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::s
   return button;
 }
 
+void ShowIconTime(UITexts* timeText, bool shown) {
+  if (!timeText) return;
+  engine::Node* pill = timeText->Host().Parent();
+  (pill ? *pill : timeText->Host()).SetActive(shown);
+}
+
 void PackCells(engine::Node& parent, const std::string& packId, float size) {
   const TolPackJson* pack = TolPackJson::GetTolPackJson(packId);
   if (!pack) {

@@ -38,6 +38,9 @@ void QueueRaceTask(std::shared_ptr<MainSceneTask> task);
 UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
                        engine::Ref<UITexts>& timeText, std::function<void()> onClick);
 
+// Shows or hides an icon's countdown with its pill.
+void ShowIconTime(UITexts* timeText, bool shown);
+
 // The cells of an item pack's contents (nothing for an unknown pack, which is logged).
 void PackCells(engine::Node& parent, const std::string& packId, float size);
 

@@ -144,7 +144,7 @@ void TreasureHunterIcon::OnUpdateIconState() {
   }
   if (record->isEnd) {
     if (!record->hasRewards) Host().SetActive(open);
-    if (timeText) timeText->SetTranslateText("tx2200");
+    ShowIconTime(timeText.Get(), false);
     return;
   }
   if (record->isStart) {
@@ -158,6 +158,7 @@ void TreasureHunterIcon::OnUpdateIconState() {
     return;
   }
   counting = true;
+  ShowIconTime(timeText.Get(), true);
   RefreshTime();
 }
 
