@@ -141,15 +141,15 @@ void BuildStarRichListStrip(Node& area) {
   ranks.Stretch();
   auto& board = ranks.Add<StarRichListLevelRankDialog>();
   Node& head = ranks.AddUiChild("head");
-  head.Place({0, 0.5f}, {135, 0}, {240, 220});
+  head.Place({0, 0.5f}, {16, 0}, {240, 220});
   Node& headColumn = kit::Column(head, 10);
   kit::Caption(headColumn, "tx2220", {240, 60}, 36, kit::kInk);
   board.time = &ClockText(kit::Countdown(headColumn, "", kit::Tone::Blue, 230));
   Node& rows = ranks.AddUiChild("rows");
-  rows.Place({1, 0.5f}, {-385, 0}, {730, 240});
+  rows.Place({1, 0.5f}, {-10, 0}, {720, 240});
   Node& rowColumn = kit::Column(rows, 4);
   // The strip has room for two rows at full height; the ranking dialog shows the rest.
-  for (int i = 0; i < 2; ++i) board.users.emplace_back(&StarRankRow(rowColumn, 730));
+  for (int i = 0; i < 2; ++i) board.users.emplace_back(&StarRankRow(rowColumn, 720));
   manager.allowToRankGame = &board;
   start.SetActive(false);
   ranks.SetActive(false);

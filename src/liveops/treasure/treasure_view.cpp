@@ -175,16 +175,16 @@ void BuildTreasureHunterStrip(Node& area) {
   ranks.Stretch();
   auto& board = ranks.Add<TreasureHunterSmallRankDialog>();
   Node& head = ranks.AddUiChild("head");
-  head.Place({0.5f, 1}, {0, -34}, {600, 60});
+  head.Place({0.5f, 1}, {0, -10}, {600, 60});
   Node& headRow = kit::Row(head, 16);
   kit::Caption(headRow, "tx2201", {300, 50}, 36, kit::kInk);
   Node& clock2 = kit::Countdown(headRow, "", kit::Tone::Blue, 240);
   board.time = clock2.Find("text")->GetInChildren<UITexts>(true);
   Node& racers = ranks.AddUiChild("racers");
-  racers.Place({0.5f, 0}, {0, 95}, {960, 170});
-  Node& racersRow = kit::Row(racers, 12);
+  racers.Place({0.5f, 0}, {0, 14}, {970, 170});
+  Node& racersRow = kit::Row(racers, 8);
   for (int i = 0; i < 5; ++i) {
-    Node& cell = kit::Panel(racersRow, "racer" + std::to_string(i), {180, 170}, kit::kCreamDeep, 26);
+    Node& cell = kit::Panel(racersRow, "racer" + std::to_string(i), {186, 170}, kit::kCreamDeep, 26);
     TreasureHunterSmallRankDialog::Row row;
     row.root = &cell;
     Node& avatar = kit::Avatar(cell, "smiling_face", 70);
