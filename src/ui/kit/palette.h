@@ -22,6 +22,8 @@ inline constexpr Color kDimDark{0.07f, 0.03f, 0.1f, 0.82f};
 inline constexpr Color kTipFill{0.22f, 0.12f, 0.06f, 0.88f};
 // The band along a board's lower edge that holds its tools.
 inline constexpr Color kBoardTray = Color::Rgb(0x24687A);
+// The sea of the island race's map.
+inline constexpr Color kSea = Color::Rgb(0x5CC8FF);
 
 // What a control does decides its colour: green goes on, blue frames, orange costs, purple plays a video, red
 // closes; grey is locked or unavailable.

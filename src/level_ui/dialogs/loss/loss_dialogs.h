@@ -129,6 +129,9 @@ class LostPageBase : public UIDialogAdapter {
   bool busy_ = false;
 };
 
+// The two button sets of a loss page under `body`: with a booster offered again, and without.
+void BuildLossButtons(engine::Node& body, LostPageBase& logic);
+
 class UILostItemDialog : public LostPageBase {
  public:
   static constexpr const char* kNickName = "0021";

@@ -52,7 +52,8 @@ void BuildOffer(engine::Node& body, FailTipDialog& logic) {
   logic.currentPanel = &offer;
 }
 
-// The two button sets of a loss page: with a booster offered again, and without.
+}  // namespace
+
 void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
   engine::Node& buy = kit::Column(body, 22);
   buy.SetName("offer");
@@ -95,8 +96,6 @@ void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
   logic.exitButtons = {&stay, &leave};
   logic.exitPanel = &exit;
 }
-
-}  // namespace
 
 void BuildFailTipDialog(engine::Node& root) {
   auto [dialog, logic, body] =

@@ -1,0 +1,19 @@
+// The treasure hunter, the star challenge and the island race connected to the rest of the game: their logics
+// and icons on the home screen, their strips under the level-start dialog, their dialogs in the scenes' lists,
+// and the island race's part in the level flow (its win, its progress after a win and its exit after a loss).
+#pragma once
+
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder {
+
+void ConnectRaceScreens(engine::World& world);
+void AddRaceScreensToHome(engine::Node& homeRoot);
+std::vector<DialogTemplate> RaceHomeDialogs();
+std::vector<DialogTemplate> RaceLevelDialogs();
+
+}  // namespace larder

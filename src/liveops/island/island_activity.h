@@ -1,0 +1,184 @@
+// The island race on screen: the home logic and icon, the start ("0650"), progress map ("0651"), cool-down
+// ("0652"), matching ("0654"), information ("0655"), exit ("0656") and reward ("0657") dialogs. The map shows
+// eight islands, one per level won; the racers' avatars stand on the island of the last level shown, hop to the
+// next after a win, and those who drop out sink into the sea.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "data/records/liveops/npc.h"
+#include "engine/clock.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder {
+
+class UITexts;
+class IslandActivityRecord;
+class IslandActivityIcon;
+
+IslandActivityRecord* IslandRecord();
+
+// One racer's avatar on the map: it hops along a curve and can sink.
+class IslandActivityUser : public engine::Component {
+ public:
+  float moveSpeed = 2;
+  std::shared_ptr<Npc> npc;
+  glm::vec2 from{0}, control{0}, to{0};
+  bool isMoving = false;
+  float moveTiming = 0;
+  std::function<void()> OnMoveCompleteAction;
+
+  void UpdateUI(const std::shared_ptr<Npc>& entry);
+  // Starts after `delay` seconds a hop from where it stands to `target` (in its parent's space).
+  void MoveTo(float delay, glm::vec2 target, std::function<void()> onComplete);
+  // Sinks and is destroyed.
+  void PlayWater();
+
+ protected:
+  void OnUpdate() override;
+};
+
+class IslandActivityLogic : public engine::Component {
+ public:
+  engine::Ref<IslandActivityIcon> iconObject;
+  int ExecutionOrder() const override { return 7; }
+  void UpdateIcon();
+
+ protected:
+  void OnStart() override;
+};
+
+class IslandActivityIcon : public engine::Component {
+ public:
+  engine::Ref<UITexts> timeText;
+  engine::LocalTime endTime;
+  bool isEndActivity = false;
+  bool isUpdateTiming = true;
+
+  void UpdateTimeEnd();
+  void Tick();
+  void Show();
+  void Hide();
+  void OnButtonClick();
+
+ protected:
+  void OnStart() override;
+};
+
+class IslandActivityStartDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0650";
+  static inline std::function<void()> OnCloseAction;
+  engine::Ref<UITexts> time, rewardText;
+  engine::LocalTime endTime;
+
+  static void Open(std::function<void()> onClose = {});
+  void OnInitUI() override;
+  void OnClickButton();
+  void OnDialogClosing() override;
+};
+
+class IslandActivityLevelDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0651";
+  static constexpr int kShown = 15;
+  static inline std::function<void()> _OnCloseAction;
+  // The islands of levels 0 to 7 and the sea beside the islands of levels 1 to 7 (index 0 unused).
+  std::vector<engine::Ref<engine::Node>> sucPos, failPos;
+  engine::Ref<engine::Node> clickToNext, wining, map;
+  engine::Ref<UITexts> npcs, levels, rewardText;
+  std::vector<engine::Ref<IslandActivityUser>> users;
+  bool isShowClickNext = false;
+
+  static void Open(std::function<void()> onClose);
+  static void OpenCreate();
+  void OnInitUI() override;
+  void ShowUser(int level);
+  void UpdateRankList(bool createUser);
+  void OnClickNext();
+  void ShowInfo();
+  void OnDialogClosing() override;
+
+ private:
+  void ShowClickNext(float delay);
+};
+
+class IslandActivityCDDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0652";
+  engine::Ref<UITexts> time, rewardText;
+  engine::LocalTime endTime;
+  bool isUpdateTiming = false;
+
+  static void Open();
+  void OnInitUI() override;
+  void Tick();
+};
+
+class IslandActivityMatchingDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0654";
+  static inline std::function<void()> _OnCompleteAction;
+  engine::Ref<UITexts> progressText, rewardText;
+  engine::Ref<engine::Node> userRect, clickStart;
+  bool isProgressOver = false;
+  NpcList npcs;
+  int count = 0;
+
+  static void Open(std::function<void()> onComplete);
+  void OnInitUI() override;
+  void OnClickClose();
+
+ private:
+  void Step();
+  void Arrive();
+};
+
+class IslandActivityInfoDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0655";
+  engine::Ref<UITexts> rewardText;
+  static void Open();
+  void OnInitUI() override;
+};
+
+class IslandActivityRewardDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0657";
+  static inline std::function<void()> _OnCompleteAction;
+  engine::Ref<engine::Node> user, clickCloseObject, userRect;
+  engine::Ref<UITexts> goldText, userCountText, rewardText;
+  bool isProgressOver = false;
+
+  static void Open(std::function<void()> onComplete);
+  void OnInitUI() override;
+  void OnClickClose();
+};
+
+// The exit page of a lost level during a run: one more help for coins or a video, else the run ends.
+class IslandActivityExitDialog : public LostPageBase {
+ public:
+  static constexpr const char* kNickName = "0656";
+  engine::Ref<UITexts> stepText;
+  static void Open(const std::string& toolId);
+  void ShowNextPage() override;
+
+ protected:
+  void UpdateUI() override;
+};
+
+void AddIslandToHome(engine::Node& homeRoot);
+// The dialogs of the home scene, and those the level scene needs (progress, matching, info, exit, reward).
+std::vector<DialogTemplate> IslandHomeDialogs();
+std::vector<DialogTemplate> IslandLevelDialogs();
+// Where a racer stands on an island: a random spot in the island's rectangle.
+glm::vec2 RandomSpot(engine::Random& rng, glm::vec2 size);
+// The hop's curve: a quadratic arc from `a` to `b` rising `lift` above their midpoint.
+glm::vec2 HopPoint(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t);
+
+}  // namespace larder

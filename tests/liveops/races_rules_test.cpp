@@ -1,0 +1,145 @@
+// The rules that live in the races' screens, against real records in a headless home scene: the treasure
+// hunt's cars and the claim of a run found ended, and the island map's matching, eliminations and payout.
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../ui/ui_app.h"
+#include "app/dialog_lists.h"
+#include "app/races_wiring.h"
+#include "data/records/liveops/island_activity_record.h"
+#include "data/records/liveops/treasure_hunter_record.h"
+#include "data/records/record_mgr.h"
+#include "engine/world.h"
+#include "liveops/island/island_activity.h"
+#include "liveops/treasure/treasure_hunter.h"
+#include "mainscene/home_scene.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder::testing {
+namespace {
+
+class RacesRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.dataDir = folder.Path();
+    options.sceneName = "MainScene";
+    options.scene = [](engine::Node& root) {
+      BuildMainScene(root, MainSceneDialogs());
+      AddRaceScreensToHome(root);
+    };
+    app = std::make_unique<UiApp>(options);
+    app->Seconds(1);
+  }
+  bool Shows(const std::string& nick) {
+    const auto open = UIDialogMgr::Ins()->OpenNicknames();
+    return std::find(open.begin(), open.end(), nick) != open.end();
+  }
+  template <class T>
+  T* Find() {
+    return app->World().FindObjectOfType<T>();
+  }
+  int Coins() { return RecordMgr::Ins()->resRecords->GetCashNum(); }
+
+  TempFolder folder;
+  UiAppOptions options;
+  std::unique_ptr<UiApp> app;
+};
+
+TEST_F(RacesRulesTest, TreasureCarsStartOneBackAfterAGainAndStopAtTheFinish) {
+  TreasureHunterRecord& record = *RecordMgr::Ins()->treasureHunterRecord;
+  record.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  record.isShowNpcAdd = true;
+  record.npcs[0]->userStar = 4;
+  record.npcs[0]->pba = true;
+  record.npcs[1]->userStar = 12;  // grown while the game was closed
+  record.Save();
+  TreasureHunterRankDialog::Open();
+  app->Seconds(0.6f);
+  ASSERT_TRUE(Shows("0671"));
+  auto* dialog = Find<TreasureHunterRankDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto rowOf = [&](const Npc* npc) -> TreasureHunterUserProgressUI* {
+    for (auto& row : dialog->userUIs) {
+      if (row && row->npc.get() == npc) return row.Get();
+    }
+    return nullptr;
+  };
+  TreasureHunterUserProgressUI* gainer = rowOf(record.npcs[0].get());
+  TreasureHunterUserProgressUI* leader = rowOf(record.npcs[1].get());
+  ASSERT_TRUE(gainer && leader);
+  EXPECT_FLOAT_EQ(gainer->car->AnchoredPosition().x, gainer->PositionX(3)) << "one step back before the drive";
+  EXPECT_FALSE(record.npcs[0]->pba) << "the step back is taken once";
+  app->Seconds(1.5f);
+  EXPECT_FLOAT_EQ(gainer->car->AnchoredPosition().x, gainer->PositionX(4));
+  EXPECT_FLOAT_EQ(leader->car->AnchoredPosition().x, leader->PositionX(10)) << "a car stops at the treasure";
+  EXPECT_EQ(record.npcs[1]->userStar, 10) << "stored with the finish's 10 stars";
+}
+
+TEST_F(RacesRulesTest, TreasureStandingsEndARunWhoseRuleIsMetAndPayItOnce) {
+  TreasureHunterRecord& record = *RecordMgr::Ins()->treasureHunterRecord;
+  record.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  record.isShowNpcAdd = true;
+  for (int i = 0; i < 3; ++i) record.npcs[i]->userStar = 10;  // three racers home: the run is over
+  record.Save();
+  TreasureHunterRankDialog::Open();
+  app->Seconds(0.6f);
+  auto* dialog = Find<TreasureHunterRankDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(record.isEnd);
+  EXPECT_FALSE(dialog->startButton->ActiveSelf());
+  EXPECT_TRUE(dialog->endButton->ActiveSelf());
+  EXPECT_FALSE(dialog->closeButton && dialog->closeButton->ActiveSelf()) << "left through its claim only";
+  ASSERT_TRUE(app->Tap("claim"));
+  app->Seconds(1);
+  EXPECT_FALSE(Shows("0671"));
+  EXPECT_TRUE(record.IsCD());
+  // The player ranks fourth behind three finishers: no pack, and nothing more to claim.
+  EXPECT_TRUE(record.ClaimRewards().empty());
+}
+
+TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
+  IslandActivityRecord& record = *RecordMgr::Ins()->islandRecord;
+  record.StartStarRichList(NewRivals(IslandActivityRecord::kRivals));
+  IslandActivityLevelDialog::OpenCreate();
+  app->Seconds(1);
+  EXPECT_TRUE(Shows("0654")) << "the first opening counts the racers in";
+  app->Seconds(6);
+  auto* map = Find<IslandActivityLevelDialog>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->users.size(), 15u);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_EQ(app->World().FindObjectsOfType<IslandActivityUser>().size(), 15u) << "the map is filled once";
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+
+  const int coins = Coins();
+  for (int win = 1; win <= IslandActivityRecord::kWins; ++win) {
+    record.OnWin();
+    IslandActivityLevelDialog::Open([] {});
+    app->Seconds(3);
+    map = Find<IslandActivityLevelDialog>();
+    ASSERT_NE(map, nullptr);
+    if (win < IslandActivityRecord::kWins) EXPECT_EQ(record.lastRank, win) << "the map showed the win";
+    const auto avatars = app->World().FindObjectsOfType<IslandActivityUser>();
+    EXPECT_TRUE(std::any_of(avatars.begin(), avatars.end(), [](auto* a) { return a->npc && a->npc->isUser; }))
+        << "the player's avatar never sinks, win " << win;
+    if (win < IslandActivityRecord::kWins) {
+      ASSERT_TRUE(app->Tap("ok"));
+      app->Seconds(1);
+    }
+  }
+  ASSERT_TRUE(Shows("0657"));
+  EXPECT_FALSE(record.IsActive()) << "paid and completed when the reward shows";
+  // Rivals dropped out on the way, so the pool is shared among fewer than 100.
+  EXPECT_GT(Coins() - coins, record.Pool() / 100);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_FALSE(Shows("0651")) << "the reward's close takes the map with it";
+  EXPECT_EQ(record.TakeReward(), 0) << "nothing is paid twice";
+}
+
+}  // namespace
+}  // namespace larder::testing
