@@ -13,6 +13,7 @@
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
+#include "app/races_wiring.h"
 #include "app/ranking_wiring.h"
 #include "app/scenes/dialog_sample.h"
 #include "app/scenes/engine_sample.h"
@@ -98,12 +99,14 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   }
   ConnectPorts(world, options);
   ConnectLeaderboards(world);
+  ConnectRacesA(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
   world.RegisterScene(std::string(kMainScene), [](engine::Node& root) {
     BuildMainScene(root, MainSceneDialogs());
+    AddRacesAToHome(root);
     // The world leaderboards' trophy leads the right column while the leaderboards are on.
     const auto* ranks = root.GetWorld().FindObjectOfType<ranking::PlayerRankManager>();
     auto* columns = root.GetInChildren<ActivityColumns>();
