@@ -5,6 +5,7 @@
 #include "analytics/ports.h"
 #include "app/drive_hooks.h"
 #include "app/platform_wiring.h"
+#include "app/races_wiring.h"
 #include "app/ranking_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
@@ -86,6 +87,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          n.AddChild("ThemeGuideEventAdapter").Add<ThemeGuideEventAdapter>();
          AddPlatformLevelEvents(n);
          AddRankingLevelEvents(n);
+         AddRacesALevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());

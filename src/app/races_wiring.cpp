@@ -6,6 +6,8 @@
 #include "engine/world.h"
 #include "level_ui/dialogs/ports.h"
 #include "liveops/lightning/lightning_challenge.h"
+#include "liveops/speed/speed_racing.h"
+#include "liveops/speed/speed_racing_events.h"
 #include "liveops/weekly/weekly_rank.h"
 
 namespace larder {
@@ -13,13 +15,17 @@ namespace larder {
 std::vector<DialogTemplate> RaceDialogsA() {
   std::vector<DialogTemplate> list = WeeklyDialogTemplates();
   for (DialogTemplate& t : LightningDialogTemplates()) list.push_back(std::move(t));
+  for (DialogTemplate& t : SpeedRacingDialogTemplates()) list.push_back(std::move(t));
   return list;
 }
 
 void AddRacesAToHome(engine::Node& root) {
   AddWeeklyRankToHome(root);
   AddLightningToHome(root);
+  AddSpeedRacingToHome(root);
 }
+
+void AddRacesALevelEvents(engine::Node& hub) { hub.AddChild("SpeedRacingEventAdapter").Add<SpeedRacingEventAdapter>(); }
 
 void ConnectRacesA(engine::World& world) {
   WeeklyRankLinks& rank = LevelFlowLinks::Of(world).weeklyRank;

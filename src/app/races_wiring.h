@@ -12,5 +12,7 @@ namespace larder {
 std::vector<DialogTemplate> RaceDialogsA();
 void AddRacesAToHome(engine::Node& root);
 void ConnectRacesA(engine::World& world);
+// The speed race's level events, under the event hub `hub`.
+void AddRacesALevelEvents(engine::Node& hub);
 
 }  // namespace larder

@@ -4,12 +4,12 @@
 
 #include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/lightning_challenge_records.h"
+#include "data/records/progress/level_records.h"
 #include "data/records/record_env.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "gameplay/level/game_logic.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
@@ -18,6 +18,12 @@
 
 namespace larder {
 namespace {
+
+// The level the player plays next, which unlocks the race.
+int CurrentLevel() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->levelRecords ? records->levelRecords->GetCurrentLevelName() : 0;
+}
 
 std::shared_ptr<LightningChallengeRecords> Record() {
   RecordMgr* records = RecordMgr::Ins();
@@ -186,8 +192,7 @@ void OpenLightningFromEntry() {
 void LightningChallengeLogic::OnStart() {
   auto record = Record();
   if (!record) return;
-  GameDataConfig* config = GameDataConfig::Ins();
-  record->CheckUnlock(config ? config->GetLevelInt() : 0);
+  record->CheckUnlock(CurrentLevel());
   UpdateIcon(false);
   engine::Ref<LightningChallengeLogic> self(this);
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
