@@ -95,5 +95,47 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
   }
 }
 
+TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
+  std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
+  Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+  Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  Write("LightningChallengeRecords",
+        R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})");
+  DriveProcess drive = Start();
+  drive.Send("until scene MainScene");
+  drive.Send("until dialog 0730");
+  drive.Send("wait 1.5");
+  drive.Send("tap ok");
+  drive.Send("until dialog 0731");
+  drive.Send("wait 4");
+  drive.Send("tap close");
+  drive.Send("wait 1");
+  EXPECT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
+  // Won levels count pieces until the step is complete, which leads home to its settlement.
+  for (int level = 57; level < 75; ++level) {
+    drive.Send("campaign " + std::to_string(level));
+    drive.Send("until scene MainScene");
+    drive.Send("wait 1.5");
+    if (DriveProcess::HasDialog(drive.State(), "0731")) break;
+  }
+  drive.Send("until dialog 0731");
+  drive.Send("wait 4");
+  const nlohmann::json state = drive.State();
+  ASSERT_TRUE(DriveProcess::Shows(state, "Claim"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "close"));
+  const nlohmann::json before = ReadSave("SpeedRacingRecord");
+  EXPECT_GE(before["_stepRecords"][0]["count"].get<int>(), 1);
+  drive.Send("tap ok");
+  drive.Send("wait 2");
+  const nlohmann::json after = ReadSave("SpeedRacingRecord");
+  EXPECT_NE(after["currentTaskId"], 1);
+  drive.Close();
+  // A restart does not offer the settled step again.
+  DriveProcess again = Start();
+  again.Send("until scene MainScene");
+  again.Send("wait 3");
+  EXPECT_FALSE(DriveProcess::HasDialog(again.State(), "0731"));
+}
+
 }  // namespace
 }  // namespace larder::testing
