@@ -28,6 +28,7 @@ void AddRacesAToHome(engine::Node& root) {
 void AddRacesALevelEvents(engine::Node& hub) { hub.AddChild("SpeedRacingEventAdapter").Add<SpeedRacingEventAdapter>(); }
 
 void ConnectRacesA(engine::World& world) {
+  LevelFlowLinks::Of(world).bottomStrips.emplace_back(BuildLightningStrip);
   WeeklyRankLinks& rank = LevelFlowLinks::Of(world).weeklyRank;
   engine::World* w = &world;
   auto record = [] {

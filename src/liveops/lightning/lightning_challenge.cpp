@@ -81,9 +81,9 @@ void LightningChallengeDialog::OnInitUI() {
   if (record && time) time->SetDateTimeCountDown(record->GetEndDateTime());
 }
 
-void LightningChallengeDialog::OnClickButton() {
+void StartLightningRun() {
   auto record = Record();
-  if (!record) return CloseDialog();
+  if (!record) return;
   NpcList rivals;
   for (int i = 0; i < LightningChallengeRecords::kRivals; ++i) {
     KeyVal user = InitUserNameLogic::RandomUser();
@@ -93,6 +93,10 @@ void LightningChallengeDialog::OnClickButton() {
     rivals.push_back(std::move(npc));
   }
   record->StartLightningChallenge(std::move(rivals));
+}
+
+void LightningChallengeDialog::OnClickButton() {
+  StartLightningRun();
   CloseDialog();
   if (showRankDialog) LightningChallengeRankDialog::Open();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/node.h"
+#include "level_ui/dialogs/start/lv_start_bottom.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -74,6 +75,21 @@ class LightningChallengeLogic : public engine::Component {
   void OnStart() override;
 };
 
+// The race's strip under the level-start dialog: a start panel before a run, the player's place while it runs.
+class LightningChallengeManager : public LvStartBottomClip {
+ public:
+  engine::Ref<engine::Node> allowToStartGame, allowToRankGame;
+  engine::Ref<UITexts> place;
+  engine::Ref<UIDateTimeWidget> time;
+  int64_t GetPriority() override;
+  void OnInitClip() override { UpdateUI(); }
+  void UpdateUI();
+  void OnStartClick();
+};
+
+// Starts a run against four generated rivals.
+void StartLightningRun();
+void BuildLightningStrip(engine::Node& area);
 // Opens the dialog a tap on the entry asks for now: the settlement, the start or the standings.
 void OpenLightningFromEntry();
 // Adds the logic to the home scene's logic object and the entry to the left column.
