@@ -35,7 +35,7 @@ void BuildRank(Node& root) {
   logic.time = ClockWidget(kit::Countdown(body, "00:00", kit::Tone::Blue, 300));
   kit::Caption(body, "tx2003", {780, 90}, 38);
   logic.list = &kit::Column(body, 12);
-  kit::Button(body, "ok", {.label = "tx2004", .onClick = kit::Bind(logic, &LightningChallengeRankDialog::CloseDialog)});
+  kit::Button(body, "ok", {.label = "tx2029", .onClick = kit::Bind(logic, &LightningChallengeRankDialog::CloseDialog)});
 }
 
 void BuildReward(Node& root) {
