@@ -29,6 +29,7 @@ void AddRacesALevelEvents(engine::Node& hub) { hub.AddChild("SpeedRacingEventAda
 
 void ConnectRacesA(engine::World& world) {
   LevelFlowLinks::Of(world).bottomStrips.emplace_back(BuildLightningStrip);
+  LevelFlowLinks::Of(world).bottomStrips.emplace_back(BuildSpeedRacingStrip);
   WeeklyRankLinks& rank = LevelFlowLinks::Of(world).weeklyRank;
   engine::World* w = &world;
   auto record = [] {

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/node.h"
+#include "level_ui/dialogs/start/lv_start_bottom.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -64,6 +65,18 @@ class SpeedRacingMainSceneLogic : public engine::Component {
   void OnStart() override;
 };
 
+// The race's strip under the level-start dialog: a start view before a run, the step's standing while one runs.
+class SpeedRacingLvStartBottomClip : public LvStartBottomClip {
+ public:
+  engine::Ref<engine::Node> smallDialog, stepDialog;
+  engine::Ref<UITexts> stepValue;
+  engine::Ref<UIDateTimeWidget> time;
+  int64_t GetPriority() override;
+  void OnInitClip() override;
+  void OnClickButtonStart();
+};
+
+void BuildSpeedRacingStrip(engine::Node& area);
 void AddSpeedRacingToHome(engine::Node& root);
 std::vector<DialogTemplate> SpeedRacingDialogTemplates();
 
