@@ -13,6 +13,7 @@
 #include "app/drive_hooks.h"
 #include "app/managers.h"
 #include "app/platform_wiring.h"
+#include "app/races_a_wiring.h"
 #include "app/races_wiring.h"
 #include "app/ranking_wiring.h"
 #include "app/scenes/dialog_sample.h"
@@ -101,6 +102,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   ConnectPorts(world, options);
   ConnectLeaderboards(world);
   ConnectRaceScreens(world);
+  ConnectRacesA(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
@@ -108,6 +110,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene(std::string(kMainScene), [](engine::Node& root) {
     BuildMainScene(root, MainSceneDialogs());
     AddRaceScreensToHome(root);
+    AddRacesAToHome(root);
     // The world leaderboards' trophy leads the right column while the leaderboards are on.
     const auto* ranks = root.GetWorld().FindObjectOfType<ranking::PlayerRankManager>();
     auto* columns = root.GetInChildren<ActivityColumns>();

@@ -14,7 +14,7 @@ expect() {  # name, pattern, text
   if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
 }
 
-out=$("$build/larder-drive" --data-dir "$work/d" --seed 10 "$here/newcomer_levels.txt" 2>&1)
+out=$("$build/larder-drive" --data-dir "$work/d" --seed 4 "$here/newcomer_levels.txt" 2>&1)
 code=$?
 if [ $code -ne 0 ]; then
   echo "FAILED: the script stopped"; echo "$out" | grep -m1 '"ok":false'; fail=1

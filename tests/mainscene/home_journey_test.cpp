@@ -45,6 +45,9 @@ class HomeJourneyTest : public ::testing::Test {
     Write("ThemeEleRecord", Saved(R"({"starCount":)" + std::to_string(stars) +
                                   R"(,"manualPopThemeId":null,"keyVals":[],"$type":"ThemeEleRecord"})"));
     if (tutorialDone) Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+    // The lightning race has already greeted the player on the drive's day, so its pop-up stays out of the way.
+    Write("LightningChallengeRecords",
+          Saved(R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})"));
   }
 
   // The theme that the saved decoration record makes current (the last one once all are finished).
@@ -97,7 +100,7 @@ class HomeJourneyTest : public ::testing::Test {
 };
 
 TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTutorial) {
-  DriveProcess drive(dir, {"--seed", "3"});
+  DriveProcess drive(dir, {"--seed", "4"});
   drive.Send("until scene GameScene");
   // The first ten levels by real taps through their lessons and the win and loss dialogs; once level 10 is won
   // the win screen leads home, where decoration has opened.

@@ -1,0 +1,97 @@
+// The lightning challenge's looks: a yellow bolt on a blue entry with its clock, and three windows with the
+// standings as the kit's rank rows.
+#include "data/records/liveops/lightning_challenge_records.h"
+#include "data/records/record_mgr.h"
+#include "engine/world.h"
+#include "liveops/lightning/lightning_challenge.h"
+#include "mainscene/home/home_shell.h"
+#include "ui/dialogs/dialog_view.h"
+#include "ui/kit/kit.h"
+#include "ui/text/ui_clocks.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+namespace {
+
+using engine::Node;
+
+UITexts* ClockText(Node& clock) {
+  Node* text = clock.Find("text");
+  return text ? text->GetInChildren<UITexts>() : nullptr;
+}
+
+UIDateTimeWidget* ClockWidget(Node& clock) { return clock.GetInChildren<UIDateTimeWidget>(); }
+
+void BuildStart(Node& root) {
+  auto [dialog, logic, body] = DialogWindow<LightningChallengeDialog>(root, {.title = "tx2000", .size = {880, 0}});
+  kit::Icon(body, "lightning", 240);
+  kit::Caption(body, "tx2001", {780, 150}, 40);
+  logic.time = ClockWidget(kit::Countdown(body, "00:00", kit::Tone::Blue, 300));
+  kit::Button(body, "ok", {.label = "tx2002", .onClick = kit::Bind(logic, &LightningChallengeDialog::OnClickButton)});
+}
+
+void BuildRank(Node& root) {
+  auto [dialog, logic, body] = DialogWindow<LightningChallengeRankDialog>(root, {.title = "tx2000", .size = {880, 0}});
+  logic.time = ClockWidget(kit::Countdown(body, "00:00", kit::Tone::Blue, 300));
+  kit::Caption(body, "tx2003", {780, 90}, 38);
+  logic.list = &kit::Column(body, 12);
+  kit::Button(body, "ok", {.label = "tx2029", .onClick = kit::Bind(logic, &LightningChallengeRankDialog::CloseDialog)});
+}
+
+void BuildReward(Node& root) {
+  auto [dialog, logic, body] =
+      DialogWindow<LightningChallengeRewardDialog>(root, {.title = "tx2005", .size = {880, 0}}, false);
+  Node& chest = kit::Spacer(body, {300, 220});
+  logic.openChest = &kit::Icon(chest, "gift", 210);
+  logic.closedChest = &kit::Icon(chest, "package", 210);
+  Node& placeRow = kit::Row(body, 16);
+  kit::Caption(placeRow, "tx2006", {300, 70}, 42);
+  logic.rank = &kit::Caption(placeRow, "1", {120, 70}, 52, kit::kInk);
+  logic.list = &kit::Column(body, 12);
+  kit::Button(body, "ok",
+              {.label = "tx2007", .onClick = kit::Bind(logic, &LightningChallengeRewardDialog::OnClickButton)});
+}
+
+}  // namespace
+
+void FillLightningRows(Node& list, LightningChallengeRecords& record, bool hideStars) {
+  list.GetWorld().DestroyChildren(list);
+  RecordMgr* records = RecordMgr::Ins();
+  for (const auto& npc : record.GetRankList()) {
+    std::string avatar = npc->isUser && records ? records->GetUserAvatarSprite()
+                                                : (records ? records->GetAvatarSprite(npc->userIcon) : "");
+    kit::RankRow(list,
+                 {.rank = npc->rank,
+                  .avatar = avatar,
+                  .name = npc->userName,
+                  .score = std::to_string(hideStars ? 0 : npc->userStar),
+                  .mine = npc->isUser},
+                 760);
+  }
+}
+
+std::vector<DialogTemplate> LightningDialogTemplates() {
+  return {{"0601 LightningChallengeDialog", BuildStart},
+          {"0602 LightningChallengeRankDialog", BuildRank},
+          {"0603 LightningChallengeRewardDialog", BuildReward}};
+}
+
+void AddLightningToHome(Node& root) {
+  Node* logicNode = root.Find("MainSceneLogic");
+  auto* columns = root.GetInChildren<ActivityColumns>();
+  if (!logicNode || !columns) return;
+  auto& logic = logicNode->Add<LightningChallengeLogic>();
+  Node* slot = columns->AddSlot(ActivityColumns::Side::Left, "lightning_slot");
+  if (!slot) return;
+  Node& entry = slot->AddUiChild("lightning_entry");
+  entry.Stretch();
+  auto& icon = entry.Add<LightningChallengeIcon>();
+  kit::IconButton(entry, "lightning", "lightning", kit::Tone::Blue, ActivityColumns::kSlot.x - 20,
+                  kit::Bind(icon, &LightningChallengeIcon::OnButtonClick));
+  Node& clock = kit::Countdown(entry, "00:00", kit::Tone::Orange, ActivityColumns::kSlot.x);
+  clock.Place({0.5f, 0}, {0, 10}, {ActivityColumns::kSlot.x, 50});
+  icon.activityTimeText = ClockText(clock);
+  logic.iconObject = &icon;
+}
+
+}  // namespace larder

@@ -1,0 +1,93 @@
+// The speed race's looks: a race car on an orange entry with its clock, the intro with the two steps' finish
+// counts, and the steps as a track of five lanes (avatar, name, a bar to the chequered flag, the pieces).
+#include "data/records/record_mgr.h"
+#include "engine/world.h"
+#include "liveops/speed/speed_racing.h"
+#include "mainscene/home/home_shell.h"
+#include "ui/buttons/ui_button.h"
+#include "ui/dialogs/dialog_view.h"
+#include "ui/kit/kit.h"
+#include "ui/text/ui_clocks.h"
+#include "ui/text/ui_text_base.h"
+
+namespace larder {
+namespace {
+
+using engine::Node;
+
+void BuildIntro(Node& root) {
+  auto [dialog, logic, body] = DialogWindow<SpeedRacingDialog>(root, {.title = "tx2020", .size = {880, 0}});
+  kit::Icon(body, "race_car", 230);
+  kit::Caption(body, "tx2021", {780, 140}, 40);
+  Node& steps = kit::Row(body, 40);
+  for (int i = 1; i <= 2; ++i) {
+    Node& cell = kit::Column(steps, 8);
+    kit::Caption(cell, i == 1 ? "tx2022" : "tx2023", {320, 60}, 38);
+    Node& goal = kit::Row(cell, 10);
+    kit::Icon(goal, "flag", 70);
+    UITexts& count = kit::Caption(goal, "0", {140, 70}, 50, kit::kInk);
+    (i == 1 ? logic.itemCount1 : logic.itemCount2) = &count;
+  }
+  kit::Button(body, "ok", {.label = "tx2024", .onClick = kit::Bind(logic, &SpeedRacingDialog::OnStartButtonClick)});
+}
+
+void BuildStep(Node& root, int sid) {
+  auto [dialog, logic, body] =
+      DialogWindow<SpeedRacingStepDialog>(root, {.title = sid == 1 ? "tx2022" : "tx2023", .size = {920, 0}});
+  logic.sid = sid;
+  logic.closeButton = root.GetInChildren<UIButton>();
+  Node& clock = kit::Countdown(body, "00:00", kit::Tone::Blue, 300);
+  logic.dateTimeWidget = clock.GetInChildren<UIDateTimeWidget>();
+  Node& goal = kit::Row(body, 10);
+  kit::Caption(goal, "tx2025", {360, 60}, 38);
+  kit::Icon(goal, "flag", 60);
+  logic.userValue = &kit::Caption(goal, "0", {120, 60}, 44, kit::kInk);
+  // The track: one lane a racer, the bar running to the finish.
+  Node& track = kit::Panel(body, "track", {840, 600}, kit::kTray, 30);
+  Node& lanes = kit::Column(track, 12);
+  for (int i = 0; i < 5; ++i) {
+    Node& lane = kit::Row(lanes, 10);
+    SpeedLane parts;
+    parts.avatar = &kit::Avatar(lane, "fox", 90);
+    Node& middle = kit::Column(lane, 4);
+    parts.name = &kit::Caption(middle, "tx2027", {420, 44}, 32, kit::kInk);
+    parts.bar = &kit::Bar(middle, "lane", {.size = {420, 40}, .tone = kit::Tone::Orange});
+    kit::Icon(lane, "race_car", 64);
+    parts.value = &kit::Caption(lane, "0", {90, 60}, 40, kit::kInk);
+    parts.box = &kit::Icon(lane, "gift", 64);
+    logic.lanes.push_back(parts);
+  }
+  UIButton& start = kit::Button(
+      body, "ok", {.label = "tx2026", .onClick = kit::Bind(logic, &SpeedRacingStepDialog::OnClickStartButton)});
+  logic.startButton = &start;
+  logic.startLabel = start.Host().GetInChildren<UITexts>();
+}
+
+}  // namespace
+
+std::vector<DialogTemplate> SpeedRacingDialogTemplates() {
+  return {{"0730 SpeedRacingDialog", BuildIntro},
+          {"0731 SpeedRacingStepDialog", [](Node& root) { BuildStep(root, 1); }},
+          {"0732 SpeedRacingStepDialog", [](Node& root) { BuildStep(root, 2); }}};
+}
+
+void AddSpeedRacingToHome(Node& root) {
+  Node* logicNode = root.Find("MainSceneLogic");
+  auto* columns = root.GetInChildren<ActivityColumns>();
+  if (!logicNode || !columns) return;
+  auto& logic = logicNode->Add<SpeedRacingMainSceneLogic>();
+  Node* slot = columns->AddSlot(ActivityColumns::Side::Right, "speed_slot");
+  if (!slot) return;
+  Node& entry = slot->AddUiChild("speed_entry");
+  entry.Stretch();
+  auto& icon = entry.Add<SpeedRacingIcon>();
+  kit::IconButton(entry, "speed_racing", "race_car", kit::Tone::Orange, ActivityColumns::kSlot.x - 20,
+                  kit::Bind(icon, &SpeedRacingIcon::OnButtonClick));
+  Node& clock = kit::Countdown(entry, "00:00", kit::Tone::Blue, ActivityColumns::kSlot.x);
+  clock.Place({0.5f, 0}, {0, 10}, {ActivityColumns::kSlot.x, 50});
+  Node* text = clock.Find("text");
+  icon.activityTimeText = text ? text->GetInChildren<UITexts>() : nullptr;
+  logic.iconObject = &icon;
+}
+
+}  // namespace larder
