@@ -1,5 +1,6 @@
 #include "app/dialog_lists.h"
 
+#include "app/offers_wiring.h"
 #include "app/races_a_wiring.h"
 #include "app/races_wiring.h"
 #include "devtools/devtools.h"
@@ -35,6 +36,7 @@ std::vector<DialogTemplate> MainSceneDialogs() {
   for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
   for (DialogTemplate& t : RaceHomeDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : RaceDialogsA()) list.push_back(std::move(t));
+  for (DialogTemplate& t : OfferHomeDialogs()) list.push_back(std::move(t));
   return WithShop(std::move(list));
 }
 
@@ -44,6 +46,7 @@ std::vector<DialogTemplate> GameSceneDialogs() {
                                    GameLogDialogTemplate()};
   for (auto& t : LevelFlowDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : RaceLevelDialogs()) list.push_back(std::move(t));
+  for (DialogTemplate& t : OfferLevelDialogs()) list.push_back(std::move(t));
   return WithShop(std::move(list));
 }
 

@@ -12,6 +12,7 @@
 #include "app/dialog_lists.h"
 #include "app/drive_hooks.h"
 #include "app/managers.h"
+#include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
 #include "app/races_a_wiring.h"
 #include "app/races_wiring.h"
@@ -103,6 +104,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   ConnectLeaderboards(world);
   ConnectRaceScreens(world);
   ConnectRacesA(world);
+  ConnectOfferScreens(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
   world.RegisterScene(std::string(kGameLoadingScene), BuildGameLoadingScene);
@@ -111,6 +113,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     BuildMainScene(root, MainSceneDialogs());
     AddRaceScreensToHome(root);
     AddRacesAToHome(root);
+    AddOffersToHome(root);
     // The world leaderboards' trophy leads the right column while the leaderboards are on.
     const auto* ranks = root.GetWorld().FindObjectOfType<ranking::PlayerRankManager>();
     auto* columns = root.GetInChildren<ActivityColumns>();

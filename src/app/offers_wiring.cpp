@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/global_events.h"
+#include "offers/offer_lot.h"
 #include "platform/ads/ad_logic.h"
 
 namespace larder {
@@ -86,8 +87,39 @@ class OfferLevelEvents final : public GlobalEventAdapter {
 
 void AddOfferLevelEvents(engine::Node& globalEvents) {
   globalEvents.AddChild("OfferLevelEvents").Add<OfferLevelEvents>();
+  for (const OfferLot& lot : OfferLots()) {
+    if (lot.addLevelEvents) lot.addLevelEvents(globalEvents);
+  }
 }
 
 void ConnectOffers() { ConnectOfferPorts(); }
+
+void ConnectOfferScreens(engine::World& world) {
+  for (const OfferLot& lot : OfferLots()) {
+    if (lot.connect) lot.connect(world);
+  }
+}
+
+void AddOffersToHome(engine::Node& homeRoot) {
+  for (const OfferLot& lot : OfferLots()) {
+    if (lot.addToHome) lot.addToHome(homeRoot);
+  }
+}
+
+namespace {
+
+std::vector<DialogTemplate> Gather(std::function<std::vector<DialogTemplate>()> OfferLot::* which) {
+  std::vector<DialogTemplate> list;
+  for (const OfferLot& lot : OfferLots()) {
+    if (!(lot.*which)) continue;
+    for (DialogTemplate& t : (lot.*which)()) list.push_back(std::move(t));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::vector<DialogTemplate> OfferHomeDialogs() { return Gather(&OfferLot::homeDialogs); }
+std::vector<DialogTemplate> OfferLevelDialogs() { return Gather(&OfferLot::levelDialogs); }
 
 }  // namespace larder

@@ -1,0 +1,7 @@
+#include "offers/offer_lot.h"
+
+namespace larder {
+
+OfferLot FlowersLot() { return {}; }
+
+}  // namespace larder

@@ -1,0 +1,7 @@
+#include "offers/offer_lot.h"
+
+namespace larder {
+
+std::vector<OfferLot> OfferLots() { return {PassLot(), WinsLot(), LaddersLot(), FlowersLot()}; }
+
+}  // namespace larder
