@@ -98,6 +98,11 @@ expect "Leave goes home" '"scene":"MainLoadingScene"' "$(tail -1 <<<"$out")"
 same "quitting cost one life" 3 "$(held "$d" tol_02)"
 expect "the quit reported as failed" '"level_result":"failed"' "$(cat "$d/analytics.jsonl")"
 
+# Past the level where the difficulty starts to adapt, a life lost by quitting eases the next boards one step.
+d=$(at_level 22)
+printf 'wait 2\ntap pause\nuntil dialog 0020\ntap quit\nuntil dialog 0021\nwait 1\ntap quit\nuntil scene MainLoadingScene\n' | drive "$d" >/dev/null
+same "the lost life moved the difficulty down" -1 "$(saved "$d" DARecord ls)"
+
 # A time-out before the extra time is unlocked: the failure dialog alone, no life spent, nothing left open.
 d=$(at_level 2)
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nwait 1\nstate\ntap retry\nuntil scene GameScene\nwait 3\nstate\n' | drive "$d")

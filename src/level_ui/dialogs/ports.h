@@ -55,9 +55,6 @@ struct LevelFlowLinks {
   std::function<void()> islandWin;
   std::function<void(std::function<void()> onClose)> openIslandProgress;
 
-  // The treasure hunter hears of a loss.
-  std::function<void()> treasureHunterLost;
-
   // The victory chest: when full, moves it on and opens its reward, which runs `next` once taken, and answers
   // true; false when the chest is not full.
   std::function<bool(std::function<void()> next)> openFullVictoryChest;
