@@ -73,11 +73,6 @@ struct LevelFlowLinks {
   // under the given area.
   std::vector<std::function<void(engine::Node& area)>> bottomStrips;
 
-  // The next level has an in-level tutorial not yet passed; and a step of that tutorial taken in the main
-  // scene's level-start dialog (its guide mode), before the level loads.
-  std::function<bool()> nextLevelHasGuide;
-  std::function<void()> stepLevelGuide;
-
   static LevelFlowLinks& Of(engine::World& world) { return WorldSlot<LevelFlowLinks>::Of(world); }
 
   bool StreakUnlocked() const { return streakUnlocked && streakUnlocked(); }
