@@ -46,11 +46,6 @@ void GrantAndUse(const std::string& toolId) {
   }
 }
 
-void SpendOneLife(engine::World& world) {
-  if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
-  if (auto& end = LevelFlowLinks::Of(world).endStreak) end();
-}
-
 // The treasure hunter hears of the loss once: the level's failure handler told it already when it ran.
 void TellTreasureHunter(engine::World& world) {
   GameRunningData* running = GameRunningData::Ins();
