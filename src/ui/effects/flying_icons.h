@@ -20,10 +20,13 @@
 namespace larder {
 
 struct GridItem;
+class UITexts;
 
 class StarCollectEffectPrefab : public engine::Component {
  public:
   engine::Ref<engine::Image> image;
+  // A label beside the icon (a count), when it has one.
+  engine::Ref<UITexts> textMesh;
   // The intro and outro: their lengths (0 for none) and the scales they end at.
   float startSeconds = 0;
   float startScale = 1;
