@@ -46,11 +46,6 @@ void GrantAndUse(const std::string& toolId) {
   }
 }
 
-void SpendOneLife(engine::World& world) {
-  if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
-  if (auto& end = LevelFlowLinks::Of(world).endStreak) end();
-}
-
 // Spends the booster's revive price: `paid` runs once it is spent; too few coins open the shop.
 void SpendRevivePrice(engine::Component& host, const std::string& toolId, std::function<void()> paid) {
   const ToolJson* tool = ToolJson::Find(toolId);
