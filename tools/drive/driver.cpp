@@ -194,18 +194,20 @@ nlohmann::ordered_json Driver::Until(const std::string& kind, const std::string&
 
 nlohmann::ordered_json Driver::Measure(double seconds) {
   if (std::string e = app_->EnsureDrawing(); !e.empty()) return Fail(e);
-  std::vector<double> update, draw;
+  std::vector<double> update, updateCpu, draw;
   int calls = 0;
   const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
   for (int i = 0; i < frames; ++i) {
     Frame(true);
     update.push_back(app_->LastFrame().updateMs);
+    updateCpu.push_back(app_->LastFrame().updateCpuMs);
     draw.push_back(app_->LastFrame().drawMs);
     calls = std::max(calls, app_->LastFrame().drawCalls);
   }
   return {{"ok", true},
           {"update_ms_p50", Percentile(update, 0.5)},
           {"update_ms_p99", Percentile(update, 0.99)},
+          {"update_cpu_ms_p99", Percentile(updateCpu, 0.99)},
           {"draw_ms_p50", Percentile(draw, 0.5)},
           {"draw_calls", calls},
           {"rss_mb", std::round(ResidentMb() * 10) / 10}};
