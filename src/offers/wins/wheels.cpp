@@ -130,6 +130,15 @@ void StarActivityUI::PresentRewards() {
   });
 }
 
+void StarActivityUI::OnStart() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return;
+  engine::Ref<StarActivityUI> self(this);
+  records->starRecords->GetOnCountChangeEvent().AddListener(*this, [self] {
+    if (self && !self->isPlayStarAnimation) self->UpdateUI();
+  });
+}
+
 void StarActivityUI::OnClick() {
   if (!MainSceneTaskManager::Blocks()) StarDialog::Open();
 }

@@ -61,6 +61,10 @@ class StarActivityUI : public WheelBarUI {
   std::vector<Tol> CloseGoal() override;
   void PresentRewards() override;
   void OnClick();
+
+ protected:
+  // A claim in the star dialog moves the count while the bar stands still.
+  void OnStart() override;
 };
 
 class CollectActivityUI : public WheelBarUI {

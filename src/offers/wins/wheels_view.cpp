@@ -73,7 +73,7 @@ void BuildCollectDialog(Node& root) {
   kit::ScrollParts list = kit::ScrollList(body, "goals", {.size = {860, 1000}, .face = kit::kTray, .spacing = 14});
   logic.content = &list.content;
   logic.viewport = &list.scroll.Host();
-  kit::Button(body, "ok", {.label = "tx2353", .onClick = kit::Bind(logic, &UIDialogAdapter::CloseDialog)});
+  kit::Button(body, "ok", {.label = "tx2211", .onClick = kit::Bind(logic, &UIDialogAdapter::CloseDialog)});
 }
 
 // One collection goal: its number, its first reward, the pieces it needs and its state (taken, current, ahead).
