@@ -249,6 +249,12 @@ TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoo
     drive.Send("wait 1");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "1800/3000"));
     coins = Coins();
+    // A purchase the store cancels holds nothing back: the next one pays what the bank holds then.
+    drive.Send("store next cancel");
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    EXPECT_EQ(ReadSave("PiggyBankRecord")["purchaseGold"], 0);
+    EXPECT_EQ(Coins(), coins);
     drive.Send("tap ok");  // the bank's buy button
     drive.Send("wait 1");
     drive.Send("tap ok");  // the store's sheet
