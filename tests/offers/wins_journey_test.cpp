@@ -56,8 +56,8 @@ class WinsJourneyTest : public ::testing::Test {
     return 0;
   }
 
-  // Plays the level the player stands before, from home or from the level-start dialog, and wins it.
-  static void WinLevel(DriveProcess& drive) {
+  // Enters the level the player stands before, from home or from the level-start dialog.
+  static void StartLevel(DriveProcess& drive) {
     if (drive.State()["scene"] == "MainScene") {
       drive.Send("tap play");
       drive.Send("until dialog 0008");
@@ -66,6 +66,9 @@ class WinsJourneyTest : public ::testing::Test {
     drive.Send("tap ok");
     drive.Send("until scene GameScene");
     drive.Send("wait 3");
+  }
+  static void WinLevel(DriveProcess& drive) {
+    StartLevel(drive);
     drive.Send("solve");
     drive.Send("until dialog 0030");
     drive.Send("wait 4");
@@ -134,12 +137,7 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
     EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0012"));
     EXPECT_EQ(ReadSave("WinRecord")["winState"], 3);
     // Leaving a level ends the streak; the next win starts it over.
-    drive.Send("tap play");
-    drive.Send("until dialog 0008");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until scene GameScene");
-    drive.Send("wait 3");
+    StartLevel(drive);
     drive.Send("tap pause");
     drive.Send("until dialog 0020");
     drive.Send("wait 1");

@@ -45,8 +45,30 @@ class WheelTask : public MainSceneTask {
   std::function<void(std::function<void()>)> play_;
 };
 
-void QueueTask(std::shared_ptr<MainSceneTask> task) {
-  if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) queue->AddTask(std::move(task));
+// Queues a logic's catch-up as a task of the home queue; a logic gone by its turn finishes it at once.
+template <class Logic>
+void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(std::function<void()>)) {
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  if (!queue) return;
+  engine::Ref<Logic> self(&logic);
+  queue->AddTask(std::make_shared<WheelTask>(std::move(type), [self, play](std::function<void()> finish) {
+    if (Logic* l = self.Get()) {
+      (l->*play)(std::move(finish));
+    } else {
+      finish();
+    }
+  }));
+}
+
+// Starts a bar's animation with the task's finish, or finishes when the bar is gone.
+std::function<void()> StartBar(engine::Ref<WheelBarUI> bar, std::function<void()> finish) {
+  return [bar, finish] {
+    if (bar) {
+      bar->PlayStepAnimation(finish);
+    } else {
+      finish();
+    }
+  };
 }
 
 }  // namespace
@@ -243,14 +265,7 @@ void StarTreasureBoxLogic::OnLogicStart() {
   if (!records || !records->starRecords->IsUnlock() || !treasureBox) return;
   treasureBox->UpdateUI();
   if (records->starRecords->showStarCount >= records->starRecords->starCount) return;
-  engine::Ref<StarTreasureBoxLogic> self(this);
-  QueueTask(std::make_shared<WheelTask>("StarTask", [self](std::function<void()> finish) {
-    if (self) {
-      self->PlayAnimation(std::move(finish));
-    } else {
-      finish();
-    }
-  }));
+  QueueCatchUp(*this, "StarTask", &StarTreasureBoxLogic::PlayAnimation);
 }
 
 void StarTreasureBoxLogic::PlayAnimation(std::function<void()> finish) {
@@ -260,14 +275,7 @@ void StarTreasureBoxLogic::PlayAnimation(std::function<void()> finish) {
     finish();
     return;
   }
-  engine::Ref<StarActivityUI> bar = treasureBox;
-  auto start = [bar, finish] {
-    if (bar) {
-      bar->PlayStepAnimation(finish);
-    } else {
-      finish();
-    }
-  };
+  auto start = StartBar(engine::Ref<WheelBarUI>(treasureBox.Get()), finish);
   const int flying = std::min(records->starRecords->starCount - records->starRecords->showStarCount, 10);
   if (!flights || flying <= 0) {
     start();
@@ -290,14 +298,7 @@ void CollectionProgressLogic::OnLogicStart() {
   // A full goal is closed by this catch-up even when nothing new was collected (the shown count has caught
   // up, but a quit before the bar's step ended left the goal open).
   if (collect.showColCount >= collect.colCount && !records->collectRecords->GetCollectWheel().IsFull()) return;
-  engine::Ref<CollectionProgressLogic> self(this);
-  QueueTask(std::make_shared<WheelTask>("CollectTask", [self](std::function<void()> finish) {
-    if (self) {
-      self->PlayAnimationOneTime(std::move(finish));
-    } else {
-      finish();
-    }
-  }));
+  QueueCatchUp(*this, "CollectTask", &CollectionProgressLogic::PlayAnimationOneTime);
 }
 
 void CollectionProgressLogic::PlayAnimationOneTime(std::function<void()> finish) {
@@ -309,14 +310,7 @@ void CollectionProgressLogic::PlayAnimationOneTime(std::function<void()> finish)
   collectActivity->Host().SetActive(true);
   CollectRecords& collect = *records->collectRecords;
   collect.GetCollectWheel();
-  engine::Ref<CollectActivityUI> bar = collectActivity;
-  auto start = [bar, finish] {
-    if (bar) {
-      bar->PlayStepAnimation(finish);
-    } else {
-      finish();
-    }
-  };
+  auto start = StartBar(engine::Ref<WheelBarUI>(collectActivity.Get()), finish);
   const int gained = collect.colCount - collect.showColCount;
   UIMainSceneEffectManager* flights = UIMainSceneEffectManager::Ins();
   if (gained <= 0 && !collect.GetCollectWheel().IsFull()) {
