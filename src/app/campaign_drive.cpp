@@ -106,6 +106,8 @@ std::vector<CampaignRule>& CampaignRules() {
       // The lives dialog: a refill for coins, else a video.
       {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
+      // The piggy bank's offer: a newcomer passes it by.
+      {"", "0660", {"close"}},
       // Home: the level button.
       {std::string(kMainScene), "", {"play"}},
       // A dialog without a rule of its own: its main button, else its close.

@@ -65,9 +65,11 @@ struct LevelFlowLinks {
 
   WeeklyRankLinks weeklyRank;
 
-  // The piggy bank's coin flight on the win dialog: whether it shows, and the flight.
+  // The piggy bank's coin flight on the win dialog: whether it shows, and the flight; and what the bank adds to
+  // the win dialog's pig when it is built.
   std::function<bool()> piggyBankShows;
   std::function<void()> playPiggyBank;
+  std::function<void(engine::Node& pig)> buildPiggyBank;
 
   // The activity strips under the level-start dialog: each builds its strip (a node with an LvStartBottomClip)
   // under the given area.
