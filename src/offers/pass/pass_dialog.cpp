@@ -77,6 +77,8 @@ void UIPassTolItem::UpdateState(const PassJson& tier) {
   if (isVip && !record->IsPurchased()) objectState = PassState::Locked;
   const bool taken = record->HasUnlock(tier) && (isVip ? record->HasTakeVip(tier) : record->HasTake(tier));
   SetShown(lockMark.Get(), objectState == PassState::Locked);
+  // The tier the keys go to next is not dimmed, but still shut.
+  SetShown(nextMark.Get(), objectState == PassState::Open && !record->HasUnlock(tier));
   SetShown(claimMark.Get(), objectState == PassState::OK);
   SetShown(doneMark.Get(), taken && objectState != PassState::Locked);
 }
@@ -84,6 +86,7 @@ void UIPassTolItem::UpdateState(const PassJson& tier) {
 void UIPassTolItem::ShowState(PassState state) {
   objectState = state;
   SetShown(lockMark.Get(), state == PassState::Locked);
+  SetShown(nextMark.Get(), false);
   SetShown(claimMark.Get(), state == PassState::OK);
   SetShown(doneMark.Get(), false);
 }
@@ -118,6 +121,9 @@ void UIPassJsonItem::UpdateUI() {
   PassRecords* record = PassRecord();
   if (!passJson || !record) return;
   if (idText) idText->SetText(passJson->id);
+  // The line through the badges is lit up to every tier that is open.
+  const bool unlocked = record->HasUnlock(*passJson);
+  SetShown(progress.Get(), unlocked);
   if (animationState != PassState::None) {
     if (freeItem) freeItem->ShowState(PassState::Locked);
     if (vipItem) vipItem->ShowState(PassState::Locked);
@@ -125,7 +131,6 @@ void UIPassJsonItem::UpdateUI() {
   }
   if (freeItem) freeItem->UpdateState(*passJson);
   if (vipItem) vipItem->UpdateState(*passJson);
-  const bool unlocked = record->HasUnlock(*passJson);
   if (unlocked && record->HasTake(*passJson)) {
     objectState = PassState::OK;
   } else if (unlocked || passJson->id == record->currentJsonId) {
@@ -133,8 +138,6 @@ void UIPassJsonItem::UpdateUI() {
   } else {
     objectState = PassState::Locked;
   }
-  // The line through the badges is lit up to every tier that is open.
-  SetShown(progress.Get(), unlocked);
 }
 
 void UIPassJsonItem::PlayProgress(std::function<void()> then) {

@@ -41,7 +41,7 @@ class UIPassTolItem : public engine::Component {
   bool isVip = false;
   PassState objectState = PassState::Locked;
   PassState layoutState = PassState::Base;
-  engine::Ref<engine::Node> button, layout, lockMark, doneMark, claimMark;
+  engine::Ref<engine::Node> button, layout, lockMark, nextMark, doneMark, claimMark;
   engine::Ref<ItemSprites> sprites;
   std::function<void()> OnButtonClickAction;
 

@@ -45,15 +45,19 @@ UIPassTolItem& Cell(Node& row, const std::string& name, bool vip, ItemSprites& s
   cell.button = &button.Host();
   Node& shell = *button.Host().Find(UIButton::kShellName);
   Node& tiles = shell.AddUiChild("tiles");
-  tiles.Place({0.5f, 0.5f}, {0, 6}, kCell - glm::vec2(20, 24));
+  tiles.Place({0.5f, 0.5f}, {0, 10}, kCell - glm::vec2(20, 36));
   cell.layout = &kit::Row(tiles, 8);
   Node& lock = Overlay(shell, "locked", engine::Color{0.35f, 0.3f, 0.32f, 0.55f}, 30);
   Node& padlock = kit::Icon(lock, "lock", 64);
   padlock.SetAnchors({1, 1}, {1, 1});
   padlock.SetAnchoredPosition({-30, -28});
   cell.lockMark = &lock;
+  Node& next = kit::Icon(shell, "lock", 56);
+  next.SetAnchors({1, 1}, {1, 1});
+  next.SetAnchoredPosition({-28, -26});
+  cell.nextMark = &next;
   Node& claim = shell.AddUiChild("claim");
-  claim.Place({0.5f, 0}, {0, -6}, {200, 52});
+  claim.Place({0.5f, 0}, {0, -20}, {200, 52});
   claim.Add<engine::Shape>(kit::Chunky(kit::Tone::Green, 26, 5)).raycastTarget = false;
   kit::Title(claim, "tx2311", 34, kit::kInk, {190, 46});
   cell.claimMark = &claim;
@@ -163,7 +167,7 @@ void BuildDetailDialog(Node& root) {
   Node& lives = kit::Row(body, 18);
   kit::Icon(lives, "heart", 96);
   logic.livesText = &kit::Title(lives, "+2", 60, kit::kInk, {120, 80});
-  kit::Caption(lives, "tx2312", {480, 96}, 40);
+  kit::Caption(lives, "tx2312", {420, 96}, 40);
   Node& clock = kit::Countdown(body, "", kit::Tone::Blue, 300);
   logic.timeText = clock.Find("text")->GetInChildren<UITexts>(true);
   UIButton& buy = kit::Button(body, "ok",
@@ -210,7 +214,7 @@ void AddPassToHome(Node& homeRoot) {
   auto& icon = iconNode.Add<PassActivityUI>();
   Node& column = kit::Column(iconNode, 0);
   UIButton& button =
-      kit::IconButton(column, "pass", "key", kit::Tone::Orange, 104, kit::Bind(icon, &PassActivityUI::OnClickButton));
+      kit::IconButton(column, "pass", "key", kit::Tone::Blue, 104, kit::Bind(icon, &PassActivityUI::OnClickButton));
   Node& shell = *button.Host().Find(UIButton::kShellName);
   Node& barSlot = shell.AddUiChild("bar");
   barSlot.Place({0.5f, 0}, {0, 4}, {92, 22});
