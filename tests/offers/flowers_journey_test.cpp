@@ -278,18 +278,42 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   EXPECT_EQ(Held("tol_01"), coins + 500) << "the pack's gold, once";
   EXPECT_EQ(Held("ZH01"), 2) << "its tulips, written zh01 in the table";
 
-  // The gold track: the gold of the taken tier and both rewards of the unlocked one, once.
+  // The free pack pays after its video, also when the game is quit straight afterwards.
   again.Send("tap flowers");
   again.Send("until dialog 0750");
   again.Send("wait 1");
-  again.Send("tap pass");
-  again.Send("until dialog 0756");
-  again.Send("wait 1.5");
-  Shot(again, "pass");
-  again.Send("tap gold");
+  again.Send("tap shop");
+  again.Send("until dialog 0755");
   again.Send("wait 1");
-  again.Send("tap ok");
+  again.Send("tap video");
+  again.Send("wait 4");
   again.Close();
+  DriveProcess watched(dir, kWednesday);
+  watched.Send("until scene MainScene");
+  SettleHome(watched);
+  EXPECT_EQ(Held("ZH07"), 1) << "the video's bucket, once";
+  watched.Close();
+  DriveProcess gold(dir, kWednesday);
+  gold.Send("until scene MainScene");
+  SettleHome(gold);
+
+  // The gold track, once: the gold of every tier taken before it.
+  gold.Send("tap flowers");
+  gold.Send("until dialog 0750");
+  gold.Send("wait 1");
+  gold.Send("tap pass");
+  gold.Send("until dialog 0756");
+  gold.Send("wait 1.5");
+  Shot(gold, "pass");
+  // The unlocked tier is claimed first, then the gold track pays the gold of both taken tiers.
+  gold.Send("tap claim_2");
+  gold.Send("wait 1");
+  gold.Send("tap ok");
+  gold.Send("wait 1");
+  gold.Send("tap gold");
+  gold.Send("wait 1");
+  gold.Send("tap ok");
+  gold.Close();
 
   DriveProcess third(dir, kWednesday);
   third.Send("until scene MainScene");
