@@ -219,11 +219,25 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
     if (pack["id"] == "ZH03") EXPECT_EQ(pack["lv"], -1) << "and starts over";
   }
 
-  // The order dialog: delivering what is held, or shown the flower still missing.
+  // The order (three sunflowers for this seed) is delivered: the flowers are spent, its pack is paid and the
+  // chain moves on; the next one needs flowers not held, so its button leads to the flower missing.
   drive.Send("tap order");
   drive.Send("until dialog 0753");
   drive.Send("wait 1");
   Shot(drive, "order");
+  const int coins = Held("tol_01");
+  drive.Send("tap ok");
+  drive.Send("until dialog 0010");
+  drive.Send("wait 1");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  EXPECT_EQ(Held("ZH03"), 18 - 3);
+  EXPECT_EQ(Held("tol_01"), coins + 200);
+  EXPECT_EQ(ReadSave("FlowerHouseRecord")["billRecord"]["round"], 2);
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  EXPECT_TRUE(DriveProcess::HasDialog(drive.State(), "0751")) << "the missing flower's dialog";
+  EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0753"));
   drive.Send("tap close");
   drive.Send("wait 1");
   drive.Send("tap close");
