@@ -161,10 +161,24 @@ TEST_F(FlowersJourneyTest, TheFirstOpeningTeachesTheWholeHouseAndGivesItsGiftOnc
   EXPECT_EQ(GuideStep(), "GuideOK");
 }
 
+TEST_F(FlowersJourneyTest, TheHouseOpensOnceItsLevelIsReached) {
+  Write("LevelRecords", Saved(R"({"levelidx":34,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
+  DriveProcess drive(dir, kWednesday);
+  drive.Send("until scene MainScene");
+  SettleHome(drive);
+  EXPECT_FALSE(DriveProcess::Offers(drive.State(), "flowers")) << "locked before level 36";
+  drive.Send("campaign 37");
+  drive.Send("until scene MainScene");
+  SettleHome(drive);
+  EXPECT_TRUE(DriveProcess::Offers(drive.State(), "flowers"));
+  EXPECT_TRUE(ReadSave("FlowerHouseRecord")["isStart"].get<bool>()) << "a run started";
+}
+
 TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   SkipTutorial();
   Write("ResRecords", Saved(R"({"idNumArr":[{"id":"tol_01","num":1000},{"id":"ZH07","num":6},)"
-                            R"({"id":"ZH08","num":1}],"$type":"ResRecords"})"));
+                            R"({"id":"ZH08","num":1},{"id":"ZH01","num":10},{"id":"ZH02","num":10}],)"
+                            R"("$type":"ResRecords"})"));
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
   SettleHome(drive);
@@ -219,21 +233,25 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
     if (pack["id"] == "ZH03") EXPECT_EQ(pack["lv"], -1) << "and starts over";
   }
 
-  // The order (three sunflowers for this seed) is delivered: the flowers are spent, its pack is paid and the
-  // chain moves on; the next one needs flowers not held, so its button leads to the flower missing.
+  // Orders by tap: with tulips and roses in stock any order of rounds 1 and 2 is delivered (its flowers spent, its
+  // pack paid, the chain moved on); every order of round 3 needs daisies, so its button leads to a flower missing.
   drive.Send("tap order");
   drive.Send("until dialog 0753");
   drive.Send("wait 1");
   Shot(drive, "order");
-  const int coins = Held("tol_01");
-  drive.Send("tap ok");
-  drive.Send("until dialog 0010");
-  drive.Send("wait 1");
-  drive.Send("tap ok");
-  drive.Send("wait 1");
-  EXPECT_EQ(Held("ZH03"), 18 - 3);
-  EXPECT_EQ(Held("tol_01"), coins + 200);
-  EXPECT_EQ(ReadSave("FlowerHouseRecord")["billRecord"]["round"], 2);
+  auto flowers = [this] { return Held("ZH01") + Held("ZH02") + Held("ZH03") + Held("ZH04"); };
+  for (int round = 1; round <= 2; ++round) {
+    const int coins = Held("tol_01");
+    const int before = flowers();
+    drive.Send("tap ok");
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    EXPECT_LT(flowers(), before) << "round " << round;
+    EXPECT_GT(Held("tol_01"), coins) << "round " << round;
+    EXPECT_EQ(ReadSave("FlowerHouseRecord")["billRecord"]["round"], round + 1);
+  }
   drive.Send("tap ok");
   drive.Send("wait 1");
   EXPECT_TRUE(DriveProcess::HasDialog(drive.State(), "0751")) << "the missing flower's dialog";
