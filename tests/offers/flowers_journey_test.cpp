@@ -223,7 +223,9 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   EXPECT_EQ(grown, 5);
   for (int slot = 1; slot <= 5; ++slot) {
     drive.Send("tap harvest_" + std::to_string(slot));
-    drive.Send("wait 0.5");
+    drive.Send("wait 0.25");
+    if (slot == 1) Shot(drive, "info-harvest");
+    drive.Send("wait 0.25");
   }
   EXPECT_EQ(Held("ZH03"), 6 + 12) << "every grown sunflower reached the inventory";
   drive.Send("wait 1");

@@ -8,6 +8,8 @@
 #include "data/records/offers/flowers/flower_pass_record.h"
 #include "data/records/offers/offer_rules.h"
 #include "data/records/record_mgr.h"
+#include "engine/anim/node_tweens.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
@@ -617,9 +619,23 @@ void FlowerInfoDialog::OnClickFlowerIcon(int slot) {
   const int amount = record->Harvest(flowerInfoId, slot);
   if (amount <= 0) return;
   SoundTools::Play("resGet");
+  PlayHarvestFlight(slot);
   UpdateUI();
   CheckFinish();
   if (before >= 5 && record->GetFlowerPack(flowerInfoId).lv < 0) CloseDialog();
+}
+
+void FlowerInfoDialog::PlayHarvestFlight(int slot) {
+  const auto at = static_cast<size_t>(slot - 1);
+  if (at >= flowerIcons.size() || !flowerIcons[at] || !flowerCount) return;
+  engine::Node& fly = Host().AddUiChild("flying_flower");
+  fly.Place({0.5f, 0.5f}, {0, 0}, {110, 110});
+  fly.Add<engine::Image>(FlowerSprite(flowerInfoId)).raycastTarget = false;
+  fly.SetWorldPosition(flowerIcons[at]->WorldPosition());
+  engine::Ref<engine::Node> ref(&fly);
+  engine::TweenPosition(fly, flowerCount->Host().WorldPosition(), 0.6f).SetEase(engine::Ease::InQuad).OnComplete([ref] {
+    if (ref) ref->GetWorld().Destroy(*ref.Get());
+  });
 }
 
 void FlowerInfoDialog::OnStepIconClick(int level) {
@@ -676,8 +692,9 @@ void FlowerInfoDialog::OnGuildeClickFlower() {
   FlowerHouseRecord* record = HouseRecord();
   if (record) {
     const auto amounts = record->GetFlowerPack(flowerInfoId).SlotAmounts();
-    if (!amounts.empty()) {
-      record->Harvest(flowerInfoId, amounts.front().first);
+    if (!amounts.empty() && record->Harvest(flowerInfoId, amounts.front().first) > 0) {
+      SoundTools::Play("resGet");
+      PlayHarvestFlight(amounts.front().first);
       UpdateUI();
     }
   }

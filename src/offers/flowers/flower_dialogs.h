@@ -134,6 +134,8 @@ class FlowerInfoDialog : public UIDialogAdapter {
   bool Water(std::function<void()> after);
   bool Fertilize(std::function<void()> after);
   void OnClickFlowerIcon(int slot);
+  // The harvested flowers fly from their slot to the stock counter (the grant has been made already).
+  void PlayHarvestFlight(int slot);
   void OnStepIconClick(int level);
   void OnClickItemPanel();
   void OnClickQuestionMark();
