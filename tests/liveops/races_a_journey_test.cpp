@@ -114,6 +114,9 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
   Write("LightningChallengeRecords",
         R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})");
+  // The flower house rests between two runs, so its pop-ups take none of these visits' turns.
+  Write("FlowerHouseRecord", R"({"endDateTime":"2026-01-04 10:00:00","isStart":true,"isEnd":true,)"
+                             R"("cdDateTime":"2026-02-01 10:00:00","$type":"FlowerHouseRecord"})");
   DriveProcess drive = Start();
   drive.Send("until scene MainScene");
   // The other races open by then may greet the player first: close them until the speed race's intro shows.

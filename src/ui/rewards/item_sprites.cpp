@@ -30,6 +30,12 @@ std::vector<ItemSprites::ItemSpritePack> GameItemSprites() {
       {"key", "key"},
       {"WaterDrop", "droplet"},
       {"flower", "tulip"},
+      {"ZH01", "tulip"},
+      {"ZH02", "rose"},
+      {"ZH03", "sunflower"},
+      {"ZH04", "blossom"},
+      {"ZH07", "water_bucket"},
+      {"ZH08", "test_tube"},
   };
 }
 
