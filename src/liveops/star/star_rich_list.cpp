@@ -9,9 +9,8 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "liveops/treasure/treasure_hunter.h"
-#include "platform/ads/banner_ad.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
@@ -29,16 +28,6 @@ constexpr const char* kApuw = "星星挑战";
 
 void SetShown(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
-}
-
-bool BannerShowing() {
-  BannerAd* banner = BannerAd::Ins();
-  return banner && banner->isBannerShowing;
-}
-
-std::string DialogCountdown(const engine::LocalTime& end) {
-  const double left = SecondsUntil(end);
-  return left > 0 ? ActivityCountdown::DialogText(left) : "00:00";
 }
 
 }  // namespace
@@ -143,6 +132,10 @@ void StarRichListIcon::OnStart() {
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateTimeEnd();
   });
+}
+
+void StarRichListIcon::OnEnable() {
+  engine::Ref<StarRichListIcon> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
     if (self) self->Tick();
   });
@@ -346,21 +339,16 @@ void StarRichListRewardDialog::OnDialogClosing() {
 
 // The strip's panels.
 
-void StarRichListLevelStartDialog::OnStart() {
+std::optional<engine::LocalTime> StarRichListLevelStartDialog::RaceEnd() const {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  endTime = record->GetEndDateTime();
-  engine::Ref<StarRichListLevelStartDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(DialogCountdown(self->endTime));
-  });
+  return record ? std::optional(record->GetEndDateTime()) : std::nullopt;
 }
 
-void StarRichListLevelStartDialog::OnClickButton() {
+bool StarRichListLevelStartDialog::Join() {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
+  if (!record) return false;
   record->StartStarRichList(NewRivals(StarRichListRecord::kRivals));
-  if (OnStarRichListStartAction) OnStarRichListStartAction();
+  return true;
 }
 
 void StarRichListLevelRankDialog::OnStart() {
@@ -440,7 +428,7 @@ void StarRichListLevelManager::UpdateUI() {
   } else if (record->ShouldShowIcon() && !BannerShowing() && allowToStartGame) {
     allowToStartGame->Host().SetActive(true);
     engine::Ref<StarRichListLevelManager> self(this);
-    allowToStartGame->OnStarRichListStartAction = [self] {
+    allowToStartGame->onJoined = [self] {
       if (!self) return;
       SetShown(self->allowToStartGame ? &self->allowToStartGame->Host() : nullptr, false);
       SetShown(self->allowToRankGame ? &self->allowToRankGame->Host() : nullptr, true);

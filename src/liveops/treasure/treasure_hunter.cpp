@@ -10,7 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
@@ -127,6 +127,10 @@ void TreasureHunterIcon::OnIconStart() {
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->OnUpdateIconState();
   });
+}
+
+void TreasureHunterIcon::OnEnable() {
+  engine::Ref<TreasureHunterIcon> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
     if (self) self->RefreshTime();
   });
@@ -402,23 +406,16 @@ void TreasureHunterRankDialog::OnDialogClosing() {
 
 // The strip's small views.
 
-void TreasureHunterSmallStartDialog::OnStart() {
+std::optional<engine::LocalTime> TreasureHunterSmallStartDialog::RaceEnd() const {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  endTime = record->GetActivityEndDateTime();
-  engine::Ref<TreasureHunterSmallStartDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time)
-      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
-  });
+  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
 }
 
-void TreasureHunterSmallStartDialog::OnClickButton() {
+bool TreasureHunterSmallStartDialog::Join() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
+  if (!record) return false;
   record->StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
-  Host().SetActive(false);
-  if (OnTreasureHunterStartAction) OnTreasureHunterStartAction();
+  return true;
 }
 
 void TreasureHunterSmallRankDialog::OnStart() {
@@ -512,7 +509,7 @@ void TreasureHunterLevelManager::UpdateUI() {
   } else if (record->ShouldShowIcon() && !record->IsCD() && allowToStartGame) {
     allowToStartGame->Host().SetActive(true);
     engine::Ref<TreasureHunterLevelManager> self(this);
-    allowToStartGame->OnTreasureHunterStartAction = [self] {
+    allowToStartGame->onJoined = [self] {
       if (!self) return;
       if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
       if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
