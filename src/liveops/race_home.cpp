@@ -97,6 +97,54 @@ void RaceJoinView::OnClickButton() {
   if (onJoined) onJoined();
 }
 
+void RaceStandingView::OnStart() {
+  std::optional<engine::LocalTime> end = RaceEnd();
+  if (!end) return;
+  endTime = *end;
+  engine::Ref<RaceStandingView> self(this);
+  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
+    if (self) self->RefreshTime();
+  });
+  if (FirstLook()) {
+    UpdateProgressRankList();
+  } else {
+    UpdateRankList();
+  }
+}
+
+void RaceStandingView::RefreshTime() {
+  const double left = SecondsUntil(endTime);
+  if (time) time->SetText(left > 0 ? ActivityCountdown::DialogText(left) : "00:00");
+  if (left <= 0) Host().SetActive(false);
+}
+
+void RaceStripManager::OnStart() {
+  UpdateUI();
+  if (GameObjectEvent<>* changed = StateEvent()) {
+    engine::Ref<RaceStripManager> self(this);
+    changed->AddListener(*this, [self] {
+      if (self) self->UpdateUI();
+    });
+  }
+}
+
+void RaceStripManager::UpdateUI() {
+  if (allowToStartGame) allowToStartGame->Host().SetActive(false);
+  if (allowToRankGame) allowToRankGame->Host().SetActive(false);
+  const View view = Wanted();
+  if (view == View::Standings && allowToRankGame) {
+    allowToRankGame->Host().SetActive(true);
+  } else if (view == View::Join && allowToStartGame) {
+    allowToStartGame->Host().SetActive(true);
+    engine::Ref<RaceStripManager> self(this);
+    allowToStartGame->onJoined = [self] {
+      if (!self) return;
+      if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
+      if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
+    };
+  }
+}
+
 std::string DialogCountdown(const engine::LocalTime& end) {
   const double left = SecondsUntil(end);
   return left > 0 ? ActivityCountdown::DialogText(left) : "00:00";

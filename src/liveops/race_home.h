@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/node.h"
+#include "framework/core/game_object_event.h"
+#include "level_ui/dialogs/start/lv_start_bottom.h"
 #include "mainscene/home/home_shell.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
@@ -99,6 +101,39 @@ class RaceJoinView : public engine::Component {
   virtual std::optional<engine::LocalTime> RaceEnd() const = 0;
   // Joins the race; false without its record.
   virtual bool Join() = 0;
+};
+
+// The standings view of a race's strip: counts down to the race's end, leaves once it has passed, and shows the
+// racers, revealed one by one the first time a run is looked at.
+class RaceStandingView : public engine::Component {
+ public:
+  engine::Ref<UITexts> time;
+  engine::LocalTime endTime;
+  void RefreshTime();
+  virtual void UpdateRankList() = 0;
+  virtual void UpdateProgressRankList() = 0;
+
+ protected:
+  void OnStart() override;
+  virtual std::optional<engine::LocalTime> RaceEnd() const = 0;
+  // True the first time a run is looked at, which the race then remembers.
+  virtual bool FirstLook() = 0;
+};
+
+// The strip of a race with a join view and a standings view: the race says which one shows, a join swaps the
+// first for the second, and every change of the race's state asks again.
+class RaceStripManager : public LvStartBottomClip {
+ public:
+  engine::Ref<RaceJoinView> allowToStartGame;
+  engine::Ref<RaceStandingView> allowToRankGame;
+  void UpdateUI();
+
+ protected:
+  enum class View { None, Join, Standings };
+  void OnStart() override;
+  // The race's state-change event; null without its record.
+  virtual GameObjectEvent<>* StateEvent() = 0;
+  virtual View Wanted() = 0;
 };
 
 // The join view of a race's strip, a child `start` of the strip's face holding the view T: the race's picture,

@@ -351,26 +351,16 @@ bool StarRichListLevelStartDialog::Join() {
   return true;
 }
 
-void StarRichListLevelRankDialog::OnStart() {
+std::optional<engine::LocalTime> StarRichListLevelRankDialog::RaceEnd() const {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  endTime = record->GetEndDateTime();
-  engine::Ref<StarRichListLevelRankDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self) self->RefreshTime();
-  });
-  if (record->isShowNpcAdd) {
-    UpdateRankList();
-  } else {
-    record->MarkAddNpc();
-    UpdateProgressRankList();
-  }
+  return record ? std::optional(record->GetEndDateTime()) : std::nullopt;
 }
 
-void StarRichListLevelRankDialog::RefreshTime() {
-  const double left = SecondsUntil(endTime);
-  if (time) time->SetText(left > 0 ? ActivityCountdown::DialogText(left) : "00:00");
-  if (left <= 0) Host().SetActive(false);
+bool StarRichListLevelRankDialog::FirstLook() {
+  StarRichListRecord* record = StarRecord();
+  if (!record || record->isShowNpcAdd) return false;
+  record->MarkAddNpc();
+  return true;
 }
 
 void StarRichListLevelRankDialog::UpdateRankList() {
@@ -408,32 +398,16 @@ int64_t StarRichListLevelManager::GetPriority() {
   return record ? record->StripPriority(BannerShowing()) : 0;
 }
 
-void StarRichListLevelManager::OnStart() {
-  UpdateUI();
+GameObjectEvent<>* StarRichListLevelManager::StateEvent() {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  engine::Ref<StarRichListLevelManager> self(this);
-  record->GetOnStateChangeEvent().AddListener(*this, [self] {
-    if (self) self->UpdateUI();
-  });
+  return record ? &record->GetOnStateChangeEvent() : nullptr;
 }
 
-void StarRichListLevelManager::UpdateUI() {
-  SetShown(allowToStartGame ? &allowToStartGame->Host() : nullptr, false);
-  SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, false);
+RaceStripManager::View StarRichListLevelManager::Wanted() {
   StarRichListRecord* record = StarRecord();
-  if (!record || !record->IsUnlock() || record->isEnd) return;
-  if (record->isStart) {
-    SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, true);
-  } else if (record->ShouldShowIcon() && !BannerShowing() && allowToStartGame) {
-    allowToStartGame->Host().SetActive(true);
-    engine::Ref<StarRichListLevelManager> self(this);
-    allowToStartGame->onJoined = [self] {
-      if (!self) return;
-      SetShown(self->allowToStartGame ? &self->allowToStartGame->Host() : nullptr, false);
-      SetShown(self->allowToRankGame ? &self->allowToRankGame->Host() : nullptr, true);
-    };
-  }
+  if (!record || !record->IsUnlock() || record->isEnd) return View::None;
+  if (record->isStart) return View::Standings;
+  return record->ShouldShowIcon() && !BannerShowing() ? View::Join : View::None;
 }
 
 }  // namespace larder

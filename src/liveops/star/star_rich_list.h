@@ -120,28 +120,24 @@ class StarRichListLevelStartDialog : public RaceJoinView {
   bool Join() override;
 };
 
-class StarRichListLevelRankDialog : public engine::Component {
+class StarRichListLevelRankDialog : public RaceStandingView {
  public:
-  engine::Ref<UITexts> time;
   std::vector<engine::Ref<UIStarRichListUser>> users;
-  engine::LocalTime endTime;
-  void UpdateRankList();
-  void UpdateProgressRankList();
-  void RefreshTime();
+  void UpdateRankList() override;
+  void UpdateProgressRankList() override;
 
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool FirstLook() override;
 };
 
-class StarRichListLevelManager : public LvStartBottomClip {
+class StarRichListLevelManager : public RaceStripManager {
  public:
-  engine::Ref<StarRichListLevelStartDialog> allowToStartGame;
-  engine::Ref<StarRichListLevelRankDialog> allowToRankGame;
   int64_t GetPriority() override;
-  void UpdateUI();
 
  protected:
-  void OnStart() override;
+  GameObjectEvent<>* StateEvent() override;
+  View Wanted() override;
 };
 
 void AddStarRichListToHome(engine::Node& homeRoot);

@@ -418,31 +418,17 @@ bool TreasureHunterSmallStartDialog::Join() {
   return true;
 }
 
-void TreasureHunterSmallRankDialog::OnStart() {
+std::optional<engine::LocalTime> TreasureHunterSmallRankDialog::RaceEnd() const {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  endTime = record->GetActivityEndDateTime();
-  engine::Ref<TreasureHunterSmallRankDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self) self->RefreshTime();
-  });
-  if (record->isShowNpcAdd) {
-    UpdateRankList();
-  } else {
-    record->isShowNpcAdd = true;
-    record->Save();
-    UpdateProgressRankList();
-  }
+  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
 }
 
-void TreasureHunterSmallRankDialog::RefreshTime() {
-  const double left = SecondsUntil(endTime);
-  if (left > 0) {
-    if (time) time->SetText(ActivityCountdown::DialogText(left));
-    return;
-  }
-  if (time) time->SetText("00:00");
-  Host().SetActive(false);
+bool TreasureHunterSmallRankDialog::FirstLook() {
+  TreasureHunterRecord* record = TreasureRecord();
+  if (!record || record->isShowNpcAdd) return false;
+  record->isShowNpcAdd = true;
+  record->Save();
+  return true;
 }
 
 namespace {
@@ -487,34 +473,18 @@ int64_t TreasureHunterLevelManager::GetPriority() {
   return record ? record->StripPriority() : 0;
 }
 
-void TreasureHunterLevelManager::OnStart() {
-  UpdateUI();
+GameObjectEvent<>* TreasureHunterLevelManager::StateEvent() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  engine::Ref<TreasureHunterLevelManager> self(this);
-  record->GetOnStateChangeEvent().AddListener(*this, [self] {
-    if (self) self->UpdateUI();
-  });
+  return record ? &record->GetOnStateChangeEvent() : nullptr;
 }
 
-void TreasureHunterLevelManager::UpdateUI() {
-  SetShown(allowToStartGame ? &allowToStartGame->Host() : nullptr, false);
-  SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, false);
+RaceStripManager::View TreasureHunterLevelManager::Wanted() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record || !record->IsUnlock() || record->isEnd) return;
+  if (!record || !record->IsUnlock() || record->isEnd) return View::None;
   auto row = record->GetActivityJson();
-  if (!row || !row->IsOpen()) return;
-  if (record->isStart) {
-    if (allowToRankGame) allowToRankGame->Host().SetActive(true);
-  } else if (record->ShouldShowIcon() && !record->IsCD() && allowToStartGame) {
-    allowToStartGame->Host().SetActive(true);
-    engine::Ref<TreasureHunterLevelManager> self(this);
-    allowToStartGame->onJoined = [self] {
-      if (!self) return;
-      if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
-      if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
-    };
-  }
+  if (!row || !row->IsOpen()) return View::None;
+  if (record->isStart) return View::Standings;
+  return record->ShouldShowIcon() && !record->IsCD() ? View::Join : View::None;
 }
 
 }  // namespace larder

@@ -126,31 +126,26 @@ class TreasureHunterSmallStartDialog : public RaceJoinView {
   bool Join() override;
 };
 
-class TreasureHunterSmallRankDialog : public engine::Component {
+class TreasureHunterSmallRankDialog : public RaceStandingView {
  public:
   using Row = StripRacerCell;
-  engine::Ref<UITexts> time;
   std::vector<Row> users;
-  engine::LocalTime endTime;
 
-  void UpdateRankList();
-  void UpdateProgressRankList();
-  void RefreshTime();
+  void UpdateRankList() override;
+  void UpdateProgressRankList() override;
 
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool FirstLook() override;
 };
 
-class TreasureHunterLevelManager : public LvStartBottomClip {
+class TreasureHunterLevelManager : public RaceStripManager {
  public:
-  engine::Ref<TreasureHunterSmallStartDialog> allowToStartGame;
-  engine::Ref<TreasureHunterSmallRankDialog> allowToRankGame;
-
   int64_t GetPriority() override;
-  void UpdateUI();
 
  protected:
-  void OnStart() override;
+  GameObjectEvent<>* StateEvent() override;
+  View Wanted() override;
 };
 
 // Places the logic and the icon on the home screen (the icon in the left column).
