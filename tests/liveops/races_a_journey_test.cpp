@@ -49,6 +49,12 @@ class RacesJourneyTest : public ::testing::Test {
     Write("UnlockRecords",
           R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"})");
   }
+  // A player at level 55, where the speed race is unlocked, on a Wednesday whose lightning race has greeted them.
+  void PrepareSpeedDay() const {
+    Prepare(55);
+    Write("LightningChallengeRecords",
+          R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
+  }
   // A speed race on step `sid` with the player's pieces and the four rivals' (their behaviour rows dealt), the
   // step's end at `end`; today's intro is behind the player.
   void WriteSpeedStep(int sid, int player, const std::vector<int>& rivals, const std::string& end) const {
@@ -94,19 +100,6 @@ class RacesJourneyTest : public ::testing::Test {
       drive.Send(DriveProcess::Offers(now, "close") ? "tap close" : "tap ok");
     }
     return seen;
-  }
-  static void WinLevel(DriveProcess& drive) {
-    drive.Send("tap play");
-    drive.Send("until dialog 0008");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until scene GameScene");
-    drive.Send("wait 3");
-    drive.Send("solve");
-    drive.Send("until dialog 0030");
-    drive.Send("wait 3");
-    drive.Send("tap ok");
-    drive.Send("until scene MainScene");
   }
   static int Count(const nlohmann::json& npcs, const char* flag) {
     int n = 0;
@@ -227,9 +220,7 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
 constexpr const char* kWednesday = "2026-01-07 10:00:00";
 
 TEST_F(RacesJourneyTest, SpeedStripSetsUpTheStepAndShowsItsStanding) {
-  Prepare(55);
-  Write("LightningChallengeRecords",
-        R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
+  PrepareSpeedDay();
   DriveProcess drive = Start(kWednesday);
   drive.Send("until scene MainScene");
   CloseAll(drive);
@@ -261,9 +252,7 @@ TEST_F(RacesJourneyTest, SpeedStripSetsUpTheStepAndShowsItsStanding) {
 }
 
 TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
-  Prepare(55);
-  Write("LightningChallengeRecords",
-        R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
+  PrepareSpeedDay();
   WriteSpeedStep(1, 60, {40, 30, 20, 10}, "2026-01-07 11:00:00");
   {
     DriveProcess drive = Start(kWednesday);
@@ -344,9 +333,7 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
 }
 
 TEST_F(RacesJourneyTest, SpeedStepPastItsTimeIsClearedByTheEntry) {
-  Prepare(55);
-  Write("LightningChallengeRecords",
-        R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
+  PrepareSpeedDay();
   WriteSpeedStep(1, 5, {4, 3, 2, 1}, "2026-01-07 10:20:00");
   DriveProcess drive = Start(kWednesday);
   drive.Send("until scene MainScene");
@@ -381,7 +368,8 @@ TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
   EXPECT_TRUE(after["errors"].empty());
   EXPECT_NE(after["texts"], before["texts"]);
   // The next visit home brings the week's result, once, and Sunday's own treasure hunt invitation.
-  WinLevel(drive);
+  drive.WinNextLevel();
+  drive.Send("until scene MainScene");
   drive.Send("until dialog 0501");
   drive.Send("wait 1.5");
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Weekly Ranking"));
