@@ -89,20 +89,6 @@ class RacesJourneyTest : public ::testing::Test {
     return seen;
   }
 
-  // Plays the next level from the home screen through its start dialog and wins it.
-  static void WinLevel(DriveProcess& drive) {
-    drive.Send("tap play");
-    drive.Send("until dialog 0008");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until scene GameScene");
-    drive.Send("wait 3");
-    drive.Send("solve");
-    drive.Send("until dialog 0030");
-    drive.Send("wait 3");
-    drive.Send("tap ok");
-  }
-
   std::string dir;
 };
 
@@ -158,7 +144,7 @@ TEST_F(RacesJourneyTest, JoinFeedAndPayOnce) {
     EXPECT_TRUE(drive.State()["dialogs"].empty());
 
     // A real win feeds all three; the island's map opens after the win dialog and moves the racers on.
-    WinLevel(drive);
+    drive.WinNextLevel();
     drive.Send("until dialog 0651");
     drive.Send("wait 3");
     drive.Send("tap ok");
