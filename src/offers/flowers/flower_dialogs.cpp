@@ -14,7 +14,7 @@
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "offers/flowers/flower_house.h"
 #include "offers/flowers/flower_shop_json.h"
 #include "platform/ads/ad_logic.h"

@@ -11,7 +11,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "offers/flowers/flower_dialogs.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"

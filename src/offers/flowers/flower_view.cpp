@@ -10,7 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/shape.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "offers/flowers/flower_dialogs.h"
 #include "offers/flowers/flower_house.h"
@@ -491,9 +491,10 @@ void AddFlowerHouseToHome(Node& homeRoot) {
   Node& iconNode = slot->AddUiChild("flowers_icon");
   iconNode.Stretch();
   auto& icon = iconNode.Add<FlowerHouseIcon>();
-  UIButton& button =
-      RaceIconLook(iconNode, "flowers", "tulip", "", icon.timeText, kit::Bind(icon, &FlowerHouseIcon::OnButtonClick));
-  icon.dot = &kit::Badge(button.Host(), "!");
+  kit::ActivityIconParts parts =
+      kit::ActivityIcon(iconNode, "flowers", "tulip", kit::Bind(icon, &FlowerHouseIcon::OnButtonClick));
+  icon.timeText = parts.time;
+  icon.dot = &kit::Badge(parts.button->Host(), "!");
   logic.iconObject = &icon;
   iconNode.SetActive(false);
 }
