@@ -46,6 +46,11 @@ class RacesJourneyTest : public ::testing::Test {
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", Saved(R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
     Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+    // King's treasure, the star exchange and the daily challenge are done with the player for the day.
+    Write("KingTreasureRecords", Saved(R"({"iconToday":"2026-01-06","$type":"KingTreasureRecords"})"));
+    Write("StarExchangeRecords", Saved(R"({"iconToday":"2026-01-06","$type":"StarExchangeRecords"})"));
+    Write("DailyTasksRecord",
+          Saved(R"({"_isFail":true,"_failTime":"2026-01-06","isEnd":true,"$type":"DailyTasksRecord"})"));
     Write("UnlockRecords", Saved(R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                                  R"("$type":"UnlockRecords"})"));
   }
