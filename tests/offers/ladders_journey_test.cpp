@@ -122,6 +122,18 @@ class LaddersJourneyTest : public ::testing::Test {
 };
 
 TEST_F(LaddersJourneyTest, KingsTreasureStepsChestsAndTheNextRun) {
+  // Before level 14 none of the three shows; from there on each unlocks at its own level (14, 20, 28).
+  Write("LevelRecords", R"({"levelidx":12,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    const nlohmann::json home = drive.State();
+    for (const char* icon : {"king", "star_exchange", "daily"}) EXPECT_FALSE(DriveProcess::Offers(home, icon)) << icon;
+  }
+  const nlohmann::json locked = ReadSave("KingTreasureRecords");
+  EXPECT_TRUE(!locked.is_object() || !locked.value("isStart", false)) << "no run before the unlock";
+  Patch("LevelRecords", {{"levelidx", 29}});
   int coins = 0;
   {
     DriveProcess drive(dir, kTuesday);
