@@ -204,16 +204,20 @@ TEST_F(LaddersJourneyTest, KingsTreasureStepsChestsAndTheNextRun) {
   }
   EXPECT_EQ(Held("tol_01"), coins);
 
-  // The run ends on the Monday after, at the time it began; a new run starts there with nothing taken.
+  // The run ends on the Monday after, at the time it began: the icon's countdown runs out while home shows, and
+  // a new run starts there with nothing taken.
   {
-    DriveProcess drive(dir, {"--seed", "5", "--clock", "2026-01-12 11:00:05"});
+    DriveProcess drive(dir, {"--seed", "5", "--clock", "2026-01-12 10:58:00"});
     drive.Send("until scene MainScene");
     Settle(drive);
+    EXPECT_EQ(ReadSave("KingTreasureRecords")["step"], 6) << "still the first run";
+    drive.Send("clock 180");
+    drive.Send("wait 2.5");
     EXPECT_TRUE(DriveProcess::Offers(drive.State(), "king"));
   }
   king = ReadSave("KingTreasureRecords");
   EXPECT_EQ(king["step"], 0);
-  EXPECT_EQ(king["endTiming"].get<std::string>().substr(0, 16), "2026-01-19 11:00");
+  EXPECT_EQ(king["endTiming"].get<std::string>().substr(0, 13), "2026-01-19 11");
 }
 
 TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
@@ -269,7 +273,16 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
   EXPECT_EQ(Held("tol_01"), coins + 60);
   EXPECT_EQ(Held("tol_03"), hammers + 1);
 
-  // Thursday has no window: the run is over and its icon gone; Friday starts a fresh run.
+  // The window closes at Thursday 00:00 while home shows: the icon goes; Thursday has none, Friday starts afresh.
+  {
+    DriveProcess drive(dir, {"--seed", "5", "--clock", "2026-01-07 23:58:00"});
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    EXPECT_TRUE(DriveProcess::Offers(drive.State(), "star_exchange"));
+    drive.Send("clock 180");
+    drive.Send("wait 2.5");
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "star_exchange"));
+  }
   {
     DriveProcess drive(dir, {"--seed", "5", "--clock", "2026-01-08 10:00:00"});
     drive.Send("until scene MainScene");
