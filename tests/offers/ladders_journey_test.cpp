@@ -83,6 +83,7 @@ class LaddersJourneyTest : public ::testing::Test {
     for (int i = 0; i < 12; ++i) {
       drive.Send("wait 1.5");
       nlohmann::json state = drive.State();
+      EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
       if (state["dialogs"].empty()) {
         if (!state["home"]["queueBlocks"].get<bool>()) break;
         continue;

@@ -156,7 +156,10 @@ void KingTreasureStepPanel::SetupUI(const KingTreasureStep& step) {
   if (stepText) stepText->SetText(std::to_string(step.idx + 1));
   if (itemLayout) {
     GetWorld().DestroyChildren(*itemLayout);
-    PackCells(*itemLayout, step.rewards, 116);
+    // Up to three gifts at full size; a bigger pack shrinks to keep clear of the key and the button.
+    const size_t count = step.tolPackJson ? step.tolPackJson->tol.size() : 1;
+    const float size = count > 3 ? (380.0f - 10.0f * static_cast<float>(count - 1)) / static_cast<float>(count) : 116;
+    PackCells(*itemLayout, step.rewards, size);
   }
   if (button) {
     if (step.pt > 0) {
