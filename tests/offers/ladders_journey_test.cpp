@@ -113,6 +113,31 @@ class LaddersJourneyTest : public ::testing::Test {
     drive.Send("solve");
     drive.Send("until dialog 0030");
   }
+  // Moves one goods to an open place on another shelf, so the level's clock runs, then lets it run out.
+  static void LoseByTime(DriveProcess& drive) {
+    const nlohmann::json board = drive.State()["board"];
+    const nlohmann::json* from = nullptr;
+    const nlohmann::json* to = nullptr;
+    for (size_t i = 0; i < board["shelves"].size() && !(from && to); ++i) {
+      const nlohmann::json& shelf = board["shelves"][i];
+      if (shelf["locked"].get<bool>()) continue;
+      for (const auto& slot : shelf["slots"]) {
+        const bool full = !slot["goods"].empty() && !slot["goods"][0].is_null();
+        if (full && !from) {
+          from = &slot;
+          break;
+        }
+        if (!full && from && !to) to = &slot;
+      }
+    }
+    ASSERT_TRUE(from && to) << board.dump();
+    drive.Send("drag " + std::to_string(static_cast<int>((*from)["x"].get<double>())) + " " +
+               std::to_string(static_cast<int>((*from)["y"].get<double>())) + " " +
+               std::to_string(static_cast<int>((*to)["x"].get<double>())) + " " +
+               std::to_string(static_cast<int>((*to)["y"].get<double>())));
+    drive.Send("wait " + std::to_string(static_cast<int>(board["timeLeft"].get<double>()) + 5));
+    drive.Send("until dialog 0025");
+  }
   static void OpenFromIcon(DriveProcess& drive, const std::string& icon, const std::string& nick) {
     drive.Send("tap " + icon);
     drive.Send("until dialog " + nick);
@@ -393,6 +418,27 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   for (const auto& clip : daily["_clipRecords"]) firstWon = firstWon || (clip["tid"] == 18 && clip["isGet"] == true);
   EXPECT_TRUE(firstWon);
   EXPECT_EQ(ReadSave("LevelRecords")["levelidx"], 29) << "a challenge level does not advance the levels";
+
+  // The next challenge level runs out of time: the first failure ends the day, whatever comes after it.
+  const nlohmann::json beforeLoss = ReadSave("DailyTasksRecord");
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    OpenFromIcon(drive, "daily", "0720");
+    drive.Send("tap ok");
+    drive.Send("until scene GameScene");
+    drive.Send("wait 3");
+    LoseByTime(drive);
+  }
+  EXPECT_TRUE(ReadSave("DailyTasksRecord")["_isFail"].get<bool>());
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "daily")) << "over for today";
+  }
+  Write("DailyTasksRecord", beforeLoss.dump());
 
   // The whole chain won: its pack is paid on opening, the day ends and nothing pays again after a restart.
   for (int tid = 18; tid <= 22; ++tid) twoTasks.insert(tid);
