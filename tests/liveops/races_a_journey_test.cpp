@@ -127,6 +127,12 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":20,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+  // challenge is over for the day, so none of them gets in the way.
+  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
+  Write("StarExchangeRecords",
+        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
+  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
   // Last week ended at place 5 (the fourth tier pays 100 coins).
   Write("WeekRankRecords", R"({"rank":5,"endTime":"2026-01-04 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
   {
@@ -184,6 +190,12 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+  // challenge is over for the day, so none of them gets in the way.
+  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
+  Write("StarExchangeRecords",
+        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
+  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
   Write("LightningChallengeRecords",
         R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})");
   // The flower house rests between two runs, so its pop-ups take none of these visits' turns.

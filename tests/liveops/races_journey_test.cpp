@@ -46,6 +46,15 @@ class RacesJourneyTest : public ::testing::Test {
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", Saved(R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
     Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+    // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+    // challenge is over for the day, so none of them gets in the way.
+    Write("KingTreasureRecords", Saved(R"({"iconToday":"2026-01-06","$type":"KingTreasureRecords"})"));
+    Write(
+        "StarExchangeRecords",
+        Saved(
+            R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-06","$type":"StarExchangeRecords"})"));
+    Write("DailyTasksRecord",
+          Saved(R"({"_isFail":true,"_failTime":"2026-01-06","isEnd":true,"$type":"DailyTasksRecord"})"));
     Write("UnlockRecords", Saved(R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                                  R"("$type":"UnlockRecords"})"));
   }

@@ -27,6 +27,8 @@ std::vector<ItemSprites::ItemSpritePack> GameItemSprites() {
       {"tol_banner", "shield"},
       {"tol_banner_7d", "shield"},
       {"star", "star"},
+      {"tol_star", "star"},
+      {"tol_ad", "clapper_board"},
       {"key", "key"},
       {"WaterDrop", "droplet"},
       {"flower", "tulip"},
