@@ -106,8 +106,9 @@ std::vector<CampaignRule>& CampaignRules() {
       // The lives dialog: a refill for coins, else a video.
       {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
-      // Home: the level button.
-      {std::string(kMainScene), "", {"play"}},
+      // Home: the decoration lesson where one stands (its text, then the button its hole shows), else the level
+      // button.
+      {std::string(kMainScene), "", {"guide_dialog", "guide_hole", "play"}},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };
