@@ -2,7 +2,7 @@
 # Journeys through the dialogs around a level, played by the drive through the real pointer path, with the
 # save files read after each: a win and its video, the revive offer taken by coins and by video after a
 # time-out, the offer declined down to the failure dialog, quitting from the pause, a
-# time-out before the offered booster is unlocked, and the campaign from an empty folder.
+# time-out before the offered booster is unlocked, and the campaign from an empty folder and past the home's lesson.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -170,5 +170,9 @@ expect "campaign 5 stands on level 5" '"board":{"level":5' "$out"
 same "with level 5 next in the save" 4 "$(saved "$d" LevelRecords levelidx)"
 out=$(printf 'campaign 3\n' | drive "$d")
 expect "a level already behind is an error" '"ok":false,"error":"level 3 is already behind' "$out"
+# Past level 11 the home's decoration lesson stands before the level button: the campaign goes through it.
+d=$(at_level 12)
+out=$(printf 'campaign 14\nstate\n' | drive "$d")
+expect "campaign 14 through the decoration lesson" '"level":14' "$(tail -1 <<<"$out")"
 
 exit $fail
