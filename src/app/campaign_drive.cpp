@@ -8,11 +8,13 @@
 #include "app/drive_hooks.h"
 #include "data/config/level/lv_config.h"
 #include "data/records/economy/life_records.h"
+#include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/tutorial/game_guide_logic.h"
+#include "mainscene/home_scene.h"
 
 namespace larder {
 namespace {
@@ -36,6 +38,11 @@ int NextLevel() {
 bool HasLife() {
   RecordMgr* records = RecordMgr::Ins();
   return records && records->lifeRecords->HasLife(1);
+}
+
+int Stars() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->themeEleRecord ? records->themeEleRecord->starCount : 0;
 }
 
 std::string ActiveScene() {
@@ -76,7 +83,11 @@ std::vector<CampaignRule>& CampaignRules() {
   static std::vector<CampaignRule> rules{
       // The win: the animation plays itself; Continue leads on.
       {"", "0031", {}},
-      {"", "0030", {"ok"}},
+      // Continue, unless stars enough for an upgrade wait: then home, to decorate.
+      {"",
+       "0030",
+       {},
+       [] { return HomeUpgradeWaits() ? std::vector<std::string>{"close", "ok"} : std::vector<std::string>{"ok"}; }},
       {"", "0008", {"guide", "ok"}},
       {"", "0040", {"ok"}},
       // A lost level: decline, leave and try again.
@@ -87,8 +98,8 @@ std::vector<CampaignRule>& CampaignRules() {
       // The lives dialog: a refill for coins, else a video.
       {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
-      // Home: the level button.
-      {std::string(kMainScene), "", {"play"}},
+      // Home: the decoration tutorial, then every upgrade the stars pay for, then the level button.
+      {std::string(kMainScene), "", {}, HomeNextTaps},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };
@@ -108,7 +119,8 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       GameRunningData* running = GameRunningData::Ins();
       if (scene == kMainScene || (running && running->lvConfig && running->lvConfig->GetLevelInt() == level)) return "";
     }
-    const std::string seen = fmt::format("{} {} {}", scene, dialog, next);
+    // Stars spent on the home's upgrades count as a change of screen.
+    const std::string seen = fmt::format("{} {} {} {}", scene, dialog, next, Stars());
     if (seen != lastSeen) {
       lastSeen = seen;
       idle = 0;
@@ -132,7 +144,7 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       if (!rule.scene.empty() && rule.scene != scene) continue;
       const bool matches = rule.dialog == dialog || (rule.dialog == "*" && !dialog.empty());
       if (!matches) continue;
-      std::vector<std::string> taps = rule.taps;
+      std::vector<std::string> taps = rule.choose ? rule.choose() : rule.taps;
       // Without a life a retry leads nowhere: go home, where the lives dialog refills.
       if (dialog == "0026" && !HasLife()) taps = {"home"};
       acted = !taps.empty() && TapFirst(act, taps);
