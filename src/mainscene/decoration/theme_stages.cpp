@@ -80,6 +80,20 @@ UpGradeButton& AddUpgradeLook(Node& buttonNode, UpGradeButton& logic, float size
   return logic;
 }
 
+// The spot where a piece's upgrade smoke plays and the anchor of its upgrade button, `upgradeY` above its top.
+struct PieceSpots {
+  Node& smoke;
+  Node& upgrade;
+};
+PieceSpots AddPieceSpots(Node& node, float upgradeY) {
+  Node& smoke = node.AddUiChild("smoke");
+  Place(smoke, {0, 0}, {10, 10});
+  Node& anchor = node.AddUiChild("upgrade");
+  anchor.Place({0.5f, 1}, {0, upgradeY}, {10, 10});
+  anchor.Add<ThemeUIVisible>();
+  return {smoke, anchor};
+}
+
 void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid, const StagePiece& art, size_t slot) {
   const BaseKind kind = kit::BaseKindOf(art.base).value_or(BaseKind::Stand);
   Node& node = stage.AddUiChild(subeleid);
@@ -95,13 +109,9 @@ void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid
     skeg.levels.emplace_back(&level);
   }
   sub.skeg = &skeg;
-  Node& smoke = node.AddUiChild("smoke");
-  Place(smoke, {0, 0}, {10, 10});
-  sub.smokeNode = &smoke;
   // The hammer floats above the piece, clear of its art.
-  Node& anchor = node.AddUiChild("upgrade");
-  anchor.Place({0.5f, 1}, {0, 45}, {10, 10});
-  anchor.Add<ThemeUIVisible>();
+  auto [smoke, anchor] = AddPieceSpots(node, 45);
+  sub.smokeNode = &smoke;
   sub.upGradeNode = &anchor;
   engine::Ref<SubEleLogic> ref(&sub);
   UIButton& button = kit::IconButton(anchor, "up_" + subeleid, "hammer", kit::Tone::Green, 130, [ref] {
@@ -130,12 +140,8 @@ void BuildFigure(Node& stage, ThemeLogic& theme, const StageJson& art, int level
     shine.SetAnchoredPosition({-120, 90});
   }
   role.skeg = &figure;
-  Node& smoke = node.AddUiChild("smoke");
-  Place(smoke, {0, 0}, {10, 10});
+  auto [smoke, anchor] = AddPieceSpots(node, 20);
   role.smokeNode = &smoke;
-  Node& anchor = node.AddUiChild("upgrade");
-  anchor.Place({0.5f, 1}, {0, 20}, {10, 10});
-  anchor.Add<ThemeUIVisible>();
   role.upGradeNode = &anchor;
   Node& bubbleAt = node.AddUiChild("bubble_at");
   bubbleAt.Place({0.5f, 1}, {150, 90}, {10, 10});
