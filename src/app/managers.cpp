@@ -57,6 +57,16 @@ class LevelCollectTasks final : public CollectTaskPort {
   }
 };
 
+// A spent life reaches the level's adapters (the dynamic difficulty lowers its step), and the running level
+// forgets a revive the spend has settled.
+class LevelLifeEvents final : public LevelEventsPort {
+ public:
+  void RaiseLostLife() override {
+    if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostLifeEvent().Invoke();
+  }
+  void ResetRevive() override { GameLogic::ResetRevive(); }
+};
+
 }  // namespace
 
 std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const std::string& saveFolder) {
@@ -109,6 +119,8 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   static const auto rewardSound = std::make_shared<SceneRewardSound>();
   static const auto avatars = std::make_shared<AvatarSetPort>();
   static const auto collectTasks = std::make_shared<LevelCollectTasks>();
+  static const auto lifeEvents = std::make_shared<LevelLifeEvents>();
+  DataPorts().levelEvents = lifeEvents;
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
   DataPorts().collectTasks = collectTasks;

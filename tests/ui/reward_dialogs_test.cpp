@@ -174,20 +174,26 @@ TEST_F(RewardDialogsTest, TheListGroupsRewardsAndOpensChests) {
 }
 
 TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {
-  for (const bool watch : {false, true}) {
-    SCOPED_TRACE(watch ? "video" : "claim");
+  // A chest its caller has paid already (opened with `granted`) adds nothing on the claim and one more after a
+  // video.
+  const struct {
+    bool granted, watch;
+    int paid;
+  } cases[] = {{false, false, 200}, {false, true, 400}, {true, false, 0}, {true, true, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.granted ? "granted, " : "") + (c.watch ? "video" : "claim"));
     const int before = Coins();
     int actions = 0;
-    BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}}, [&] { ++actions; });
+    BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}}, [&] { ++actions; }, c.granted);
     app->Seconds(2);
-    if (watch) {
+    if (c.watch) {
       ASSERT_TRUE(app->Tap("video"));
       video->Complete();
     } else {
       ASSERT_TRUE(app->Tap("ok"));
     }
     app->Seconds(0.6f);
-    EXPECT_EQ(Coins(), before + (watch ? 400 : 200));
+    EXPECT_EQ(Coins(), before + c.paid);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(Open().empty());
   }
