@@ -10,11 +10,13 @@
 #include "data/config/rows/config_json.h"
 #include "data/records/economy/life_records.h"
 #include "data/records/economy/res_records.h"
+#include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/tutorial/game_guide_logic.h"
+#include "mainscene/home_scene.h"
 #include "standins/local_ad_network.h"
 #include "standins/stand_ins.h"
 
@@ -40,6 +42,11 @@ int NextLevel() {
 bool HasLife() {
   RecordMgr* records = RecordMgr::Ins();
   return records && records->lifeRecords->HasLife(1);
+}
+
+int Stars() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->themeEleRecord ? records->themeEleRecord->starCount : 0;
 }
 
 // Whether the coins pay for a full refill of lives; without them the refill button leads to the shop.
@@ -95,7 +102,11 @@ std::vector<CampaignRule>& CampaignRules() {
   static std::vector<CampaignRule> rules{
       // The win: the animation plays itself; Continue leads on.
       {"", "0031", {}},
-      {"", "0030", {"ok"}},
+      // Continue, unless stars enough for an upgrade wait: then home, to decorate.
+      {"",
+       "0030",
+       {},
+       [] { return HomeUpgradeWaits() ? std::vector<std::string>{"close", "ok"} : std::vector<std::string>{"ok"}; }},
       {"", "0008", {"guide", "ok"}},
       {"", "0040", {"ok"}},
       // A lost level: decline, leave and try again.
@@ -108,9 +119,8 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0020", {"resume"}},
       // The piggy bank's offer: a newcomer passes it by.
       {"", "0660", {"close"}},
-      // Home: the decoration lesson (its text, then the spot it points at), else the level button, else back to
-      // the home tab.
-      {std::string(kMainScene), "", {"guide_dialog", "guide_hole", "play", "home"}},
+      // Home: the decoration tutorial, then every upgrade the stars pay for, then the level button.
+      {std::string(kMainScene), "", {}, HomeNextTaps},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };
@@ -130,7 +140,8 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       GameRunningData* running = GameRunningData::Ins();
       if (scene == kMainScene || (running && running->lvConfig && running->lvConfig->GetLevelInt() == level)) return "";
     }
-    const std::string seen = fmt::format("{} {} {}", scene, dialog, next);
+    // Stars spent on the home's upgrades count as a change of screen.
+    const std::string seen = fmt::format("{} {} {} {}", scene, dialog, next, Stars());
     if (seen != lastSeen) {
       lastSeen = seen;
       idle = 0;
@@ -154,7 +165,7 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       if (!rule.scene.empty() && rule.scene != scene) continue;
       const bool matches = rule.dialog == dialog || (rule.dialog == "*" && !dialog.empty());
       if (!matches) continue;
-      std::vector<std::string> taps = rule.taps;
+      std::vector<std::string> taps = rule.choose ? rule.choose() : rule.taps;
       // Without a life a retry leads nowhere: go home, where the lives dialog refills.
       if (dialog == "0026" && !HasLife()) taps = {"home"};
       // Too poor for a refill (a spent or lost purse): a life for a video, else wait for one at home.

@@ -3,6 +3,7 @@
 // scene, a tutorial) brings its own rule.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@ namespace larder {
 struct DriveActions;
 
 // When `scene` is active and `dialog` is the newest open dialog ("" for none open), tap the first of `taps` a
-// press would reach; an empty list waits.
+// press would reach; an empty list waits. A screen whose choice depends on what it shows names its taps through
+// `choose` instead.
 struct CampaignRule {
   std::string scene;
   std::string dialog;
   std::vector<std::string> taps;
+  std::function<std::vector<std::string>()> choose;
 };
 
 std::vector<CampaignRule>& CampaignRules();

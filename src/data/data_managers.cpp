@@ -12,7 +12,8 @@ const std::vector<std::string>& MainTables() {
                                                "subele", "key",        "player",   "ele",        "signin",
                                                "online", "collection", "star",     "victory",    "batter",
                                                "task",   "APUW",       "item",     "LvConfig",   "DifficultyAdjustment",
-                                               "shop",   "pass",       "activity", "flowerPass", "flowershop"};
+                                               "shop",   "pass",       "activity", "flowerPass", "flowershop",
+                                               "stage"};
   return tables;
 }
 

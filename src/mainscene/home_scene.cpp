@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/decoration/decoration_rows.h"
+#include "data/config/tables/id_query_mgr.h"
+#include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"
@@ -151,7 +153,62 @@ void BuildSmoke(Node& layer, DecorationLogic& deco, bool video) {
   (video ? deco.smokevideoEffect : deco.smoketoolEffect) = &effect;
 }
 
-// The decoration tutorial: one group, a word from the speech box and then the hole over the first hammer.
+// Where a step shows: a hole round what `locate` finds, or, without it, the whole screen dimmed for a word.
+void AddStepPlace(Node& overlay, ThemeGuideCheck& check, const std::string& name, const std::string& stepId,
+                  std::function<Node*()> locate) {
+  Node& at = overlay.AddUiChild(name);
+  auto& config = at.Add<ThemeGuidePosConfig>();
+  config.guideid = stepId;
+  if (locate) {
+    at.Place({0.5f, 0.5f}, {0, 0}, {150, 150});
+    config.locate = std::move(locate);
+  } else {
+    at.Stretch();
+    config.coverAll = true;
+  }
+  check.posConfigList.emplace_back(&config);
+  at.SetActive(false);
+}
+
+// One lesson, guarded by its start condition: a word from the speech box, then the hole over what to press.
+template <class Trigger>
+Trigger& AddLesson(Node& groups, ThemeGuideManager& mgr, const std::string& id, const std::string& textKey,
+                   const std::string& uiKey, bool recordAtStart) {
+  Node& node = groups.AddChild(id);
+  auto& group = node.Add<ThemeGuideGroup>();
+  group.guideID = id;
+  auto& trigger = node.Add<Trigger>();
+  trigger.guideGroup = &group;
+  group.guideTrigger = &trigger;
+  Node& talk = node.AddChild(id + "_1");
+  auto& say = talk.Add<ThemeGuideClip>();
+  say.guideID = id + "_1";
+  say.record = recordAtStart;
+  talk.Add<ThemeGuideShowTextAdapter>().textKey = textKey;
+  Node& point = node.AddChild(id + "_2");
+  auto& show = point.Add<ThemeGuideClip>();
+  show.guideID = id + "_2";
+  // Shown only at the second step, so that the hole never shows without the speech box first.
+  point.Add<ThemeGuideShowUIAdapter>().uiKey = uiKey;
+  group.clips = {&say, &show};
+  mgr.guideGroups.emplace_back(&group);
+  return trigger;
+}
+
+// The lessons of the pre-level boosters at home, for a player who stands at the level that unlocks one: the
+// hammer's (which hands over three), extra time's and double stars'. Each is recorded as soon as it speaks, so a
+// restart neither repeats it nor grants again.
+struct BoosterLesson {
+  const char* id;
+  const char* toolId;
+  const char* textKey;
+  bool grant;
+};
+constexpr BoosterLesson kBoosterLessons[] = {
+    {"G3", "tol_03", "tx2746", true}, {"G5", "tol_04", "tx2747", false}, {"G7", "tol_05", "tx2748", false}};
+
+// The decoration tutorial: the first hammer's lesson, then the booster lessons, each a word from the speech box
+// and then a hole.
 void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   auto& mgr = logicNode.Add<ThemeGuideManager>();
   logicNode.Add<ThemeGuideUIMgr>();
@@ -161,11 +218,7 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   auto& check = overlay.Add<ThemeGuideCheck>();
   check.guideMask = &AddHoleMask<ThemeGuideMask>(overlay, "guide_mask");
 
-  Node& hole = overlay.AddUiChild("guide_hole_at");
-  hole.Place({0.5f, 0.5f}, {0, 0}, {150, 150});
-  auto& config = hole.Add<ThemeGuidePosConfig>();
-  config.guideid = "G1_2";
-  config.locate = []() -> Node* {
+  AddStepPlace(overlay, check, "guide_hole_at", "G1_2", []() -> Node* {
     DecorationLogic* deco = DecorationLogic::Ins();
     ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
     if (!stage) return nullptr;
@@ -173,16 +226,15 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
       if (sub && sub->subeleid == "subele_01" && sub->subEleUpGrade) return &sub->subEleUpGrade->Host();
     }
     return nullptr;
-  };
-  check.posConfigList.emplace_back(&config);
-  hole.SetActive(false);
-  Node& talk = overlay.AddUiChild("guide_talk_at");
-  talk.Stretch();
-  auto& talkConfig = talk.Add<ThemeGuidePosConfig>();
-  talkConfig.guideid = "G1_1";
-  talkConfig.coverAll = true;
-  check.posConfigList.emplace_back(&talkConfig);
-  talk.SetActive(false);
+  });
+  AddStepPlace(overlay, check, "guide_talk_at", "G1_1", nullptr);
+  engine::Ref<Node> home(&screen);
+  for (const BoosterLesson& lesson : kBoosterLessons) {
+    const std::string id = lesson.id;
+    AddStepPlace(overlay, check, id + "_talk_at", id + "_1", nullptr);
+    AddStepPlace(overlay, check, id + "_hole_at", id + "_2",
+                 [home]() -> Node* { return home ? home->FindDeep("play") : nullptr; });
+  }
 
   // The finger stands where it is put and bobs below the hole, pointing up at it.
   Node& finger = overlay.AddUiChild("guide_finger");
@@ -213,23 +265,12 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
   mgr.guideDialog = &dialog;
 
   Node& groups = logicNode.AddChild("guide_groups");
-  Node& g1 = groups.AddChild("G1");
-  auto& group = g1.Add<ThemeGuideGroup>();
-  group.guideID = "G1";
-  auto& trigger = g1.Add<ThemeGuideTrigger_G1>();
-  trigger.guideGroup = &group;
-  group.guideTrigger = &trigger;
-  Node& step1 = g1.AddChild("G1_1");
-  auto& clip1 = step1.Add<ThemeGuideClip>();
-  clip1.guideID = "G1_1";
-  step1.Add<ThemeGuideShowTextAdapter>().textKey = "tx0630";
-  Node& step2 = g1.AddChild("G1_2");
-  auto& clip2 = step2.Add<ThemeGuideClip>();
-  clip2.guideID = "G1_2";
-  // Shown only at the second step, so that the hole never shows without the speech box first.
-  step2.Add<ThemeGuideShowUIAdapter>().uiKey = "subele_01";
-  group.clips = {&clip1, &clip2};
-  mgr.guideGroups.emplace_back(&group);
+  AddLesson<ThemeGuideTrigger_G1>(groups, mgr, "G1", "tx0630", "subele_01", false);
+  for (const BoosterLesson& lesson : kBoosterLessons) {
+    auto& trigger = AddLesson<ThemeGuideTrigger_Tool>(groups, mgr, lesson.id, lesson.textKey, "play", true);
+    trigger.toolId = lesson.toolId;
+    trigger.grant = lesson.grant;
+  }
 }
 
 }  // namespace
@@ -268,7 +309,7 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   stageNode.Stretch();
   auto& deco = logicNode.Add<DecorationLogic>();
   deco.decoractionNode = &stageNode;
-  deco.themeLogicPrefabs = ThemeStageTemplates();
+  deco.makeThemePrefabs = ThemeStageTemplates;
   Node& effects = screen.AddUiChild("stage_effects");
   effects.Stretch();
   BuildSmoke(effects, deco, false);
@@ -349,6 +390,49 @@ void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {
   home["queueBlocks"] = queue && queue->HasTask();
   home["tab"] = tabs ? static_cast<int>(tabs->currentPanel) : 0;
   reply["home"] = home;
+}
+
+std::vector<std::string> HomeNextTaps() {
+  if (ThemeGuideManager* guides = ThemeGuideManager::Ins(); guides && guides->IsGuideRuning()) {
+    return {"guide_dialog", "guide_hole"};
+  }
+  DecorationLogic* deco = DecorationLogic::Ins();
+  if (deco && deco->upgradesRunning > 0) return {};
+  std::vector<std::string> taps;
+  // While a pop-up waits the buttons do nothing and the level button shows it.
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
+  if (stage && !(queue && queue->HasTask())) {
+    for (const auto& sub : stage->subEleLogicList) {
+      if (sub && sub->subEleUpGrade && sub->subEleUpGrade->ReadyToUpgrade()) {
+        taps.push_back(sub->subEleUpGrade->Host().Name());
+      }
+    }
+    if (stage->themeUpGrade && stage->themeUpGrade->ReadyToUpgrade()) {
+      taps.push_back(stage->themeUpGrade->Host().Name());
+    }
+  }
+  taps.emplace_back("play");
+  // On another tab the level button is out of sight: back to the home tab.
+  taps.emplace_back("home");
+  return taps;
+}
+
+bool HomeUpgradeWaits() {
+  RecordMgr* records = RecordMgr::Ins();
+  IDQueryMgr* query = IDQueryMgr::Ins();
+  if (!records || !records->themeEleRecord || !records->themeEleRecord->IsThemeOpen() || !query) return false;
+  const std::string themeId = DecorationLogic::GetNextThemeId();
+  const ThemeJson* theme = themeId.empty() ? nullptr : query->Get<ThemeJson>(themeId);
+  if (!theme) return false;
+  if (theme->IsShowUpGrade() && theme->UpGradeEnable()) return true;
+  const int level = theme->GetCurLv();
+  if (level < 0 || level >= static_cast<int>(theme->subeles.size())) return false;
+  for (const SubEleNeed& need : ParseSubEleEntry(theme->subeles[static_cast<size_t>(level)])) {
+    const SubEleJson* sub = query->Get<SubEleJson>(need.id);
+    if (sub && theme->IsSubEleShowUpGrade(need.id) && sub->UpGradeEnable()) return true;
+  }
+  return false;
 }
 
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out) {

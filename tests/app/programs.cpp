@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 extern char** environ;
 
@@ -75,6 +76,24 @@ Result RunProgram(const std::vector<std::string>& args, const std::vector<std::s
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+std::vector<nlohmann::json> DriveReplies(const std::vector<std::string>& args, const std::string& script,
+                                         const std::vector<std::string>& env) {
+  const Result r = RunProgram(args, env, script);
+  EXPECT_EQ(r.code, 0) << r.err;
+  std::vector<nlohmann::json> replies;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    replies.push_back(nlohmann::json::parse(line));
+    EXPECT_TRUE(replies.back()["ok"].get<bool>()) << line;
+  }
+  return replies;
+}
+
+bool Offers(const nlohmann::json& state, const std::string& control) {
+  const auto& controls = state["controls"];
+  return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
+}
 
 void ProcessTest::SetUp() {
   dir = (std::filesystem::temp_directory_path() / ("larder-process-" + std::to_string(getpid()) + "-" +

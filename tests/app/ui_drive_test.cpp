@@ -31,23 +31,11 @@ class UiDriveTest : public ::testing::Test {
     std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene",
                                   "DialogSample"};
     args.insert(args.end(), options.begin(), options.end());
-    const Result r = RunProgram(args, {"LANG=C", "-LANGUAGE", "-LC_ALL", "-LC_MESSAGES"}, script);
-    EXPECT_EQ(r.code, 0) << r.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-      replies.push_back(nlohmann::json::parse(line));
-      EXPECT_TRUE(replies.back()["ok"].get<bool>()) << line;
-    }
-    return replies;
+    return DriveReplies(args, script);
   }
   static bool Shows(const nlohmann::json& state, const std::string& text) {
     const auto& texts = state["texts"];
     return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  static bool Offers(const nlohmann::json& state, const std::string& control) {
-    const auto& controls = state["controls"];
-    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
   }
   std::string Prefs() const {
     std::ifstream file(dir + "/data/prefs.json");

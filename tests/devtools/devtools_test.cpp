@@ -1,23 +1,28 @@
 // The parts of the developer tools that need no screen: the bot's statistics and their export, the log capture's
-// caps, the rows' cutting, the panel's two ways of reading a number, the bot's level range and the test
-// components' measures of a mesh.
+// caps, the viewer's canvas order, the rows' cutting, the panel's two ways of reading a number, the bot's level range
+// and the test components' measures of a mesh.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "app/options.h"
 #include "devtools/bot/game_automation_data.h"
 #include "devtools/cheats/debug_dialog.h"
+#include "devtools/logview/game_log_dialog.h"
 #include "devtools/logview/game_log_serivce.h"
 #include "devtools/logview/log_slot.h"
 #include "devtools/testbed/flight_test.h"
 #include "devtools/testbed/node_tests.h"
+#include "engine/canvas/canvas.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "ui/dialogs/ui_dialog.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 
 namespace larder {
 namespace {
@@ -122,6 +127,32 @@ TEST(LogCapture, EveryListKeepsItsNewest500) {
   world.Tick(1.0 / 60);
   engine::Log::Warning("after");
   EXPECT_EQ(GameLogSerivce::Ins(), nullptr);
+}
+
+TEST(LogViewer, TheRegisteredTemplatesSortOverrideMovesTheServicesCanvas) {
+  engine::World world;
+  engine::Node& node = world.Instantiate(world.SceneRoot(), BuildGameLogSerivce);
+  auto* service = node.Get<GameLogSerivce>();
+  const int authored = service->canvas->sortOrder;
+  auto override = std::make_shared<int>(0);
+  engine::Node& dialogs = world.Instantiate(world.SceneRoot(), [override](engine::Node& n) {
+    n.Add<UIDialogMgr>().dialogs = {{"9002 GameLogDialog", [override](engine::Node& viewer) {
+                                       BuildGameLogDialog(viewer);
+                                       if (*override > 0) viewer.Add<UIDialogConfig>().sortOverride = *override;
+                                     }}};
+  });
+  ASSERT_EQ(UIDialogMgr::Ins(), dialogs.Get<UIDialogMgr>());
+  // No override: the canvas keeps its own place, and a second ShowLogs opens nothing more.
+  service->ShowLogs();
+  service->ShowLogs();
+  EXPECT_EQ(service->canvas->Host().GetAllInChildren<GameLogDialog>(true).size(), 1u);
+  EXPECT_EQ(service->canvas->sortOrder, authored);
+  service->CloseLogs();
+  world.Tick(1.0 / 60);
+  EXPECT_FALSE(service->IsShowing());
+  *override = authored + 500;
+  service->ShowLogs();
+  EXPECT_EQ(service->canvas->sortOrder, authored + 500);
 }
 
 TEST(LogSlot, RowsCutByCharactersNotBytes) {

@@ -35,18 +35,11 @@ std::map<std::string, std::string> PlayerFiles(const std::string& dir) {
 
 class DevtoolsJourney : public ProcessTest {
  protected:
-  std::vector<nlohmann::json> Drive(const std::string& script, std::vector<std::string> options) {
+  std::vector<nlohmann::json> Drive(const std::string& script, std::vector<std::string> options,
+                                    const std::vector<std::string>& env = kPlainLocale) {
     std::vector<std::string> args{drive, "--data-dir", dir + "/data"};
     args.insert(args.end(), options.begin(), options.end());
-    const Result r = RunProgram(args, {"LANG=C", "-LANGUAGE", "-LC_ALL", "-LC_MESSAGES"}, script);
-    EXPECT_EQ(r.code, 0) << r.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-      replies.push_back(nlohmann::json::parse(line));
-      EXPECT_TRUE(replies.back()["ok"].get<bool>()) << line;
-    }
-    return replies;
+    return DriveReplies(args, script, env);
   }
   // The texts of a state reply that contain `part`.
   static int Containing(const nlohmann::json& state, const std::string& part) {
@@ -54,10 +47,6 @@ class DevtoolsJourney : public ProcessTest {
     return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const auto& t) {
       return t.is_string() && t.template get<std::string>().find(part) != std::string::npos;
     }));
-  }
-  static bool Offers(const nlohmann::json& state, const std::string& control) {
-    const auto& controls = state["controls"];
-    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c["name"] == control; });
   }
   // The drive's replies that are states.
   static std::vector<nlohmann::json> States(const std::vector<nlohmann::json>& replies) {
@@ -163,6 +152,33 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
       {"--scene", "DialogSample", "--debug"});
   ASSERT_TRUE(level.back().contains("board")) << level.back().dump();
   EXPECT_EQ(level.back()["board"]["level"], 1);
+}
+
+TEST_F(DevtoolsJourney, ThePanelSpeaksThePlayersLanguageAndTheQualityButtonsReachTheDrawing) {
+  const std::string shot = dir + "/panel_de.png";
+  const std::string low = dir + "/panel_low.png";
+  const auto replies =
+      Drive("wait 1\nkey back\nwait 1\nstate\ntap tab_timers\nwait 0.5\nstate\ntap tab_tools\nwait 0.5\nstate\nshot " +
+                shot + "\ntap QualityLow\nwait 1\nstate\nshot " + low + "\ntap QualityNarmal\nwait 1\nstate\n",
+            {"--scene", "DialogSample", "--debug"}, {"LANG=de_DE.UTF-8", "-LANGUAGE", "-LC_ALL", "-LC_MESSAGES"});
+  const auto states = States(replies);
+  ASSERT_EQ(states.size(), 5u);
+  EXPECT_EQ(Containing(states[0], "+1000 Münzen"), 1);
+  EXPECT_EQ(Containing(states[0], "Werkzeuge"), 1);
+  // The timed items go under their own names, each with a start and an end.
+  EXPECT_EQ(Containing(states[1], "Beenden"), 4);
+  EXPECT_TRUE(Offers(states[1], "AddUnLimitClock") && Offers(states[1], "RemoveUnLimitClock"));
+  EXPECT_EQ(Containing(states[2], "Niedrige Qualität"), 1);
+  for (const auto& state : states) {
+    for (const auto& text : state["texts"]) {
+      EXPECT_NE(text.get<std::string>().rfind("tx", 0), 0u) << "a raw text id: " << text;
+    }
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  }
+  // The low setting notes itself on the overlay and the frames still draw; the normal one takes over again.
+  EXPECT_EQ(Containing(states[3], "QualityLow SBM 0.5"), 1);
+  EXPECT_EQ(Containing(states[4], "QualityNarmal SBM 1"), 1);
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 1000 && std::filesystem::file_size(low) > 1000);
 }
 
 TEST_F(DevtoolsJourney, InALevelTheBackKeyOpensThePanelOverTheScreenAndItsButtonsWorkThere) {

@@ -216,5 +216,42 @@ TEST_F(RenderTest, ReducedScaleFrameFillsTheViewport) {
   EXPECT_EQ(r.DrawCalls(), 2);  // the frame, then the stretch
 }
 
+TEST_F(RenderTest, LowQualityLeavesOutTheDropShadows) {
+  Renderer& r = *renderer_;
+  // A white card with a hard black shadow 100 units down, and text with a black shadow as far down.
+  ShapeStyle card = ShapeStyle::Flat(Color::Rgb(0xFFFFFF));
+  card.shadow = {.color = Color::Rgb(0x000000), .offset = {0, -100}, .softness = 0};
+  TextLayout text = TextLayouter(*fonts_).Layout("HH", {.weight = FontWeight::Bold, .size = 200});
+  const Rect textBox{100, 300, text.boxSize.x, text.boxSize.y};
+  auto frame = [&] {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawShape(card, kIdentity, {100, 1400, 400, 300});
+    r.DrawText(text, kIdentity, textBox, {.shadowColor = Color::Rgb(0x000000), .shadowOffset = {0, -150}});
+    r.EndFrame();
+    return r.ReadPixels();
+  };
+  auto darkBelowText = [&](const RgbaImage& image) {
+    int dark = 0;
+    for (float x = textBox.x; x < textBox.Right(); x += 4) {
+      for (float y = textBox.y - 150; y < textBox.y; y += 4) {
+        const Rgb p = At(image, {x, y});
+        dark += p.r < 12 && p.g < 12 && p.b < 12;
+      }
+    }
+    return dark;
+  };
+  EXPECT_EQ(r.Quality(), 1);
+  RgbaImage normal = frame();
+  ExpectNear(At(normal, {300, 1350}), {0, 0, 0}, 2, "normal: the card's shadow below it");
+  EXPECT_GT(darkBelowText(normal), 40) << "normal: the text's shadow";
+  r.SetQuality(0);
+  RgbaImage low = frame();
+  ExpectNear(At(low, {300, 1550}), {255, 255, 255}, 2, "low: the card itself");
+  ExpectNear(At(low, {300, 1350}), kBackground, 2, "low: no shadow");
+  EXPECT_EQ(darkBelowText(low), 0) << "low: no text shadow";
+  r.SetQuality(7);
+  EXPECT_EQ(r.Quality(), 1) << "levels above 1 are normal";
+}
+
 }  // namespace
 }  // namespace engine

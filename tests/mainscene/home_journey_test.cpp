@@ -1,8 +1,10 @@
 // The home scene as a player meets it, through the drive with real save files: from an empty folder through the
 // first levels to the home screen and the decoration tutorial; every theme upgraded to its end with restarts in
-// between; lives that count down and refill on screen.
+// between; a long campaign that decorates as it goes; lives that count down and refill on screen; the booster
+// lessons at home.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -146,6 +148,26 @@ TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTut
   state = again.State();
   EXPECT_EQ(state["home"]["tutorial"], "");
   EXPECT_TRUE(DriveProcess::Offers(state, "up_subele_02"));
+}
+
+TEST_F(HomeJourneyTest, ALongCampaignDecoratesWithTheStarsItWinsOnItsWay) {
+  DriveProcess drive(dir, {"--seed", "4"});
+  drive.Send("until scene GameScene");
+  ASSERT_TRUE(drive.Send("campaign 30", true).value("ok", false));
+  const nlohmann::json state = drive.State();
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  drive.Close();
+  // Through the decoration tutorial and past it: the first hammer and more upgrades bought with the stars won.
+  const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
+  EXPECT_NE(std::find(passed.begin(), passed.end(), "G1"), passed.end()) << passed.dump();
+  const nlohmann::json record = ReadSave("ThemeEleRecord");
+  int upgrades = 0;
+  for (const auto& pair : record["keyVals"]) {
+    const std::string key = pair["key"];
+    if (key.rfind("subele_", 0) == 0 || key.rfind("theme_", 0) == 0)
+      upgrades += std::stoi(pair["value"].get<std::string>());
+  }
+  EXPECT_GE(upgrades, 3) << record.dump();
 }
 
 TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
@@ -293,6 +315,64 @@ TEST_F(HomeJourneyTest, LivesCountDownAndBothRefillsWork) {
   EXPECT_EQ(state["home"]["tab"], 2);
   EXPECT_TRUE(DriveProcess::Offers(state, "play"));
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(HomeJourneyTest, TheBoosterLessonsTeachOnceAtHomeAtTheLevelThatUnlocksTheirBooster) {
+  struct Lesson {
+    int won;
+    std::string group;
+    int hammers;
+  };
+  // Level 5 unlocks the hammer (whose lesson hands over three), 3 extra time, 7 double stars; level 4 nothing.
+  for (const Lesson& lesson : {Lesson{4, "G3", 3}, Lesson{2, "G5", 0}, Lesson{6, "G7", 0}, Lesson{3, "", 0}}) {
+    SCOPED_TRACE(lesson.won + 1);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    PrepareHome(lesson.won, 0, true);
+    auto hammers = [&] {
+      const nlohmann::json inventory = ReadSave("ResRecords");
+      int n = 0;
+      if (!inventory.is_object() || !inventory.contains("idNumArr")) return n;
+      for (const auto& item : inventory["idNumArr"]) n += item["id"] == "tol_03" ? item["num"].get<int>() : 0;
+      return n;
+    };
+    {
+      DriveProcess drive(dir);
+      drive.Send("until scene MainScene");
+      drive.Send("wait 1");
+      nlohmann::json state = drive.State();
+      if (lesson.group.empty()) {
+        EXPECT_EQ(state["home"]["tutorial"], "");
+        EXPECT_TRUE(DriveProcess::Offers(state, "play"));
+        continue;
+      }
+      EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_1");
+      EXPECT_FALSE(DriveProcess::Offers(state, "play"));
+      EXPECT_EQ(hammers(), lesson.hammers);
+      drive.Send("wait 1");
+      drive.Send("tap guide_dialog");
+      state = drive.State();
+      EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_2");
+      ASSERT_TRUE(DriveProcess::Offers(state, "guide_hole"));
+      // The hole stands over the level button, which ends the lesson and starts the level.
+      drive.Send("tap guide_hole");
+      drive.Send("wait 1.5");
+      state = drive.State();
+      EXPECT_TRUE(state["scene"] == "GameScene" || DriveProcess::HasDialog(state, "0008")) << state.dump(1);
+      EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    }
+    const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
+    EXPECT_NE(std::find(passed.begin(), passed.end(), lesson.group), passed.end()) << passed.dump();
+    // Once taught, never again, and the hammers are not handed over twice (the level's own lesson may have
+    // added its one on the way in).
+    const int held = hammers();
+    DriveProcess again(dir);
+    again.Send("until scene MainScene");
+    again.Send("wait 1");
+    EXPECT_EQ(again.State()["home"]["tutorial"], "");
+    again.Close();
+    EXPECT_EQ(hammers(), held);
+  }
 }
 
 TEST_F(HomeJourneyTest, NoOrderOfTapsLeavesTheHomeScreenDead) {

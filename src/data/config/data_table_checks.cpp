@@ -139,6 +139,7 @@ void AddDataTableChecks() {
   AddRows<ThemeJson>();
   AddRows<RoleJson>();
   AddRows<SubEleJson>();
+  AddRows<StageJson>();
   AddRows<KeyJson>();
   AddRows<PlayerJson>();
   AddRows<EleJson>();
@@ -176,6 +177,17 @@ void AddDataTableChecks() {
   AddTableCheck<VictoryJson>([](const Rows<VictoryJson>& rows, TableManager&) { return CheckWheelSteps(rows); });
   AddTableCheck<BatterJson>([](const Rows<BatterJson>& rows, TableManager&) { return CheckWheelSteps(rows); });
   AddTableCheck<RoleJson>(CheckDecoration);
+  AddTableCheck<StageJson>([](const Rows<StageJson>& stages, TableManager& m) -> std::string {
+    // Every theme needs its stage, or the home would show another role's place under its name.
+    std::set<std::string> staged;
+    for (const auto& stage : stages) staged.insert(stage->id);
+    if (auto* themes = m.GetJsonObjectArray<ThemeJson>()) {
+      for (const auto& theme : *themes) {
+        if (!staged.contains(theme->id)) return fmt::format("theme {} has no stage", theme->id);
+      }
+    }
+    return "";
+  });
   AddTableCheck<APUWJson>([](const Rows<APUWJson>& rows, TableManager&) {
     return RequireIds(rows, {"每日任务", "竞速活动", "鲜花小屋", "小屋礼包", "闪电挑战赛", "周挑战", "国王的宝藏",
                              "星星交易所", "星星挑战", "海岛", "小猪", "通关赛"});

@@ -293,7 +293,7 @@ void DebugDialog::SetQuality(int level, float bufferScale, const char* note) {
   engine::RenderSettings& settings = engine::RenderSettings::Of(GetWorld());
   settings.qualityLevel = level;
   if (bufferScale > 0) {
-    settings.renderScale = bufferScale;
+    settings.bufferScale = bufferScale;
     QualityStr = note;
     engine::Log::Warning(QualityStr);
     GameDebugCanvas::SetResolution(QualityStr);

@@ -1,6 +1,7 @@
 // The cheat panel's looks: the number field over four pages of buttons (items, timers, levels, tools), each
 // button named after its operation.
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "devtools/cheats/debug_dialog.h"
@@ -48,7 +49,7 @@ Node& LabelledField(Node& parent, const char* name, const char* caption, engine:
 }  // namespace
 
 void BuildDebugDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<DebugDialog>(root, {.title = "Debug", .size = {1000, 0}});
+  auto [dialog, logic, body] = DialogWindow<DebugDialog>(root, {.title = "tx2700", .size = {1000, 0}});
   // Above the scene's own canvases (a level's HUD and lessons) whatever dialogs are open, below the overlay and
   // the log viewer it opens.
   root.Add<UIDialogConfig>().sortOverride = DebugDialog::kSortOrder;
@@ -58,7 +59,7 @@ void BuildDebugDialog(Node& root) {
   constexpr kit::Tone kGo = kit::Tone::Orange;
   constexpr kit::Tone kSwitch = kit::Tone::Purple;
 
-  LabelledField(body, "input", "Number", logic.inputText, 560);
+  LabelledField(body, "input", "tx2701", logic.inputText, 560);
 
   // The tabs show one page at a time.
   std::vector<Node*> pages;
@@ -70,7 +71,7 @@ void BuildDebugDialog(Node& root) {
     }
   };
   const char* tabNames[] = {"tab_items", "tab_timers", "tab_levels", "tab_tools"};
-  const char* tabLabels[] = {"Items", "Timers", "Levels", "Tools"};
+  const char* tabLabels[] = {"tx2704", "tx2705", "tx1801", "tx2706"};
   for (size_t i = 0; i < 4; ++i) {
     kit::Button(tabs, tabNames[i],
                 {.label = tabLabels[i],
@@ -81,71 +82,87 @@ void BuildDebugDialog(Node& root) {
   }
 
   pages.push_back(&Page(body, "items", logic,
-                        {{"AddCash", "+1000 coins", &D::AddCash, kAdd},
-                         {"ClearCash", "No coins", &D::ClearCash, kTake},
-                         {"AddPower", "+1 life", &D::AddPower, kAdd},
-                         {"ClearPower", "No lives", &D::ClearPower, kTake},
-                         {"AddStar", "+Stars (number)", &D::AddStar, kAdd},
-                         {"ClearStar", "No stars", &D::ClearStar, kTake},
-                         {"AddAllProp", "+Boosters (number)", &D::AddAllProp, kAdd},
-                         {"ClearAllProp", "No boosters", &D::ClearAllProp, kTake},
-                         {"AddCollect", "+100 collection", &D::AddCollect, kAdd},
-                         {"ClearCollect", "No collection", &D::ClearCollect, kTake},
-                         {"AddPass", "+3 pass keys", &D::AddPass, kAdd},
-                         {"ClearPass", "No pass keys", &D::ClearPass, kTake},
-                         {"AddWaterDrop", "+Water (number)", &D::AddWaterDrop, kAdd},
-                         {"AddOnLineTime", "+2 min online", &D::AddOnLineTime, kAdd}}));
-  pages.push_back(&Page(body, "timers", logic,
-                        {{"AddUnLimitPower", "Free lives 30 min", &D::AddUnLimitPower, kAdd},
-                         {"RemoveUnLimitPower", "End free lives", &D::RemoveUnLimitPower, kTake},
-                         {"AddUnLimitRocket", "Free hammer 10 s", &D::AddUnLimitRocket, kAdd},
-                         {"RemoveUnLimitRocket", "End free hammer", &D::RemoveUnLimitRocket, kTake},
-                         {"AddUnLimitClock", "Free clock 10 s", &D::AddUnLimitClock, kAdd},
-                         {"RemoveUnLimitClock", "End free clock", &D::RemoveUnLimitClock, kTake},
-                         {"AddUnLimitDoubleStar", "Free 2x stars 10 s", &D::AddUnLimitDoubleStar, kAdd},
-                         {"RemoveUnLimitDoubleStar", "End free 2x stars", &D::RemoveUnLimitDoubleStar, kTake}}));
+                        {{"AddCash", "tx2707", &D::AddCash, kAdd},
+                         {"ClearCash", "tx2708", &D::ClearCash, kTake},
+                         {"AddPower", "tx2709", &D::AddPower, kAdd},
+                         {"ClearPower", "tx2710", &D::ClearPower, kTake},
+                         {"AddStar", "tx2711", &D::AddStar, kAdd},
+                         {"ClearStar", "tx2712", &D::ClearStar, kTake},
+                         {"AddAllProp", "tx2713", &D::AddAllProp, kAdd},
+                         {"ClearAllProp", "tx2714", &D::ClearAllProp, kTake},
+                         {"AddCollect", "tx2715", &D::AddCollect, kAdd},
+                         {"ClearCollect", "tx2716", &D::ClearCollect, kTake},
+                         {"AddPass", "tx2717", &D::AddPass, kAdd},
+                         {"ClearPass", "tx2718", &D::ClearPass, kTake},
+                         {"AddWaterDrop", "tx2719", &D::AddWaterDrop, kAdd},
+                         {"AddOnLineTime", "tx2720", &D::AddOnLineTime, kAdd}}));
+  // One row a timed item, under the item's own name: start it, end it.
+  Node& timers = kit::Column(body, 16);
+  timers.SetName("timers");
+  struct Timer {
+    const char* caption;
+    const char* start;
+    const char* startLabel;
+    void (DebugDialog::*add)();
+    const char* end;
+    void (DebugDialog::*remove)();
+  };
+  for (const Timer& t :
+       {Timer{"tx0600", "AddUnLimitPower", "tx2721", &D::AddUnLimitPower, "RemoveUnLimitPower", &D::RemoveUnLimitPower},
+        Timer{"tx0473", "AddUnLimitRocket", "tx2722", &D::AddUnLimitRocket, "RemoveUnLimitRocket",
+              &D::RemoveUnLimitRocket},
+        Timer{"tx0474", "AddUnLimitClock", "tx2722", &D::AddUnLimitClock, "RemoveUnLimitClock", &D::RemoveUnLimitClock},
+        Timer{"tx0475", "AddUnLimitDoubleStar", "tx2722", &D::AddUnLimitDoubleStar, "RemoveUnLimitDoubleStar",
+              &D::RemoveUnLimitDoubleStar}}) {
+    Node& row = kit::Row(timers, 20);
+    kit::Caption(row, t.caption, {320, 100}, 40, kit::kInk);
+    for (const auto& [name, label, method, tone] :
+         {std::tuple{t.start, t.startLabel, t.add, kAdd}, std::tuple{t.end, "tx2723", t.remove, kTake}}) {
+      kit::Button(
+          row, name,
+          {.label = label, .tone = tone, .size = {270, 100}, .onClick = kit::Bind(logic, method), .pop = false});
+    }
+  }
+  pages.push_back(&timers);
 
   Node& levels = kit::Column(body, 16);
   levels.SetName("levels");
   Page(levels, "level_buttons", logic,
-       {{"JumpToLv", "Play level (number)", &D::JumpToLv, kGo},
-        {"GoToNextLv", "Play next level", &D::GoToNextLv, kGo},
-        {"UnLockAllActivity", "Go to level 21", &D::UnLockAllActivity, kGo},
-        {"QuickWin", "Win this level", &D::QuickWin, kAdd},
-        {"Time8", "8 seconds left", &D::Time8, kTake},
-        {"ChangeDA", "Difficulty (number)", &D::ChangeDA, kit::Tone::Blue}});
-  LabelledField(levels, "role", "Role", logic.roleText, 560);
-  LabelledField(levels, "theme", "Theme", logic.themeText, 560);
-  kit::Button(levels, "JumpToTheme",
-              {.label = "Jump to theme",
-               .tone = kGo,
-               .size = {600, 110},
-               .onClick = kit::Bind(logic, &D::JumpToTheme),
-               .pop = false});
+       {{"JumpToLv", "tx2724", &D::JumpToLv, kGo},
+        {"GoToNextLv", "tx2725", &D::GoToNextLv, kGo},
+        {"UnLockAllActivity", "tx2726", &D::UnLockAllActivity, kGo},
+        {"QuickWin", "tx2727", &D::QuickWin, kAdd},
+        {"Time8", "tx2728", &D::Time8, kTake},
+        {"ChangeDA", "tx2729", &D::ChangeDA, kit::Tone::Blue}});
+  LabelledField(levels, "role", "tx2702", logic.roleText, 560);
+  LabelledField(levels, "theme", "tx2703", logic.themeText, 560);
+  kit::Button(
+      levels, "JumpToTheme",
+      {.label = "tx2730", .tone = kGo, .size = {600, 110}, .onClick = kit::Bind(logic, &D::JumpToTheme), .pop = false});
   pages.push_back(&levels);
 
   Node& tools = kit::Column(body, 16);
   tools.SetName("tools");
   Page(tools, "tool_buttons", logic,
-       {{"ShowLogs", "Log viewer", &D::ShowLogs, kAdd},
-        {"Fps", "Frame rate", &D::Fps},
-        {"HideUI", "Hide the screen", &D::HideUI},
-        {"SwitchUIActive", "Developer widgets", &D::SwitchUIActive},
-        {"QualityNarmal", "Quality normal", &D::QualityNarmal},
-        {"QualityLow", "Quality low", &D::QualityLow},
-        {"RS1", "Scale 1080p", &D::RS1},
-        {"RS06", "Scale 720p", &D::RS06},
-        {"RS05", "Scale 640p", &D::RS05},
-        {"ChangeABTest", "Switch A/B", &D::ChangeABTest},
-        {"DebugPurchase", "Simulated buying", &D::DebugPurchase, kSwitch},
-        {"DebugVideo", "Video debug flag", &D::DebugVideo, kSwitch},
-        {"ShowMaxDebug", "Ad debugger", &D::ShowMaxDebug, kSwitch},
-        {"UserOpt", "Ad consent", &D::UserOpt, kSwitch},
-        {"GoMaxLv", "Max level", &D::GoMaxLv, kit::Tone::Grey},
-        {"UnlockCamera", "Free camera", &D::UnlockCamera, kit::Tone::Grey},
-        {"SwitchAbValue", "A/B value", &D::SwitchAbValue, kit::Tone::Grey}});
+       {{"ShowLogs", "tx2731", &D::ShowLogs, kAdd},
+        {"Fps", "tx2732", &D::Fps},
+        {"HideUI", "tx2733", &D::HideUI},
+        {"SwitchUIActive", "tx2734", &D::SwitchUIActive},
+        {"QualityNarmal", "tx2735", &D::QualityNarmal},
+        {"QualityLow", "tx2736", &D::QualityLow},
+        {"RS1", "1080p", &D::RS1},
+        {"RS06", "720p", &D::RS06},
+        {"RS05", "640p", &D::RS05},
+        {"ChangeABTest", "tx2737", &D::ChangeABTest},
+        {"DebugPurchase", "tx2738", &D::DebugPurchase, kSwitch},
+        {"DebugVideo", "tx2739", &D::DebugVideo, kSwitch},
+        {"ShowMaxDebug", "tx2740", &D::ShowMaxDebug, kSwitch},
+        {"UserOpt", "tx2741", &D::UserOpt, kSwitch},
+        {"GoMaxLv", "tx2742", &D::GoMaxLv, kit::Tone::Grey},
+        {"UnlockCamera", "tx2743", &D::UnlockCamera, kit::Tone::Grey},
+        {"SwitchAbValue", "tx2744", &D::SwitchAbValue, kit::Tone::Grey}});
   Node& check = kit::Row(tools, 20);
-  kit::Caption(check, "Infinite cash", {400, 100}, 40, kit::kInk);
+  kit::Caption(check, "tx2745", {400, 100}, 40, kit::kInk);
   UISwitch& box = kit::Toggle(check, "infiniteCash", false);
   logic.cashCheck = &box;
   engine::Ref<DebugDialog> self(&logic);

@@ -5,6 +5,7 @@
 #include "devtools/logview/game_log_dialog.h"
 #include "engine/canvas/canvas.h"
 #include "engine/world.h"
+#include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
 namespace larder {
@@ -73,7 +74,10 @@ void GameLogSerivce::ShowLogs() {
   if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
     if (const DialogTemplate* found = dialogs->GetDialogByNickName(kViewerNickName)) build = found->build;
   }
-  GetWorld().Instantiate(holder, build, "9002 GameLogDialog");
+  engine::Node& viewer = GetWorld().Instantiate(holder, build, "9002 GameLogDialog");
+  // A template may ask for its own place among the canvases.
+  const UIDialogConfig* config = viewer.Get<UIDialogConfig>();
+  if (canvas && config && config->sortOverride > 0) canvas->sortOrder = config->sortOverride;
 }
 
 void GameLogSerivce::CloseLogs() {

@@ -173,9 +173,11 @@ void Application::Draw() {
   if (!renderer_) return;
   const auto t0 = std::chrono::steady_clock::now();
   RenderSettings& settings = RenderSettings::Of(*world_);
+  renderer_->SetQuality(settings.qualityLevel);
   renderer_->BeginFrame(settings.clearColor);
-  const bool reduced = settings.renderScale < 0.999f;
-  if (reduced) renderer_->BeginOffscreen(settings.renderScale);
+  const float scale = settings.DrawScale();
+  const bool reduced = scale < 0.999f;
+  if (reduced) renderer_->BeginOffscreen(scale);
   SceneDrawer::Draw(*world_, *renderer_);
   if (reduced) renderer_->EndOffscreen();
   renderer_->EndFrame();

@@ -18,13 +18,18 @@ class SceneDrawer {
   static void Draw(World& world, Renderer& renderer);
 };
 
-// Per-world drawing settings that game code may change: the reduced render scale and the backdrop colour.
+// Per-world drawing settings that game code may change: the reduced render scale, the quality and the backdrop
+// colour.
 class RenderSettings final : public FrameSystem {
  public:
   static RenderSettings& Of(World& world);
+  // The reduced scale that the render-scale controller chose.
   float renderScale = 1;
-  // The graphics quality level: 1 normal, 0 low (the cheat panel switches it).
+  // The quality setting's own scale of the render buffers, applied on top of the controller's.
+  float bufferScale = 1;
+  // The graphics quality level: 1 normal, 0 low (Renderer::SetQuality says what low leaves out).
   int qualityLevel = 1;
+  float DrawScale() const { return renderScale * bufferScale; }
   Color clearColor = Color::Rgb(0x2A1A10);
   void Update(World&) override {}
 };

@@ -216,10 +216,16 @@ void MeshPass::AddLine(std::span<const glm::vec3> points, const LinePaint& paint
   }
 }
 
+void MeshPass::SetMultisample(bool on) {
+  if (on == multisample_) return;
+  multisample_ = on;
+  ReleaseTarget();
+}
+
 bool MeshPass::PrepareTarget(glm::ivec2 size) {
   if (size == targetSize_ && drawFbo_) return true;
   ReleaseTarget();
-  for (int samples : {samples_, 0}) {
+  for (int samples : {multisample_ ? samples_ : 0, 0}) {
     glGenFramebuffers(1, &drawFbo_);
     glGenRenderbuffers(1, &colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);

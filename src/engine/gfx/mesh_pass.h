@@ -27,6 +27,8 @@ class MeshPass {
   bool Init(std::string& error);
   bool Pending() const { return !indices_.empty(); }
   void SetLight(const MeshLight& light) { light_ = light; }
+  // Multisampling on (the default) or off; the target is made again at the next flush.
+  void SetMultisample(bool on);
 
   // `designHeight` is the height of the design space, in which outline widths are given.
   void AddMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint, const glm::mat4& viewProjection,
@@ -61,6 +63,7 @@ class MeshPass {
   uint32_t drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0, resolveFbo_ = 0, resolveTexture_ = 0;
   glm::ivec2 targetSize_{0, 0};
   int samples_ = 4;
+  bool multisample_ = true;
 };
 
 }  // namespace engine

@@ -118,6 +118,7 @@ struct Renderer::Impl {
   glm::vec2 targetOrigin{};
   float targetScale = 1.0f;
   bool offscreen = false;
+  int quality = 1;
   GLuint offscreenFbo = 0, offscreenTexture = 0;
   glm::ivec2 offscreenSize{};
 
@@ -481,7 +482,7 @@ struct Renderer::Impl {
   void Shape(const ShapeStyle& s, const glm::mat4& model, Rect r) {
     if (r.Empty()) return;
     glm::mat4 mvp = viewProjection * model;
-    if (s.shadow.color.a > 0.0f) {
+    if (s.shadow.color.a > 0.0f && quality > 0) {
       ShapeStyle shadow = ShapeStyle::Flat(s.shadow.color);
       shadow.kind = s.kind;
       shadow.radii = s.radii;
@@ -673,7 +674,7 @@ void Renderer::DrawText(const TextLayout& layout, const glm::mat4& model, Rect b
     }
   };
   float outlineUnits = static_cast<float>(outline) * unitsPerPixel;
-  if (paint.shadowColor.a > 0.0f) {
+  if (paint.shadowColor.a > 0.0f && m.quality > 0) {
     pass(outline, blur, paint.shadowColor, paint.shadowOffset);
     m.DrawStrikes(layout, mvp, topLeft, outlineUnits, paint.tint, paint.shadowColor, paint.shadowOffset);
   }
@@ -730,6 +731,17 @@ void Renderer::PushClipPixels(Rect pixels) {
 void Renderer::PopClip() {
   if (!impl_->clips.empty()) impl_->clips.pop_back();
 }
+
+void Renderer::SetQuality(int level) {
+  Impl& m = *impl_;
+  level = std::clamp(level, 0, 1);
+  if (level == m.quality) return;
+  m.Flush();
+  m.quality = level;
+  if (m.meshes) m.meshes->SetMultisample(level > 0);
+}
+
+int Renderer::Quality() const { return impl_->quality; }
 
 void Renderer::BeginOffscreen(float scale) {
   Impl& m = *impl_;

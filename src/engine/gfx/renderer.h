@@ -94,6 +94,11 @@ class Renderer {
   void BeginOffscreen(float scale);
   void EndOffscreen();
 
+  // The graphics quality: 1 draws everything; 0, for slow machines, leaves out the soft extras (the drop shadows
+  // of shapes and text) and draws the 3D pass without multisampling. It holds until set again.
+  void SetQuality(int level);
+  int Quality() const;
+
   // 3D: lit, depth-tested meshes and lines in world space under the current view-projection, drawn together in
   // one pass until something flat is drawn next or the view changes (mesh_pass.h).
   void DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint = {});

@@ -137,6 +137,7 @@ void DecorationLogic::InitUI(bool usepre) {
 }
 
 void DecorationLogic::OnStart() {
+  if (themeLogicPrefabs.empty() && makeThemePrefabs) themeLogicPrefabs = makeThemePrefabs();
   CheckSetRoleAndThemeData();
   ThemeEleRecord* rec = Record();
   InitUI(rec && !curthemeid.empty() && rec->manualPopThemeId == curthemeid);

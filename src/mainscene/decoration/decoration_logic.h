@@ -92,6 +92,8 @@ class DecorationLogic : public engine::Component, public Singleton<DecorationLog
   engine::Ref<engine::Node> decoractionNode;
   engine::Ref<SmokeEffect> smoketoolEffect, smokevideoEffect;
   std::vector<NamedTemplate> themeLogicPrefabs;
+  // Makes the stage templates on the first frame, once the tables have loaded, when none were given.
+  std::function<std::vector<NamedTemplate>()> makeThemePrefabs;
   std::vector<engine::Ref<ThemeNotification>> themeNotificationList;
   std::string curroleid, curthemeid;
   const RoleJson* curroleJson = nullptr;

@@ -1,12 +1,16 @@
 #include "mainscene/decoration/theme_stages.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "data/config/decoration/decoration_rows.h"
+#include "data/config/tables/table_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
+#include "engine/log.h"
 #include "mainscene/decoration/decoration_logic.h"
 #include "mainscene/decoration/stage_parts.h"
 #include "ui/kit/kit.h"
@@ -18,22 +22,6 @@ namespace {
 using engine::Node;
 using kit::BaseKind;
 
-// One sub-element: what stands on what, and what joins it at levels 3 and 4.
-struct SubArt {
-  BaseKind base;
-  std::string main, second, third;
-};
-
-struct StageArt {
-  std::string themeid;
-  std::string look;
-  std::string figure;
-  std::array<SubArt, 4> subs;
-  std::array<std::string, 2> bubbles;
-  bool rug = false;
-  engine::Color rugColor = kit::kRugRed;
-};
-
 // Where the four sub-elements stand: the first two on the floor, the others on the wall (or at the back).
 // Clear of the activity columns at the sides (their inner edge stands at x = 390).
 constexpr std::array<glm::vec2, 4> kSubPos{{{-220, -165}, {220, -165}, {-255, 175}, {255, 175}}};
@@ -44,17 +32,17 @@ constexpr float kFloorShare = 0.53f;  // the wall meets the floor at y = 60
 void Place(Node& n, glm::vec2 pos, glm::vec2 size) { n.Place({0.5f, 0.5f}, pos, size); }
 
 // The look of one level: the base gets finer, the main piece larger, company joins at levels 3 and 4.
-void BuildLevelLook(Node& level, const SubArt& art, int grade, glm::vec2 size) {
+void BuildLevelLook(Node& level, const StagePiece& art, BaseKind kind, int grade, glm::vec2 size) {
   if (grade == 0) {
     kit::BuildSpot(level, art.main, size * 0.8f);
     return;
   }
-  const bool wall = art.base == BaseKind::Shelf;
-  const glm::vec2 baseSize = art.base == BaseKind::Bed     ? glm::vec2{size.x, size.y * 0.45f}
-                             : art.base == BaseKind::Table ? glm::vec2{size.x * 0.95f, size.y * 0.42f}
-                             : wall                        ? glm::vec2{size.x, size.y * 0.12f}
-                                                           : glm::vec2{size.x * 0.7f, size.y * 0.2f};
-  Node& base = kit::FurnitureBase(level, art.base, baseSize, grade);
+  const bool wall = kind == BaseKind::Shelf;
+  const glm::vec2 baseSize = kind == BaseKind::Bed     ? glm::vec2{size.x, size.y * 0.45f}
+                             : kind == BaseKind::Table ? glm::vec2{size.x * 0.95f, size.y * 0.42f}
+                             : wall                    ? glm::vec2{size.x, size.y * 0.12f}
+                                                       : glm::vec2{size.x * 0.7f, size.y * 0.2f};
+  Node& base = kit::FurnitureBase(level, kind, baseSize, grade);
   base.SetAnchors({0.5f, 0}, {0.5f, 0});
   base.SetPivot({0.5f, 0});
   base.SetAnchoredPosition({0, wall ? size.y * 0.18f : 0});
@@ -92,7 +80,22 @@ UpGradeButton& AddUpgradeLook(Node& buttonNode, UpGradeButton& logic, float size
   return logic;
 }
 
-void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid, const SubArt& art, size_t slot) {
+// The spot where a piece's upgrade smoke plays and the anchor of its upgrade button, `upgradeY` above its top.
+struct PieceSpots {
+  Node& smoke;
+  Node& upgrade;
+};
+PieceSpots AddPieceSpots(Node& node, float upgradeY) {
+  Node& smoke = node.AddUiChild("smoke");
+  Place(smoke, {0, 0}, {10, 10});
+  Node& anchor = node.AddUiChild("upgrade");
+  anchor.Place({0.5f, 1}, {0, upgradeY}, {10, 10});
+  anchor.Add<ThemeUIVisible>();
+  return {smoke, anchor};
+}
+
+void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid, const StagePiece& art, size_t slot) {
+  const BaseKind kind = kit::BaseKindOf(art.base).value_or(BaseKind::Stand);
   Node& node = stage.AddUiChild(subeleid);
   Place(node, kSubPos[slot], kSubSize[slot]);
   auto& sub = node.Add<SubEleLogic>();
@@ -101,18 +104,14 @@ void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid
   auto& skeg = artNode.Add<SubEleArt>();
   for (int grade = 0; grade <= 4; ++grade) {
     Node& level = artNode.AddUiChild("lv" + std::to_string(grade));
-    BuildLevelLook(level, art, grade, kSubSize[slot]);
+    BuildLevelLook(level, art, kind, grade, kSubSize[slot]);
     level.SetActive(grade == 0);
     skeg.levels.emplace_back(&level);
   }
   sub.skeg = &skeg;
-  Node& smoke = node.AddUiChild("smoke");
-  Place(smoke, {0, 0}, {10, 10});
-  sub.smokeNode = &smoke;
   // The hammer floats above the piece, clear of its art.
-  Node& anchor = node.AddUiChild("upgrade");
-  anchor.Place({0.5f, 1}, {0, 45}, {10, 10});
-  anchor.Add<ThemeUIVisible>();
+  auto [smoke, anchor] = AddPieceSpots(node, 45);
+  sub.smokeNode = &smoke;
   sub.upGradeNode = &anchor;
   engine::Ref<SubEleLogic> ref(&sub);
   UIButton& button = kit::IconButton(anchor, "up_" + subeleid, "hammer", kit::Tone::Green, 130, [ref] {
@@ -124,7 +123,7 @@ void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid
   theme.subEleLogicList.emplace_back(&sub);
 }
 
-void BuildFigure(Node& stage, ThemeLogic& theme, const StageArt& art, int level) {
+void BuildFigure(Node& stage, ThemeLogic& theme, const StageJson& art, int level) {
   Node& node = stage.AddUiChild("role_" + std::to_string(level));
   Place(node, kFigurePos, {300, 300});
   auto& role = node.Add<RoleLogic>();
@@ -141,17 +140,13 @@ void BuildFigure(Node& stage, ThemeLogic& theme, const StageArt& art, int level)
     shine.SetAnchoredPosition({-120, 90});
   }
   role.skeg = &figure;
-  Node& smoke = node.AddUiChild("smoke");
-  Place(smoke, {0, 0}, {10, 10});
+  auto [smoke, anchor] = AddPieceSpots(node, 20);
   role.smokeNode = &smoke;
-  Node& anchor = node.AddUiChild("upgrade");
-  anchor.Place({0.5f, 1}, {0, 20}, {10, 10});
-  anchor.Add<ThemeUIVisible>();
   role.upGradeNode = &anchor;
   Node& bubbleAt = node.AddUiChild("bubble_at");
   bubbleAt.Place({0.5f, 1}, {150, 90}, {10, 10});
   role.contentNode = &bubbleAt;
-  role.contentTexts = {art.bubbles[0], art.bubbles[1]};
+  role.contentTexts = art.bubbles;
   theme.roleLogicList.emplace_back(&role);
 }
 
@@ -181,7 +176,7 @@ void BuildThemeButton(Node& stage, ThemeLogic& theme) {
   theme.themeUpGrade = &up;
 }
 
-void BuildScenery(Node& stage, const StageArt& art, bool outdoor) {
+void BuildScenery(Node& stage, bool outdoor) {
   if (!outdoor) {
     Node& window = kit::SkyWindow(stage, "window", {320, 360});
     Place(window, {0, 470}, {320, 360});
@@ -195,13 +190,12 @@ void BuildScenery(Node& stage, const StageArt& art, bool outdoor) {
     Node& tree = kit::Icon(stage, "deciduous_tree", 240);
     tree.SetAnchoredPosition({x, 190});
   }
-  (void)art;
 }
 
-void BuildStage(Node& root, const StageArt& art) {
+void BuildStage(Node& root, const StageJson& art) {
   root.Stretch();
   auto& theme = root.Add<ThemeLogic>();
-  theme.themeid = art.themeid;
+  theme.themeid = art.id;
   const kit::RoomLook look = kit::RoomLookOf(art.look);
   Node& room = kit::Room(root, kFloorShare, look);
   // Presses on the bare room make a sparkle.
@@ -209,13 +203,13 @@ void BuildStage(Node& root, const StageArt& art) {
     if (auto* shape = wall->Get<engine::Shape>()) shape->raycastTarget = true;
   }
   auto& touch = root.Add<ThemeTouch>();
-  BuildScenery(root, art, look.outdoor);
-  if (art.rug) {
-    Node& rug = kit::Rug(root, "rug", {620, 170}, art.rugColor);
+  BuildScenery(root, look.outdoor);
+  if (const std::optional<engine::Color> rugColor = kit::RugColorOf(art.rug)) {
+    Node& rug = kit::Rug(root, "rug", {620, 170}, *rugColor);
     Place(rug, {0, -365}, {660, 170});
   }
   for (size_t i = 0; i < art.subs.size(); ++i) {
-    const int index = std::stoi(art.themeid.substr(6, 2)) * 3 + std::stoi(art.themeid.substr(9, 2)) - 4;
+    const int index = std::stoi(art.id.substr(6, 2)) * 3 + std::stoi(art.id.substr(9, 2)) - 4;
     BuildSubElement(root, theme, fmt::format("subele_{:02}", index * 4 + static_cast<int>(i) + 1), art.subs[i], i);
   }
   for (int level = 0; level <= 4; ++level) BuildFigure(root, theme, art, level);
@@ -231,108 +225,17 @@ void BuildStage(Node& root, const StageArt& art) {
   touch.touchStar = &star;
 }
 
-const std::array<StageArt, 9>& Stages() {
-  static const std::array<StageArt, 9> stages{{
-      {"theme_01_01",
-       "kitchen",
-       "cook",
-       {{{BaseKind::Table, "cooking", "egg", "pancakes"},
-         {BaseKind::Table, "bread", "cheese", "hot_beverage"},
-         {BaseKind::Shelf, "honey_pot", "canned_food", "teapot"},
-         {BaseKind::Shelf, "potted_plant", "herb", "blossom"}}},
-       {"tx0670", "tx0671"},
-       true,
-       kit::kRugRed},
-      {"theme_01_02",
-       "bakery",
-       "cook",
-       {{{BaseKind::Table, "baguette", "croissant", "bread"},
-         {BaseKind::Stand, "birthday_cake", "shortcake", "cupcake"},
-         {BaseKind::Shelf, "bellhop_bell", "light_bulb", "sparkles"},
-         {BaseKind::Shelf, "cookie", "doughnut", "chocolate_bar"}}},
-       {"tx0672", "tx0673"},
-       false,
-       kit::kRugRed},
-      {"theme_01_03",
-       "tearoom",
-       "cook",
-       {{{BaseKind::Table, "teapot", "hot_beverage", "cookie"},
-         {BaseKind::Stand, "sofa", "yarn", "cat"},
-         {BaseKind::Shelf, "mantelpiece_clock", "candle", "bouquet"},
-         {BaseKind::Shelf, "framed_picture", "lantern", "sparkles"}}},
-       {"tx0674", "tx0675"},
-       true,
-       kit::kRugGreen},
-      {"theme_02_01",
-       "patio",
-       "farmer",
-       {{{BaseKind::Stand, "tulip", "rose", "blossom"},
-         {BaseKind::Stand, "fountain", "butterfly", "bird"},
-         {BaseKind::Stand, "sunflower", "bee", "butterfly"},
-         {BaseKind::Table, "bouquet", "rose", "tulip"}}},
-       {"tx0676", "tx0677"},
-       false,
-       kit::kRugRed},
-      {"theme_02_02",
-       "greenhouse",
-       "farmer",
-       {{{BaseKind::Table, "seedling", "herb", "blossom"},
-         {BaseKind::Stand, "cactus", "mushroom", "sparkles"},
-         {BaseKind::Shelf, "mushroom", "herb", "butterfly"},
-         {BaseKind::Shelf, "potted_plant", "sunflower", "bee"}}},
-       {"tx0678", "tx0679"},
-       false,
-       kit::kRugGreen},
-      {"theme_02_03",
-       "garden",
-       "farmer",
-       {{{BaseKind::Stand, "carrot", "broccoli", "tomato"},
-         {BaseKind::Table, "basket", "corn", "apple"},
-         {BaseKind::Stand, "tomato", "corn", "bee"},
-         {BaseKind::Stand, "corn", "sunflower", "butterfly"}}},
-       {"tx0680", "tx0681"},
-       false,
-       kit::kRugRed},
-      {"theme_03_01",
-       "living",
-       "host",
-       {{{BaseKind::Stand, "sofa", "teddy_bear", "cat"},
-         {BaseKind::Table, "television", "light_bulb", "potted_plant"},
-         {BaseKind::Shelf, "framed_picture", "candle", "sparkles"},
-         {BaseKind::Shelf, "light_bulb", "mantelpiece_clock", "bouquet"}}},
-       {"tx0682", "tx0683"},
-       true,
-       kit::kRugBlue},
-      {"theme_03_02",
-       "bedroom",
-       "host",
-       {{{BaseKind::Bed, "bed", "teddy_bear", "sparkles"},
-         {BaseKind::Table, "alarm_clock", "candle", "books"},
-         {BaseKind::Shelf, "window", "potted_plant", "blossom"},
-         {BaseKind::Shelf, "lantern", "glowing_star", "sparkles"}}},
-       {"tx0684", "tx0685"},
-       true,
-       kit::kRugPurple},
-      {"theme_03_03",
-       "nook",
-       "host",
-       {{{BaseKind::Stand, "chair", "books", "cat"},
-         {BaseKind::Table, "earth_globe", "candle", "books"},
-         {BaseKind::Shelf, "books", "earth_globe", "candle"},
-         {BaseKind::Shelf, "guitar", "musical_note", "sparkles"}}},
-       {"tx0686", "tx0687"},
-       true,
-       kit::kRugGreen},
-  }};
-  return stages;
-}
-
 }  // namespace
 
 std::vector<NamedTemplate> ThemeStageTemplates() {
   std::vector<NamedTemplate> out;
-  for (const StageArt& art : Stages()) {
-    out.push_back({art.themeid, [&art](Node& root) { BuildStage(root, art); }});
+  Rows<StageJson>* stages = MainRows<StageJson>();
+  if (!stages) {
+    engine::Log::Error("The stage table did not load: the home shows no room");
+    return out;
+  }
+  for (const auto& row : *stages) {
+    out.push_back({row->id, [art = *row](Node& root) { BuildStage(root, art); }});
   }
   return out;
 }

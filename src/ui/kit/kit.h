@@ -243,6 +243,10 @@ Node& Rug(Node& parent, const std::string& name, glm::vec2 size, Color color);
 // What a piece of furniture stands on; `grade` 1 to 4 is plain to fine.
 enum class BaseKind { Table, Shelf, Stand, Bed };
 Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade);
+// The base by name: "table", "shelf", "stand", "bed"; nullopt for any other.
+std::optional<BaseKind> BaseKindOf(std::string_view name);
+// A rug's colour by name: "red", "green", "blue", "purple"; nullopt for any other, which lays no rug.
+std::optional<Color> RugColorOf(std::string_view name);
 // The pale spot where something is still to be built, with a faint picture of it.
 Node& BuildSpot(Node& parent, const std::string& sprite, glm::vec2 size);
 // A speech bubble with a tail; its text is the child "text" (a UITexts).

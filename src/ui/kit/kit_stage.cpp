@@ -1,4 +1,6 @@
 // The kit's pieces for the decorated rooms of the home scene.
+#include <utility>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
@@ -24,19 +26,38 @@ Node& Piece(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 p
 
 RoomLook RoomLookOf(std::string_view name) {
   using C = Color;
-  if (name == "bakery") return {C::Rgb(0xFFE3E6), C::Rgb(0xF9C7CF), C{1, 1, 1, 0.4f}, kWoodLight, kWoodDark};
-  if (name == "tearoom")
-    return {C::Rgb(0xE4F2D8), C::Rgb(0xC9E4B4), C{1, 1, 1, 0.4f}, C::Rgb(0xE7B77E), C::Rgb(0xC98A4B)};
-  if (name == "patio")
-    return {C::Rgb(0x5BAF45), C::Rgb(0x3F8A2E), C{0, 0, 0, 0}, C::Rgb(0xE9D3AE), C::Rgb(0xD2B185), true};
-  if (name == "greenhouse")
-    return {C::Rgb(0xE6F8F1), C::Rgb(0xC4EBDD), C{1, 1, 1, 0.55f}, C::Rgb(0xD9CDBE), C::Rgb(0xB9A993)};
-  if (name == "garden") return {C::Rgb(0x5BAF45), C::Rgb(0x3F8A2E), C{0, 0, 0, 0}, kGrassTop, kGrassBottom, true};
-  if (name == "living") return {C::Rgb(0xDDEBFF), C::Rgb(0xBFD6F7), C{1, 1, 1, 0.4f}, kWoodLight, kWoodDark};
-  if (name == "bedroom")
-    return {C::Rgb(0xEDE2FF), C::Rgb(0xD6C3F5), C{1, 1, 1, 0.4f}, C::Rgb(0xE9C08E), C::Rgb(0xCC9559)};
-  if (name == "nook") return {C::Rgb(0xFFE4C2), C::Rgb(0xF5C892), C{1, 1, 1, 0.3f}, C::Rgb(0xC98B55), C::Rgb(0xA66A37)};
+  static const std::pair<std::string_view, RoomLook> kLooks[] = {
+      {"bakery", {C::Rgb(0xFFE3E6), C::Rgb(0xF9C7CF), C{1, 1, 1, 0.4f}, kWoodLight, kWoodDark}},
+      {"tearoom", {C::Rgb(0xE4F2D8), C::Rgb(0xC9E4B4), C{1, 1, 1, 0.4f}, C::Rgb(0xE7B77E), C::Rgb(0xC98A4B)}},
+      {"patio", {C::Rgb(0x5BAF45), C::Rgb(0x3F8A2E), C{0, 0, 0, 0}, C::Rgb(0xE9D3AE), C::Rgb(0xD2B185), true}},
+      {"greenhouse", {C::Rgb(0xE6F8F1), C::Rgb(0xC4EBDD), C{1, 1, 1, 0.55f}, C::Rgb(0xD9CDBE), C::Rgb(0xB9A993)}},
+      {"garden", {C::Rgb(0x5BAF45), C::Rgb(0x3F8A2E), C{0, 0, 0, 0}, kGrassTop, kGrassBottom, true}},
+      {"living", {C::Rgb(0xDDEBFF), C::Rgb(0xBFD6F7), C{1, 1, 1, 0.4f}, kWoodLight, kWoodDark}},
+      {"bedroom", {C::Rgb(0xEDE2FF), C::Rgb(0xD6C3F5), C{1, 1, 1, 0.4f}, C::Rgb(0xE9C08E), C::Rgb(0xCC9559)}},
+      {"nook", {C::Rgb(0xFFE4C2), C::Rgb(0xF5C892), C{1, 1, 1, 0.3f}, C::Rgb(0xC98B55), C::Rgb(0xA66A37)}},
+  };
+  for (const auto& [lookName, look] : kLooks) {
+    if (lookName == name) return look;
+  }
   return {C::Rgb(0xFFE9C7), C::Rgb(0xFBD7A8), C{1, 1, 1, 0.35f}, kWoodLight, kWoodDark};
+}
+
+std::optional<BaseKind> BaseKindOf(std::string_view name) {
+  static const std::pair<std::string_view, BaseKind> kBases[] = {
+      {"table", BaseKind::Table}, {"shelf", BaseKind::Shelf}, {"stand", BaseKind::Stand}, {"bed", BaseKind::Bed}};
+  for (const auto& [baseName, kind] : kBases) {
+    if (baseName == name) return kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<Color> RugColorOf(std::string_view name) {
+  static const std::pair<std::string_view, Color> kRugs[] = {
+      {"red", kRugRed}, {"green", kRugGreen}, {"blue", kRugBlue}, {"purple", kRugPurple}};
+  for (const auto& [rugName, color] : kRugs) {
+    if (rugName == name) return color;
+  }
+  return std::nullopt;
 }
 
 Node& Room(Node& parent, float floorShare, const RoomLook& look) {

@@ -77,6 +77,21 @@ void UpgradeRow::UpGrade() const {
 
 std::string SubEleJson::Check() const { return CheckCosts("sub-element " + id, costs); }
 
+std::string StageJson::Check() const {
+  if (look.empty() || figure.empty()) return "stage " + id + " needs a look and a figure";
+  if (subs.size() != 4) return "stage " + id + " needs four sub-elements";
+  for (const StagePiece& piece : subs) {
+    if (piece.base != "table" && piece.base != "shelf" && piece.base != "stand" && piece.base != "bed")
+      return "stage " + id + " stands a piece on the unknown base \"" + piece.base + "\"";
+    if (piece.main.empty() || piece.second.empty() || piece.third.empty())
+      return "stage " + id + " leaves a picture of a piece empty";
+  }
+  if (bubbles.size() != 2) return "stage " + id + " needs two speech-bubble texts";
+  if (!rug.empty() && rug != "red" && rug != "green" && rug != "blue" && rug != "purple")
+    return "stage " + id + " has the unknown rug colour \"" + rug + "\"";
+  return "";
+}
+
 bool ThemeJson::IsUnlock() const {
   auto* record = Decoration();
   return record && record->HasKey(id) && record->GetValueInt(id, -1) != -1;

@@ -1,5 +1,6 @@
 // The decoration rows: roles ("role") own ordered themes ("theme"), whose sub-elements ("subele") the player
-// upgrades with decoration stars. A theme's `subeles` holds, per theme level, the sub-element levels required
+// upgrades with decoration stars; each theme's stage ("stage") says how its place looks. A theme's `subeles` holds, per
+// theme level, the sub-element levels required
 // ("subele_01_1&subele_02_1": an id, one separator and one digit). The player's levels live in the decoration
 // record; the id look-up links the three kinds on first use.
 #pragma once
@@ -91,5 +92,30 @@ class RoleJson : public JsonBase {
   std::string Check() const;
 };
 BOOST_DESCRIBE_STRUCT(RoleJson, (JsonBase), (na, themes, img1, img2))
+
+// One sub-element's look on its stage: what it stands on ("table", "shelf", "stand" or "bed"), its picture and the
+// pictures of what joins it at levels 3 and 4.
+struct StagePiece {
+  std::string base;
+  std::string main;
+  std::string second;
+  std::string third;
+};
+BOOST_DESCRIBE_STRUCT(StagePiece, (), (base, main, second, third))
+
+// The stage of one theme, by theme id: the room's look, the role's figure, the theme's four sub-elements in their
+// order, the figure's two speech-bubble texts and the rug's colour ("red", "green", "blue", "purple"; "" for none).
+class StageJson : public JsonBase {
+ public:
+  static constexpr std::string_view kTable = "stage";
+  std::string look;
+  std::string figure;
+  std::vector<StagePiece> subs;
+  std::vector<std::string> bubbles;
+  std::string rug;
+
+  std::string Check() const;
+};
+BOOST_DESCRIBE_STRUCT(StageJson, (JsonBase), (look, figure, subs, bubbles, rug))
 
 }  // namespace larder
