@@ -4,6 +4,7 @@
 
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/tool_json.h"
+#include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/log.h"
@@ -224,6 +225,10 @@ void UIMainSceneLifeBar::OnStart() {
   if (!records) return;
   engine::Ref<UIMainSceneLifeBar> self(this);
   records->lifeRecords->GetOnLifeUpdateEvent().AddListener(*this, [self] {
+    if (self) self->UpdateUI();
+  });
+  // The royal track raises the lives maximum while it is bought, and a new pass period takes it back.
+  records->passRecords->GetOnDataUpdateEvent().AddListener(*this, [self] {
     if (self) self->UpdateUI();
   });
 }
