@@ -108,8 +108,9 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0020", {"resume"}},
       // The piggy bank's offer: a newcomer passes it by.
       {"", "0660", {"close"}},
-      // Home: the level button.
-      {std::string(kMainScene), "", {"play"}},
+      // Home: the level button; while the decoration tutorial holds the screen, its steps; from another tab,
+      // the home tab.
+      {std::string(kMainScene), "", {"play", "guide_dialog", "guide_hole", "home"}},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };

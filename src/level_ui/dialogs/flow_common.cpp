@@ -12,6 +12,7 @@
 #include "level_ui/dialogs/ports.h"
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/video_ad.h"
+#include "shop/shop_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/ports.h"
@@ -102,6 +103,8 @@ void OpenShopForCoins(engine::World& world) {
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
   // The shop at its coin packs (section 10).
   if (dialogs && dialogs->GetDialogByNickName("0001")) {
+    // Opened as a dialog, the shop must offer its way back to the level.
+    ShopDialog::isShowCloseDialog = true;
     dialogs->ShowDialogByNickName("0001", {10, false, std::string()});
     return;
   }

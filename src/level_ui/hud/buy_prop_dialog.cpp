@@ -10,6 +10,7 @@
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "platform/ads/ad_logic.h"
 #include "platform/ads/video_ad.h"
+#include "shop/shop_dialog.h"
 #include "platform/conversion/adjust_firebase.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/feedback/ui_tip_mgr.h"
@@ -91,6 +92,8 @@ void UIDialogBuyItemPanel::OnBuyItem() {
       [] {
         if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
           if (dialogs->GetDialogByNickName(kShopNick)) {
+            // Opened as a dialog, the shop must offer its way back to the level.
+            ShopDialog::isShowCloseDialog = true;
             dialogs->ShowDialogByNickName(kShopNick, {kCoinPacks, false, std::string()});
             return;
           }
