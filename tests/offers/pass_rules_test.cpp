@@ -149,6 +149,9 @@ TEST_F(PassRulesTest, AClaimTakesOneFreeRewardWithoutTheRoyalTrackAndEverythingO
   EXPECT_TRUE(Shows("0010"));
   UIDialogMgr::Ins()->CloseDialog("0010");
   app->Seconds(0.5f);
+  // The claim rebuilt the rows under the list's header, which stays.
+  ASSERT_EQ(dialog->content->ChildCount(), PassRecords::Tiers()->size() + 1);
+  EXPECT_EQ(dialog->content->Child(0)->Name(), "header");
   dialog->RowOf(Tier(1))->freeItem->OnClickButton();
   EXPECT_EQ(Coins(), coins + Tier(1).tol[0].sm) << "a claimed cell pays nothing again";
   dialog->RowOf(Tier(3))->freeItem->OnClickButton();
