@@ -163,6 +163,7 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
     Shot(drive, "pass_last_day.png");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "The pass has ended. Claim your rewards!"));
     EXPECT_EQ(Home(drive, "coins"), before + 50 + 120);
     EXPECT_EQ(Held("tol_07"), wands + 1);
     const nlohmann::json pass = ReadSave("PassRecords");
