@@ -201,6 +201,8 @@ std::vector<DialogTemplate> PassDialogTemplates() {
           {"0016 PassDesDialog", BuildDesDialog}};
 }
 
+std::vector<DialogTemplate> PassLevelTemplates() { return {{"0015 PassDetailDialog", BuildDetailDialog}}; }
+
 void AddPassToHome(Node& homeRoot) {
   Node* logicNode = homeRoot.Find("MainSceneLogic");
   if (!logicNode) return;
