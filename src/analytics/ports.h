@@ -27,6 +27,8 @@ struct AnalyticsLinks {
   std::function<std::string()> coinUseSource;
   std::function<bool()> debugDialogShown;
   std::function<void()> openDebugDialog;
+  // The build's version text, reported as a user property at start.
+  std::function<std::string()> buildVersion;
 
   static AnalyticsLinks& Of(engine::World& world);
 
@@ -42,6 +44,7 @@ struct AnalyticsLinks {
   std::string PropGetSource() const { return propGetSource ? propGetSource() : std::string(); }
   std::string CoinUseSource() const { return coinUseSource ? coinUseSource() : std::string(); }
   bool DebugDialogShown() const { return debugDialogShown && debugDialogShown(); }
+  std::string BuildVersion() const { return buildVersion ? buildVersion() : std::string(); }
 };
 
 }  // namespace larder

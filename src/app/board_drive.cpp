@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/drive_hooks.h"
@@ -12,9 +13,12 @@
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
+#include "gameplay/build/level_content.h"
+#include "gameplay/build/level_templates.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
+#include "level_ui/hud/level_hud.h"
 
 namespace larder {
 namespace {
@@ -59,6 +63,10 @@ void ExtendState(nlohmann::ordered_json& reply) {
     if (!g || g->IsDestroyed() || !g->Host().ActiveInHierarchy()) continue;
     nlohmann::ordered_json shelf{{"type", TypeName(g->gridType)}, {"locked", g->HasAdBlock()}};
     auto slots = nlohmann::ordered_json::array();
+    // A slot's goods stand within its share of the shelf's width and the shelf's height.
+    const glm::vec2 low = WindowOf(world, g->GetMinPos()), high = WindowOf(world, g->GetMaxPos());
+    const float slotW = std::abs(high.x - low.x) / static_cast<float>(std::max<size_t>(1, g->Slots().size()));
+    const float slotH = std::abs(high.y - low.y);
     for (Grid* s : g->Slots()) {
       const glm::vec2 at = WindowOf(world, s->Host().WorldPosition());
       GoodPrefab* front = s->GetFirstGoods();
@@ -72,6 +80,8 @@ void ExtendState(nlohmann::ordered_json& reply) {
       }
       slots.push_back({{"x", std::round(at.x)},
                        {"y", std::round(at.y)},
+                       {"w", std::round(slotW)},
+                       {"h", std::round(slotH)},
                        {"collect", front && front->isCollectItem},
                        {"goods", goods}});
     }
@@ -79,6 +89,19 @@ void ExtendState(nlohmann::ordered_json& reply) {
     shelves.push_back(shelf);
   }
   board["shelves"] = shelves;
+  // The booster tray's window rectangle: centre and size.
+  if (const LevelHud* hud = world.FindObjectOfType<LevelHud>(); hud && hud->canvas) {
+    if (engine::Node* tray = hud->canvas->Find("tray"); tray && tray->HasRect()) {
+      const auto& mapping = world.GetInput().Mapping();
+      const engine::Rect rect = tray->LocalRect();
+      const glm::vec2 a = mapping.DesignToWindow(glm::vec2(tray->TransformPoint(glm::vec3(rect.Min(), 0))));
+      const glm::vec2 b = mapping.DesignToWindow(glm::vec2(tray->TransformPoint(glm::vec3(rect.Max(), 0))));
+      board["tray"] = {{"x", std::round((a.x + b.x) / 2)},
+                       {"y", std::round((a.y + b.y) / 2)},
+                       {"w", std::round(std::abs(b.x - a.x))},
+                       {"h", std::round(std::abs(b.y - a.y))}};
+    }
+  }
   reply["board"] = board;
 }
 
@@ -143,7 +166,23 @@ std::string DriveSolve(const DriveActions& act) {
   return "the board did not end within 2000 moves";
 }
 
+namespace {
+
+// Boards that no shipped level deals: "stuck" has one open slot, and the one move into it (the lone goods of the
+// fourth shelf, whose layer behind then comes forward) fills the board with no three alike on any shelf.
+std::string DriveFixture(const std::string& name, int level) {
+  if (name != "stuck") return "no fixture " + name;
+  if (level < 2) return "the fixture needs a level from 2 on";
+  const std::string id = fmt::format("lv_{}", level);
+  LevelTemplates::Register("Levels/" + id,
+                           HandPlacedTemplate(id, {{{1, 2, 0}}, {{3, 1, 2}}, {{2, 3, 1}}, {{4, 0, 0}, {3, 4, 4}}}));
+  return "";
+}
+
+}  // namespace
+
 void InstallBoardDriveHooks() {
+  GetDriveHooks().fixture = DriveFixture;
   GetDriveHooks().extendState = ExtendState;
   GetDriveHooks().solve = DriveSolve;
 }

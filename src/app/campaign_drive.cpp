@@ -7,12 +7,16 @@
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
 #include "data/config/level/lv_config.h"
+#include "data/config/rows/config_json.h"
 #include "data/records/economy/life_records.h"
+#include "data/records/economy/res_records.h"
 #include "data/records/record_mgr.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/tutorial/game_guide_logic.h"
+#include "standins/local_ad_network.h"
+#include "standins/stand_ins.h"
 
 namespace larder {
 namespace {
@@ -36,6 +40,13 @@ int NextLevel() {
 bool HasLife() {
   RecordMgr* records = RecordMgr::Ins();
   return records && records->lifeRecords->HasLife(1);
+}
+
+// Whether the coins pay for a full refill of lives; without them the refill button leads to the shop.
+bool CanBuyLives() {
+  RecordMgr* records = RecordMgr::Ins();
+  const ConfigJson* price = ConfigJson::Get("conf_08");
+  return records && price && records->resRecords->GetCashNum() >= price->GetIntVal();
 }
 
 std::string ActiveScene() {
@@ -65,6 +76,14 @@ bool PlayLesson(const DriveActions& act) {
   return !booster.empty() && TapFirst(act, {booster});
 }
 
+// A rewarded video is playing: it ends by itself, and its Skip would forfeit the reward.
+bool VideoShowing() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return false;
+  const auto& ads = StandIns::Of(records->GetWorld()).ads;
+  return ads && ads->CardShowing();
+}
+
 bool BoardReady() {
   GameRunningData* running = GameRunningData::Ins();
   return running && running->lvConfig && !running->IsGameFinish() && BoardSettled(*running);
@@ -87,6 +106,8 @@ std::vector<CampaignRule>& CampaignRules() {
       // The lives dialog: a refill for coins, else a video.
       {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
+      // The piggy bank's offer: a newcomer passes it by.
+      {"", "0660", {"close"}},
       // Home: the level button.
       {std::string(kMainScene), "", {"play"}},
       // A dialog without a rule of its own: its main button, else its close.
@@ -128,13 +149,15 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       continue;
     }
     bool acted = false;
-    for (const CampaignRule& rule : CampaignRules()) {
+    for (const CampaignRule& rule : VideoShowing() ? std::vector<CampaignRule>{} : CampaignRules()) {
       if (!rule.scene.empty() && rule.scene != scene) continue;
       const bool matches = rule.dialog == dialog || (rule.dialog == "*" && !dialog.empty());
       if (!matches) continue;
       std::vector<std::string> taps = rule.taps;
       // Without a life a retry leads nowhere: go home, where the lives dialog refills.
       if (dialog == "0026" && !HasLife()) taps = {"home"};
+      // Too poor for a refill (a spent or lost purse): a life for a video, else wait for one at home.
+      if (dialog == "0002" && !CanBuyLives()) taps = {"video", "close"};
       acted = !taps.empty() && TapFirst(act, taps);
       break;
     }

@@ -35,6 +35,9 @@ struct DriveHooks {
   std::function<std::string(const DriveActions&)> solve;
   // Plays as a newcomer until level `n` is next; returns "" or an error.
   std::function<std::string(const DriveActions&, int n)> campaign;
+  // Puts a test board in place of a level's own for the rest of the run (the level loaded after it); returns ""
+  // or an error.
+  std::function<std::string(const std::string& name, int level)> fixture;
   // Extra tappable things that are not UI controls (name, window x, window y).
   std::function<void(std::vector<std::tuple<std::string, float, float>>&)> extraControls;
 };

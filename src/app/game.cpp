@@ -27,6 +27,7 @@
 #include "data/data_managers.h"
 #include "devtools/bot/automation_scene.h"
 #include "devtools/devtools.h"
+#include "devtools/logview/game_debug_canvas.h"
 #include "devtools/testbed/testbed_scene.h"
 #include "engine/gfx/sprite_files.h"
 #include "framework/ports.h"
@@ -89,6 +90,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   FrameworkPorts::Of(world).spriteSize = [dir = app.Config().assetsDir](std::string_view name) {
     return engine::SpriteFileSize(dir, name);
   };
+  FrameworkPorts::Of(world).debugOverlay = []() -> DebugOverlayPort* { return GameDebugCanvas::Ins(); };
   // The process-wide managers, created once in this order by the main loading scene: the tables and records,
   // then the platform (which reads them), then the rest.
   const DevtoolsSettings devtools{.debug = options.debug, .version = LARDER_VERSION};

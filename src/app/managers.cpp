@@ -15,6 +15,7 @@
 #include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "framework/assets/prefab_mgr.h"
 #include "framework/scenes/loading_scenes.h"
 #include "gameplay/build/game_difficulty_logic.h"
 #include "gameplay/level/da_record.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/ports.h"
+#include "ui/rewards/reward_items.h"
 #include "ui/settings/avatar_set.h"
 #include "ui/settings/setting_dialog.h"
 #include "ui/sound/music_tools.h"
@@ -55,6 +57,16 @@ class LevelCollectTasks final : public CollectTaskPort {
   }
 };
 
+// A spent life reaches the level's adapters (the dynamic difficulty lowers its step), and the running level
+// forgets a revive the spend has settled.
+class LevelLifeEvents final : public LevelEventsPort {
+ public:
+  void RaiseLostLife() override {
+    if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostLifeEvent().Invoke();
+  }
+  void ResetRevive() override { GameLogic::ResetRevive(); }
+};
+
 }  // namespace
 
 std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const std::string& saveFolder) {
@@ -77,6 +89,13 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
       {"MusicTools", [](engine::Node& n) { n.Add<MusicTools>().tracks = GameTracks(); }},
       {"ShockTools", [](engine::Node& n) { n.Add<ShockTools>(); }},
       {"SoundMgr", [](engine::Node& n) { n.Add<SoundMgr>(); }},
+      {"PrefabMgr",
+       [](engine::Node& n) {
+         auto& prefabs = n.Add<PrefabMgr>();
+         prefabs.prizeprefabList = PrizeIconTemplates(PrizeIconLook::Tile);
+         prefabs.prizeprefabListNoBg = PrizeIconTemplates(PrizeIconLook::Bare);
+         prefabs.prizeprefabListNoBgMini = PrizeIconTemplates(PrizeIconLook::BareMini);
+       }},
       {"GameDataConfig", [](engine::Node& n) { n.Add<GameDataConfig>(); }},
       {"ABTest", [](engine::Node& n) { n.Add<ABTest>(); }},
       {"GlobalTaskManager", [](engine::Node& n) { n.Add<GlobalTaskManager>(); }},
@@ -100,6 +119,8 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   static const auto rewardSound = std::make_shared<SceneRewardSound>();
   static const auto avatars = std::make_shared<AvatarSetPort>();
   static const auto collectTasks = std::make_shared<LevelCollectTasks>();
+  static const auto lifeEvents = std::make_shared<LevelLifeEvents>();
+  DataPorts().levelEvents = lifeEvents;
   DataPorts().sound = rewardSound;
   DataPorts().avatars = avatars;
   DataPorts().collectTasks = collectTasks;

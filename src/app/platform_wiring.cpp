@@ -11,6 +11,7 @@
 #include "data/config/tables/table_text.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "devtools/cheats/debug_singletons.h"
 #include "devtools/sdk_simulation_dialog.h"
 #include "engine/data_dir.h"
 #include "engine/files.h"
@@ -158,6 +159,7 @@ void ConnectLinks(engine::World& world) {
   links.propGetSource = [] { return AnalyticsSources::propGet; };
   links.coinUseSource = [] { return AnalyticsSources::coinUse; };
   // The developer tools' debug dialog connects debugDialogShown and openDebugDialog.
+  links.buildVersion = [] { return PackageTools::Ins() ? PackageTools::Ins()->versionString : std::string(); };
 
   auto& leaderboards = ranking::LeaderboardLinks::Of(world);
   leaderboards.isDebug = [] { return OrvoTools::IsDebugNow(); };

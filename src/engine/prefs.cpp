@@ -1,5 +1,8 @@
 #include "engine/prefs.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
@@ -24,7 +27,9 @@ void Prefs::Open(const std::string& path) {
       const auto v = value.get<int64_t>();
       values_[key] = static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     } else if (value.is_number()) {
-      values_[key] = value.get<float>();
+      // Beyond a float's range the conversion is undefined: such a value reads as the largest one.
+      constexpr double kMax = std::numeric_limits<float>::max();
+      values_[key] = static_cast<float>(std::clamp(value.get<double>(), -kMax, kMax));
     } else if (value.is_string()) {
       values_[key] = value.get<std::string>();
     }

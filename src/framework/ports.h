@@ -36,6 +36,8 @@ class BannerPort {
  public:
   virtual ~BannerPort() = default;
   virtual void HideBanner() = 0;
+  // Design units the banner covers at the bottom of the screen now: 0 while none shows.
+  virtual float CoveredHeight() const = 0;
 };
 
 // The developer overlay, which shows the render scale in use.

@@ -39,4 +39,31 @@ TEST_F(ProcessTest, AWonLevelReachesTheAnalyticsFile) {
   EXPECT_TRUE(completed);
 }
 
+// The start reports who and what is playing; going to the background (the drive's clock move pauses the game)
+// reports the coins held and the level reached.
+TEST_F(ProcessTest, TheStartAndTheBackgroundSetTheUserProperties) {
+  const std::string data = dir + "/data";
+  const Result r = RunProgram({drive, "--data-dir", data}, {}, "wait 2\nclock 5\nwait 1\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(data + "/analytics.jsonl");
+  nlohmann::ordered_json start, debugMark, background;
+  for (std::string line; std::getline(in, line);) {
+    const auto entry = nlohmann::ordered_json::parse(line, nullptr, false);
+    ASSERT_TRUE(entry.is_object()) << line;
+    const auto& p = entry.value("properties", nlohmann::ordered_json::object());
+    if (entry.value("user", "") == "set" && p.contains("last_start_date")) start = p;
+    if (entry.value("user", "") == "set_once" && p.contains("isdebug")) debugMark = p;
+    if (entry.value("user", "") == "set" && p.contains("last_coin")) background = p;
+  }
+  ASSERT_TRUE(start.is_object()) << "no start properties";
+  EXPECT_GT(start["last_start_date"].get<double>(), 1.7e12) << "milliseconds since 1970";
+  EXPECT_FALSE(start["gaid_idfa"].get<std::string>().empty());
+  EXPECT_FALSE(start["last_version"].get<std::string>().empty());
+  ASSERT_TRUE(debugMark.is_object());
+  EXPECT_EQ(debugMark["isdebug"], "0");
+  ASSERT_TRUE(background.is_object()) << "no background properties";
+  EXPECT_GT(background["last_coin"].get<int>(), 0);
+  EXPECT_EQ(background["last_level"], 1);
+}
+
 }  // namespace

@@ -158,6 +158,21 @@ TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {
   }
 }
 
+TEST_F(ProcessTest, DrawingWithoutAWindowKeepsItsMemory) {
+  // Frames drawn and never presented must still reach the driver; held back, they cost some 20 MB a second.
+  const Result r =
+      RunProgram({drive, "--data-dir", dir + "/data", "--scene", "KitSample"}, {}, "wait 1\nmeasure 2\nmeasure 2\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::vector<double> rss;
+  while (std::getline(lines, line)) {
+    if (const auto reply = nlohmann::json::parse(line); reply.contains("rss_mb")) rss.push_back(reply["rss_mb"]);
+  }
+  ASSERT_EQ(rss.size(), 2u);
+  EXPECT_LT(rss[1] - rss[0], 10.0);
+}
+
 TEST_F(ProcessTest, MonkeyLeavesTheKitScreenAliveAndQuiet) {
   const std::string script = dir + "/monkey.txt";
   std::ofstream(script) << "monkey 300\nstate\n";

@@ -45,6 +45,15 @@ TEST_F(InventoryTest, GainsAndSpendsReportTheirEventsAndAnalytics) {
   EXPECT_EQ(std::count(updates.begin(), updates.end(), "tol_10"), 3);
 }
 
+TEST_F(InventoryTest, AFullPurseStaysFullInsteadOfWrappingRound) {
+  Inventory().AddCash(std::numeric_limits<int>::max() - 500, false);
+  Inventory().AddCash(100, false);
+  EXPECT_EQ(Inventory().GetCashNum(), std::numeric_limits<int>::max());
+  Inventory().AddRes("tol_06", std::numeric_limits<int>::min(), false);
+  Inventory().AddRes("tol_06", -5, false);
+  EXPECT_EQ(Inventory().GetResNum("tol_06"), std::numeric_limits<int>::min());
+}
+
 TEST_F(InventoryTest, AListSpendIsAllOrNothingAndCountsARepeatedIdOnce) {
   Inventory().AddRes("tol_06", 1, false);
   int failed = 0, done = 0;

@@ -99,10 +99,11 @@ TEST(SaveFormat, WrongKindsFailNamingTheField) {
     const char* text;
     const char* field;
   };
-  for (const Case& c : {Case{R"({"count":"7"})", "count"}, Case{R"({"count":1.5})", "count"},
-                        Case{R"({"count":99999999999})", "count"}, Case{R"({"on":1})", "on"},
-                        Case{R"({"mood":"Sleepy"})", "mood"}, Case{R"({"items":[{"n":1},{"n":"2"}]})", "items[1]"},
-                        Case{R"({"name":5})", "name"}, Case{R"({"items":{}})", "items"}}) {
+  for (const Case& c :
+       {Case{R"({"count":"7"})", "count"}, Case{R"({"count":1.5})", "count"}, Case{R"({"count":99999999999})", "count"},
+        Case{R"({"on":1})", "on"}, Case{R"({"mood":"Sleepy"})", "mood"},
+        Case{R"({"items":[{"n":1},{"n":"2"}]})", "items[1]"}, Case{R"({"name":5})", "name"},
+        Case{R"({"items":{}})", "items"}, Case{R"({"ratio":1e308})", "ratio"}, Case{R"({"ratio":-1e39})", "ratio"}}) {
     Sample s;
     std::string error;
     EXPECT_FALSE(Read(c.text, s, error)) << c.text;

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,14 @@ TEST_F(FilesTest, BadCopyAndPrefsSurviveGarbage) {
   EXPECT_FLOAT_EQ(again.GetFloat("Volume.Music"), 0.5f);
   EXPECT_EQ(again.GetString("LanguageKey"), "german");
   EXPECT_EQ(again.GetInt("LanguageKey", 7), 7);  // wrong type reads as absent
+
+  // Numbers past what a preference holds are pinned to its edge.
+  ASSERT_TRUE(WriteFileAtomic(file, R"({"big": 1e308, "small": -1e308, "huge": 99999999999})"));
+  Prefs extreme;
+  extreme.Open(file);
+  EXPECT_FLOAT_EQ(extreme.GetFloat("big"), std::numeric_limits<float>::max());
+  EXPECT_FLOAT_EQ(extreme.GetFloat("small"), -std::numeric_limits<float>::max());
+  EXPECT_EQ(extreme.GetInt("huge"), std::numeric_limits<int>::max());
 }
 
 TEST_F(FilesTest, DataDirIsExclusiveAndDeviceIdStable) {

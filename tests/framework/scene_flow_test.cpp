@@ -34,6 +34,7 @@ class FakeBanner : public BannerPort {
  public:
   int hidden = 0;
   void HideBanner() override { ++hidden; }
+  float CoveredHeight() const override { return 0; }
 };
 
 // Logs its creation and destruction.

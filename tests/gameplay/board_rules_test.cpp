@@ -1,5 +1,6 @@
 // The board's rules where the plain reading loses goods, locks the input or misjudges the board: each case sets
 // up the board state that shows the fault and checks the sound behaviour.
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "data/config/level/lv_config.h"
 #include "data/config/level/lv_layout.h"
 #include "engine/camera.h"
+#include "framework/ports.h"
 #include "gameplay/board/board_area.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
@@ -39,6 +41,13 @@ std::vector<GoodPrefab*> LiveGoods(GameRunningData& r) {
     if (g && !g->IsDestroy()) out.push_back(g.Get());
   }
   return out;
+}
+
+GoodPrefab* ACollectGoods(GameRunningData& r) {
+  for (GoodPrefab* g : LiveGoods(r)) {
+    if (g->isCollectItem) return g;
+  }
+  return nullptr;
 }
 
 // Empties the board's slots and stacks the given entries into one shelf's slots, front first.
@@ -231,10 +240,7 @@ TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {
   LevelWorld w;
   w.Open("lv_21", 6);
   GameRunningData& r = w.Running();
-  GoodPrefab* collect = nullptr;
-  for (GoodPrefab* g : LiveGoods(r)) {
-    if (g->isCollectItem) collect = g;
-  }
+  GoodPrefab* collect = ACollectGoods(r);
   ASSERT_NE(collect, nullptr);
   // Every shelf full in front, one front goods a collect goods.
   auto goods = LiveGoods(r);
@@ -254,6 +260,127 @@ TEST(BoardRules, AFullBoardWithACollectGoodsInFrontIsNotFailed) {
   r.GetOnGameFailEvent().AddListener(r, [&](const FailReason&) { ++fails; });
   r.CheckGameFailure();
   EXPECT_EQ(fails, 0);
+}
+
+// Two goods of each kind on the board, so that no kind stands three times anywhere.
+std::vector<GoodPrefab*> TwoOfEachKind(GameRunningData& r) {
+  std::map<int, std::vector<GoodPrefab*>> byKind;
+  for (GoodPrefab* g : LiveGoods(r)) {
+    if (!g->isCollectItem) byKind[g->GetGridItemId()].push_back(g);
+  }
+  std::vector<GoodPrefab*> pool;
+  for (auto& [kind, goods] : byKind) pool.insert(pool.end(), goods.begin(), goods.begin() + 2);
+  return pool;
+}
+
+// Takes the goods that were not put back on the board off it for good.
+void DropUnplaced(GameRunningData& r) {
+  for (GoodPrefab* g : LiveGoods(r)) {
+    Grid* slot = g->GetGrid();
+    const bool placed = slot && std::any_of(slot->goodsArray.begin(), slot->goodsArray.end(),
+                                            [g](const auto& e) { return e.Get() == g; });
+    if (!placed) g->MarkDestroy();
+  }
+  r.ClearGoods();
+}
+
+// A collect goods tapped away as the last front goods of its shelf lets the full layer behind come forward; the
+// board is then full, and the tap itself reports it.
+TEST(BoardRules, ACollectTapThatBringsAFullLayerForwardFailsAFullBoard) {
+  LevelWorld w;
+  w.Open("lv_21", 6);
+  GameRunningData& r = w.Running();
+  GoodPrefab* collect = ACollectGoods(r);
+  ASSERT_NE(collect, nullptr);
+  // A full board fails whatever kinds stand on it.
+  auto goods = LiveGoods(r);
+  std::erase_if(goods, [](GoodPrefab* g) { return g->isCollectItem; });
+  auto shelves = Shelves(r);
+  size_t next = 0;
+  auto take = [&] { return goods.at(next++); };
+  for (GridGroup* g : shelves) g->ClearAll();
+  Stack(*shelves[0], {{collect, take()}, {nullptr, take()}, {nullptr, take()}});
+  for (size_t s = 1; s < shelves.size(); ++s) Stack(*shelves[s], {{take()}, {take()}, {take()}});
+  DropUnplaced(r);
+  w.Frames(30);
+  std::vector<FailReason> fails;
+  r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) { fails.push_back(why); });
+  r.CheckGameFailure();
+  ASSERT_TRUE(fails.empty()) << "two slots are open before the tap";
+  // What a tap on a collect goods runs.
+  shelves[0]->grids[0]->RemoveCollectGoods(collect);
+  w.Frames(2);
+  EXPECT_EQ(fails, std::vector<FailReason>{FailReason::NoSearch});
+}
+
+// One open slot and no three alike in front: the stuck prompt shows. A goods the magic stick changed can still
+// make a triple there, so with one in front the board is not stuck and a prompt already shown goes away.
+TEST(BoardRules, AChangedGoodsInFrontKeepsTheBoardFromBeingStuck) {
+  LevelWorld w;
+  w.Open("lv_13", 2, true);
+  GameRunningData& r = w.Running();
+  auto goods = TwoOfEachKind(r);
+  auto shelves = Shelves(r);
+  size_t next = 0;
+  for (GridGroup* g : shelves) g->ClearAll();
+  for (size_t s = 0; s < shelves.size(); ++s) {
+    const bool gap = s == 0;
+    Stack(*shelves[s], {{goods.at(next++)}, {goods.at(next++)}, {gap ? nullptr : goods.at(next++)}});
+  }
+  DropUnplaced(r);
+  std::vector<FailReason> fails;
+  r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) { fails.push_back(why); });
+  r.CheckGameFailure();
+  ASSERT_TRUE(r.isStuckShown);
+  shelves[1]->grids[0]->GetFirstGoods()->isChangeItem = true;
+  r.CheckGameFailure();
+  EXPECT_FALSE(r.isStuckShown);
+  EXPECT_TRUE(fails.empty());
+}
+
+// A move that empties a drop-down crate into a board with no way on is judged once, after the destination's
+// triple test: one failure, not one for the emptied crate and one for the move.
+TEST(BoardRules, EmptyingACrateIntoABoardWithNoWayOnFailsOnce) {
+  LevelWorld w;
+  w.Open("lv_6", 3);
+  GameRunningData& r = w.Running();
+  ASSERT_TRUE(r.IsDropDown());
+  auto pool = TwoOfEachKind(r);
+  auto shelves = Shelves(r);
+  for (GridGroup* g : shelves) g->ClearAll();
+  size_t next = 0;
+  for (GridGroup* g : shelves) {
+    if (next + 3 > pool.size()) break;
+    Stack(*g, {{pool[next]}, {pool[next + 1]}, {pool[next + 2]}});
+    next += 3;
+  }
+  // The first crate keeps one goods, the second opens its last slot for it; no three alike on the way.
+  GridGroup& from = *shelves[0];
+  GridGroup& to = *shelves[1];
+  for (size_t i : {1u, 2u}) from.grids[i]->GetFirstGoods()->ClearGridData();
+  to.grids[2]->GetFirstGoods()->ClearGridData();
+  from.SortGoods();
+  to.SortGoods();
+  DropUnplaced(r);
+  w.Frames(30);
+  int fails = 0;
+  r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) {
+    EXPECT_EQ(why, FailReason::NoDestroyItem);
+    ++fails;
+  });
+  // The drop as the drag's end runs it: the goods changes shelves, the emptied crate goes, and the destination's
+  // triple test comes before the one failure check.
+  GoodPrefab* moved = from.grids[0]->GetFirstGoods();
+  moved->ClearGridData();
+  to.grids[2]->ClearAll();
+  to.grids[2]->PackGoods(moved);
+  to.SortGoods();
+  from.CheckFirstLayer(true);
+  EXPECT_EQ(fails, 0) << "the emptied crate is judged with the move, not on its own";
+  if (!to.CheckSameGoods(to.grids[2].Get())) r.CheckGameFailure();
+  w.Run(1.5f);
+  EXPECT_EQ(to.grids[2]->GetFirstGoods(), pool[0]);
+  EXPECT_EQ(fails, 1);
 }
 
 }  // namespace
@@ -311,6 +438,45 @@ TEST(LevelContent, TheBoardStaysInTheFreeBandWhenTheScreenHeightChanges) {
       EXPECT_LE(high.x, BoardArea::kWidth) << h;
     }
   }
+  engine::Camera::SetScreenSize({BoardArea::kWidth, 1920});
+}
+
+// While a banner covers the bottom the booster tray stands on it, and the camera fits the board above the raised
+// tray; once the banner hides, the lens is the level's own again.
+TEST(LevelContent, TheBoardRisesAboveTheTrayWhileABannerShows) {
+  struct Banner : BannerPort {
+    float covered = 0;
+    void HideBanner() override { covered = 0; }
+    float CoveredHeight() const override { return covered; }
+  } banner;
+  LevelWorld w;
+  w.Open("lv_43", 1);
+  FrameworkPorts::Of(*w.world).banner = [&banner]() -> BannerPort* { return &banner; };
+  engine::Camera* camera = engine::Camera::Main(*w.world);
+  ASSERT_NE(camera, nullptr);
+  auto* follow = camera->Host().Get<BoardCamera>();
+  ASSERT_NE(follow, nullptr);
+  // The tray's top with the banner under it, and the gap the board keeps above the tray without one.
+  const float trayTop = 150 + 270, gap = BoardArea::kBottomReserve - 270;
+  for (float h : BoardArea::kHeights) {
+    engine::Camera::SetScreenSize({BoardArea::kWidth, h});
+    for (float covered : {150.0f, 0.0f}) {
+      banner.covered = covered;
+      w.Frames(1);
+      float lowest = h;
+      for (auto& ref : w.Running().gridGroups) {
+        lowest = std::min(lowest, camera->WorldToScreenPoint(ref->GetMinPos()).y);
+        EXPECT_LE(camera->WorldToScreenPoint(ref->GetMaxPos()).y, h - BoardArea::kTopReserve + 1) << h;
+      }
+      if (covered > 0) {
+        EXPECT_GE(lowest, trayTop + gap - 1) << h;
+      } else {
+        EXPECT_FLOAT_EQ(camera->orthographicSize, BoardArea::HalfHeight(follow->lens, h));
+        EXPECT_GE(lowest, BoardArea::kBottomReserve - 1) << h;
+      }
+    }
+  }
+  FrameworkPorts::Of(*w.world).banner = nullptr;
   engine::Camera::SetScreenSize({BoardArea::kWidth, 1920});
 }
 

@@ -155,12 +155,11 @@ TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    int streakEnds = 0, hunterLosses = 0;
+    int streakEnds = 0;
     LevelFlowLinks& links = LevelFlowLinks::Of(app->World());
     links.streakUnlocked = [] { return true; };
     links.streakWins = [&] { return streakEnds == 0 ? 2 : 0; };
     links.endStreak = [&] { ++streakEnds; };
-    links.treasureHunterLost = [&] { ++hunterLosses; };
     const int lives = Records().lifeRecords->GetLifeNum();
     c.open();
     for (const std::string& page : c.pages) {
@@ -172,7 +171,6 @@ TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
     EXPECT_EQ(Open(), std::vector<std::string>{"0026"}) << "a booster was offered: the failure dialog follows";
     EXPECT_EQ(Records().lifeRecords->GetLifeNum(), lives - 1);
     EXPECT_EQ(streakEnds, 1);
-    EXPECT_EQ(hunterLosses, 1);
     UIDialogMgr::Ins()->CloseAllDialog();
     app->Seconds(1);
   }
@@ -200,8 +198,6 @@ TEST_F(LevelDialogsTest, EachFailureOffersItsOwnBoosterOnceItIsUnlocked) {
 }
 
 TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
-  int hunterLosses = 0;
-  LevelFlowLinks::Of(app->World()).treasureHunterLost = [&] { ++hunterLosses; };
   Records().resRecords->AddRes(Tol{"tol_02", 0, 3600});
   ASSERT_TRUE(Records().lifeRecords->IsUnlimitUseTime());
   const int lives = Records().resRecords->GetResNum("tol_02");
@@ -211,7 +207,6 @@ TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
   app->Seconds(1);
   EXPECT_TRUE(Open().empty()) << "no loss page: nothing is at stake";
   EXPECT_EQ(Records().resRecords->GetResNum("tol_02"), lives);
-  EXPECT_EQ(hunterLosses, 1);
 }
 
 }  // namespace

@@ -78,7 +78,50 @@ for way in "ok 350" "video 500"; do
   same "revive by $1: no life spent" 4 "$(held "$d" tol_02)"
 done
 
-# (A stuck board's revive offer is in the dialog tests: every shipped level can be won, so no journey reaches one.)
+# A stuck board: the drive's fixture board in place of level 9 has one open slot, and the one move into it fills
+# the board with no three alike. The revive offer sells the rearrange; by coins or by video it is granted and
+# used at once and play goes on, no life spent.
+declare -A coins
+d=$(at_level 9)
+board=$(printf 'fixture stuck 9\nwait 3\nstate\n' | drive "$d" | tail -1)
+slots=($(sed 's/.*"board"//; s/"tray".*//' <<<"$board" | grep -o '"x":[0-9]*\.0,"y":[0-9]*\.0' | sed 's/"x":\([0-9]*\)\.0,"y":\([0-9]*\)\.0/\1,\2/'))
+same "the fixture's twelve slots" 12 "${#slots[@]}"
+gap=${slots[2]} lone=${slots[9]}
+stuck="fixture stuck 9\nwait 3\ndrag ${lone%,*} ${lone#*,} ${gap%,*} $((${gap#*,} + 20))\nwait 2\n"
+for way in ok video; do
+  d=$(at_level 9)
+  out=$(printf "${stuck}state\ntap $way\nwait 5\nstate\n" | drive "$d")
+  expect "the last move into the gap brings the offer" '"dialogs":\["0025"\]' "$out"
+  expect "revive by $way: play goes on" '"dialogs":\[\],.*"board":{"level":9' "$(tail -1 <<<"$out")"
+  same "revive by $way: the rearrange granted was used" 2 "$(held "$d" tol_09)"
+  same "revive by $way: no life spent" 4 "$(held "$d" tol_02)"
+  coins[$way]=$(held "$d" tol_01)
+done
+[ "${coins[ok]}" -lt 500 ] && echo "ok: the coins paid" || { echo "FAILED: the coins did not pay"; fail=1; }
+same "the video cost no coins" 500 "${coins[video]}"
+
+# The quit confirmation with a win streak held: its first quit slides the streak's page in, the second leaves,
+# spending the life the first page named; Keep playing closes it.
+d=$(at_level 3)
+sed -i 's/"victorycount_streak":0/"victorycount_streak":2/' "$d/LevelRecords"
+out=$(printf 'wait 2\nopen 0023\nwait 1\nstate\ntap resume\nwait 1\nstate\nopen 0023\nwait 1\ntap quit\nwait 2\nstate\ntap quit\nuntil scene MainLoadingScene\nstate\n' | drive "$d")
+expect "the first page names a life" '"dialogs":\["0023"\].*"Leave the level?","If you leave now you lose:"' "$out"
+expect "Keep playing closes it" '"scene":"GameScene","dialogs":\[\]' "$out"
+expect "the first quit shows the streak's page" '"dialogs":\["0023"\].*"Your win streak and its time bonus end too:"' "$out"
+expect "the second quit goes home" '"scene":"MainLoadingScene"' "$(tail -1 <<<"$out")"
+same "leaving from the confirmation cost one life" 3 "$(held "$d" tol_02)"
+
+# The settings-and-quit screen: its quit turns to the cost of leaving; Leave goes to the failure dialog, Home goes
+# home; one life spent either way.
+for way in "leave dialog 0026" "home scene MainLoadingScene"; do
+  set -- $way
+  d=$(at_level 3)
+  out=$(printf "wait 2\nopen 0024\nwait 1\nstate\ntap quit\nwait 1\nstate\ntap $1\nuntil $2 $3\nstate\n" | drive "$d")
+  expect "the settings part first" '"dialogs":\["0024"\],"controls":\[[^]]*"name":"resume"' "$out"
+  expect "then what leaving costs" '"dialogs":\["0024"\],.*"name":"leave".*"name":"home"' "$out"
+  expect "$1 leads on" "\"$3\"" "$(tail -1 <<<"$out")"
+  same "$1 from the settings screen cost one life" 3 "$(held "$d" tol_02)"
+done
 
 # Declining leads through the loss page to the failure dialog and costs exactly one life; the retry none more.
 d=$(at_level 6)
@@ -97,6 +140,11 @@ expect "Continue goes back to the level" '"scene":"GameScene","dialogs":\[\]' "$
 expect "Leave goes home" '"scene":"MainLoadingScene"' "$(tail -1 <<<"$out")"
 same "quitting cost one life" 3 "$(held "$d" tol_02)"
 expect "the quit reported as failed" '"level_result":"failed"' "$(cat "$d/analytics.jsonl")"
+
+# Past the level where the difficulty starts to adapt, a life lost by quitting eases the next boards one step.
+d=$(at_level 22)
+printf 'wait 2\ntap pause\nuntil dialog 0020\ntap quit\nuntil dialog 0021\nwait 1\ntap quit\nuntil scene MainLoadingScene\n' | drive "$d" >/dev/null
+same "the lost life moved the difficulty down" -1 "$(saved "$d" DARecord ls)"
 
 # A time-out before the extra time is unlocked: the failure dialog alone, no life spent, nothing left open.
 d=$(at_level 2)

@@ -34,6 +34,19 @@ class RacesJourneyTest : public ::testing::Test {
   }
   DriveProcess Start() const { return DriveProcess(dir, {"--clock", "2026-01-05 10:00:00"}); }
   static int Coins(DriveProcess& drive) { return drive.State()["home"]["coins"].get<int>(); }
+  // Lets the home queue show what it holds, taking each reward it tells of, until it is idle or `nick` shows.
+  static void SettleHome(DriveProcess& drive, const std::string& nick = "") {
+    for (int i = 0; i < 12; ++i) {
+      drive.Send("wait 1.5");
+      const nlohmann::json state = drive.State();
+      if (!nick.empty() && DriveProcess::HasDialog(state, nick)) return;
+      if (state["dialogs"].empty()) {
+        if (!state["home"]["queueBlocks"].get<bool>()) return;
+        continue;
+      }
+      drive.Send(DriveProcess::Offers(state, "ok") ? "tap ok" : "tap close");
+    }
+  }
 
   std::string dir;
 };
@@ -68,8 +81,8 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
     drive.Send("campaign 22");
     drive.Send("until scene MainScene");
     EXPECT_GT(ReadSave("LightningChallengeRecords")["userStar"].get<int>(), 0);
-    // The icon opens the standings while the hour runs.
-    drive.Send("wait 1");
+    // The icon opens the standings while the hour runs, once the wheels' catch-up of the win is over.
+    SettleHome(drive);
     drive.Send("tap lightning");
     drive.Send("until dialog 0602");
     drive.Send("wait 1.5");
@@ -122,7 +135,7 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   for (int level = 57; level < 75; ++level) {
     drive.Send("campaign " + std::to_string(level));
     drive.Send("until scene MainScene");
-    drive.Send("wait 1.5");
+    SettleHome(drive, "0731");
     if (DriveProcess::HasDialog(drive.State(), "0731")) break;
   }
   drive.Send("until dialog 0731");

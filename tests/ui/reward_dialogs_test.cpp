@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "data/records/record_mgr.h"
+#include "framework/assets/prefab_mgr.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/ports.h"
 #include "ui/reward_dialogs/box_prize_dialog.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/reward_dialogs/prize_single_dialog.h"
+#include "ui/rewards/reward_items.h"
 #include "ui/rewards/ui_item_tol.h"
+#include "ui/text/ui_text_base.h"
 #include "ui/ui_dialogs.h"
 #include "ui_app.h"
 
@@ -171,22 +174,55 @@ TEST_F(RewardDialogsTest, TheListGroupsRewardsAndOpensChests) {
 }
 
 TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {
-  for (const bool watch : {false, true}) {
-    SCOPED_TRACE(watch ? "video" : "claim");
+  // A chest its caller has paid already (opened with `granted`) adds nothing on the claim and one more after a
+  // video.
+  const struct {
+    bool granted, watch;
+    int paid;
+  } cases[] = {{false, false, 200}, {false, true, 400}, {true, false, 0}, {true, true, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.granted ? "granted, " : "") + (c.watch ? "video" : "claim"));
     const int before = Coins();
     int actions = 0;
-    BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}}, [&] { ++actions; });
+    BoxPrizeDialog::Open({{"tol_01", 200, 0}, {"tol_04", 1, 0}}, [&] { ++actions; }, c.granted);
     app->Seconds(2);
-    if (watch) {
+    if (c.watch) {
       ASSERT_TRUE(app->Tap("video"));
       video->Complete();
     } else {
       ASSERT_TRUE(app->Tap("ok"));
     }
     app->Seconds(0.6f);
-    EXPECT_EQ(Coins(), before + (watch ? 400 : 200));
+    EXPECT_EQ(Coins(), before + c.paid);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(Open().empty());
+  }
+}
+
+// The reward-icon lists of the asset look-up hold one icon per prize key, counted and timed, in each look; an
+// icon shows its own amount, and a key no list knows gives nothing.
+TEST_F(RewardDialogsTest, ThePrizeIconListsMakeAnIconForEveryPrizeKey) {
+  for (PrizeIconLook look : {PrizeIconLook::Tile, PrizeIconLook::Bare, PrizeIconLook::BareMini}) {
+    const std::vector<NamedTemplate> list = PrizeIconTemplates(look);
+    const struct {
+      Tol tol;
+      std::string shown;
+    } cases[] = {
+        {{"tol_01", 5, 0}, "X5"}, {{"tol_02", 0, 3600}, "1h"}, {{"tol_08", 2, 0}, "X2"}, {{"conf_04", 1, 0}, "X1"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.tol.id);
+      engine::Node& parent = app->Screen().AddUiChild("icons");
+      auto* icon = PrefabMgr::InstancePrefabByName<PrizeIconItem>(list, c.tol.GetPrizeKey(), parent);
+      ASSERT_NE(icon, nullptr);
+      icon->prizetol = c.tol;
+      icon->UpdateUI();
+      ASSERT_TRUE(icon->numText);
+      EXPECT_EQ(icon->numText->text, c.shown);
+      EXPECT_NE(icon->Host().GetInChildren<engine::Image>(true), nullptr);
+      app->World().Destroy(parent);
+    }
+    engine::Node& parent = app->Screen().AddUiChild("none");
+    EXPECT_EQ(PrefabMgr::InstancePrefabByName<PrizeIconItem>(list, "no such key", parent), nullptr);
   }
 }
 

@@ -77,7 +77,7 @@ void Driver::Frames(int n) {
 
 nlohmann::ordered_json Driver::Fail(const std::string& message) const { return {{"ok", false}, {"error", message}}; }
 
-std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
+std::vector<std::tuple<std::string, float, float>> Driver::Controls(std::vector<glm::vec2>* sizes) {
   std::vector<std::tuple<std::string, float, float>> out;
   engine::World& world = app_->GetWorld();
   // A screen built since the last frame has not been laid out yet; where its controls stand is known only after.
@@ -93,13 +93,23 @@ std::vector<std::tuple<std::string, float, float>> Driver::Controls() {
         if (engine::UiEvents::WouldReach(world, n, centre)) {
           const glm::vec2 px = mapping.DesignToWindow(centre);
           out.emplace_back(n.Name(), std::round(px.x), std::round(px.y));
+          if (sizes) {
+            const engine::Rect r = n.LocalRect();
+            const glm::vec2 a = mapping.DesignToWindow(glm::vec2(n.TransformPoint(glm::vec3(r.Min(), 0))));
+            const glm::vec2 b = mapping.DesignToWindow(glm::vec2(n.TransformPoint(glm::vec3(r.Max(), 0))));
+            sizes->push_back(glm::round(glm::abs(b - a)));
+          }
         }
       }
       for (const auto& c : n.Children()) walk(*c);
     };
     walk(canvas->Host());
   }
-  if (GetDriveHooks().extraControls) GetDriveHooks().extraControls(out);
+  if (GetDriveHooks().extraControls) {
+    const size_t ui = out.size();
+    GetDriveHooks().extraControls(out);
+    if (sizes) sizes->resize(sizes->size() + out.size() - ui, glm::vec2(0));
+  }
   return out;
 }
 
@@ -126,7 +136,12 @@ nlohmann::ordered_json Driver::State() {
   nlohmann::ordered_json reply{{"ok", true}, {"scene", world.ActiveSceneName()}};
   reply["dialogs"] = GetDriveHooks().openDialogs ? GetDriveHooks().openDialogs() : std::vector<std::string>{};
   auto controls = nlohmann::ordered_json::array();
-  for (const auto& [name, x, y] : Controls()) controls.push_back({{"name", name}, {"x", x}, {"y", y}});
+  std::vector<glm::vec2> sizes;
+  const auto found = Controls(&sizes);
+  for (size_t i = 0; i < found.size(); ++i) {
+    const auto& [name, x, y] = found[i];
+    controls.push_back({{"name", name}, {"x", x}, {"y", y}, {"w", sizes[i].x}, {"h", sizes[i].y}});
+  }
   reply["controls"] = controls;
   reply["texts"] = Texts();
   reply["errors"] = engine::Log::Errors();
@@ -179,18 +194,20 @@ nlohmann::ordered_json Driver::Until(const std::string& kind, const std::string&
 
 nlohmann::ordered_json Driver::Measure(double seconds) {
   if (std::string e = app_->EnsureDrawing(); !e.empty()) return Fail(e);
-  std::vector<double> update, draw;
+  std::vector<double> update, updateCpu, draw;
   int calls = 0;
   const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
   for (int i = 0; i < frames; ++i) {
     Frame(true);
     update.push_back(app_->LastFrame().updateMs);
+    updateCpu.push_back(app_->LastFrame().updateCpuMs);
     draw.push_back(app_->LastFrame().drawMs);
     calls = std::max(calls, app_->LastFrame().drawCalls);
   }
   return {{"ok", true},
           {"update_ms_p50", Percentile(update, 0.5)},
           {"update_ms_p99", Percentile(update, 0.99)},
+          {"update_cpu_ms_p99", Percentile(updateCpu, 0.99)},
           {"draw_ms_p50", Percentile(draw, 0.5)},
           {"draw_calls", calls},
           {"rss_mb", std::round(ResidentMb() * 10) / 10}};
@@ -323,6 +340,12 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     auto s = arg(1);
     if (!s || *s <= 0 || *s > 600) return Fail("measure takes seconds");
     return Measure(*s);
+  }
+  if (cmd == "fixture") {
+    if (w.size() != 3 || !arg(2)) return Fail("fixture takes NAME LEVEL");
+    if (!GetDriveHooks().fixture) return Fail("no fixtures here");
+    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*arg(2))); !e.empty()) return Fail(e);
+    return {{"ok", true}};
   }
   if (cmd == "monkey") {
     auto n = arg(1);

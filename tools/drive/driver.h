@@ -29,7 +29,9 @@ class Driver {
   void Frames(int n);
   nlohmann::ordered_json Fail(const std::string& message) const;
   nlohmann::ordered_json State();
-  std::vector<std::tuple<std::string, float, float>> Controls();
+  // The controls a press would reach now: name and window centre; `sizes`, when given, gets each one's window
+  // width and height.
+  std::vector<std::tuple<std::string, float, float>> Controls(std::vector<glm::vec2>* sizes = nullptr);
   std::vector<std::string> Texts();
   void Press(glm::vec2 p);
   void Release(glm::vec2 p);

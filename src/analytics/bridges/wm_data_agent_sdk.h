@@ -53,7 +53,9 @@ class WmDataAgentSDK final : public engine::Component, public Singleton<WmDataAg
 
  private:
   void DebugLog(std::string_view call, std::string_view text);
+  DataAgentNative* Native();
   std::shared_ptr<DataAgentNative> native_;
+  bool nativeMade_ = false;
 };
 
 template <class T>

@@ -1,6 +1,5 @@
-// The level scene "GameScene": the board of the gameplay folder with the level's HUD, its tutorials and the
-// scene's dialogs and, until the level-flow dialogs exist, a plain end-of-level panel and pause panel that
-// connect the gameplay's ports.
+// The level scene "GameScene": the board of the gameplay folder with the level's HUD, its tutorials, the
+// level-flow dialogs and the scene's other dialogs, connected to the gameplay's ports.
 #pragma once
 
 #include "engine/node.h"

@@ -1,4 +1,4 @@
-// A developer scene for the shop until the home screen embeds it: the shop page as the home's shop tab shows
+// A developer scene for the shop: the shop page as the home's shop tab shows
 // it, the coins held, the starter pack icon and the remove-ads slot, a button that opens the shop dialog, and
 // two buttons that ask for a banner and an interstitial the way a level does (not for a player who removed
 // ads). Used by the drive's journeys and for screenshots.

@@ -6,6 +6,7 @@
 // believed.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -162,7 +163,10 @@ bool ReadValue(JsonView v, I& out, ReadError& err) {
 template <class F>
   requires std::is_floating_point_v<F>
 bool ReadValue(JsonView v, F& out, ReadError& err) {
-  if (!v.IsNumber()) return Mismatch(err, v, "a number");
+  // A number beyond what the field holds would not convert: it is as wrong as a text.
+  if (!v.IsNumber() || std::abs(v.Number()) > static_cast<double>(std::numeric_limits<F>::max())) {
+    return Mismatch(err, v, "a number");
+  }
   out = static_cast<F>(v.Number());
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "framework/ports.h"
 
 namespace engine {
 class Label;
@@ -23,7 +24,7 @@ class GameTEstHideUI : public engine::Component {
   void DoShowUI();
 };
 
-class GameDebugCanvas : public engine::Component {
+class GameDebugCanvas : public engine::Component, public DebugOverlayPort {
  public:
   static GameDebugCanvas* Ins() { return ins_.Get(); }
   static GameDebugCanvas* GetEdiorIns(engine::World& world);
@@ -39,7 +40,8 @@ class GameDebugCanvas : public engine::Component {
   void SetText(const std::string& str);
   void SetDebugText(const std::string& str, bool isError);
   void ClearText();
-  void SetResolution(float scale);
+  // The render scale the resolution controller chose.
+  void SetResolution(float scale) override;
   static void SetResolution(const std::string& note);
   void UpdateDA();
   void SetDifficultyAdjustment(const std::string& da);

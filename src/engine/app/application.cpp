@@ -1,7 +1,13 @@
 #include "engine/app/application.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "engine/anim/clip_set.h"
@@ -20,6 +26,28 @@
 namespace engine {
 
 namespace {
+
+// How long this process has run, from the kernel's record of its start (in its clock ticks, 10 ms here).
+double ProcessAgeMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which may itself hold spaces, in brackets; the start time is the 22nd.
+  std::istringstream rest(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22 && rest >> field;) ++i;
+  unsigned long long startTicks = 0;
+  if (!(rest >> startTicks)) return -1;
+  timespec boot{};
+  clock_gettime(CLOCK_BOOTTIME, &boot);
+  const double startMs = static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6 - startMs;
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Restores the log's echo to stderr however start-up ends.
 struct QuietStart {
@@ -132,10 +160,12 @@ void Application::Step(double dt, bool draw) {
     }
   }
   const auto t0 = std::chrono::steady_clock::now();
+  const double cpu0 = ThreadCpuMs();
   world_->GetInput().BeginFrame();
   world_->Tick(dt);
   const auto t1 = std::chrono::steady_clock::now();
   last_.updateMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+  last_.updateCpuMs = ThreadCpuMs() - cpu0;
   if (draw) Draw();
 }
 
@@ -198,6 +228,10 @@ int Application::Run() {
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     Step(dt, true);
+    if (!firstFrameShown_) {
+      firstFrameShown_ = true;
+      Log::Info("First frame shown {:.0f} ms after launch", ProcessAgeMs());
+    }
     // Without vsync (some drivers, offscreen) hold the pace at 60 frames a second instead of spinning.
     const auto spent = std::chrono::steady_clock::now() - now;
     constexpr auto kFrame = std::chrono::microseconds(16600);

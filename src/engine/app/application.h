@@ -32,6 +32,8 @@ struct AppConfig {
 
 struct FrameTimes {
   double updateMs = 0;
+  // The processor time the update took on its own thread: without the time the system gave to others.
+  double updateCpuMs = 0;
   double drawMs = 0;
   int drawCalls = 0;
 };
@@ -89,6 +91,7 @@ class Application {
   glm::vec2 headlessSize_{540, 960};
   bool quit_ = false;
   bool minimized_ = false;
+  bool firstFrameShown_ = false;
   bool shutDown_ = false;
   FrameTimes last_;
 };

@@ -559,6 +559,9 @@ void Renderer::EndFrame() {
   Impl& m = *impl_;
   if (m.offscreen) EndOffscreen();
   m.Flush();
+  // A surface that is never presented (the headless drive's) must still hand each frame to the driver: until
+  // then a software driver keeps every frame's vertex buffers, and memory grows by megabytes a second.
+  glFlush();
   m.lastDrawCalls = m.drawCalls;
 }
 

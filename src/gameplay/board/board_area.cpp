@@ -6,11 +6,12 @@
 
 namespace larder {
 
-BoardArea::Lens BoardArea::LensFor(const Box& board) {
+BoardArea::Lens BoardArea::LensFor(const Box& board, float lift) {
   Lens lens;
   lens.camPos = {(board.left + board.right) / 2, (board.bottom + board.top) / 2, -500};
+  lens.lift = lift;
   auto zoomAt = [&](float h) {
-    const float band = h - kTopReserve - kBottomReserve;
+    const float band = h - kTopReserve - kBottomReserve - lift;
     return std::max({1.0f, board.Height() / band, board.Width() / (kWidth - 2 * kSideMargin)});
   };
   lens.oSize1920 = kHeights[0] / 2 * zoomAt(kHeights[0]);
@@ -24,10 +25,15 @@ float BoardArea::Zoom(const Lens& lens, float h) {
   return size / (h / 2);
 }
 
+glm::vec3 BoardArea::CameraAt(const Lens& lens, float h) {
+  return lens.camPos - glm::vec3(0, Zoom(lens, h) * lens.lift / 2, 0);
+}
+
 BoardArea::Box BoardArea::FreeArea(const Lens& lens, float h) {
   const float k = Zoom(lens, h);
+  const float y = CameraAt(lens, h).y;
   return {lens.camPos.x - k * (kWidth / 2 - kSideMargin), lens.camPos.x + k * (kWidth / 2 - kSideMargin),
-          lens.camPos.y + k * (-h / 2 + kBottomReserve), lens.camPos.y + k * (h / 2 - kTopReserve)};
+          y + k * (-h / 2 + kBottomReserve + lens.lift), y + k * (h / 2 - kTopReserve)};
 }
 
 std::string BoardArea::Problem(const Lens& lens, const Box& board, float slotWidth) {

@@ -1,7 +1,9 @@
 // Where a board may stand on the screen: the rules every layout is placed and checked by. The level HUD holds the
 // top of the screen (level, clock, pause, combo bar) and the bottom (the booster tray, with the banner strip inside
 // it); the board keeps to the band between them at every screen height from 1920 to 2340, and zooms out no further
-// than a goods stays large enough to grab. Plain values and functions, owned by nobody.
+// than a goods stays large enough to grab. While a banner shows, the tray stands on top of it and the band's bottom
+// rises with it: a lens fitted with that lift keeps the whole board above the raised tray. Plain values and
+// functions, owned by nobody.
 #pragma once
 
 #include <array>
@@ -27,15 +29,20 @@ struct BoardArea {
     float Width() const { return right - left; }
     float Height() const { return top - bottom; }
   };
-  // The level object's camera: its position and the half heights it sees at 1920 and 2340.
+  // The level object's camera: the board's centre, the half heights it sees at 1920 and 2340, and the design units
+  // added to the bottom reserve (the board's centre then stands half that above the screen's centre).
   struct Lens {
     glm::vec3 camPos{0, 0, -500};
     float oSize1920 = 960;
     float oSize2340 = 1170;
+    float lift = 0;
   };
 
-  // The lens that fits `board` (world units; conveyors counted by their height alone) into the free band.
-  static Lens LensFor(const Box& board);
+  // The lens that fits `board` (world units; conveyors counted by their height alone) into the free band, its
+  // bottom raised by `lift` design units.
+  static Lens LensFor(const Box& board, float lift = 0);
+  // Where the camera stands at screen height `h`: the lens's position, lowered for its lift.
+  static glm::vec3 CameraAt(const Lens& lens, float h);
   // World units per design unit at screen height `h`, as the camera placement interpolates the lens.
   static float Zoom(const Lens& lens, float h);
   // The camera's half height in world units at screen height `h`.

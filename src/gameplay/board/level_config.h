@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "gameplay/board/board_area.h"
 #include "gameplay/board/board_types.h"
 
 namespace larder {
@@ -23,6 +24,9 @@ class LevelConfig : public engine::Component {
   // Half heights seen for layouts 1920 and 2340 units high; ours map one world unit to one design unit.
   float oSize1920 = 960;
   float oSize2340 = 1170;
+  // The board the lens was fitted to (world units), so that it can be fitted again to a narrower band; empty on a
+  // level authored with a lens alone.
+  BoardArea::Box board;
 };
 
 class LevelData : public engine::Component {

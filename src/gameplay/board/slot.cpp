@@ -142,6 +142,8 @@ void Grid::RemoveCollectGoods(GoodPrefab* goods) {
   onCountChanged_.Invoke();
   if (GameRunningData* running = GameRunningData::Ins()) running->ClearGoods();
   if (GridGroup* g = group.Get()) g->CheckFirstLayer(true);
+  // Judged once the layer behind has come forward: it may have filled the last open slots.
+  if (GameRunningData* running = GameRunningData::Ins()) running->CheckGameFailure();
 }
 
 void Grid::ClearFirstNull() {

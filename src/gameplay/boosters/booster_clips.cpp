@@ -354,7 +354,20 @@ void UIGameItemChange::OnLogic() {
     for (auto& g : held) {
       if (g) g->SetGridItem(target, false);
     }
-    self->FlyMarks(held, target);
+    UIChangeItemEffect* marks = self->markers.Get();
+    BoardEffects* fx = BoardEffects::Ins();
+    if (!marks || !fx || !self->effects.node) return;
+    marks->folder = fx->effectFolder;
+    marks->origin = self->effects.node->WorldPosition();
+    marks->SetPosition(held);
+    marks->PlayAnimation([](GoodPrefab& g) {
+      SoundTools::Play("tol_07_2");
+      g.UpdateMaterial();
+      engine::Ref<GoodPrefab> ref(&g);
+      g.PlayChangeEffect([ref] {
+        if (ref && ref->GetGrid()) ref->GetGrid()->SortGoods(1, false);
+      });
+    });
   });
   effects.events->SetEvent(3, [self] {
     if (!self) return;
@@ -363,31 +376,36 @@ void UIGameItemChange::OnLogic() {
   });
 }
 
-void UIGameItemChange::FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, GridItem* target) {
-  BoardEffects* fx = BoardEffects::Ins();
-  if (!fx || !fx->effectFolder || !effects.node) return;
-  const glm::vec3 from = effects.node->WorldPosition();
-  for (size_t i = 0; i < goods.size(); ++i) {
-    engine::Ref<GoodPrefab> g = goods[i];
-    engine::Ref<engine::Node> folder = fx->effectFolder;
-    Delay(0.1f * static_cast<float>(i), [g, folder, from, target] {
-      if (!folder) return;
-      engine::Node& mark = folder->AddChild("mark");
-      mark.SetWorldPosition(from);
-      mark.EnableRect();
-      mark.SetSizeDelta({64, 64});
-      mark.Add<engine::Image>("sparkles").raycastTarget = false;
-      mark.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 70;
-      const glm::vec3 to = g ? g->Host().WorldPosition() + glm::vec3(0, 0, -50) : from;
-      engine::Ref<engine::Node> m(&mark);
-      engine::TweenPosition(mark, to, 0.4f).SetEase(engine::Ease::InOutQuad).OnComplete([m, g, target] {
+void UIChangeItemEffect::SetPosition(const std::vector<engine::Ref<GoodPrefab>>& goods) {
+  for (auto& m : markers) {
+    if (m.node) GetWorld().Destroy(*m.node);
+  }
+  markers.clear();
+  if (!folder) return;
+  for (const auto& g : goods) {
+    engine::Node& mark = folder->AddChild("mark");
+    mark.SetWorldPosition(origin);
+    mark.EnableRect();
+    mark.SetSizeDelta({64, 64});
+    mark.Add<engine::Image>("sparkles").raycastTarget = false;
+    mark.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 70;
+    mark.SetActive(false);
+    markers.push_back({&mark, g, g ? g->Host().WorldPosition() + glm::vec3(0, 0, -50) : origin});
+  }
+}
+
+void UIChangeItemEffect::PlayAnimation(std::function<void(GoodPrefab&)> action) {
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const Marker marker = markers[i];
+    const float seconds = flySeconds;
+    Delay(0.1f * static_cast<float>(i), [marker, action, seconds] {
+      if (!marker.node) return;
+      marker.node->SetActive(true);
+      engine::Ref<engine::Node> m = marker.node;
+      engine::Ref<GoodPrefab> g = marker.goods;
+      engine::TweenPosition(*m, marker.target, seconds).SetEase(engine::Ease::InOutQuad).OnComplete([m, g, action] {
         if (m) m->GetWorld().Destroy(*m);
-        SoundTools::Play("tol_07_2");
-        if (!g || !target) return;
-        g->UpdateMaterial();
-        g->PlayChangeEffect([g] {
-          if (g && g->GetGrid()) g->GetGrid()->SortGoods(1, false);
-        });
+        if (g && action) action(*g);
       });
     });
   }
@@ -515,6 +533,7 @@ std::vector<UIGameLogicClip*> BuildBoosterClips(engine::Node& root, engine::Node
   auto& change = holder.AddChild("tol_07").Add<UIGameItemChange>();
   change.effects = MakeEffect(effectFolder, "fx_wand", "magic_wand", 260,
                               PopClip("fx_wand", 1.5f, {{0.3f, 1}, {0.55f, 2}, {1.45f, 3}}), {});
+  change.markers = &change.Host().Add<UIChangeItemEffect>();
   add(change, "tol_07");
 
   auto frostClip = std::make_shared<engine::Clip>("fx_frost");

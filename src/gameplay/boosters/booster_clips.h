@@ -79,6 +79,26 @@ class UIGameItemDestory4 : public UIGameItemDestory1 {
   void OnLogic() override;
 };
 
+// The change booster's markers: one flies from the booster's effect to each changed goods, 0.1 s apart, and on
+// landing hands its goods to the action (which shows the goods' new look).
+class UIChangeItemEffect : public engine::Component {
+ public:
+  struct Marker {
+    engine::Ref<engine::Node> node;
+    engine::Ref<GoodPrefab> goods;
+    glm::vec3 target{0};
+  };
+  std::vector<Marker> markers;
+  // Where the markers are made and leave from.
+  engine::Ref<engine::Node> folder;
+  glm::vec3 origin{0};
+  float flySeconds = 0.4f;
+
+  // One hidden marker per goods, aimed at it.
+  void SetPosition(const std::vector<engine::Ref<GoodPrefab>>& goods);
+  void PlayAnimation(std::function<void(GoodPrefab&)> action);
+};
+
 class UIGameItemChange : public UIGameLogicClip {
  public:
   struct SearchResult {
@@ -91,10 +111,8 @@ class UIGameItemChange : public UIGameLogicClip {
   };
   BoosterEffect effects;
   SearchResult GetChangeGoods();
+  engine::Ref<UIChangeItemEffect> markers;
   void OnLogic() override;
-
- private:
-  void FlyMarks(const std::vector<engine::Ref<GoodPrefab>>& goods, GridItem* target);
 };
 
 class UIGameItemRefresh : public UIGameLogicClip {

@@ -81,38 +81,9 @@ void BuildDropDown(engine::Node& root, const LvLayout& layout) {
   }
 }
 
-// The first level teaches the move: two goods wait beside an open slot, the third stands next door.
-void BuildTutorial(engine::Node& root) {
-  auto* kinds = LevelRows<GridItem>();
-  auto kind = [&](int id) -> GridItem* {
-    if (!kinds) return nullptr;
-    for (auto& k : *kinds) {
-      if (k->id == id) return k.get();
-    }
-    return nullptr;
-  };
-  const std::vector<std::vector<int>> shelves{{1, 1, 0}, {3, 1, 0}, {0, 3, 3}};
-  const float h = ShelfSizes::kNormal.y;
-  const float left = LeftOf(3);
-  for (size_t s = 0; s < shelves.size(); ++s) {
-    engine::Node& shelfNode = root.GetWorld().Instantiate(root, BuildNormalShelf, "GridGroup");
-    shelfNode.SetLocalPosition({left + static_cast<float>(s) * kColumnStep, h / 2, 0});
-    auto* group = shelfNode.Get<GridGroup>();
-    group->mapPos = {static_cast<int>(s), 0};
-    for (size_t i = 0; i < 3; ++i) {
-      GoodPrefab* goods = nullptr;
-      if (const int id = shelves[s][i]; id > 0) {
-        engine::Node& g = root.GetWorld().Instantiate(root, BuildGoodsTemplate, "Goods");
-        goods = g.Get<GoodPrefab>();
-        goods->SetGridItem(kind(id), false);
-      }
-      group->grids[i]->PackGoods(goods);
-    }
-    group->SortGoods();
-  }
-}
-
-void ApplyLens(LevelConfig& config, const BoardArea::Lens& lens) {
+void ApplyLens(LevelConfig& config, const BoardArea::Box& board) {
+  const BoardArea::Lens lens = BoardArea::LensFor(board);
+  config.board = board;
   config.camPos = lens.camPos;
   config.oSize1920 = lens.oSize1920;
   config.oSize2340 = lens.oSize2340;
@@ -141,7 +112,7 @@ engine::Template LayoutTemplate(const LvLayout& layout) {
   return [layout](engine::Node& root) {
     auto& config = root.Add<LevelConfig>();
     config.id = fmt::format("layout_{}", layout.id);
-    ApplyLens(config, BoardArea::LensFor(LayoutBounds(layout)));
+    ApplyLens(config, LayoutBounds(layout));
     if (layout.IsDropDown()) {
       BuildDropDown(root, layout);
     } else {
@@ -165,15 +136,49 @@ LvLayout* LayoutOfLevel(std::string_view lv) {
   return nullptr;
 }
 
-void RegisterShippedLevels() {
-  LevelTemplates::Register("Levels/lv_1", [](engine::Node& root) {
+engine::Template HandPlacedTemplate(std::string id, std::vector<HandPlacedShelf> shelves) {
+  return [id = std::move(id), shelves = std::move(shelves)](engine::Node& root) {
     auto& config = root.Add<LevelConfig>();
-    config.id = "lv_1";
+    config.id = id;
     config.isCustom = true;
-    ApplyLens(config,
-              BoardArea::LensFor({LeftOf(3), -LeftOf(3), -ShelfSizes::kNormal.y / 2, ShelfSizes::kNormal.y / 2}));
-    BuildTutorial(root);
-  });
+    const int rows = static_cast<int>((shelves.size() + 2) / 3);
+    const float h = ShelfSizes::kNormal.y;
+    const float height = static_cast<float>(rows) * (h + kRowGap) - kRowGap;
+    ApplyLens(config, {LeftOf(3), -LeftOf(3), -height / 2, height / 2});
+    auto* kinds = LevelRows<GridItem>();
+    auto kind = [&](int kindId) -> GridItem* {
+      if (!kinds) return nullptr;
+      for (auto& k : *kinds) {
+        if (k->id == kindId) return k.get();
+      }
+      return nullptr;
+    };
+    for (size_t s = 0; s < shelves.size(); ++s) {
+      const int column = static_cast<int>(s % 3), row = static_cast<int>(s / 3);
+      engine::Node& shelfNode = root.GetWorld().Instantiate(root, BuildNormalShelf, "GridGroup");
+      shelfNode.SetLocalPosition({LeftOf(3) + static_cast<float>(column) * kColumnStep,
+                                  height / 2 - static_cast<float>(row) * (h + kRowGap), 0});
+      auto* group = shelfNode.Get<GridGroup>();
+      group->mapPos = {column, row};
+      for (const auto& layer : shelves[s]) {
+        for (size_t i = 0; i < 3; ++i) {
+          GoodPrefab* goods = nullptr;
+          if (const int kindId = i < layer.size() ? layer[i] : 0; kindId > 0) {
+            engine::Node& g = root.GetWorld().Instantiate(root, BuildGoodsTemplate, "Goods");
+            goods = g.Get<GoodPrefab>();
+            goods->SetGridItem(kind(kindId), false);
+          }
+          group->grids[i]->PackGoods(goods);
+        }
+      }
+      group->SortGoods();
+    }
+  };
+}
+
+void RegisterShippedLevels() {
+  // The first level teaches the move: two goods wait beside an open slot, the third stands next door.
+  LevelTemplates::Register("Levels/lv_1", HandPlacedTemplate("lv_1", {{{1, 1, 0}}, {{3, 1, 0}}, {{0, 3, 3}}}));
   LevelTemplates::SetResolver([](std::string_view name) -> const engine::Template* {
     constexpr std::string_view kFolder = "Levels/";
     if (!name.starts_with(kFolder)) return nullptr;

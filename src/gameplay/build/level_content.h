@@ -3,7 +3,9 @@
 // that the board area rules give that layout.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/world.h"
 #include "gameplay/board/board_area.h"
@@ -23,6 +25,10 @@ float LayoutSlotWidth(const LvLayout& layout);
 engine::Template LayoutTemplate(const LvLayout& layout);
 // The layout row a level is drawn from, through its LvGrid row; null for the hand-placed level or a missing row.
 LvLayout* LayoutOfLevel(std::string_view lv);
+// A hand-placed board: normal shelves three to a row, top row first; each shelf lists its layers front first,
+// each layer its three slots' goods kinds (0 for a gap).
+using HandPlacedShelf = std::vector<std::vector<int>>;
+engine::Template HandPlacedTemplate(std::string id, std::vector<HandPlacedShelf> shelves);
 // Registers the hand-placed level and the resolver of every other "Levels/<id>"; safe to call more than once.
 void RegisterShippedLevels();
 

@@ -301,6 +301,8 @@ void GameADGridGroupLogic::InitCameraData(GameLoadingData& gameData) {
   auto* follow = camera->Host().Get<BoardCamera>();
   if (!follow) follow = &camera->Host().Add<BoardCamera>();
   follow->lens = {level->camPos, level->oSize1920, level->oSize2340};
+  follow->board = level->board;
+  follow->offset = camOffset;
   follow->Apply();
 }
 

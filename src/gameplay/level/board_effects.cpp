@@ -20,6 +20,7 @@
 #include "gameplay/board/slot.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/ports.h"
+#include "ui/effects/flying_icons.h"
 #include "ui/kit/kit.h"
 
 namespace larder {
@@ -84,8 +85,33 @@ void BoardEffects::Burst(glm::vec3 at, int count) {
   });
 }
 
-void BoardEffects::Fly(engine::Node& node, glm::vec3 to, float seconds, std::function<void()> done) {
-  engine::TweenPosition(node, to, seconds).SetEase(engine::Ease::InQuad).OnComplete(std::move(done));
+void MoveGoodPrefabEffect::OnUpdate(float dt) {
+  if (isFinish || !isRunning) return;
+  ++frameCount;
+  timing += dt * speed;
+  if (GoodPrefab* g = goodPrefab.Get()) {
+    const float t = engine::EaseValue(ease, std::clamp(timing, 0.0f, 1.0f));
+    g->Host().SetWorldPosition(moveStartPos + (moveEndPos - moveStartPos) * t);
+  }
+  if (timing >= 1) CallFinish();
+}
+
+GameEffectRunner& BoardEffects::Runner() {
+  if (auto* runner = Host().Get<GameEffectRunner>()) return *runner;
+  return Host().Add<GameEffectRunner>();
+}
+
+std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, glm::vec3 to, float seconds,
+                                                            engine::Ease ease, bool running) {
+  auto move = std::make_shared<MoveGoodPrefabEffect>();
+  move->goodPrefab = &goods;
+  move->moveStartPos = goods.Host().WorldPosition();
+  move->moveEndPos = to;
+  move->speed = 1 / std::max(seconds, 0.01f);
+  move->ease = ease;
+  move->isRunning = running;
+  Runner().Add(move);
+  return move;
 }
 
 void BoardEffects::PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefab>>& goods,
@@ -122,7 +148,7 @@ void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodP
     g->Host().SetActive(true);
     g->SetDrawOrder(BoardOrder::kEffects);
     g->PlayStartEffect();
-    Fly(g->Host(), centre + glm::vec3((static_cast<float>(i) - 1.0f) * 70.0f, 0, 0), seconds, {});
+    AddMove(*g, centre + glm::vec3((static_cast<float>(i) - 1.0f) * 70.0f, 0, 0), seconds, engine::Ease::InQuad, true);
   }
   ++busy_;
   engine::Ref<BoardEffects> self(this);
@@ -170,12 +196,14 @@ void BoardEffects::PlayGoodsBackHoleEffect(std::function<void()> action) {
     g->SetDrawOrder(BoardOrder::kEffects);
     g->PlayStartEffect();
     engine::Ref<GoodPrefab> ref(g);
-    engine::TweenPosition(g->Host(), hole, flight)
-        .SetDelay(spacing * static_cast<float>(i))
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([ref] {
-          if (ref) ref->Host().SetActive(false);
-        });
+    auto move = AddMove(*g, hole, flight, engine::Ease::InBack, false);
+    move->OnFinishAction = [ref] {
+      if (ref) ref->Host().SetActive(false);
+    };
+    std::weak_ptr<MoveGoodPrefabEffect> later = move;
+    Delay(spacing * static_cast<float>(i), [later] {
+      if (auto m = later.lock()) m->isRunning = true;
+    });
   }
   const float total = flight + spacing * static_cast<float>(goods.size());
   Delay(total + 0.02f, [self = engine::Ref<BoardEffects>(this), action = std::move(action), hole] {
@@ -192,20 +220,15 @@ void BoardEffects::PlayCollectEffect(GoodPrefab& goods, std::function<void()> on
     if (onFinish) onFinish();
     return;
   }
-  engine::Node& copy = effectFolder->AddChild("collect_flight");
-  copy.SetWorldPosition(goods.Host().WorldPosition() + glm::vec3(0, 0, -30));
-  copy.EnableRect();
-  copy.SetSizeDelta({110, 110});
-  copy.Add<engine::Image>(goods.gridItem->na).raycastTarget = false;
-  copy.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 10;
+  auto& icon = MakeFlyingIcon<GoodCollectEffectPrefab>(*effectFolder, "collect_flight", "", {110, 110});
+  icon.UpdateGoodsItem(goods.gridItem);
+  icon.Host().Add<engine::SortingOrder>().order = BoardOrder::kEffects + 10;
+  icon.flySeconds = 0.5f;
+  icon.flyScale = 0.6f;
+  icon.autoDestroy = true;
   auto hud = GameplayPorts::Of(GetWorld()).Hud();
   const glm::vec3 target = hud ? hud->CollectTarget() : ScreenCentre() + glm::vec3(-380, 800, 0);
-  engine::Ref<engine::Node> ref(&copy);
-  engine::TweenScale(copy, 0.6f, 0.5f);
-  Fly(copy, target, 0.5f, [ref, onFinish = std::move(onFinish)] {
-    if (ref) ref->GetWorld().Destroy(*ref);
-    if (onFinish) onFinish();
-  });
+  icon.PlayAnimation(goods.Host().WorldPosition() + glm::vec3(0, 0, -30), target, std::move(onFinish));
 }
 
 void BoardEffects::PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, int stars, float delay) {
@@ -223,15 +246,10 @@ void BoardEffects::PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, 
     for (int i = 0; i < stars; ++i) {
       self->Delay(0.1f * static_cast<float>(i), [self, from, target] {
         if (!self || !self->effectFolder) return;
-        engine::Node& star = self->effectFolder->AddChild("star_flight");
-        star.SetWorldPosition(from);
-        star.EnableRect();
-        star.SetSizeDelta({70, 70});
-        star.Add<engine::Image>("star").raycastTarget = false;
-        star.Add<engine::SortingOrder>().order = BoardOrder::kEffects + 20;
-        engine::Ref<engine::Node> ref(&star);
-        self->Fly(star, target, 0.55f, [ref] {
-          if (ref) ref->GetWorld().Destroy(*ref);
+        auto& star = MakeFlyingIcon<StarCollectEffectPrefab>(*self->effectFolder, "star_flight", "star", {70, 70});
+        star.Host().Add<engine::SortingOrder>().order = BoardOrder::kEffects + 20;
+        star.autoDestroy = true;
+        star.PlayAnimation(from, target, [] {
           if (GameRunningData* r = GameRunningData::Ins()) r->AddStar(1);
         });
       });

@@ -6,18 +6,39 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/ease.h"
 #include "engine/component.h"
 #include "engine/random.h"
 #include "engine/ref.h"
+#include "ui/effects/game_effect_pack.h"
 
 namespace larder {
 
 class GoodPrefab;
+class GameEffectRunner;
+
+// One goods moved in world space, a step each frame while running: the pulls and the rearrange's suck are made
+// of them. It finishes at the end (also when the goods has gone meanwhile) and runs its finish action then.
+class MoveGoodPrefabEffect : public GameEffectPack {
+ public:
+  engine::Ref<GoodPrefab> goodPrefab;
+  glm::vec3 moveStartPos{0};
+  glm::vec3 moveEndPos{0};
+  float timing = 0;
+  // The share of the way travelled a second: 5 takes 0.2 s.
+  float speed = 1;
+  engine::Ease ease = engine::Ease::Linear;
+  int frameCount = 0;
+  bool isRunning = true;
+
+  void OnUpdate(float dt) override;
+};
 
 class BoardEffects : public engine::Component {
  public:
@@ -51,7 +72,10 @@ class BoardEffects : public engine::Component {
   void OnStart() override;
 
  private:
-  void Fly(engine::Node& node, glm::vec3 to, float seconds, std::function<void()> done);
+  // Runs a move from the next frame on.
+  std::shared_ptr<MoveGoodPrefabEffect> AddMove(GoodPrefab& goods, glm::vec3 to, float seconds, engine::Ease ease,
+                                                bool running);
+  GameEffectRunner& Runner();
   std::function<void()> stuckClick_;
   engine::Random cosmetic_;
   int busy_ = 0;

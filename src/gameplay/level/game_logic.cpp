@@ -2,6 +2,9 @@
 
 #include <climits>
 
+#include "analytics/bridges/orvo_tools.h"
+#include "analytics/bridges/wm_data_agent_sdk.h"
+#include "analytics/ports.h"
 #include "data/config/level/lv_config.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
@@ -287,6 +290,24 @@ void GameDataConfig::OnCreate() {
 
 void GameDataConfig::OnStart() {
   if (RecordMgr* records = RecordMgr::Ins()) SetLevel(records->levelRecords->GetCurrentLevel());
+  WmDataAgentSDK* agent = WmDataAgentSDK::Ins();
+  if (!agent) return;
+  OrvoTools* tools = OrvoTools::Ins();
+  agent->TrackUserSet(JMap()
+                          .PutTimeUtcNow("last_start_date", GetWorld().Clock())
+                          .PutString("gaid_idfa", tools ? tools->GetAndroidId() : std::string())
+                          .PutString("last_version", AnalyticsLinks::Of(GetWorld()).BuildVersion()));
+  agent->TrackUserSetOnce("isdebug", OrvoTools::IsDebugNow() ? "1" : "0");
+}
+
+void GameDataConfig::OnPause(bool paused) {
+  WmDataAgentSDK* agent = WmDataAgentSDK::Ins();
+  RecordMgr* records = RecordMgr::Ins();
+  if (!paused || !agent || !records) return;
+  agent->TrackUserSet(
+      JMap()
+          .PutInt("last_coin", records->resRecords->GetCashNum())
+          .PutInt("last_level", CommonExtensions::GetIntNumber(records->levelRecords->GetCurLevelId())));
 }
 
 void GameDataConfig::SetLevel(LvConfig* row) {

@@ -94,7 +94,10 @@ class GameDataConfig : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // Also reports the start's user properties: the start moment, the device id, the build and the debug mark.
   void OnStart() override;
+  // Going to the background reports the coins held and the current level.
+  void OnPause(bool paused) override;
 
  private:
   static inline engine::Ref<GameDataConfig> ins_;

@@ -20,6 +20,11 @@
 
 namespace larder {
 
+void SpendOneLife(engine::World& world) {
+  if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
+  if (auto& end = LevelFlowLinks::Of(world).endStreak) end();
+}
+
 bool CheckAndSetPowerData(engine::World& world) {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return true;

@@ -20,6 +20,9 @@ class GameSoundData;
 // dialog (or tells the player when this scene has none) and answers false.
 bool CheckAndSetPowerData(engine::World& world);
 
+// Leaving a lost level: one life spent and the win streak ended.
+void SpendOneLife(engine::World& world);
+
 // Shows "today/max" on `label` for a daily-capped placement and hides it for any other.
 void FillDailyVideoCount(UITexts* label, const std::string& placement);
 

@@ -1,7 +1,9 @@
 #include "level_ui/dialogs/level_flow.h"
 
 #include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/pause/interrupt_dialog.h"
 #include "level_ui/dialogs/pause/pause_dialog.h"
+#include "level_ui/dialogs/pause/quit_pause_dialog.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "level_ui/dialogs/win/win_dialogs.h"
@@ -19,6 +21,8 @@ std::vector<DialogTemplate> LevelFlowDialogs() {
   list.push_back({"0020 PauseDialog", BuildPauseDialog});
   list.push_back({"0021 UILostItemDialog", BuildLostItemDialog});
   list.push_back({"0022 UILostWinRecordDialog", BuildLostWinRecordDialog});
+  list.push_back({"0023 InterruptDialog", BuildInterruptDialog});
+  list.push_back({"0024 UIQuitPauseDialog", BuildQuitPauseDialog});
   list.push_back({"0025 FailTipDialog", BuildFailTipDialog});
   list.push_back({"0026 FailDialog", BuildFailDialog});
   list.push_back({"0030 SuccessDialog", BuildSuccessDialog});

@@ -55,9 +55,6 @@ struct LevelFlowLinks {
   std::function<void()> islandWin;
   std::function<void(std::function<void()> onClose)> openIslandProgress;
 
-  // The treasure hunter hears of a loss.
-  std::function<void()> treasureHunterLost;
-
   // The victory chest: when full, moves it on and opens its reward, which runs `next` once taken, and answers
   // true; false when the chest is not full.
   std::function<bool(std::function<void()> next)> openFullVictoryChest;
@@ -68,18 +65,15 @@ struct LevelFlowLinks {
 
   WeeklyRankLinks weeklyRank;
 
-  // The piggy bank's coin flight on the win dialog: whether it shows, and the flight.
+  // The piggy bank's coin flight on the win dialog: whether it shows, and the flight; and what the bank adds to
+  // the win dialog's pig when it is built.
   std::function<bool()> piggyBankShows;
   std::function<void()> playPiggyBank;
+  std::function<void(engine::Node& pig)> buildPiggyBank;
 
   // The activity strips under the level-start dialog: each builds its strip (a node with an LvStartBottomClip)
   // under the given area.
   std::vector<std::function<void(engine::Node& area)>> bottomStrips;
-
-  // The next level has an in-level tutorial not yet passed; and a step of that tutorial taken in the main
-  // scene's level-start dialog (its guide mode), before the level loads.
-  std::function<bool()> nextLevelHasGuide;
-  std::function<void()> stepLevelGuide;
 
   static LevelFlowLinks& Of(engine::World& world) { return WorldSlot<LevelFlowLinks>::Of(world); }
 

@@ -5,12 +5,12 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
+#include "framework/ports.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/hud/hud_controls.h"
 #include "level_ui/hud/hud_logics.h"
 #include "level_ui/hud/level_hud.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
-#include "platform/ads/banner_ad.h"
 #include "ui/kit/kit.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
@@ -23,8 +23,8 @@ namespace {
 class BannerClearance : public engine::Component {
  protected:
   void OnUpdate() override {
-    const BannerAd* banner = BannerAd::Ins();
-    const float y = banner && banner->hasBanner && banner->isBannerShowing ? BannerAd::kStripHeight : 0.0f;
+    const BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner();
+    const float y = banner ? banner->CoveredHeight() : 0.0f;
     if (Host().AnchoredPosition().y != y) Host().SetAnchoredPosition({0, y});
   }
 };

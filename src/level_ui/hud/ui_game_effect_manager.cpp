@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "gameplay/level/global_events.h"
+#include "ui/effects/flying_icons.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 
@@ -109,48 +110,29 @@ void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount, 
     const bool last = i == itemCount - 1;
     Delay(kFlightSpacing * static_cast<float>(i), [self, toolId, last, itemCount, onComplete] {
       if (!self || !self->folder) return;
-      engine::Node& icon = self->folder->AddUiChild("add_item_" + toolId);
-      icon.SetSizeDelta({170, 170});
-      icon.SetAnchoredPosition(self->flightStart);
-      icon.Add<engine::Image>(BoosterSprite(toolId)).raycastTarget = false;
-      icon.SetLocalScale(glm::vec3(0.2f));
-      engine::Ref<engine::Node> ref(&icon);
-      // "Start": the booster swells in the middle of the screen, then flies to its button.
-      engine::TweenScale(icon, 1.25f, kStartSeconds)
-          .SetEase(engine::Ease::OutBack)
-          .OnComplete([self, ref, toolId, last, itemCount, onComplete] {
-            if (!self || !ref) return;
-            auto to = self->addItemTargets.find(toolId);
-            const glm::vec3 end =
-                to != self->addItemTargets.end() && to->second ? to->second->WorldPosition() : ref->WorldPosition();
-            engine::TweenScale(*ref, 0.7f, kFlySeconds).SetEase(engine::Ease::InQuad);
-            engine::TweenPosition(*ref, end, kFlySeconds)
-                .SetEase(engine::Ease::InQuad)
-                .OnComplete([self, ref, toolId, last, itemCount, onComplete] {
-                  if (self) self->LandAddItem(ref, toolId, last, itemCount, onComplete);
-                });
-          });
+      auto& icon = MakeFlyingIcon<StarCollectEffectPrefab>(*self->folder, "add_item_" + toolId, BoosterSprite(toolId),
+                                                           {170, 170});
+      icon.Host().SetLocalScale(glm::vec3(0.2f));
+      // "Start": the booster swells in the middle of the screen, then flies to its button and shrinks into it.
+      icon.startSeconds = kStartSeconds;
+      icon.startScale = 1.25f;
+      icon.flySeconds = kFlySeconds;
+      icon.flyScale = 0.7f;
+      icon.endSeconds = kEndSeconds;
+      icon.autoDestroy = true;
+      auto to = self->addItemTargets.find(toolId);
+      engine::Ref<engine::Node> target = to != self->addItemTargets.end() ? to->second : engine::Ref<engine::Node>();
+      const glm::vec3 start = self->folder->TransformPoint(glm::vec3(self->flightStart, 0));
+      icon.PlayAnimation(start, target, [self, target, toolId, last, itemCount, onComplete] {
+        if (target) engine::Punch(*target, engine::NodeChannel::Scale, {0.18f, 0.18f, 0}, 0.35f, 7, 0.6f);
+        // The booster is in stock from its landing on.
+        Grant(toolId);
+        if (!last) return;
+        if (self) self->isPlayingEffect = false;
+        if (onComplete) onComplete(itemCount);
+      });
     });
   }
-}
-
-void UIGameEffectManager::LandAddItem(engine::Ref<engine::Node> icon, const std::string& toolId, bool last,
-                                      int itemCount, const std::function<void(int)>& onComplete) {
-  auto to = addItemTargets.find(toolId);
-  if (to != addItemTargets.end() && to->second) {
-    engine::Punch(*to->second, engine::NodeChannel::Scale, {0.18f, 0.18f, 0}, 0.35f, 7, 0.6f);
-  }
-  engine::Ref<UIGameEffectManager> self(this);
-  // "End": the icon shrinks into the button; the booster is in stock from then on.
-  if (icon) engine::TweenScale(*icon, 0.0f, kEndSeconds).SetEase(engine::Ease::InBack);
-  Delay(kEndSeconds, [self, icon, toolId, last, itemCount, onComplete] {
-    Grant(toolId);
-    if (last) {
-      if (self) self->isPlayingEffect = false;
-      if (onComplete) onComplete(itemCount);
-    }
-    if (icon) icon->GetWorld().Destroy(*icon);
-  });
 }
 
 void UIGameEffectManager::PlayComboTextEffect(int idx) {
@@ -158,12 +140,28 @@ void UIGameEffectManager::PlayComboTextEffect(int idx) {
   engine::Node& label = folder->AddUiChild("combo_label");
   label.SetSizeDelta({700, 140});
   label.SetAnchoredPosition(comboPos);
-  const std::string word = ComboText(idx);
-  kit::Title(label, word, 92, kit::ColorsOf(kit::Tone::Orange).lip);
+  auto& combo = label.Add<GameComboEffect>();
+  for (int i = 0; i < kComboLabels; ++i) {
+    UITexts& word = kit::Title(label, ComboText(i), 92, kit::ColorsOf(kit::Tone::Orange).lip);
+    combo.sprites.emplace_back(&word.Host());
+  }
+  combo.PlayAndDestory(idx);
+}
+
+void GameComboEffect::SetIndex(int idx) {
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    if (sprites[i]) sprites[i]->SetActive(static_cast<int>(i) == idx);
+  }
+}
+
+void GameComboEffect::PlayAndDestory(int idx) {
+  SetIndex(idx);
+  engine::Node& label = Host();
+  const glm::vec2 at = label.AnchoredPosition();
   label.SetLocalScale(glm::vec3(0.3f));
   engine::Ref<engine::Node> ref(&label);
   engine::TweenScale(label, 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
-  engine::TweenAnchored(label, comboPos + glm::vec2(0, 70), 0.8f).SetDelay(0.2f).SetEase(engine::Ease::OutQuad);
+  engine::TweenAnchored(label, at + glm::vec2(0, 70), 0.8f).SetDelay(0.2f).SetEase(engine::Ease::OutQuad);
   engine::TweenAlpha(label, 0.0f, 0.3f).SetDelay(0.7f).OnComplete([ref] {
     if (ref) ref->GetWorld().Destroy(*ref);
   });
@@ -171,20 +169,17 @@ void UIGameEffectManager::PlayComboTextEffect(int idx) {
 
 void UIGameEffectManager::PlayTaskCollectEffect(const std::string& taskId) {
   if (taskId.empty() || !folder) return;
-  engine::Node* target = taskTarget ? taskTarget(taskId) : nullptr;
-  engine::Node& icon = folder->AddUiChild("task_flight");
-  icon.SetSizeDelta({100, 100});
-  icon.SetAnchoredPosition(taskCollectPos);
-  icon.Add<engine::Image>("gift").raycastTarget = false;
-  engine::Ref<engine::Node> ref(&icon);
+  engine::Ref<engine::Node> target(taskTarget ? taskTarget(taskId) : nullptr);
+  auto& icon = MakeFlyingIcon<GameTaskCollectEffect>(*folder, "task_flight", "gift", {100, 100});
+  icon.SetTask(taskId);
+  icon.flySeconds = 0.6f;
+  icon.autoDestroy = true;
   engine::Ref<UIGameEffectManager> self(this);
-  const glm::vec3 end = target ? target->WorldPosition() : icon.WorldPosition();
-  engine::TweenPosition(icon, end, 0.6f).SetEase(engine::Ease::InQuad).OnComplete([self, ref, taskId] {
+  icon.PlayAnimation(folder->TransformPoint(glm::vec3(taskCollectPos, 0)), target, [self, taskId] {
     if (GlobalTaskManager* manager = GlobalTaskManager::Ins()) {
       if (auto task = manager->GetTask(taskId)) ++task->taskShowValue;
     }
     if (self && self->onTaskLanded) self->onTaskLanded(taskId);
-    if (ref) ref->GetWorld().Destroy(*ref);
   });
 }
 

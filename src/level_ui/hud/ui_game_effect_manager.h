@@ -16,6 +16,16 @@
 
 namespace larder {
 
+// The combo label over the board: one word per combo index, shown alone; it pops up, rises, fades and goes.
+class GameComboEffect : public engine::Component {
+ public:
+  // One word each, by combo label index.
+  std::vector<engine::Ref<engine::Node>> sprites;
+  // Shows word `idx` alone (none when out of range).
+  void SetIndex(int idx);
+  void PlayAndDestory(int idx);
+};
+
 class UIGameEffectManager : public engine::Component {
  public:
   static UIGameEffectManager* Ins() { return ins_.Get(); }
@@ -54,8 +64,6 @@ class UIGameEffectManager : public engine::Component {
   void OnStart() override;
 
  private:
-  void LandAddItem(engine::Ref<engine::Node> icon, const std::string& toolId, bool last, int itemCount,
-                   const std::function<void(int)>& onComplete);
   static inline engine::Ref<UIGameEffectManager> ins_;
 };
 

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/anim/node_tweens.h"
+#include "engine/canvas/image.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
+#include "ui/effects/flying_icons.h"
 #include "ui/effects/game_effect_pack.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
@@ -27,18 +29,16 @@ engine::Node& UIMainSceneEffectManager::Fly(const std::string& sprite, const std
                                             engine::Node* to, std::function<void()> onLand) {
   engine::Node& parent = effectFolder ? *effectFolder : Host();
   engine::Node& icon = kit::Icon(parent, sprite, 110);
+  auto& flight = icon.Add<StarCollectEffectPrefab>();
+  flight.image = icon.GetInChildren<engine::Image>();
   if (!label.empty()) {
     engine::Node& text = icon.AddUiChild("count");
     text.Place({0.5f, 0}, {0, -10}, {160, 50});
-    kit::Text(text, label, {.size = 40, .color = kit::kWhite, .outline = 4});
+    flight.textMesh = &kit::Text(text, label, {.size = 40, .color = kit::kWhite, .outline = 4});
   }
-  icon.SetWorldPosition(from);
-  const glm::vec3 target = to ? to->WorldPosition() : from;
-  engine::Ref<engine::Node> ref(&icon);
-  engine::TweenPosition(icon, target, flightSeconds).SetEase(engine::Ease::InQuad).OnComplete([ref, onLand] {
-    if (onLand) onLand();
-    if (ref) ref->GetWorld().Destroy(*ref);
-  });
+  flight.flySeconds = flightSeconds;
+  flight.autoDestroy = true;
+  flight.PlayAnimation(from, engine::Ref<engine::Node>(to), std::move(onLand));
   return icon;
 }
 

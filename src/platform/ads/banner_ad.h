@@ -21,6 +21,7 @@ class BannerAd final : public MaxApiAdapter, public Singleton<BannerAd>, public 
 
   void ShowBanner();
   void HideBanner() override;
+  float CoveredHeight() const override { return hasBanner && isBannerShowing ? kStripHeight : 0.0f; }
   bool HasAD(const std::string& /*keywords*/) override { return hasBanner; }
   void ShowAD(const std::string& keywords, Action onComplete, Action onFailed) override;
 

@@ -17,7 +17,8 @@ void PayLogic::OnCreate() {
   }
 }
 
-void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& info, Action paySuccessAction) {
+void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& info, Action paySuccessAction,
+                       Action payFailAction) {
   curSku = sku;
   curDollar = dollar;
   curInfo = info;
@@ -27,7 +28,8 @@ void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& 
     if (links.openSimulation) {
       links.openSimulation({.kind = SimulationRequest::Kind::Purchase,
                             .title = "SKU : " + sku,
-                            .onFinish = std::move(paySuccessAction)});
+                            .onFinish = std::move(paySuccessAction),
+                            .onCancel = std::move(payFailAction)});
       return;
     }
     if (debugLog) engine::Log::Info("PayLogic : no simulation dialog; {} goes to the store", sku);
@@ -35,9 +37,10 @@ void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& 
   PurchaseSDK* sdk = PurchaseSDK::Ins();
   if (!sdk) {
     engine::Log::Error("PayLogic : no purchase bridge; {} cannot be bought", sku);
+    if (payFailAction) payFailAction();
     return;
   }
-  sdk->PurchaseInApp(sku, dollar, std::move(paySuccessAction), nullptr);
+  sdk->PurchaseInApp(sku, dollar, std::move(paySuccessAction), std::move(payFailAction));
 }
 
 bool PayLogic::GrantWithoutRequest(const std::string& sku) {

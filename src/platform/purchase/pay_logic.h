@@ -1,7 +1,7 @@
 // PayLogic is the one entry point for real-money purchases: ShowPay buys one store product and runs the
-// caller's action once the store reports it complete; a cancel or a failure runs nothing, so the caller may
-// simply try again. Grants that must also happen for a purchase completed after a restart are registered by
-// product id here (the shop rows need none: they are found by their product id). The editor road, and the
+// caller's action once the store reports it complete; a cancel or a failure runs only the optional failure
+// action, so the caller may simply try again. Grants that must also happen for a purchase completed after a restart are
+// registered by product id here (the shop rows need none: they are found by their product id). The editor road, and the
 // cheat panel's switch, ask the simulation dialog instead of the store. A persistent singleton of the
 // platform group; the first instance is reached.
 #pragma once
@@ -27,7 +27,8 @@ class PayLogic final : public engine::Component, public Singleton<PayLogic> {
   std::string curInfo;
   Action curPaySuccessAction;
 
-  void ShowPay(const std::string& sku, float dollar, const std::string& info, Action paySuccessAction);
+  void ShowPay(const std::string& sku, float dollar, const std::string& info, Action paySuccessAction,
+               Action payFailAction = {});
   // What a completion of `sku` grants when it arrives without a request of this run; it must not need the
   // screen that asked.
   void RegisterGrant(const std::string& sku, Action grant) { grants_[sku] = std::move(grant); }

@@ -21,12 +21,14 @@ void TagSources() {
 
 }  // namespace
 
-BoxPrizeDialog* BoxPrizeDialog::Open(std::vector<Tol> rewards, std::function<void()> OnDialogCloseAction) {
+BoxPrizeDialog* BoxPrizeDialog::Open(std::vector<Tol> rewards, std::function<void()> OnDialogCloseAction,
+                                     bool granted) {
   UIDialogMgr* mgr = UIDialogMgr::Ins();
   if (!mgr) return nullptr;
   auto request = std::make_shared<PrizeRequest>();
   request->tols = rewards;
   request->onClose = std::move(OnDialogCloseAction);
+  request->granted = granted;
   return dynamic_cast<BoxPrizeDialog*>(mgr->ShowOrQueueDialog(kNickName, {std::move(rewards), std::move(request)}));
 }
 
@@ -80,8 +82,10 @@ void BoxPrizeDialog::OnButtonClick() {
   PrizeRequestPtr request = request_;
   const std::vector<Tol> granted = tols;
   CloseDialog();
-  TagSources();
-  GrantRewards(granted);
+  if (!request->granted) {
+    TagSources();
+    GrantRewards(granted);
+  }
   if (request->onClose) request->onClose();
 }
 
@@ -101,7 +105,7 @@ void BoxPrizeDialog::OnAdClick() {
     if (skipInterstitial) skipInterstitial();
     TagSources();
     GrantRewards(granted);
-    GrantRewards(granted);
+    if (!request->granted) GrantRewards(granted);
     if (self) self->CloseDialog();
     if (request->onClose) request->onClose();
   };

@@ -1,6 +1,7 @@
 // The victory chest ("0012"): the chest opens and its rewards fly out one after another to their places; the
-// claim grants them once, a completed video twice. It grants itself; the caller's action only carries its flow
-// on. Opened while another chest shows, it waits behind it.
+// claim grants them once, a completed video twice. It grants itself, unless its caller has granted already (then
+// the claim adds nothing and a video once more); the caller's action only carries its flow on. Opened while
+// another chest shows, it waits behind it.
 #pragma once
 
 #include <functional>
@@ -29,7 +30,8 @@ class BoxPrizeDialog : public UIDialogAdapter {
   std::vector<Tol> tols;
   std::vector<engine::Ref<engine::Node>> shells;
 
-  static BoxPrizeDialog* Open(std::vector<Tol> rewards, std::function<void()> OnDialogCloseAction);
+  static BoxPrizeDialog* Open(std::vector<Tol> rewards, std::function<void()> OnDialogCloseAction,
+                              bool granted = false);
   void OnInitParam(const UiParams& uiParams) override;
   void OnInitUI() override;
   void PlayItemAnimation();

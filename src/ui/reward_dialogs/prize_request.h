@@ -22,6 +22,8 @@ struct PrizeRequest {
   bool hasExtraTol = false;
   std::string eventPage;
   std::string showButtonEvent;
+  // The caller has granted the rewards already: the claim adds nothing and a video adds them once more.
+  bool granted = false;
   bool done = false;
   bool videoAsked = false;
 };

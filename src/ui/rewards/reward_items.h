@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "data/config/rows/tol.h"
 #include "engine/canvas/image.h"
 #include "engine/component.h"
+#include "framework/core/named_template.h"
 
 namespace larder {
 
@@ -19,6 +21,11 @@ class PrizeIconItem : public engine::Component {
   Tol prizetol;
   void UpdateUI();
 };
+
+// The reward-icon templates of the asset look-up, one per prize key, for its lists: on the game's reward tile,
+// bare, and bare and small.
+enum class PrizeIconLook { Tile, Bare, BareMini };
+std::vector<NamedTemplate> PrizeIconTemplates(PrizeIconLook look);
 
 class UIItemSlot : public engine::Component {
  public:

@@ -1,5 +1,7 @@
 #include "data/records/economy/res_records.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "data/config/key_words.h"
@@ -63,7 +65,10 @@ IdNum& ResRecords::Entry(std::string_view id) {
 void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   if (num > 0 && playSound) PlayRewardSound();
   const std::string key(id);
-  Entry(key).num += num;
+  // A purse at the edge of what it can count stays there rather than wrapping round to a debt.
+  int& held = Entry(key).num;
+  held = static_cast<int>(
+      std::clamp<int64_t>(int64_t{held} + num, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   Raise(OnResUpdateEvent, key);
   if (num <= 0) {
     Save();

@@ -46,18 +46,6 @@ void GrantAndUse(const std::string& toolId) {
   }
 }
 
-void SpendOneLife(engine::World& world) {
-  if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->SpendLife(1);
-  if (auto& end = LevelFlowLinks::Of(world).endStreak) end();
-}
-
-// The treasure hunter hears of the loss once: the level's failure handler told it already when it ran.
-void TellTreasureHunter(engine::World& world) {
-  GameRunningData* running = GameRunningData::Ins();
-  if (running && running->isHasFailed) return;
-  if (auto& lost = LevelFlowLinks::Of(world).treasureHunterLost) lost();
-}
-
 // Spends the booster's revive price: `paid` runs once it is spent; too few coins open the shop.
 void SpendRevivePrice(engine::Component& host, const std::string& toolId, std::function<void()> paid) {
   const ToolJson* tool = ToolJson::Find(toolId);
@@ -383,7 +371,6 @@ void UILostItemDialog::ShowNextPage() {
     return;
   }
   SpendOneLife(world);
-  TellTreasureHunter(world);
   if (GameLogic* logic = GameLogic::Ins()) logic->OnGameLostAction();
   LeaveLevel(true);
 }
@@ -418,7 +405,6 @@ void UILostWinRecordDialog::ShowNextPage() {
     if (links.openIslandExit) links.openIslandExit(toolId);
     return;
   }
-  TellTreasureHunter(world);
   if (GameLogic* logic = GameLogic::Ins()) logic->OnGameLostAction();
   SpendOneLife(world);
   LeaveLevel(false);

@@ -26,8 +26,8 @@ void PauseDialog::OnQuitClick() {
   engine::World& world = GetWorld();
   CloseDialog();
   if (OpenFirstLossPage(world, {})) return;
-  // Nothing at stake: home without a life spent or a result sent; the loss is still recorded once.
-  if (auto& lost = LevelFlowLinks::Of(world).treasureHunterLost) lost();
+  // Nothing at stake: home without a life spent or a result sent; the loss is still recorded once (the
+  // level's loss action tells the races).
   CloseEveryDialog();
   if (GameLogic* logic = GameLogic::Ins()) logic->OnGameLostAction();
   GoToScene(world, kMainScene);

@@ -18,6 +18,7 @@
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_bottom.h"
 #include "level_ui/hud/buy_prop_dialog.h"
+#include "level_ui/tutorial/game_guide.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/buttons/ui_button.h"
@@ -302,7 +303,10 @@ void LvStartDialog::OnGuideClick() {
     guide->DoNext();
     return;
   }
-  if (auto& step = LevelFlowLinks::Of(world).stepLevelGuide) step();
+  // Started in the home screen: this tap is the lesson's second step, so the level begins past it.
+  if (GameDataConfig* config = GameDataConfig::Ins()) {
+    if (GameGuide* guide = GameGuides::Of(world).GetGameGuide(world, config->GetLevelInt())) guide->AddStep();
+  }
   GoToScene(world, kGameScene);
 }
 

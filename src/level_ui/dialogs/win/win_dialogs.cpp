@@ -11,12 +11,14 @@
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
 #include "framework/scenes/scene_names.h"
+#include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/global_events.h"
 #include "level_ui/dialogs/flow_common.h"
 #include "level_ui/dialogs/loss/loss_dialogs.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
+#include "level_ui/tutorial/game_guide.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/ui_dialog.h"
@@ -432,8 +434,8 @@ bool SuccessDialog::HasMainMission(engine::World& world, WinFlow& flow) {
 }
 
 bool SuccessDialog::HasGuide(engine::World& world) {
-  auto& guide = LevelFlowLinks::Of(world).nextLevelHasGuide;
-  return guide && guide();
+  GameDataConfig* config = GameDataConfig::Ins();
+  return config && GameGuides::Of(world).GetGameGuide(world, config->GetLevelInt()) != nullptr;
 }
 
 bool SuccessDialog::HasUnlockTool() { return FailTipDialog::HasUnlockTool(); }

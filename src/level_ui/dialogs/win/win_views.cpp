@@ -2,6 +2,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
+#include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/win/win_dialogs.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/dialogs/dialog_view.h"
@@ -123,10 +124,13 @@ void BuildSuccessDialog(engine::Node& root) {
   logic.okButton = &ok;
 
   engine::Node& piggy = kit::Icon(window, "pig", 120);
+  // It stands in the window's corner, outside the window's column.
+  piggy.Add<engine::LayoutElement>().ignoreLayout = true;
   piggy.SetAnchors({0, 1}, {0, 1});
   piggy.SetAnchoredPosition({90, -70});
   piggy.SetActive(false);
   logic.piggyBankIcon = &piggy;
+  if (const auto& build = LevelFlowLinks::Of(root.GetWorld()).buildPiggyBank) build(piggy);
 
   engine::Node& effects = root.AddUiChild("effects");
   effects.Stretch();

@@ -1,0 +1,134 @@
+// The star wheel and the collection wheel on the home screen: their two bars above the level button, the logics
+// that show the bars and queue the catch-up of a visit (the flight of what was won since the last one, the bar
+// counting up, every goal that fills closed on the way), the win streak's unlock check, and the dialogs "0005"
+// (the current star goal with its claim) and "0007" (every collection goal). The records close goals and grant
+// in one step; the bars and dialogs only show what a record call has paid.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/config/rows/tol.h"
+#include "mainscene/home/main_scene_tasks.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder {
+
+class UITexts;
+struct CollectionJson;
+
+// What the two bars share: the label and bar of shown count against need, and the catch-up animation, one step
+// to the goal's need or to the real count, closing a goal that fills and carrying on while the shown count is
+// behind. The rewards of the goals closed on the way are presented together at the end.
+class WheelBarUI : public engine::Component {
+ public:
+  engine::Ref<engine::Node> bar;
+  float animationSpeed = 2;
+  std::vector<Tol> rewords;
+  bool isPlayStarAnimation = false;
+  int startValue = 0, endValue = 0, maxValue = 1;
+  float timming = 0;
+  std::function<void()> OnFinishAction;
+
+  void UpdateProgress(int current, int max);
+  virtual void UpdateUI();
+  // Starts the catch-up; `action` runs once when it is over and its rewards have been shown.
+  void PlayStepAnimation(std::function<void()> action);
+
+  virtual int RealCount() const = 0;
+  virtual int ShownCount() const = 0;
+  virtual int Need() = 0;
+  virtual bool GoalFull() = 0;
+  virtual void AddShown(int n) = 0;
+  // Closes the full goal through its record, which grants; the rewards it paid.
+  virtual std::vector<Tol> CloseGoal() = 0;
+  virtual void PresentRewards() = 0;
+
+ protected:
+  void OnUpdate() override;
+  void FinishRewards();
+};
+
+class StarActivityUI : public WheelBarUI {
+ public:
+  int RealCount() const override;
+  int ShownCount() const override;
+  int Need() override;
+  bool GoalFull() override;
+  void AddShown(int n) override;
+  std::vector<Tol> CloseGoal() override;
+  void PresentRewards() override;
+  void OnClick();
+
+ protected:
+  // A claim in the star dialog moves the count while the bar stands still.
+  void OnStart() override;
+};
+
+class CollectActivityUI : public WheelBarUI {
+ public:
+  engine::Ref<engine::Node> collectImage;
+  bool changeSpriteEveryTime = true;
+
+  void UpdateUI() override;
+  int RealCount() const override;
+  int ShownCount() const override;
+  int Need() override;
+  bool GoalFull() override;
+  void AddShown(int n) override;
+  std::vector<Tol> CloseGoal() override;
+  void PresentRewards() override;
+  void OnClick();
+
+ protected:
+  void OnStart() override;
+};
+
+class WinCheckLogic : public MainSceneBaseLogic {
+ public:
+  void OnLogicInit() override;
+};
+
+class StarTreasureBoxLogic : public MainSceneBaseLogic {
+ public:
+  engine::Ref<StarActivityUI> treasureBox;
+  void OnLogicInit() override;
+  void OnLogicStart() override;
+  void PlayAnimation(std::function<void()> finish);
+};
+
+class CollectionProgressLogic : public MainSceneBaseLogic {
+ public:
+  engine::Ref<CollectActivityUI> collectActivity;
+  void OnLogicInit() override;
+  void OnLogicStart() override;
+  void PlayAnimationOneTime(std::function<void()> finish);
+};
+
+class StarDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0005";
+  engine::Ref<engine::Node> bar, claimButton, lockedHint;
+  engine::Ref<UITexts> rewardText;
+  static void Open();
+  void OnInitUI() override;
+  void UpdateUI();
+  void OnClickGetRewards();
+  void OnContinueClick();
+};
+
+class CollectDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0007";
+  engine::Ref<engine::Node> content, viewport, bar, itemIcon;
+  static void Open();
+  void OnInitUI() override;
+};
+
+std::vector<DialogTemplate> WheelDialogs();
+// The bars, the logics and the flights' end points on the home screen.
+void AddWheelsToHome(engine::Node& homeRoot);
+
+}  // namespace larder

@@ -1,0 +1,312 @@
+// The win streak, the victory chest, the two wheels and the piggy bank as a player meets them, through the drive
+// with real taps, a moved clock and real save files: each from its unlock through progress and its reward to its
+// end and the next run, and every reward paid exactly once even when the game is quit right after the tap.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "drive_process.h"
+
+namespace larder::testing {
+namespace {
+
+// A Wednesday: none of the races greets the player.
+const std::vector<std::string> kWednesday{"--seed", "3", "--clock", "2026-01-07 10:00:00"};
+
+class WinsJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = (std::filesystem::temp_directory_path() / ("larder-wins-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!HasFailure()) std::filesystem::remove_all(dir);
+  }
+
+  void Write(const std::string& name, const std::string& json) const {
+    std::ofstream(dir + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" + json;
+  }
+  nlohmann::json ReadSave(const std::string& name) const {
+    std::ifstream file(dir + "/" + name, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return nlohmann::json::parse(text, nullptr, false);
+  }
+  // A player before `level` with every lesson behind them and the boosters unlocked.
+  void PrepareLevel(int level) const {
+    std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
+                                              "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})";
+    Write("LevelRecords", R"({"levelidx":)" + std::to_string(level - 1) +
+                              R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+    Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+    Write("UnlockRecords", R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
+                           R"("$type":"UnlockRecords"})");
+  }
+  int Coins() const {
+    const nlohmann::json held = ReadSave("ResRecords");
+    for (const auto& item : held["idNumArr"]) {
+      if (item["id"] == "tol_01") return item["num"];
+    }
+    return 0;
+  }
+
+  // Enters the level the player stands before, from home or from the level-start dialog.
+  static void StartLevel(DriveProcess& drive) {
+    if (drive.State()["scene"] == "MainScene") {
+      drive.Send("tap play");
+      drive.Send("until dialog 0008");
+    }
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("until scene GameScene");
+    drive.Send("wait 3");
+  }
+  static void WinLevel(DriveProcess& drive) {
+    StartLevel(drive);
+    drive.Send("solve");
+    drive.Send("until dialog 0030");
+    drive.Send("wait 4");
+  }
+  // Lets the home queue show what it holds and takes each reward it tells of, until it is idle or `nick` shows;
+  // the nicknames seen.
+  static std::vector<std::string> SettleHome(DriveProcess& drive, const std::string& nick = "") {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+      drive.Send("wait 1.5");
+      const nlohmann::json state = drive.State();
+      if (!nick.empty() && DriveProcess::HasDialog(state, nick)) break;
+      if (state["dialogs"].empty()) {
+        if (!state["home"]["queueBlocks"].get<bool>()) break;
+        continue;
+      }
+      seen.push_back(state["dialogs"].back());
+      drive.Send(DriveProcess::Offers(state, "claim") ? "tap claim" : "tap close", true);
+      if (seen.back() == "0010") drive.Send("tap ok", true);
+    }
+    return seen;
+  }
+
+  std::string dir;
+};
+
+TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcrossAQuit) {
+  PrepareLevel(8);
+  int coins = 0;
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    // Level 8 unlocks the streak, and its own win is the first step.
+    WinLevel(drive);
+    EXPECT_EQ(ReadSave("WinRecord")["winState"], 1);
+    drive.Send("tap ok");
+    drive.Send("until dialog 0008");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Offers(drive.State(), "streak_info"));
+    drive.Send("tap streak_info");
+    drive.Send("until dialog 0040");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "+10s")) << "the first step's seconds";
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    WinLevel(drive);
+    EXPECT_EQ(ReadSave("WinRecord")["winState"], 2);
+    drive.Send("tap ok");
+    WinLevel(drive);
+    // The third win fills the first chest: leaving the win screen opens it, paid as it opens.
+    const nlohmann::json chest = ReadSave("VictoryRecords");
+    EXPECT_EQ(chest["victoryCount"], 3);
+    coins = Coins();
+    drive.Send("tap ok");
+    drive.Send("until dialog 0012");
+    EXPECT_EQ(Coins(), coins + 60);
+    EXPECT_EQ(ReadSave("VictoryRecords")["victoryCount"], 0);
+    EXPECT_EQ(ReadSave("VictoryRecords")["victoryWheel"]["wheel"], 2);
+  }  // quit while the chest shows
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    EXPECT_EQ(Coins(), coins + 60) << "paid once";
+    SettleHome(drive);
+    EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0012"));
+    EXPECT_EQ(ReadSave("WinRecord")["winState"], 3);
+    // Leaving a level ends the streak; the next win starts it over.
+    StartLevel(drive);
+    drive.Send("tap pause");
+    drive.Send("until dialog 0020");
+    drive.Send("wait 1");
+    for (int i = 0; i < 4 && drive.State()["scene"] != "MainScene"; ++i) {
+      if (DriveProcess::Offers(drive.State(), "quit")) drive.Send("tap quit");
+      drive.Send("wait 2");
+    }
+    drive.Send("until scene MainScene");
+    EXPECT_EQ(ReadSave("WinRecord")["winState"], 0);
+    SettleHome(drive);
+    WinLevel(drive);
+    EXPECT_EQ(ReadSave("WinRecord")["winState"], 1);
+  }
+}
+
+TEST_F(WinsJourneyTest, WheelsCatchUpCloseTheirGoalsAndPayOnceAcrossAQuit) {
+  PrepareLevel(25);
+  Write("StarRecords", R"({"wheelId":0,"starCount":45,"showStarCount":5,"totalStarCount":45,"round":1,)"
+                       R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
+  // The last collection goal is nearly done: closing it starts the next round.
+  Write("CollectRecords", R"({"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},)"
+                          R"("collectId":0,"updateTime":"","takes":["1","2","3","4"],"$type":"CollectRecords"})");
+  int coins = 0;
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    // The stars fly in and the bar passes the first goal: its reward is paid when the goal closes.
+    drive.Send("until dialog 0010");
+    const nlohmann::json stars = ReadSave("StarRecords");
+    EXPECT_EQ(stars["starWheel"]["wheel"], 2);
+    EXPECT_EQ(stars["starCount"], 25);
+    coins = Coins();
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Offers(drive.State(), "video")) << "the star reward can be doubled";
+  }  // quit while the reward shows
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    // The collection's catch-up runs now: quit once its last goal has closed, before its dialog tells of it.
+    nlohmann::json collect;
+    for (int i = 0; i < 40; ++i) {
+      drive.Send("wait 0.1");
+      collect = ReadSave("CollectRecords");
+      if (collect["round"] == 2) break;
+    }
+    EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0010"));
+    EXPECT_EQ(collect["round"], 2) << "the last goal closed: a new round";
+    EXPECT_EQ(collect["collectWheel"]["wheel"], 1);
+    EXPECT_TRUE(collect["takes"].empty());
+    EXPECT_EQ(collect["colCount"], 2);
+    EXPECT_GT(Coins(), coins) << "the last goal's pack is paid as it closes";
+    coins = Coins();
+    EXPECT_EQ(ReadSave("StarRecords")["starWheel"]["wheel"], 2);
+  }
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    const std::vector<std::string> seen = SettleHome(drive);
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "0010") == seen.end()) << "nothing is told twice";
+    EXPECT_EQ(Coins(), coins) << "nor paid twice";
+  }
+  // The star goal is claimed in its dialog once it fills; the claim pays before the reward shows.
+  Write("StarRecords", R"({"wheelId":2,"starCount":31,"showStarCount":31,"totalStarCount":76,"round":1,)"
+                       R"("starWheel":{"wheel":2},"$type":"StarRecords"})");
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    drive.Send("tap star_wheel");
+    drive.Send("until dialog 0005");
+    drive.Send("wait 1");
+    drive.Send("tap claim");
+    drive.Send("until dialog 0010");
+    EXPECT_EQ(ReadSave("StarRecords")["starWheel"]["wheel"], 3);
+    EXPECT_EQ(ReadSave("StarRecords")["starCount"], 1);
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "claim"));
+    drive.Send("tap close");
+    drive.Send("wait 1");
+    drive.Send("tap collect_wheel");
+    drive.Send("until dialog 0007");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Goal 5"));
+  }
+}
+
+TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoolDown) {
+  PrepareLevel(25);
+  Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"","restartTime":"","gold":1400,"goldOld":1000,)"
+                           R"("isPop1500":false,"isPop3000":false,"isFull":false,"purchaseGold":0,"todayTiming":"",)"
+                           R"("endDateTime":"","isStart":true,"isEnd":false,"isAutoPop":false,"iconToday":"",)"
+                           R"("$type":"PiggyBankRecord"})");
+  int coins = 0;
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "1400"));
+    // A win feeds the bank 400; past the buyable amount, the win leads home, where the bank offers itself.
+    WinLevel(drive);
+    EXPECT_EQ(ReadSave("PiggyBankRecord")["gold"], 1800);
+    drive.Send("tap ok");
+    drive.Send("until scene MainScene");
+    SettleHome(drive, "0660");
+    drive.Send("until dialog 0660");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "1800/3000"));
+    coins = Coins();
+    // A purchase the store cancels holds nothing back: the next one pays what the bank holds then.
+    drive.Send("store next cancel");
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    EXPECT_EQ(ReadSave("PiggyBankRecord")["purchaseGold"], 0);
+    EXPECT_EQ(Coins(), coins);
+    drive.Send("tap ok");  // the bank's buy button
+    drive.Send("wait 1");
+    drive.Send("tap ok");  // the store's sheet
+  }  // quit straight after the purchase
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    drive.Send("wait 2");
+    EXPECT_EQ(Coins(), coins + 1800) << "paid once";
+    const nlohmann::json bank = ReadSave("PiggyBankRecord");
+    EXPECT_TRUE(bank["isCD"].get<bool>());
+    EXPECT_EQ(bank["gold"], 0);
+    EXPECT_EQ(bank["purchaseGold"], 0);
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "piggy_bank")) << "hidden while it cools down";
+  }
+  {
+    // After the cool-down the next visit starts a new bank.
+    DriveProcess drive(dir, {"--seed", "3", "--clock", "2026-01-07 11:30:00"});
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    EXPECT_TRUE(DriveProcess::Offers(drive.State(), "piggy_bank"));
+    EXPECT_TRUE(ReadSave("PiggyBankRecord")["isStart"].get<bool>());
+    EXPECT_FALSE(ReadSave("PiggyBankRecord")["isCD"].get<bool>());
+  }
+}
+
+TEST_F(WinsJourneyTest, AFullBankWhoseTimeRunsOutDuringThePurchasePaysWhatItHeld) {
+  PrepareLevel(25);
+  Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"2026-01-07 10:00:30",)"
+                           R"("restartTime":"2026-01-07 22:00:30","gold":3000,"goldOld":3000,"isPop1500":true,)"
+                           R"("isPop3000":true,"isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"",)"
+                           R"("isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07",)"
+                           R"("$type":"PiggyBankRecord"})");
+  DriveProcess drive(dir, kWednesday);
+  drive.Send("until scene MainScene");
+  SettleHome(drive);
+  const int coins = Coins();
+  drive.Send("tap piggy_bank");
+  drive.Send("until dialog 0660");
+  drive.Send("wait 1");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  // The buying time ends while the store's sheet is up: the bank empties and cools down.
+  drive.Send("clock 40");
+  drive.Send("wait 2");
+  EXPECT_EQ(ReadSave("PiggyBankRecord")["gold"], 0);
+  EXPECT_TRUE(ReadSave("PiggyBankRecord")["isCD"].get<bool>());
+  drive.Send("tap ok");
+  drive.Send("until dialog 0010");
+  drive.Send("wait 1");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "x3000"));
+  EXPECT_EQ(Coins(), coins + 3000);
+  EXPECT_EQ(ReadSave("PiggyBankRecord")["purchaseGold"], 0);
+}
+
+}  // namespace
+}  // namespace larder::testing

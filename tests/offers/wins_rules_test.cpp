@@ -1,0 +1,80 @@
+// The rules that live in the wheels' and the streak's screens, against real records in a headless home scene: a
+// catch-up that passes several goals closes each, pays each once and tells of them in one dialog; the streak's
+// advertised seconds are the seconds a level gets.
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../ui/ui_app.h"
+#include "app/dialog_lists.h"
+#include "data/records/offers/wins/win_record.h"
+#include "data/records/progress/level_records.h"
+#include "data/records/progress/star_records.h"
+#include "data/records/record_mgr.h"
+#include "mainscene/home_scene.h"
+#include "offers/offer_lot.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace larder::testing {
+namespace {
+
+class WinsRulesTest : public ::testing::Test {
+ protected:
+  void Start() {
+    options.dataDir = folder.Path();
+    options.sceneName = "MainScene";
+    options.scene = [](engine::Node& root) {
+      BuildMainScene(root, MainSceneDialogs());
+      WinsLot().addToHome(root);
+    };
+    app = std::make_unique<UiApp>(options);
+  }
+  void Write(const std::string& name, const std::string& json) const {
+    std::ofstream(folder.Path() + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" + json;
+  }
+  static int Count(std::string_view id) { return RecordMgr::Ins()->resRecords->GetResNum(id); }
+  static std::vector<std::string> Open() { return UIDialogMgr::Ins()->OpenNicknames(); }
+
+  TempFolder folder;
+  UiAppOptions options;
+  std::unique_ptr<UiApp> app;
+};
+
+TEST_F(WinsRulesTest, ACatchUpPastTwoStarGoalsPaysEachOnceAndTellsOfBothTogether) {
+  // The first goals need 20 and 30 stars: 60 won since the last visit close both and leave 10.
+  Write("StarRecords", R"({"wheelId":0,"starCount":60,"showStarCount":0,"totalStarCount":60,"round":1,)"
+                       R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
+  Write("UnlockRecords", R"({"idArr":["conf_06"],"$type":"UnlockRecords"})");
+  Start();
+  StarRecords& stars = *RecordMgr::Ins()->starRecords;
+  const int coins = Count("tol_01");
+  const int magnifiers = Count("tol_06");
+  ASSERT_EQ(stars.showStarCount, 0) << "the catch-up waits for the home queue";
+  app->Seconds(6);
+  EXPECT_EQ(Open(), std::vector<std::string>{"0010"});
+  EXPECT_EQ(stars.starWheel->wheel, 3);
+  EXPECT_EQ(stars.starCount, 10);
+  EXPECT_EQ(stars.showStarCount, 10);
+  EXPECT_EQ(Count("tol_01"), coins + 50);
+  EXPECT_EQ(Count("tol_06"), magnifiers + 1);
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(Count("tol_01"), coins + 50) << "the dialog only tells of it";
+}
+
+TEST_F(WinsRulesTest, TheStreakDetailAdvertisesTheSecondsEachStepGives) {
+  Start();
+  RecordMgr& records = *RecordMgr::Ins();
+  const std::vector<int> advertised = records.levelRecords->GetAddTimeAttrList();
+  ASSERT_EQ(advertised.size(), 3u);
+  records.winRecord->Unlock();
+  for (int step = 1; step <= 3; ++step) {
+    records.winRecord->winState = step;
+    EXPECT_EQ(records.winRecord->GetWinTime(), advertised[static_cast<size_t>(step - 1)]) << "step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace larder::testing
