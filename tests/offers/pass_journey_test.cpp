@@ -53,13 +53,13 @@ class PassJourneyTest : public ::testing::Test {
   // A Wednesday afternoon, clear of the races' openings.
   DriveProcess Start() const { return DriveProcess(dir, {"--clock", "2026-01-07 15:00:00"}); }
   static int Home(DriveProcess& drive, const char* what) { return drive.State()["home"][what].get<int>(); }
-  // Home with no pop-up of another activity in the way.
+  // Home with no pop-up of another activity in the way, shown or waiting in the queue.
   static void AtHome(DriveProcess& drive) {
     drive.Send("until scene MainScene");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
       drive.Send("wait 1.5");
       const nlohmann::json state = drive.State();
-      if (state["dialogs"].empty()) return;
+      if (state["dialogs"].empty() && !state["home"].value("queueBlocks", false)) return;
       if (DriveProcess::Offers(state, "close")) {
         drive.Send("tap close");
       } else if (DriveProcess::Offers(state, "ok")) {
