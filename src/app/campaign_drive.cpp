@@ -108,8 +108,9 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0020", {"resume"}},
       // The piggy bank's offer: a newcomer passes it by.
       {"", "0660", {"close"}},
-      // Home: the level button.
-      {std::string(kMainScene), "", {"play"}},
+      // Home: the decoration lesson (its text, then the spot it points at), else the level button, else back to
+      // the home tab.
+      {std::string(kMainScene), "", {"guide_dialog", "guide_hole", "play", "home"}},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };

@@ -78,6 +78,15 @@ for way in "ok 350" "video 500"; do
   same "revive by $1: no life spent" 4 "$(held "$d" tol_02)"
 done
 
+# Too few coins for the revive: the shop opens at its coin packs with a way out, back to the offer.
+d=$(at_level 6)
+sed -i 's/"idNumArr":\[/"idNumArr":[{"id":"tol_01","num":100},/' "$d/ResRecords"
+printf 'true' >"$d/app.firstStart"
+out=$(printf "${time_out}tap ok\nwait 2\nstate\ntap close\nwait 1\nstate\n" | drive "$d")
+expect "the shop over the offer, at the coin packs" '"dialogs":\["0025","0001"\],"controls":\[{"name":"video"' "$out"
+expect "its close leads back to the offer" '"dialogs":\["0025"\]' "$(tail -1 <<<"$out")"
+same "nothing was spent" 100 "$(held "$d" tol_01)"
+
 # A stuck board: the drive's fixture board in place of level 9 has one open slot, and the one move into it fills
 # the board with no three alike. The revive offer sells the rearrange; by coins or by video it is granted and
 # used at once and play goes on, no life spent.
