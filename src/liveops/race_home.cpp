@@ -61,6 +61,14 @@ StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::stri
   return parts;
 }
 
+UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
+                       engine::Ref<UITexts>& timeText, std::function<void()> onClick) {
+  kit::ActivityIconParts parts = kit::ActivityIcon(slot, name, sprite, std::move(onClick));
+  timeText = parts.time;
+  if (parts.time && !label.empty()) parts.time->SetText(label);
+  return *parts.button;
+}
+
 void ShowIconTime(UITexts* timeText, bool shown) {
   if (!timeText) return;
   engine::Node* pill = timeText->Host().Parent();

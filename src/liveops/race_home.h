@@ -158,6 +158,11 @@ T& StripJoinView(engine::Node& face, const std::string& sprite, const std::strin
   return view;
 }
 
+// An activity's round icon (the kit's) on `slot`, its clock pill's label kept in `timeText` and first showing
+// `label`; the button is returned.
+UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
+                       engine::Ref<UITexts>& timeText, std::function<void()> onClick);
+
 // Shows or hides an icon's countdown with its pill.
 void ShowIconTime(UITexts* timeText, bool shown);
 

@@ -11,7 +11,7 @@
 #include "framework/extensions/game_extensions.h"
 #include "framework/scenes/load_scene_logic.h"
 #include "gameplay/level/game_logic.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "offers/ladders/ladders_looks.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/kit/kit.h"

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "offers/ladders/ladders_looks.h"
 #include "platform/purchase/pay_logic.h"
 #include "platform/purchase/purchase_sdk.h"

@@ -4,7 +4,7 @@
 #include "data/records/offers/ladders/king_treasure_records.h"
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "offers/ladders/king_treasure.h"
 #include "offers/ladders/ladders_looks.h"

@@ -1,7 +1,7 @@
 #include "offers/ladders/ladders_looks.h"
 
 #include "data/records/liveops/activity_json.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"

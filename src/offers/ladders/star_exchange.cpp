@@ -6,7 +6,7 @@
 #include "engine/anim/node_tweens.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "offers/ladders/ladders_looks.h"
 #include "platform/ads/ad_logic.h"
 #include "ui/buttons/ui_button.h"

@@ -1,7 +1,7 @@
 // The star exchange's looks: a purple stall where counted stars and videos buy the gifts of a short ladder.
 #include "data/records/offers/ladders/star_exchange_records.h"
 #include "engine/world.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "offers/ladders/ladders_looks.h"
 #include "offers/ladders/star_exchange.h"
