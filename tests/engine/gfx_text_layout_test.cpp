@@ -137,6 +137,24 @@ TEST_F(TextLayoutTest, ShrinkToFit) {
   EXPECT_FALSE(hopeless.fits);
 }
 
+// A name too long for its cell, even at the smallest size, ends in three dots and fits; one that fits is left
+// whole, and a box too small for anything shows the dots alone.
+TEST_F(TextLayoutTest, EllipsisCutsWhatCannotFit) {
+  const TextStyle cell{
+      .size = 40, .maxWidth = 180, .maxHeight = 50, .wrap = false, .shrinkToFit = true, .minSize = 30,
+      .ellipsis = true};
+  TextLayout cut = Lay("Player_Graytuwood_the_Second", cell);
+  EXPECT_TRUE(cut.fits);
+  const std::u32string shown = LineText(cut, 0);
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), U"...");
+  EXPECT_EQ(shown.substr(0, 3), U"Pla");
+  EXPECT_EQ(LineText(Lay("Maple", cell), 0), U"Maple");
+  TextStyle tiny = cell;
+  tiny.maxWidth = 1;
+  EXPECT_EQ(LineText(Lay("Maple", tiny), 0), U"...");
+}
+
 TEST_F(TextLayoutTest, RichTextTags) {
   TextLayout layout = Lay("<color=#FF0000>R</color><color=#00FF0080>G</color><color=blue>B</color><b>W</b><s>x y</s>z",
                           {.size = 40, .color = Color::Rgb(0x123456)});

@@ -53,14 +53,13 @@ class PassJourneyTest : public ::testing::Test {
   // A Wednesday afternoon, clear of the races' openings.
   DriveProcess Start() const { return DriveProcess(dir, {"--clock", "2026-01-07 15:00:00"}); }
   static int Home(DriveProcess& drive, const char* what) { return drive.State()["home"][what].get<int>(); }
-  // Home with no pop-up of another activity in the way.
+  // Home with no pop-up of another activity in the way, shown or waiting in the queue.
   static void AtHome(DriveProcess& drive) {
     drive.Send("until scene MainScene");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
       drive.Send("wait 1.5");
       const nlohmann::json state = drive.State();
-      // The wheels' catch-up of the last win flies without a dialog while it holds the home buttons.
-      if (state["dialogs"].empty() && !state["home"]["queueBlocks"].get<bool>()) return;
+      if (state["dialogs"].empty() && !state["home"].value("queueBlocks", false)) return;
       if (DriveProcess::Offers(state, "close")) {
         drive.Send("tap close");
       } else if (DriveProcess::Offers(state, "ok")) {
@@ -81,9 +80,9 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     AtHome(drive);
     ASSERT_TRUE(DriveProcess::Offers(drive.State(), "pass")) << "level 10 is the pass's level";
     Shot(drive, "home_pass_icon.png");
-    drive.Send("campaign 11");
+    drive.Send("campaign 12");
     AtHome(drive);
-    EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 1);
+    EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 2) << "a key a won level";
     drive.Send("tap pass");
     drive.Send("until dialog 0016");  // the first opening tells how the pass works
     drive.Send("wait 1");
@@ -91,7 +90,7 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("tap ok");
     drive.Send("wait 2.5");
     const nlohmann::json pass = ReadSave("PassRecords");
-    EXPECT_EQ(pass["unlockPass"], nlohmann::json::array({"1"}));
+    EXPECT_EQ(pass["unlockPass"], nlohmann::json::array({"1", "2"}));
     EXPECT_EQ(pass["keyCount"], 0);
     Shot(drive, "pass_dialog.png");
     const int coins = Home(drive, "coins");
@@ -109,6 +108,16 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("wait 1.5");
     drive.Send("tap free_1");  // claimed before the quit: nothing more
     drive.Send("wait 1");
+    EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0010"));
+    // The second tier's claim offers a video that pays the claim once more.
+    const int coins = Home(drive, "coins");
+    drive.Send("tap free_2");
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1");
+    EXPECT_EQ(Home(drive, "coins"), coins + 40);
+    drive.Send("tap video");
+    drive.Send("wait 5");
+    EXPECT_EQ(Home(drive, "coins"), coins + 80);
     EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0010"));
     drive.Send("tap royal_1");  // the royal cell leads to the track's page while it is not bought
     drive.Send("until dialog 0015");
@@ -131,16 +140,17 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("wait 1.5");
     Shot(drive, "pass_dialog_royal.png");
     const int coins = Home(drive, "coins");
-    drive.Send("tap royal_1");
+    drive.Send("tap royal_1");  // with the royal track, one claim takes every open royal reward
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
     Shot(drive, "pass_claim.png");
-    EXPECT_EQ(Home(drive, "coins"), coins + 80);
+    EXPECT_EQ(Home(drive, "coins"), coins + 80 + 100);
+    EXPECT_EQ(ReadSave("PassRecords")["takePassVip"], nlohmann::json::array({"1", "2"}));
     drive.Send("tap ok");
     drive.Send("wait 1");
     drive.Send("close");
     // A won level brings a key that waits unspent; on the last day the opening spends and claims it all.
-    drive.Send("campaign 12");
+    drive.Send("campaign 13");
     AtHome(drive);
     EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 1);
     drive.Send("clock " + std::to_string(145 * 3600));
@@ -148,19 +158,23 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     Shot(drive, "home_pass_last_day.png");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Time's up"));
     const int before = Home(drive, "coins");
+    const int wands = Held("tol_07");
     drive.Send("tap pass");
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
     Shot(drive, "pass_last_day.png");
-    EXPECT_EQ(Home(drive, "coins"), before + 40 + 100);
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "The pass has ended. Claim your rewards!"));
+    EXPECT_EQ(Home(drive, "coins"), before + 50 + 120);
+    EXPECT_EQ(Held("tol_07"), wands + 1);
     const nlohmann::json pass = ReadSave("PassRecords");
-    EXPECT_EQ(pass["unlockPass"], nlohmann::json::array({"1", "2"}));
-    EXPECT_EQ(pass["takePassVip"], nlohmann::json::array({"1", "2"}));
+    EXPECT_EQ(pass["unlockPass"], nlohmann::json::array({"1", "2", "3"}));
+    EXPECT_EQ(pass["takePass"], nlohmann::json::array({"1", "2", "3"}));
+    EXPECT_EQ(pass["takePassVip"], nlohmann::json::array({"1", "2", "3"}));
     drive.Send("tap ok");
     drive.Send("wait 1");
     drive.Send("close");
     // Wins on the last day earn no key.
-    drive.Send("campaign 13");
+    drive.Send("campaign 14");
     AtHome(drive);
     EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 0);
   }
@@ -178,7 +192,7 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     EXPECT_EQ(Held("tol_11"), 0);
     EXPECT_EQ(Home(drive, "lives"), 5) << "the raised maximum ends with the royal track";
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "6D 23H")) << "the new period counts down from its full length";
-    drive.Send("campaign 14");
+    drive.Send("campaign 15");
     AtHome(drive);
     EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 1) << "the new period takes keys again";
   }

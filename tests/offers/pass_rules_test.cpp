@@ -149,6 +149,9 @@ TEST_F(PassRulesTest, AClaimTakesOneFreeRewardWithoutTheRoyalTrackAndEverythingO
   EXPECT_TRUE(Shows("0010"));
   UIDialogMgr::Ins()->CloseDialog("0010");
   app->Seconds(0.5f);
+  // The claim rebuilt the rows under the list's header, which stays.
+  ASSERT_EQ(dialog->content->ChildCount(), PassRecords::Tiers()->size() + 1);
+  EXPECT_EQ(dialog->content->Child(0)->Name(), "header");
   dialog->RowOf(Tier(1))->freeItem->OnClickButton();
   EXPECT_EQ(Coins(), coins + Tier(1).tol[0].sm) << "a claimed cell pays nothing again";
   dialog->RowOf(Tier(3))->freeItem->OnClickButton();
@@ -240,18 +243,19 @@ TEST_F(PassHomeTest, TheHomeLogicUnlocksThePassAtItsLevelAndTheIconCountsAndCoun
   EXPECT_TRUE(Pass().IsUnlock()) << "unlocked on the spot";
   icon = app->World().FindObjectOfType<PassActivityUI>(true);
   ASSERT_TRUE(icon && icon->Host().ActiveSelf());
-  // Two open tiers with one claimed, six keys against 5 and 5 would count 2; with the real table's 1s: 1 + 6.
+  // Two open tiers with one claimed, and two keys for the next tiers of one key each: 1 + 2.
   Pass().unlockPass = {"1", "2"};
   Pass().takePass = {"1"};
+  Pass().keyCount = 2;
   Pass().AddKey(0);
-  EXPECT_EQ(icon->objectState, 11);
+  EXPECT_EQ(icon->objectState, PassState::Extra);
   EXPECT_TRUE(icon->badge->ActiveSelf());
-  EXPECT_EQ(Shown(icon->numText.Get()), "1");
+  EXPECT_EQ(Shown(icon->numText.Get()), "3");
   Pass().unlockPass = {"1", "2", "3", "4", "5"};
   Pass().takePass = Pass().unlockPass;
   Pass().keyCount = 1;  // against tier 6's two keys
   Pass().AddKey(0);
-  EXPECT_EQ(icon->objectState, 10);
+  EXPECT_EQ(icon->objectState, PassState::Base);
   EXPECT_FALSE(icon->badge->ActiveSelf());
   EXPECT_FLOAT_EQ(icon->GetPassProgress(), 0.5f);
   // The countdown runs to the period's end without the royal track, to the key deadline with it, and says the

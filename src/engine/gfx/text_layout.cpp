@@ -208,7 +208,8 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextStyle& style) {
   std::vector<RichChar> chars = ParseRichText(text, style.color, style.richText);
   int size = std::clamp(static_cast<int>(std::lround(style.size)), 1, 512);
   Attempt full(fonts_, chars, style, size);
-  if (!style.shrinkToFit || full.Fits(nullptr)) return full.Place();
+  if (full.Fits(nullptr)) return full.Place();
+  if (!style.shrinkToFit) return style.ellipsis ? Ellipsize(chars, style, size) : full.Place();
   int minSize = std::clamp(static_cast<int>(std::lround(style.minSize)), 1, size);
   // Fitting is monotonic in the size for all practical text, so the largest fitting size is a bisection away.
   int lo = minSize, hi = size - 1, best = -1;
@@ -221,7 +222,32 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextStyle& style) {
       hi = mid - 1;
     }
   }
-  return Attempt(fonts_, chars, style, best > 0 ? best : minSize).Place();
+  if (best > 0) return Attempt(fonts_, chars, style, best).Place();
+  return style.ellipsis ? Ellipsize(chars, style, minSize) : Attempt(fonts_, chars, style, minSize).Place();
+}
+
+TextLayout TextLayouter::Ellipsize(const std::vector<RichChar>& chars, const TextStyle& style, int size) {
+  // The longest head of the text that fits with three dots after it; the dots alone when none does.
+  auto cut = [&](size_t keep) {
+    std::vector<RichChar> head(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(keep));
+    while (!head.empty() && head.back().cp == ' ') head.pop_back();
+    RichChar dot = chars.empty() ? RichChar{} : chars[keep > 0 ? keep - 1 : 0];
+    dot.cp = '.';
+    head.insert(head.end(), 3, dot);
+    return head;
+  };
+  size_t lo = 0, hi = chars.size(), best = 0;
+  while (lo <= hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (Attempt(fonts_, cut(mid), style, size).Fits(nullptr)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      if (mid == 0) break;
+      hi = mid - 1;
+    }
+  }
+  return Attempt(fonts_, cut(best), style, size).Place();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/gfx/color.h"
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/rect.h"
+#include "engine/gfx/rich_text.h"
 #include "engine/gfx/text_style.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ class TextLayouter {
   TextLayout Layout(std::string_view text, const TextStyle& style);
 
  private:
+  TextLayout Ellipsize(const std::vector<RichChar>& chars, const TextStyle& style, int size);
   FontLibrary& fonts_;
 };
 

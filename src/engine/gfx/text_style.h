@@ -24,6 +24,8 @@ struct TextStyle {
   // Lowers the size until the text fits the box, not below `minSize`.
   bool shrinkToFit = false;
   float minSize = 30.0f;
+  // A text that still does not fit (after shrinking) loses characters from its end for a trailing "...".
+  bool ellipsis = false;
   Color color{1, 1, 1, 1};
   bool richText = true;
   // Letter-by-letter reveal: glyphs from this character on are laid out but hidden. Negative shows all.

@@ -150,6 +150,8 @@ class PassDialog : public UIDialogAdapter {
   bool building_ = false;
 };
 
+// The home scene's pass dialogs; the level's shop sells the royal track through its page as well.
 std::vector<DialogTemplate> PassDialogTemplates();
+std::vector<DialogTemplate> PassLevelTemplates();
 
 }  // namespace larder

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "mainscene/home/main_scene_tasks.h"
+#include "offers/pass/pass_dialog.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -34,7 +35,7 @@ class PassActivityUI : public engine::Component {
   engine::Ref<UITexts> timeText, numText;
   engine::Ref<engine::Node> bar, badge;
   // Base: the next tier's key bar; Extra: the count of tiers waiting.
-  int objectState = 10;
+  PassState objectState = PassState::Base;
   std::shared_ptr<TimerClip> timerClip;
   float timing = 0;
 

@@ -18,6 +18,7 @@ OfferLot PassLot() {
   };
   lot.addToHome = AddPassToHome;
   lot.homeDialogs = PassDialogTemplates;
+  lot.levelDialogs = PassLevelTemplates;
   return lot;
 }
 

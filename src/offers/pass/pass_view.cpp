@@ -201,6 +201,8 @@ std::vector<DialogTemplate> PassDialogTemplates() {
           {"0016 PassDesDialog", BuildDesDialog}};
 }
 
+std::vector<DialogTemplate> PassLevelTemplates() { return {{"0015 PassDetailDialog", BuildDetailDialog}}; }
+
 void AddPassToHome(Node& homeRoot) {
   Node* logicNode = homeRoot.Find("MainSceneLogic");
   if (!logicNode) return;
@@ -212,18 +214,17 @@ void AddPassToHome(Node& homeRoot) {
   Node& iconNode = slot->AddUiChild("pass_icon");
   iconNode.Stretch();
   auto& icon = iconNode.Add<PassActivityUI>();
-  Node& column = kit::Column(iconNode, 0);
-  UIButton& button =
-      kit::IconButton(column, "pass", "key", kit::Tone::Blue, 104, kit::Bind(icon, &PassActivityUI::OnClickButton));
-  Node& shell = *button.Host().Find(UIButton::kShellName);
+  kit::ActivityIconParts parts =
+      kit::ActivityIcon(iconNode, "pass", "key", kit::Bind(icon, &PassActivityUI::OnClickButton));
+  icon.timeText = parts.time;
+  // The next tier's key bar sits inside the ring, over the pill.
+  Node& shell = *parts.button->Host().Find(UIButton::kShellName);
   Node& barSlot = shell.AddUiChild("bar");
-  barSlot.Place({0.5f, 0}, {0, 4}, {92, 22});
-  icon.bar = &kit::Bar(barSlot, "pass_bar", {.size = {92, 22}, .tone = kit::Tone::Green});
-  Node& badge = kit::Badge(button.Host(), "0");
+  barSlot.Place({0.5f, 0}, {0, 40}, {88, 20});
+  icon.bar = &kit::Bar(barSlot, "pass_bar", {.size = {88, 20}, .tone = kit::Tone::Green});
+  Node& badge = kit::Badge(parts.button->Host(), "0");
   icon.numText = badge.GetInChildren<UITexts>(true);
   icon.badge = &badge;
-  Node& tag = kit::Panel(column, "time", {148, 40}, kit::kInk, 20);
-  icon.timeText = &kit::Title(tag, "", 30, kit::kInk, {140, 36});
   logic.passActivityUI = &icon;
   iconNode.SetActive(false);
 }

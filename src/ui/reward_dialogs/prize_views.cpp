@@ -68,9 +68,17 @@ void BuildPrizeDialogMultiple(engine::Node& root) {
     ItemCell(cell, spritesRef.Get(), kCell).Host().Stretch();
   };
 
+  // In pass mode: the pass's mark, and once its keys have stopped, the word that it has ended.
   engine::Node& pass = kit::Panel(body, "pass", {780, 120}, kit::kTray, 30);
   logic.passObject = &pass;
-  logic.passText = &kit::Text(pass, "tx0337", {.size = 38, .color = kit::kInkSoft, .wrap = true, .box = {740, 100}});
+  engine::Node& mark = pass.AddUiChild("mark");
+  mark.Place({0, 0.5f}, {16, 0}, {300, 100});
+  mark.SetPivot({0, 0.5f});
+  engine::Node& markRow = kit::Row(mark, 12);
+  kit::Icon(markRow, "key", 76);
+  kit::Caption(markRow, "tx2300", {210, 80}, 38, kit::kInk);
+  logic.passText = &kit::Text(pass, "tx0337", {.size = 36, .color = kit::kInkSoft, .wrap = true, .box = {440, 104}});
+  logic.passText->Host().SetAnchoredPosition({150, 0});
   pass.SetActive(false);
 
   engine::Node& offer = kit::Spacer(body, {800, 150});
