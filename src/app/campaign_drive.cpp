@@ -107,10 +107,10 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0002", {"ok", "video", "close"}},
       {"", "0020", {"resume"}},
       // Home: the decoration lesson where one stands (its text, then the button its hole shows), else the level
-      // button.
-      {std::string(kMainScene), "", {"guide_dialog", "guide_hole", "play"}},
-      // A dialog without a rule of its own: its main button, else its close.
-      {"", "*", {"ok", "continue", "close"}},
+      // button, else the home tab that shows it.
+      {std::string(kMainScene), "", {"guide_dialog", "guide_hole", "play", "home"}},
+      // A dialog without a rule of its own: its main button (a race's standings: its claim), else its close.
+      {"", "*", {"ok", "continue", "claim", "close"}},
   };
   return rules;
 }

@@ -12,6 +12,7 @@
 #include "level_ui/dialogs/ports.h"
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/video_ad.h"
+#include "shop/shop_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/ports.h"
@@ -97,7 +98,8 @@ void OpenShopForCoins(engine::World& world) {
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
   // The shop at its coin packs (section 10).
   if (dialogs && dialogs->GetDialogByNickName("0001")) {
-    dialogs->ShowDialogByNickName("0001", {10, false, std::string()});
+    // Through the shop's own door: opened bare, it would stand over the level with no way out.
+    ShopDialog::Open(ShopTypeEnum::金币礼包, false, std::string());
     return;
   }
   if (UITipMgr* tips = UITipMgr::GetEdiorIns(world)) tips->ShowLangTip("tx0065");
