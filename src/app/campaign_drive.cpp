@@ -123,8 +123,8 @@ std::vector<CampaignRule>& CampaignRules() {
       {std::string(kMainScene), "", {}, HomeNextTaps},
       // The profile: leave it as it stands (a cleared name refuses its Save).
       {"", "0301", {"close", "ok"}},
-      // A dialog without a rule of its own: its main button, else its close.
-      {"", "*", {"ok", "continue", "close"}},
+      // A dialog without a rule of its own: its main button (a race's standings: its claim), else its close.
+      {"", "*", {"ok", "continue", "claim", "close"}},
   };
   return rules;
 }

@@ -75,7 +75,7 @@ std::optional<GameOptions> ParseGameOptions(int argc, const char* const* argv, s
     return std::nullopt;
   }
   o.ads = ads == "all" ? AdsMode::All : ads == "none" ? AdsMode::None : AdsMode::Rewarded;
-  auto web = [](const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; };
+  auto web = [](const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); };
   for (const auto& [name, url] : {std::pair<const char*, const std::string*>{"--ranking-url", &o.rankingUrl},
                                   {"--privacy-url", &o.privacyUrl},
                                   {"--terms-url", &o.termsUrl}}) {

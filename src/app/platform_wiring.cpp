@@ -199,13 +199,13 @@ std::optional<PlatformFile> ReadPlatformFile(const std::string& assetsDir, std::
     return std::nullopt;
   }
   PlatformFile file;
-  auto text_of = [&](const char* key, std::string& out) {
+  auto textOf = [&](const char* key, std::string& out) {
     if (auto it = json.find(key); it != json.end() && it->is_string()) out = it->get<std::string>();
   };
-  text_of("rewardedAdUnitId", file.rewardedAdUnitId);
-  text_of("interstitialAdUnitId", file.interstitialAdUnitId);
-  text_of("bannerAdUnitId", file.bannerAdUnitId);
-  text_of("noBanner7dSku", file.noBanner7dSku);
+  textOf("rewardedAdUnitId", file.rewardedAdUnitId);
+  textOf("interstitialAdUnitId", file.interstitialAdUnitId);
+  textOf("bannerAdUnitId", file.bannerAdUnitId);
+  textOf("noBanner7dSku", file.noBanner7dSku);
   if (auto it = json.find("noBanner7dPrice"); it != json.end() && it->is_number()) file.noBanner7dPrice = *it;
   if (auto it = json.find("attributionLevels"); it != json.end() && it->is_array()) {
     for (const auto& pair : *it) {

@@ -80,7 +80,7 @@ std::string LocalTime::FormatDate() const { return fmt::format("{:04}-{:02}-{:02
 
 LocalTime LocalTime::FromCivil(int year, int month, int day, int hour, int minute, double second) {
   const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  return {static_cast<double>(days * 86400 + hour * 3600 + minute * 60) + second};
+  return {static_cast<double>(int64_t{days} * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60) + second};
 }
 
 bool LocalTime::Parse(std::string_view text, LocalTime& out) {

@@ -15,8 +15,6 @@
 #include "engine/guid.h"
 #include "engine/log.h"
 
-extern char** environ;
-
 namespace engine {
 
 DataDir::~DataDir() {
@@ -92,7 +90,7 @@ bool (*gOpener)(const std::string&) = &SpawnOpener;
 void SetUrlOpener(bool (*opener)(const std::string& url)) { gOpener = opener ? opener : &SpawnOpener; }
 
 bool OpenUrl(const std::string& url) {
-  const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  const bool web = url.starts_with("https://") || url.starts_with("http://");
   const bool clean =
       std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
   if (!web || !clean || url.size() > 2048) {

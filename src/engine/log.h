@@ -17,7 +17,7 @@ class Log {
   using Listener = std::function<void(LogType type, const std::string& message, const std::string& trace)>;
 
   // Opens (or rotates) the log file; without one, lines go only to stderr and listeners.
-  static bool OpenFile(const std::string& path, size_t maxBytes = 2 * 1024 * 1024);
+  static bool OpenFile(const std::string& path, size_t maxBytes = size_t{2} * 1024 * 1024);
   static void CloseFile();
   static void SetVerbose(bool verbose);
   static bool Verbose();

@@ -64,7 +64,8 @@ std::shared_ptr<RoutineState> Scheduler::Start(Component& owner, Routine routine
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& state, std::coroutine_handle<> h) {
   if (state->cancelled || state->done) return;
-  const auto keep = state;  // the owner may drop its reference while the routine runs
+  // The owner may drop its reference while the routine runs.
+  const auto keep = state;  // NOLINT(performance-unnecessary-copy-initialization)
   keep->running = true;
   h.resume();
   keep->running = false;

@@ -199,7 +199,8 @@ void World::Tick(double realDelta) {
   time_.BeginFrame(realDelta);
   scheduler_.BeginFrame(time_.FrameCount(), time_.Time(), time_.UnscaledTime());
 
-  for (size_t i = 0; i < earlySystems_.size(); ++i) earlySystems_[i]->Update(*this);
+  // By index: a system may add another while they run.
+  for (size_t i = 0; i < earlySystems_.size(); ++i) earlySystems_[i]->Update(*this);  // NOLINT(modernize-loop-convert)
   MergeAdded();
   StartPending();
 
@@ -213,7 +214,7 @@ void World::Tick(double realDelta) {
     c->OnUpdate();
   }
   scheduler_.Step(false);
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(*this);  // NOLINT(modernize-loop-convert)
   AdvanceLoads();
 
   MergeAdded();

@@ -68,6 +68,7 @@ class World {
   // Every registered scene's name, in name order.
   std::vector<std::string> SceneNames() const {
     std::vector<std::string> names;
+    names.reserve(scenes_.size());
     for (const auto& entry : scenes_) names.push_back(entry.first);
     return names;
   }

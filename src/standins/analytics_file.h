@@ -17,7 +17,7 @@ namespace larder {
 
 class AnalyticsFile {
  public:
-  static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+  static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{1024} * 1024;
 
   AnalyticsFile(std::string path, const engine::WallClock& clock, std::uintmax_t maxBytes = kDefaultMaxBytes);
 

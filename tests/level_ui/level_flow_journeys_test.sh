@@ -175,4 +175,11 @@ d=$(at_level 12)
 out=$(printf 'campaign 14\nstate\n' | drive "$d")
 expect "campaign 14 through the decoration lesson" '"level":14' "$(tail -1 <<<"$out")"
 
+# Too few coins for a booster: the shop opens over the level with its close button, which leads back.
+d=$(at_level 10)
+printf '\xef\xbb\xbf{"idNumArr":[{"id":"tol_06","num":0},{"id":"tol_01","num":0}],"$type":"ResRecords"}' >"$d/ResRecords"
+printf '\xef\xbb\xbftrue' >"$d/app.firstStart"
+out=$(printf 'until control pause\nwait 2\ntap tol_06\nuntil dialog 0035\nwait 1\ntap ok\nuntil dialog 0001\nwait 2\ntap close\nwait 2\nstate\n' | drive "$d")
+expect "the shop over the level closes back to the purchase" '"dialogs":\["0035"\]' "$(tail -1 <<<"$out")"
+
 exit $fail

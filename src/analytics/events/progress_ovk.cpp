@@ -8,16 +8,20 @@ GameBehaviorOvk& GameBehaviorOvk::Make(std::string_view type, std::string_view w
   return *this;
 }
 
-GameBehaviorOvk& GameBehaviorOvk::CreateIslandTreasure(std::string_view what) { return Make("island_treasure", what); }
-
-GameBehaviorOvk& GameBehaviorOvk::CreateStarRich(std::string_view what, int rank) {
-  if (rank > 0) expand_01 = rank;
-  return Make("star_challenge", what);
+GameBehaviorOvk& GameBehaviorOvk::CreateIslandTreasure(std::string_view behavior) {
+  return Make("island_treasure", behavior);
 }
 
-GameBehaviorOvk& GameBehaviorOvk::CreateDailyChallenge(std::string_view what) { return Make("daily_challenge", what); }
+GameBehaviorOvk& GameBehaviorOvk::CreateStarRich(std::string_view behavior, int rank) {
+  if (rank > 0) expand_01 = rank;
+  return Make("star_challenge", behavior);
+}
 
-GameBehaviorOvk& GameBehaviorOvk::CreaterRacing(std::string_view what) { return Make("racing", what); }
+GameBehaviorOvk& GameBehaviorOvk::CreateDailyChallenge(std::string_view behavior) {
+  return Make("daily_challenge", behavior);
+}
+
+GameBehaviorOvk& GameBehaviorOvk::CreaterRacing(std::string_view behavior) { return Make("racing", behavior); }
 
 void LevelEnterOvk::OnBeforeTrack(const AnalyticsLinks& links) {
   level_ls = links.LevelLs();

@@ -48,7 +48,7 @@ class JsonView {
 };
 
 struct ParseLimits {
-  size_t maxBytes = 4 * 1024 * 1024;
+  size_t maxBytes = size_t{4} * 1024 * 1024;
   int maxDepth = 64;
 };
 

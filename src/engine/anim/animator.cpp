@@ -324,7 +324,8 @@ void Animator::FireEvents(const Clip& clip, double from, double to, bool include
 }
 
 void Animator::Dispatch(const ClipEvent& event, uint64_t generation) {
-  const ClipEvent copy = event;
+  // A handler may end the clip that holds the event.
+  const ClipEvent copy = event;  // NOLINT(performance-unnecessary-copy-initialization)
   if (auto it = handlers_.find(copy.name); it != handlers_.end()) {
     const std::vector<Handler> handlers = it->second;  // handlers may add handlers
     for (const auto& h : handlers) {

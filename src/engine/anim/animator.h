@@ -29,10 +29,10 @@
 namespace engine {
 
 struct AnimatorTransition {
-  std::string from{};  // empty: from any state
-  std::string to{};
-  std::string trigger{};  // empty: no trigger needed
-  bool atEnd = false;     // only once the state has played through
+  std::string from;  // empty: from any state
+  std::string to;
+  std::string trigger;  // empty: no trigger needed
+  bool atEnd = false;   // only once the state has played through
 };
 
 class Animator final : public Component {

@@ -35,7 +35,7 @@ struct EmitterSettings {
   float duration = 1;  // one emission cycle, seconds
   bool loop = false;
   float rate = 0;  // particles a second over the cycle
-  std::vector<ParticleBurst> bursts{};
+  std::vector<ParticleBurst> bursts;
   ParticleRange lifetime{1, 1};
   ParticleRange speed{100, 100};
   glm::vec3 direction{0, 1, 0};
@@ -47,9 +47,9 @@ struct EmitterSettings {
   ParticleRange endSize{10, 10};
   glm::vec4 startColor{1};
   glm::vec4 endColor{1};
-  ParticleRange startRotation{0, 0};   // degrees
-  ParticleRange rotationSpeed{0, 0};   // degrees a second
-  std::vector<std::string> sprites{};  // one picked per particle
+  ParticleRange startRotation{0, 0};  // degrees
+  ParticleRange rotationSpeed{0, 0};  // degrees a second
+  std::vector<std::string> sprites;   // one picked per particle
   int maxParticles = 100;
   ParticleSpace space = ParticleSpace::Local;
   bool playOnEnable = false;

@@ -87,7 +87,7 @@ class ContentSizeFitter : public LayoutParticipant {
   bool fitHeight = true;
 };
 
-namespace Layout {
+namespace Layout {  // NOLINT(readability-identifier-naming): read as a class of static calls, Layout::Rebuild
 // The size a node would like: its hints, its group's content, its graphic's wish, else its current size.
 glm::vec2 PreferredSize(const Node& node);
 // Places the node's subtree now.

@@ -136,6 +136,8 @@ bool MeshPass::Init(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   auto attrib = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(index);
+    // GL takes an offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
   };
   attrib(0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));

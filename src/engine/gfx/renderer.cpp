@@ -194,8 +194,10 @@ struct Renderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(uint32_t)));
+      // GL takes an offset into the bound buffer as a pointer.
+      const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+          batch.firstQuad * 6 * sizeof(uint32_t));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT, first);
       ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -41,6 +41,9 @@ class Singleton {
   }
 
  private:
+  // Only the manager itself derives from its own singleton access.
+  Singleton() = default;
+  friend T;
   static inline engine::Ref<T> ins_;
 };
 

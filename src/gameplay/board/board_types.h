@@ -16,7 +16,7 @@ enum class FailReason { None = 0, TimeOver = 0, NoSearch = 1, NoDestroyItem = 2 
 inline constexpr int kGridLayer = 8;
 inline constexpr int kMoveLayer = 9;
 inline constexpr int kAdLayer = 10;
-inline constexpr uint32_t LayerBit(int layer) { return 1u << static_cast<uint32_t>(layer); }
+constexpr uint32_t LayerBit(int layer) { return 1u << static_cast<uint32_t>(layer); }
 
 // Drawing order of the world-space pieces of a level, back to front.
 struct BoardOrder {

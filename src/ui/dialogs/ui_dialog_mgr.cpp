@@ -13,7 +13,7 @@
 namespace larder {
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& start) { return text.starts_with(start); }
 
 }  // namespace
 

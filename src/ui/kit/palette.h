@@ -33,7 +33,7 @@ struct ToneColors {
   Color top, bottom, lip;
 };
 
-inline constexpr ToneColors ColorsOf(Tone tone) {
+constexpr ToneColors ColorsOf(Tone tone) {
   switch (tone) {
     case Tone::Green:
       return {Color::Rgb(0x8BE04A), Color::Rgb(0x4DB528), Color::Rgb(0x2F7F17)};
@@ -57,7 +57,7 @@ inline constexpr float kMinTouch = 96;
 
 enum class Size { Small, Medium, Large, Hero };
 
-inline constexpr float PixelsOf(Size size) {
+constexpr float PixelsOf(Size size) {
   switch (size) {
     case Size::Small:
       return 64;

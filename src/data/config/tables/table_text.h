@@ -20,7 +20,7 @@ template <class T>
 std::shared_ptr<Rows<T>> ParseTable(std::string_view table, std::string_view text, std::string& error) {
   JsonDocument doc;
   std::string parseError;
-  if (!doc.Parse(text, parseError, {.maxBytes = 64 * 1024 * 1024, .maxDepth = 32})) {
+  if (!doc.Parse(text, parseError, {.maxBytes = size_t{64} * 1024 * 1024, .maxDepth = 32})) {
     error = "table " + std::string(table) + " " + parseError;
     return nullptr;
   }
