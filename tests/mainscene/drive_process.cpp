@@ -147,6 +147,11 @@ void WriteSave(const std::string& dataDir, const std::string& name, const std::s
 }
 
 void QuietActivities(const std::string& dataDir, const std::string& today, const std::set<std::string>& keep) {
+  const std::set<std::string> known{"lightning", "speed",    "treasure", "star",    "island",
+                                    "king",      "exchange", "daily",    "flowers", "lesson"};
+  for (const std::string& name : keep) {
+    if (!known.count(name)) ADD_FAILURE() << "no activity named " << name << " to keep";
+  }
   const nlohmann::json greeted = {{"todayTiming", today}, {"isAutoPop", true}, {"iconToday", today}};
   auto quiet = [&](const std::string& activity, const std::string& record, nlohmann::json json) {
     if (keep.count(activity)) return;
