@@ -388,6 +388,7 @@ void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {
   home["tutorial"] = guides ? guides->GetCurrentGuideID() : "";
   home["queued"] = queue ? queue->startActionList.size() : 0;
   home["queueBlocks"] = queue && queue->HasTask();
+  home["running"] = queue && queue->currentTask != nullptr;
   home["tab"] = tabs ? static_cast<int>(tabs->currentPanel) : 0;
   reply["home"] = home;
 }
