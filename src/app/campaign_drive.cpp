@@ -102,11 +102,7 @@ std::vector<CampaignRule>& CampaignRules() {
   static std::vector<CampaignRule> rules{
       // The win: the animation plays itself; Continue leads on.
       {"", "0031", {}},
-      // Continue, unless stars enough for an upgrade wait: then home, to decorate.
-      {"",
-       "0030",
-       {},
-       [] { return HomeUpgradeWaits() ? std::vector<std::string>{"close", "ok"} : std::vector<std::string>{"ok"}; }},
+      {"", "0030", {"ok"}},
       {"", "0008", {"guide", "ok"}},
       {"", "0040", {"ok"}},
       // A lost level: decline, leave and try again.

@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/decoration/decoration_rows.h"
-#include "data/config/tables/id_query_mgr.h"
-#include "data/records/progress/star_records.h"
+#include "data/config/tables/table_manager.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"
@@ -309,7 +308,12 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   stageNode.Stretch();
   auto& deco = logicNode.Add<DecorationLogic>();
   deco.decoractionNode = &stageNode;
-  deco.makeThemePrefabs = ThemeStageTemplates;
+  // The tables have loaded by now in the game; a scene built together with its managers makes them later.
+  if (JsonMgr::Ins()) {
+    deco.themeLogicPrefabs = ThemeStageTemplates();
+  } else {
+    deco.makeThemePrefabs = ThemeStageTemplates;
+  }
   Node& effects = screen.AddUiChild("stage_effects");
   effects.Stretch();
   BuildSmoke(effects, deco, false);
@@ -414,23 +418,6 @@ std::vector<std::string> HomeNextTaps() {
   }
   taps.emplace_back("play");
   return taps;
-}
-
-bool HomeUpgradeWaits() {
-  RecordMgr* records = RecordMgr::Ins();
-  IDQueryMgr* query = IDQueryMgr::Ins();
-  if (!records || !records->themeEleRecord || !records->themeEleRecord->IsThemeOpen() || !query) return false;
-  const std::string themeId = DecorationLogic::GetNextThemeId();
-  const ThemeJson* theme = themeId.empty() ? nullptr : query->Get<ThemeJson>(themeId);
-  if (!theme) return false;
-  if (theme->IsShowUpGrade() && theme->UpGradeEnable()) return true;
-  const int level = theme->GetCurLv();
-  if (level < 0 || level >= static_cast<int>(theme->subeles.size())) return false;
-  for (const SubEleNeed& need : ParseSubEleEntry(theme->subeles[static_cast<size_t>(level)])) {
-    const SubEleJson* sub = query->Get<SubEleJson>(need.id);
-    if (sub && theme->IsSubEleShowUpGrade(need.id) && sub->UpGradeEnable()) return true;
-  }
-  return false;
 }
 
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out) {
