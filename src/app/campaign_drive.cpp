@@ -117,6 +117,8 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0660", {"close"}},
       // Home: the decoration tutorial, then every upgrade the stars pay for, then the level button.
       {std::string(kMainScene), "", {}, HomeNextTaps},
+      // The profile: leave it as it stands (a cleared name refuses its Save).
+      {"", "0301", {"close", "ok"}},
       // A dialog without a rule of its own: its main button, else its close.
       {"", "*", {"ok", "continue", "close"}},
   };

@@ -1,7 +1,6 @@
 #include "app/dialog_lists.h"
 
 #include "app/offers_wiring.h"
-#include "app/races_a_wiring.h"
 #include "app/races_wiring.h"
 #include "devtools/devtools.h"
 #include "devtools/sdk_simulation_dialog.h"
@@ -35,7 +34,6 @@ std::vector<DialogTemplate> MainSceneDialogs() {
   for (auto& t : LevelStartDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : HomeDialogTemplates()) list.push_back(std::move(t));
   for (DialogTemplate& t : RaceHomeDialogs()) list.push_back(std::move(t));
-  for (DialogTemplate& t : RaceDialogsA()) list.push_back(std::move(t));
   for (DialogTemplate& t : OfferHomeDialogs()) list.push_back(std::move(t));
   return WithShop(std::move(list));
 }

@@ -14,7 +14,6 @@
 #include "app/managers.h"
 #include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
-#include "app/races_a_wiring.h"
 #include "app/races_wiring.h"
 #include "app/ranking_wiring.h"
 #include "app/scenes/dialog_sample.h"
@@ -104,8 +103,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   }
   ConnectPorts(world, options);
   ConnectLeaderboards(world);
-  ConnectRaceScreens(world);
-  ConnectRacesA(world);
+  ConnectRaces(world);
   ConnectOfferScreens(world);
   world.RegisterScene(std::string(kMainLoadingScene),
                       [managers](engine::Node& root) { BuildMainLoadingScene(root, managers); });
@@ -113,8 +111,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
   world.RegisterScene(std::string(kMainScene), [](engine::Node& root) {
     BuildMainScene(root, MainSceneDialogs());
-    AddRaceScreensToHome(root);
-    AddRacesAToHome(root);
+    AddRacesToHome(root);
     AddOffersToHome(root);
     // The world leaderboards' trophy leads the right column while the leaderboards are on.
     const auto* ranks = root.GetWorld().FindObjectOfType<ranking::PlayerRankManager>();

@@ -6,7 +6,7 @@
 #include "app/drive_hooks.h"
 #include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
-#include "app/races_a_wiring.h"
+#include "app/races_wiring.h"
 #include "app/ranking_wiring.h"
 #include "data/data_managers.h"
 #include "data/ports.h"
@@ -108,7 +108,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          AddPlatformLevelEvents(n);
          AddRankingLevelEvents(n);
          AddOfferLevelEvents(n);
-         AddRacesALevelEvents(n);
+         AddRaceLevelEvents(n);
        }},
   };
   managers.insert(managers.end(), rest.begin(), rest.end());

@@ -1,6 +1,7 @@
-// The treasure hunter, the star challenge and the island race connected to the rest of the game: their logics
-// and icons on the home screen, their strips under the level-start dialog, their dialogs in the scenes' lists,
-// and the island race's part in the level flow (its win, its progress after a win and its exit after a loss).
+// The six races connected to the rest of the game: their logics and icons on the home screen, their strips under
+// the level-start dialog, their dialogs in the scenes' lists, the speed race's level events, the win dialog's
+// weekly ranking and the island race's part in the level flow (its win, its progress after a win and its exit
+// after a loss).
 #pragma once
 
 #include <vector>
@@ -11,9 +12,11 @@
 
 namespace larder {
 
-void ConnectRaceScreens(engine::World& world);
-void AddRaceScreensToHome(engine::Node& homeRoot);
+void ConnectRaces(engine::World& world);
+void AddRacesToHome(engine::Node& homeRoot);
 std::vector<DialogTemplate> RaceHomeDialogs();
 std::vector<DialogTemplate> RaceLevelDialogs();
+// The speed race's level events, under the event hub `hub`.
+void AddRaceLevelEvents(engine::Node& hub);
 
 }  // namespace larder

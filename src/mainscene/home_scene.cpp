@@ -92,8 +92,8 @@ void BuildColumns(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) {
   for (int side = 0; side < 2; ++side) {
     const bool left = side == 0;
     Node& holder = screen.AddUiChild(left ? "left_column" : "right_column");
-    // Six slots a side hold every activity at once, top bar to floor.
-    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 8.0f : -8.0f, -195},
+    // Six slots a side hold every activity at once, from under the top bar and the lives clock to the floor.
+    holder.Place({left ? 0.0f : 1.0f, 1}, {left ? 8.0f : -8.0f, -230},
                  {ActivityColumns::kSlot.x, ActivityColumns::kHeight});
     StepsAside(holder, left ? ThemeNotification::MoveDir::Left : ThemeNotification::MoveDir::Right, 300, deco);
     Node& column = kit::Column(holder, ActivityColumns::kSpacing);
@@ -417,6 +417,8 @@ std::vector<std::string> HomeNextTaps() {
     }
   }
   taps.emplace_back("play");
+  // On another tab the level button is out of sight: back to the home tab.
+  taps.emplace_back("home");
   return taps;
 }
 

@@ -39,29 +39,6 @@ ItemSprites& Sprites(Node& root) {
   return sprites;
 }
 
-// A round picture with a clock pill under it: the home screen's offer icons.
-Node& RoundIcon(Node& parent, const std::string& name, const std::string& sprite, std::function<void()> onClick,
-                Node** pill) {
-  UIButton& button = kit::Button(parent, name, {.tone = kit::Tone::Orange, .size = {150, 150}, .onClick = onClick});
-  Node& node = button.Host();
-  if (Node* shell = node.FindDeep("icon")) shell->SetActive(false);
-  engine::ShapeStyle ring = engine::ShapeStyle::Gradient(kit::kWhite, kit::kCreamDeep);
-  ring.kind = engine::ShapeKind::Circle;
-  ring.outlineWidth = 8;
-  ring.outlineColor = kit::ColorsOf(kit::Tone::Orange).bottom;
-  Node& face = node.AddUiChild("face");
-  face.Stretch();
-  face.Add<engine::Shape>(ring).raycastTarget = false;
-  kit::Icon(face, sprite, 110);
-  if (pill) {
-    Node& clock = kit::Countdown(node, "", kit::Tone::Purple, 170);
-    clock.SetAnchors({0.5f, 0}, {0.5f, 0});
-    clock.SetAnchoredPosition({0, -6});
-    *pill = &clock;
-  }
-  return node;
-}
-
 }  // namespace
 
 void BuildNewbiePackDialog(Node& root) {
@@ -139,19 +116,21 @@ NewbiePackMainSceneLogic& BuildNewbiePackIcon(Node& parent) {
   Node& holder = parent.AddUiChild("starter_pack");
   holder.Place({0.5f, 0.5f}, {0, 0}, {170, 190});
   auto& logic = holder.Add<NewbiePackMainSceneLogic>();
-  Node* pill = nullptr;
-  Node& icon = RoundIcon(holder, "starter", "gift", {}, &pill);
+  kit::ActivityIconParts parts = kit::ActivityIcon(holder, "starter", "gift", {}, 150);
+  Node& icon = parts.button->Host();
   auto& iconLogic = icon.Add<NewbiePackMainSceneIcon>();
-  iconLogic.dateTimeWidget = pill->Get<UIDateTimeWidget>();
-  icon.Get<UIButton>()->OnClickEvent.AddListener(kit::Bind(iconLogic, &NewbiePackMainSceneIcon::OnButtonClick));
+  iconLogic.dateTimeWidget = parts.pill->Get<UIDateTimeWidget>();
+  parts.button->OnClickEvent.AddListener(kit::Bind(iconLogic, &NewbiePackMainSceneIcon::OnButtonClick));
   logic.iconObject = &iconLogic;
   return logic;
 }
 
 UIMainSceneNoADSlot& BuildNoADSlot(Node& parent, std::function<void()> onClick) {
   if (!onClick) onClick = [] { UIBuyNoADDialog::Open(); };
-  Node& icon = RoundIcon(parent, "no_ads", "no_entry", std::move(onClick), nullptr);
-  return icon.Add<UIMainSceneNoADSlot>();
+  kit::ActivityIconParts parts = kit::ActivityIcon(parent, "no_ads", "no_entry", std::move(onClick), 150);
+  // An offer that never runs out has no clock.
+  parts.pill->SetActive(false);
+  return parts.button->Host().Add<UIMainSceneNoADSlot>();
 }
 
 UINoADItem& BuildNoADItem(Node& parent, std::function<void()> onClick) {

@@ -27,7 +27,11 @@ void ShopDialog::OnCreate() {
 }
 
 void ShopDialog::OnInitParam(const UiParams& uiParams) {
-  if (const auto* key = ParamAt<ShopTypeEnum>(uiParams, 0)) selkey = *key;
+  if (const auto* key = ParamAt<ShopTypeEnum>(uiParams, 0)) {
+    selkey = *key;
+  } else if (const auto* number = ParamAt<int>(uiParams, 0)) {
+    selkey = static_cast<ShopTypeEnum>(*number);
+  }
   if (const auto* flag = ParamAt<bool>(uiParams, 1)) countflag = *flag;
   if (const auto* source = ParamAt<std::string>(uiParams, 2)) shop_source = *source;
   playtime = 0;

@@ -163,6 +163,28 @@ TEST(ActivityTable, ABrokenRaceRowStopsTheStartNamingIt) {
   }
 }
 
+TEST(ActivityTable, ADailyChallengeLevelMustBeAChallengeRow) {
+  struct Case {
+    const char* with;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"challenge_30,lv_4", "table activity: row 15, clip 18: level lv_4 has no challenge number"},
+      {"challenge_30,challenge_999", "table activity: row 15, clip 18 names the unknown level challenge_999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    DataWorld fresh;
+    std::string table = fresh.ReadSave("../tables/activity.json");
+    const std::string_view shipped = "challenge_30,challenge_35,challenge_40";
+    const size_t at = table.find(shipped);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, shipped.size(), c.with);
+    fresh.WriteTable("activity", table);
+    EXPECT_EQ(ValidateDataTables(fresh.tables).value_or("passed"), c.error);
+  }
+}
+
 TEST(ActivityCountdown, IconAndDialogForms) {
   struct Case {
     double seconds;

@@ -307,9 +307,11 @@ TEST(BoardRules, ACollectTapThatBringsAFullLayerForwardFailsAFullBoard) {
   r.GetOnGameFailEvent().AddListener(r, [&](const FailReason& why) { fails.push_back(why); });
   r.CheckGameFailure();
   ASSERT_TRUE(fails.empty()) << "two slots are open before the tap";
-  // What a tap on a collect goods runs.
-  shelves[0]->grids[0]->RemoveCollectGoods(collect);
+  const glm::vec3 at = shelves[0]->grids[0]->Host().WorldPosition();
+  w.Press(at);
+  w.Release(at);
   w.Frames(2);
+  EXPECT_TRUE(collect->IsDestroy()) << "the tap took the collect goods";
   EXPECT_EQ(fails, std::vector<FailReason>{FailReason::NoSearch});
 }
 
@@ -368,18 +370,9 @@ TEST(BoardRules, EmptyingACrateIntoABoardWithNoWayOnFailsOnce) {
     EXPECT_EQ(why, FailReason::NoDestroyItem);
     ++fails;
   });
-  // The drop as the drag's end runs it: the goods changes shelves, the emptied crate goes, and the destination's
-  // triple test comes before the one failure check.
-  GoodPrefab* moved = from.grids[0]->GetFirstGoods();
-  moved->ClearGridData();
-  to.grids[2]->ClearAll();
-  to.grids[2]->PackGoods(moved);
-  to.SortGoods();
-  from.CheckFirstLayer(true);
-  EXPECT_EQ(fails, 0) << "the emptied crate is judged with the move, not on its own";
-  if (!to.CheckSameGoods(to.grids[2].Get())) r.CheckGameFailure();
+  w.DragSlot(*from.grids[0], *to.grids[2]);
   w.Run(1.5f);
-  EXPECT_EQ(to.grids[2]->GetFirstGoods(), pool[0]);
+  EXPECT_EQ(to.grids[2]->GetFirstGoods(), pool[0]) << "the drag moved the lone goods";
   EXPECT_EQ(fails, 1);
 }
 

@@ -76,7 +76,11 @@ void LevelWorld::Close() {
 }
 
 void LevelWorld::Frames(int n) {
-  for (int i = 0; i < n; ++i) world->Tick(1.0 / 60);
+  for (int i = 0; i < n; ++i) {
+    // The pointer's queued events reach the frame as the application hands them over.
+    world->GetInput().BeginFrame();
+    world->Tick(1.0 / 60);
+  }
 }
 
 void LevelWorld::Run(float seconds) { Frames(static_cast<int>(seconds * 60)); }

@@ -2,7 +2,7 @@
 # Journeys through the dialogs around a level, played by the drive through the real pointer path, with the
 # save files read after each: a win and its video, the revive offer taken by coins and by video after a
 # time-out, the offer declined down to the failure dialog, quitting from the pause, a
-# time-out before the offered booster is unlocked, and the campaign from an empty folder.
+# time-out before the offered booster is unlocked, and the campaign from an empty folder and past the home's lesson.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -77,6 +77,15 @@ for way in "ok 350" "video 500"; do
   same "revive by $1: the booster granted was used" 2 "$(held "$d" tol_04)"
   same "revive by $1: no life spent" 4 "$(held "$d" tol_02)"
 done
+
+# Too few coins for the revive: the shop opens at its coin packs with a way out, back to the offer.
+d=$(at_level 6)
+sed -i 's/"idNumArr":\[/"idNumArr":[{"id":"tol_01","num":100},/' "$d/ResRecords"
+printf 'true' >"$d/app.firstStart"
+out=$(printf "${time_out}tap ok\nwait 2\nstate\ntap close\nwait 1\nstate\n" | drive "$d")
+expect "the shop over the offer, at the coin packs" '"dialogs":\["0025","0001"\],"controls":\[{"name":"video"' "$out"
+expect "its close leads back to the offer" '"dialogs":\["0025"\]' "$(tail -1 <<<"$out")"
+same "nothing was spent" 100 "$(held "$d" tol_01)"
 
 # A stuck board: the drive's fixture board in place of level 9 has one open slot, and the one move into it fills
 # the board with no three alike. The revive offer sells the rearrange; by coins or by video it is granted and
@@ -161,5 +170,9 @@ expect "campaign 5 stands on level 5" '"board":{"level":5' "$out"
 same "with level 5 next in the save" 4 "$(saved "$d" LevelRecords levelidx)"
 out=$(printf 'campaign 3\n' | drive "$d")
 expect "a level already behind is an error" '"ok":false,"error":"level 3 is already behind' "$out"
+# Past level 11 the home's decoration lesson stands before the level button: the campaign goes through it.
+d=$(at_level 12)
+out=$(printf 'campaign 14\nstate\n' | drive "$d")
+expect "campaign 14 through the decoration lesson" '"level":14' "$(tail -1 <<<"$out")"
 
 exit $fail

@@ -21,6 +21,7 @@
 #include "level_ui/tutorial/game_guide.h"
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
+#include "ui/effects/flying_icons.h"
 
 namespace larder::testing {
 namespace {
@@ -234,6 +235,47 @@ TEST_F(LevelUiTest, BoosterFlightsGrantAsTheyLandAndTheLastOneFinishes) {
   effects->PlayAddItem("tol_04", 1, [&](int n) { done.push_back(n); });  // no flight of its own
   EXPECT_EQ(done, (std::vector<int>{3, 1}));
   EXPECT_EQ(Held("tol_04"), 1);
+}
+
+// A flying icon without an intro leaves at once and finishes on arrival; with an outro, only once the outro is
+// over. A combo label past its words shows none and still plays and goes.
+TEST_F(LevelUiTest, FlyingIconsFinishAfterTheirOutroAndAComboLabelPastItsWordsStillGoes) {
+  OpenLevel(9);
+  engine::Ref<UIGameEffectManager> effects;
+  engine::Ref<engine::Node> folder;
+  level.world->Batch([&] {
+    engine::Node& canvas = level.world->SceneRoot().AddChild("Hud");
+    canvas.Add<engine::Canvas>();
+    folder = &canvas.AddUiChild("flights");
+    effects = &folder->Add<UIGameEffectManager>();
+    effects->folder = folder;
+  });
+  level.Frames(1);
+  std::vector<std::string> landed;
+  auto& plain = MakeFlyingIcon<StarCollectEffectPrefab>(*folder, "plain", "star", {70, 70});
+  plain.flySeconds = 0.5f;
+  plain.PlayAnimation({0, 0, 0}, {300, 600, 0}, [&] { landed.push_back("plain"); });
+  auto& outro = MakeFlyingIcon<StarCollectEffectPrefab>(*folder, "outro", "star", {70, 70});
+  outro.flySeconds = 0.5f;
+  outro.endSeconds = 0.4f;
+  outro.autoDestroy = true;
+  outro.PlayAnimation({0, 0, 0}, {300, 600, 0}, [&] { landed.push_back("outro"); });
+  level.Run(0.6f);
+  EXPECT_EQ(landed, std::vector<std::string>{"plain"});
+  EXPECT_NEAR(plain.Host().WorldPosition().y, 600, 1);
+  level.Run(0.5f);
+  EXPECT_EQ(landed, (std::vector<std::string>{"plain", "outro"}));
+  EXPECT_EQ(folder->Find("outro"), nullptr) << "an icon that destroys itself goes after its finish";
+
+  effects->PlayComboTextEffect(UIGameEffectManager::kComboLabels);
+  engine::Node* label = folder->Find("combo_label");
+  ASSERT_NE(label, nullptr);
+  auto* combo = label->Get<GameComboEffect>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->sprites.size(), static_cast<size_t>(UIGameEffectManager::kComboLabels));
+  for (auto& word : combo->sprites) EXPECT_FALSE(word->ActiveSelf());
+  level.Run(1.5f);
+  EXPECT_EQ(folder->Find("combo_label"), nullptr);
 }
 
 TEST_F(LevelUiTest, ATaskCellStartsFromZeroWhateverEarlierLevelsCounted) {

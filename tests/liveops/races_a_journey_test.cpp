@@ -1,8 +1,10 @@
-// The weekly results and the lightning race as a player meets them, through the drive with real save files and
-// a moved clock: the icon shows once unlocked, the dialogs open by taps, real wins feed the race, and each
-// result pays exactly once, across a restart.
+// The weekly results, the lightning race and the speed race as a player meets them, through the drive with real
+// save files and a moved clock: the icon shows once unlocked, the dialogs and the level-start strip open by taps,
+// real wins feed the races, each result pays exactly once across a restart, the speed race's second step, time
+// out and cool-down, and the turn of the day and of the week while home shows.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +34,9 @@ class RacesJourneyTest : public ::testing::Test {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return nlohmann::json::parse(text, nullptr, false);
   }
-  DriveProcess Start() const { return DriveProcess(dir, {"--clock", "2026-01-05 10:00:00"}); }
+  DriveProcess Start(const std::string& clock = "2026-01-05 10:00:00") const {
+    return DriveProcess(dir, {"--seed", "5", "--clock", clock});
+  }
   static int Coins(DriveProcess& drive) { return drive.State()["home"]["coins"].get<int>(); }
   // Lets the home queue show what it holds, taking each reward it tells of, until it is idle or `nick` shows.
   static void SettleHome(DriveProcess& drive, const std::string& nick = "") {
@@ -48,6 +52,74 @@ class RacesJourneyTest : public ::testing::Test {
     }
   }
 
+  // A player before `level` with every lesson behind them and the level-start boosters unlocked.
+  void Prepare(int level) const {
+    std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
+                                            "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})";
+    Write("LevelRecords", R"({"levelidx":)" + std::to_string(level - 1) +
+                              R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+    Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+    Write("UnlockRecords",
+          R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"})");
+  }
+  // A player at level 55, where the speed race is unlocked, on a Wednesday whose lightning race has greeted them.
+  void PrepareSpeedDay() const {
+    Prepare(55);
+    Write("LightningChallengeRecords",
+          R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
+  }
+  // A speed race on step `sid` with the player's pieces and the four rivals' (their behaviour rows dealt), the
+  // step's end at `end`; today's intro is behind the player.
+  void WriteSpeedStep(int sid, int player, const std::vector<int>& rivals, const std::string& end) const {
+    nlohmann::json npcs = nlohmann::json::array();
+    npcs.push_back({{"userName", ""}, {"userStar", player}, {"isUser", true}});
+    const char* names[] = {"Ava", "Bruno", "Cleo", "Dmitri"};
+    for (size_t i = 0; i < rivals.size(); ++i)
+      npcs.push_back({{"userName", names[i]}, {"userStar", rivals[i]}, {"nid", static_cast<int>(i) + 1}});
+    nlohmann::json steps = nlohmann::json::array();
+    if (sid == 2) steps.push_back({{"sid", 1}, {"count", 0}, {"isStart", false}});
+    steps.push_back({{"sid", sid}, {"count", player}, {"isStart", true}, {"endDateTime", end}, {"npcs", npcs}});
+    const nlohmann::json record = {{"todayTiming", end.substr(0, 10)},
+                                   {"endDateTime", end},
+                                   {"isStart", true},
+                                   {"isAutoPop", true},
+                                   {"iconToday", end.substr(0, 10)},
+                                   {"currentTaskId", sid},
+                                   {"_stepRecords", steps},
+                                   {"$type", "SpeedRacingRecord"}};
+    Write("SpeedRacingRecord", record.dump());
+  }
+  // Closes the other races' pop-ups until `nick` shows.
+  static void CloseUntil(DriveProcess& drive, const std::string& nick) {
+    for (int i = 0; i < 10; ++i) {
+      drive.Send("wait 1.5");
+      const nlohmann::json now = drive.State();
+      if (DriveProcess::HasDialog(now, nick)) break;
+      if (DriveProcess::Offers(now, "close")) drive.Send("tap close");
+    }
+    drive.Send("until dialog " + nick);
+  }
+  // Closes every pop-up the home queue shows; the nicknames seen.
+  static std::vector<std::string> CloseAll(DriveProcess& drive) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 10; ++i) {
+      drive.Send("wait 1.5");
+      const nlohmann::json now = drive.State();
+      if (now["dialogs"].empty()) {
+        if (!now["home"]["queueBlocks"].get<bool>()) break;
+        continue;
+      }
+      seen.push_back(now["dialogs"].back());
+      drive.Send(DriveProcess::Offers(now, "close") ? "tap close" : "tap ok");
+    }
+    return seen;
+  }
+  static int Count(const nlohmann::json& npcs, const char* flag) {
+    int n = 0;
+    for (const auto& npc : npcs) n += npc.value(flag, false) ? 1 : 0;
+    return n;
+  }
+
   std::string dir;
 };
 
@@ -55,6 +127,12 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":20,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+  // challenge is over for the day, so none of them gets in the way.
+  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
+  Write("StarExchangeRecords",
+        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
+  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
   // Last week ended at place 5 (the fourth tier pays 100 coins).
   Write("WeekRankRecords", R"({"rank":5,"endTime":"2026-01-04 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
   {
@@ -112,8 +190,17 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+  // challenge is over for the day, so none of them gets in the way.
+  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
+  Write("StarExchangeRecords",
+        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
+  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
   Write("LightningChallengeRecords",
         R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})");
+  // The flower house rests between two runs, so its pop-ups take none of these visits' turns.
+  Write("FlowerHouseRecord", R"({"endDateTime":"2026-01-04 10:00:00","isStart":true,"isEnd":true,)"
+                             R"("cdDateTime":"2026-02-01 10:00:00","$type":"FlowerHouseRecord"})");
   DriveProcess drive = Start();
   drive.Send("until scene MainScene");
   // The other races open by then may greet the player first: close them until the speed race's intro shows.
@@ -155,6 +242,177 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   again.Send("until scene MainScene");
   again.Send("wait 3");
   EXPECT_FALSE(DriveProcess::HasDialog(again.State(), "0731"));
+}
+
+// Wednesday 10:00: the speed race has been open since midnight, the treasure hunt is closed.
+constexpr const char* kWednesday = "2026-01-07 10:00:00";
+
+TEST_F(RacesJourneyTest, SpeedStripSetsUpTheStepAndShowsItsStanding) {
+  PrepareSpeedDay();
+  DriveProcess drive = Start(kWednesday);
+  drive.Send("until scene MainScene");
+  CloseAll(drive);
+  drive.Send("tap play");
+  drive.Send("until dialog 0008");
+  drive.Send("wait 1");
+  drive.Send("tap speed_start");
+  drive.Send("wait 0.2");
+  // The rivals are revealed one after another, the player at once.
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Waiting..."));
+  drive.Send("wait 3");
+  const nlohmann::json state = drive.State();
+  EXPECT_FALSE(DriveProcess::Shows(state, "Waiting..."));
+  EXPECT_TRUE(DriveProcess::Shows(state, "Stage 1"));
+  EXPECT_TRUE(DriveProcess::Shows(state, "60"));  // the finish
+  const nlohmann::json saved = ReadSave("SpeedRacingRecord");
+  EXPECT_EQ(saved["currentTaskId"], 1);
+  ASSERT_EQ(saved["_stepRecords"].size(), 1u);
+  EXPECT_TRUE(saved["_stepRecords"][0]["isStart"].get<bool>());
+  EXPECT_EQ(saved["_stepRecords"][0]["npcs"].size(), 5u);
+  // The standing survives a closed and reopened start dialog: the step is not set up twice.
+  drive.Send("tap close");
+  drive.Send("wait 1");
+  drive.Send("tap play");
+  drive.Send("until dialog 0008");
+  drive.Send("wait 1");
+  EXPECT_FALSE(DriveProcess::Offers(drive.State(), "speed_start"));
+  EXPECT_EQ(ReadSave("SpeedRacingRecord")["_stepRecords"][0]["npcs"], saved["_stepRecords"][0]["npcs"]);
+}
+
+TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
+  PrepareSpeedDay();
+  WriteSpeedStep(1, 60, {40, 30, 20, 10}, "2026-01-07 11:00:00");
+  {
+    DriveProcess drive = Start(kWednesday);
+    drive.Send("until scene MainScene");
+    CloseUntil(drive, "0731");
+    drive.Send("wait 4");
+    nlohmann::json state = drive.State();
+    ASSERT_TRUE(DriveProcess::Shows(state, "Claim"));
+    // The first place's box opens the pack that place takes.
+    drive.Send("tap lane_box1");
+    drive.Send("wait 0.5");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "x600"));
+    const int coins = Coins(drive);
+    drive.Send("tap ok");
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1.5");
+    EXPECT_EQ(Coins(drive), coins + 600);
+    EXPECT_EQ(ReadSave("SpeedRacingRecord")["currentTaskId"], 2);
+    drive.Send("tap ok");
+    // The intro comes back and leads into step 2, where the two rivals behind the player race on at once.
+    drive.Send("until dialog 0730");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("until dialog 0732");
+    drive.Send("wait 0.3");
+    state = drive.State();
+    EXPECT_TRUE(DriveProcess::Shows(state, "Ava"));
+    EXPECT_TRUE(DriveProcess::Shows(state, "Bruno"));
+    EXPECT_TRUE(DriveProcess::Shows(state, "Waiting..."));
+    drive.Send("wait 4");
+    const nlohmann::json step2 = ReadSave("SpeedRacingRecord")["_stepRecords"];
+    ASSERT_FALSE(step2.empty());
+    EXPECT_EQ(step2.back()["sid"], 2);
+    EXPECT_EQ(step2.back()["npcs"].size(), 5u);
+    EXPECT_EQ(Count(step2.back()["npcs"], "pba"), 2);
+    for (const auto& npc : step2.back()["npcs"]) EXPECT_EQ(npc["userStar"], 0);
+  }
+  // Step 2 finished by three rivals first: the player, fourth, takes nothing and the race cools down.
+  WriteSpeedStep(2, 10, {100, 100, 100, 50}, "2026-01-07 13:00:00");
+  {
+    DriveProcess drive = Start(kWednesday);
+    drive.Send("until scene MainScene");
+    CloseUntil(drive, "0732");
+    drive.Send("wait 4");
+    ASSERT_TRUE(DriveProcess::Shows(drive.State(), "Claim"));
+    const int coins = Coins(drive);
+    drive.Send("tap ok");
+    drive.Send("wait 2");
+    const nlohmann::json state = drive.State();
+    EXPECT_FALSE(DriveProcess::HasDialog(state, "0010"));
+    EXPECT_EQ(Coins(drive), coins);
+    EXPECT_FALSE(DriveProcess::Offers(state, "speed_racing"));
+    const nlohmann::json saved = ReadSave("SpeedRacingRecord");
+    EXPECT_TRUE(saved["isEnd"].get<bool>());
+    EXPECT_EQ(saved["currentTaskId"], 0);
+    EXPECT_FALSE(saved["cdDateTime"].get<std::string>().empty());
+  }
+  {
+    // Still cooling down an hour later: no entry, and the strip asks for nothing.
+    DriveProcess drive = Start("2026-01-07 11:00:00");
+    drive.Send("until scene MainScene");
+    CloseAll(drive);
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "speed_racing"));
+    drive.Send("tap play");
+    drive.Send("until dialog 0008");
+    drive.Send("wait 1");
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "speed_start"));
+  }
+  {
+    // Once the cool-down is over the entry is back and opens a fresh race.
+    DriveProcess drive = Start("2026-01-07 12:30:00");
+    drive.Send("until scene MainScene");
+    CloseAll(drive);
+    ASSERT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
+    drive.Send("tap speed_racing");
+    drive.Send("until dialog 0730");
+  }
+}
+
+TEST_F(RacesJourneyTest, SpeedStepPastItsTimeIsClearedByTheEntry) {
+  PrepareSpeedDay();
+  WriteSpeedStep(1, 5, {4, 3, 2, 1}, "2026-01-07 10:20:00");
+  DriveProcess drive = Start(kWednesday);
+  drive.Send("until scene MainScene");
+  CloseAll(drive);
+  ASSERT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
+  // The step's time runs out while home shows; the entry's tap then starts over with the intro.
+  drive.Send("clock 1800");
+  drive.Send("wait 2.5");
+  ASSERT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
+  drive.Send("tap speed_racing");
+  drive.Send("until dialog 0730");
+  const nlohmann::json saved = ReadSave("SpeedRacingRecord");
+  EXPECT_EQ(saved["currentTaskId"], 0);
+  EXPECT_TRUE(saved["_stepRecords"].empty());
+  EXPECT_TRUE(drive.State()["errors"].empty());
+}
+
+TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
+  Prepare(30);
+  // Saturday, a minute before the week ends at place 650 (the fourth tier pays 100 coins).
+  Write("WeekRankRecords", R"({"rank":650,"endTime":"2026-01-11 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
+  DriveProcess drive = Start("2026-01-10 23:59:00");
+  drive.Send("until scene MainScene");
+  const std::vector<std::string> saturday = CloseAll(drive);
+  EXPECT_EQ(std::count(saturday.begin(), saturday.end(), "0501"), 0);
+  EXPECT_EQ(std::count(saturday.begin(), saturday.end(), "0670"), 1);
+  // Across midnight and the week's end nothing breaks while home shows, and the icons' clocks keep counting.
+  const nlohmann::json before = drive.State();
+  drive.Send("clock 120");
+  drive.Send("wait 3");
+  const nlohmann::json after = drive.State();
+  EXPECT_TRUE(after["errors"].empty());
+  EXPECT_NE(after["texts"], before["texts"]);
+  // The next visit home brings the week's result, once, and Sunday's own treasure hunt invitation.
+  drive.WinNextLevel();
+  drive.Send("until scene MainScene");
+  drive.Send("until dialog 0501");
+  drive.Send("wait 1.5");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Weekly Ranking"));
+  const int coins = Coins(drive);
+  drive.Send("tap ok");
+  drive.Send("wait 2");
+  EXPECT_EQ(Coins(drive), coins + 100);
+  drive.Send("tap ok");
+  const std::vector<std::string> sunday = CloseAll(drive);
+  EXPECT_EQ(std::count(sunday.begin(), sunday.end(), "0501"), 0);
+  EXPECT_EQ(std::count(sunday.begin(), sunday.end(), "0670"), 1);
+  EXPECT_TRUE(drive.State()["errors"].empty());
+  const nlohmann::json week = ReadSave("WeekRankRecords");
+  EXPECT_EQ(week["lastRank"], 0);
+  EXPECT_GT(week["endTime"].get<std::string>(), std::string("2026-01-11 00:00:00"));
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ class RacesJourneyTest : public ::testing::Test {
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", Saved(R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
     Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+    // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+    // challenge is over for the day, so none of them gets in the way.
+    Write("KingTreasureRecords", Saved(R"({"iconToday":"2026-01-06","$type":"KingTreasureRecords"})"));
+    Write(
+        "StarExchangeRecords",
+        Saved(
+            R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-06","$type":"StarExchangeRecords"})"));
+    Write("DailyTasksRecord",
+          Saved(R"({"_isFail":true,"_failTime":"2026-01-06","isEnd":true,"$type":"DailyTasksRecord"})"));
     Write("UnlockRecords", Saved(R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                                  R"("$type":"UnlockRecords"})"));
   }
@@ -87,20 +96,6 @@ class RacesJourneyTest : public ::testing::Test {
       }
     }
     return seen;
-  }
-
-  // Plays the next level from the home screen through its start dialog and wins it.
-  static void WinLevel(DriveProcess& drive) {
-    drive.Send("tap play");
-    drive.Send("until dialog 0008");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until scene GameScene");
-    drive.Send("wait 3");
-    drive.Send("solve");
-    drive.Send("until dialog 0030");
-    drive.Send("wait 3");
-    drive.Send("tap ok");
   }
 
   std::string dir;
@@ -158,7 +153,7 @@ TEST_F(RacesJourneyTest, JoinFeedAndPayOnce) {
     EXPECT_TRUE(drive.State()["dialogs"].empty());
 
     // A real win feeds all three; the island's map opens after the win dialog and moves the racers on.
-    WinLevel(drive);
+    drive.WinNextLevel();
     drive.Send("until dialog 0651");
     drive.Send("wait 3");
     drive.Send("tap ok");

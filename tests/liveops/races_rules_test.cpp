@@ -1,6 +1,8 @@
 // The rules that live in the races' screens, against real records in a headless home scene: the treasure
-// hunt's cars and the claim of a run found ended, and the island map's matching, eliminations and payout.
+// hunt's cars and the claim of a run found ended, the island map's matching, eliminations and payout, the
+// lightning strip's bid while a banner ad shows, and an icon's clock that survives being switched off and on.
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,13 +11,17 @@
 #include "app/dialog_lists.h"
 #include "app/races_wiring.h"
 #include "data/records/liveops/island_activity_record.h"
+#include "data/records/liveops/lightning_challenge_records.h"
 #include "data/records/liveops/treasure_hunter_record.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "liveops/island/island_activity.h"
+#include "liveops/lightning/lightning_challenge.h"
 #include "liveops/treasure/treasure_hunter.h"
 #include "mainscene/home_scene.h"
+#include "platform/ads/banner_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
 namespace {
@@ -27,7 +33,7 @@ class RacesRulesTest : public ::testing::Test {
     options.sceneName = "MainScene";
     options.scene = [](engine::Node& root) {
       BuildMainScene(root, MainSceneDialogs());
-      AddRaceScreensToHome(root);
+      AddRacesToHome(root);
     };
     app = std::make_unique<UiApp>(options);
     app->Seconds(1);
@@ -139,6 +145,61 @@ TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
   app->Seconds(1);
   EXPECT_FALSE(Shows("0651")) << "the reward's close takes the map with it";
   EXPECT_EQ(record.TakeReward(), 0) << "nothing is paid twice";
+}
+
+TEST(LightningStripTest, AnIdleRaceKeepsAwayWhileABannerShowsARunningOneDoesNot) {
+  TempFolder folder;
+  UiAppOptions options;
+  options.dataDir = folder.Path();
+  options.platform = true;
+  options.startSeconds = engine::LocalTime::FromCivil(2026, 1, 5, 10).seconds;  // Monday, the race's window
+  options.sceneName = "MainScene";
+  options.scene = [](engine::Node& root) {
+    BuildMainScene(root, MainSceneDialogs());
+    BuildLightningStrip(root);
+  };
+  UiApp app(options);
+  app.Seconds(1);
+  RecordMgr::Ins()->lightningChallenge->CheckUnlock(100);
+  auto* strip = app.World().FindObjectOfType<LightningChallengeManager>();
+  BannerAd* banner = BannerAd::Ins();
+  ASSERT_TRUE(strip && banner);
+  EXPECT_GT(strip->GetPriority(), 0);
+  banner->isBannerShowing = true;
+  EXPECT_EQ(strip->GetPriority(), 0);
+  StartLightningRun();
+  EXPECT_GT(strip->GetPriority(), 0);
+  banner->isBannerShowing = false;
+}
+
+TEST(RaceIconTest, ClockKeepsCountingAfterTheIconIsSwitchedOffAndOn) {
+  TempFolder folder;
+  auto write = [&folder](const std::string& name, const std::string& json) {
+    std::ofstream(folder.Path() + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" + json;
+  };
+  write("LevelRecords", R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+  write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+  UiAppOptions options;
+  options.dataDir = folder.Path();
+  options.startSeconds = engine::LocalTime::FromCivil(2026, 1, 10, 23, 50).seconds;  // the island race is open
+  options.sceneName = "MainScene";
+  options.scene = [](engine::Node& root) {
+    BuildMainScene(root, MainSceneDialogs());
+    AddRacesToHome(root);
+  };
+  UiApp app(options);
+  app.Seconds(1);
+  auto* icon = app.World().FindObjectOfType<IslandActivityIcon>();
+  ASSERT_TRUE(icon && icon->timeText);
+  const std::string shown = icon->timeText->text;
+  // A home logic hides and shows its icon again within one frame.
+  icon->Hide();
+  icon->Show();
+  for (int i = 0; i < 3; ++i) {
+    app.Clock().Advance(1);
+    app.Seconds(1);
+  }
+  EXPECT_NE(icon->timeText->text, shown);
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ std::vector<std::string> DriveProcess::Controls(const nlohmann::json& state, con
   return out;
 }
 
+void DriveProcess::WinNextLevel() {
+  for (const char* command : {"tap play", "until dialog 0008", "wait 1", "tap ok", "until scene GameScene", "wait 3",
+                              "solve", "until dialog 0030", "wait 3", "tap ok"})
+    Send(command);
+}
+
 bool DriveProcess::HasDialog(const nlohmann::json& state, const std::string& nick) {
   const auto& dialogs = state["dialogs"];
   return std::find(dialogs.begin(), dialogs.end(), nick) != dialogs.end();

@@ -23,6 +23,8 @@ class DriveProcess {
   nlohmann::json Send(const std::string& command, bool mayFail = false);
   nlohmann::json State() { return Send("state"); }
   bool Running() const { return pid_ > 0; }
+  // Plays the next level from the home screen through its start dialog, wins it and leaves the win dialog.
+  void WinNextLevel();
   void Close();
 
   // What a state reply shows.

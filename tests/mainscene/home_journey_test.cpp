@@ -47,6 +47,15 @@ class HomeJourneyTest : public ::testing::Test {
     Write("ThemeEleRecord", Saved(R"({"starCount":)" + std::to_string(stars) +
                                   R"(,"manualPopThemeId":null,"keyVals":[],"$type":"ThemeEleRecord"})"));
     if (tutorialDone) Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
+    // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
+    // challenge is over for the day, so none of them gets in the way.
+    Write("KingTreasureRecords", Saved(R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})"));
+    Write(
+        "StarExchangeRecords",
+        Saved(
+            R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})"));
+    Write("DailyTasksRecord",
+          Saved(R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})"));
     // The lightning race has already greeted the player on the drive's day, so its pop-up stays out of the way.
     Write("LightningChallengeRecords",
           Saved(R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})"));

@@ -59,7 +59,8 @@ class PassJourneyTest : public ::testing::Test {
     for (int i = 0; i < 8; ++i) {
       drive.Send("wait 1.5");
       const nlohmann::json state = drive.State();
-      if (state["dialogs"].empty()) return;
+      // The wheels' catch-up of the last win flies without a dialog while it holds the home buttons.
+      if (state["dialogs"].empty() && !state["home"]["queueBlocks"].get<bool>()) return;
       if (DriveProcess::Offers(state, "close")) {
         drive.Send("tap close");
       } else if (DriveProcess::Offers(state, "ok")) {

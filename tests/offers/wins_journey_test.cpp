@@ -105,6 +105,8 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
     // Level 8 unlocks the streak, and its own win is the first step.
     WinLevel(drive);
     EXPECT_EQ(ReadSave("WinRecord")["winState"], 1);
+    // The same win unlocks the piggy bank, starts it and feeds it.
+    EXPECT_EQ(ReadSave("PiggyBankRecord")["gold"], 400);
     drive.Send("tap ok");
     drive.Send("until dialog 0008");
     drive.Send("wait 1");

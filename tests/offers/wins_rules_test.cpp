@@ -12,9 +12,14 @@
 #include "data/records/progress/level_records.h"
 #include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
+#include "framework/assets/prefab_mgr.h"
 #include "mainscene/home_scene.h"
 #include "offers/offer_lot.h"
+#include "offers/wins/prize_items.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/rewards/reward_items.h"
+#include "ui/states/node_state_config.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
 namespace {
@@ -74,6 +79,53 @@ TEST_F(WinsRulesTest, TheStreakDetailAdvertisesTheSecondsEachStepGives) {
     records.winRecord->winState = step;
     EXPECT_EQ(records.winRecord->GetWinTime(), advertised[static_cast<size_t>(step - 1)]) << "step " << step;
   }
+}
+
+// A collection goal's cell shows its first reward as a bare icon with its amount, marked taken once the record
+// has passed it and locked while it lies more than one goal ahead; a box's row shows each reward small and a tap
+// on the box shows its tip.
+TEST_F(WinsRulesTest, TheGoalCellAndTheBoxRowShowTheirRewardsFromTheIconLists) {
+  Start();
+  engine::Node& root = app->World().SceneRoot().AddUiChild("prefabs");
+  auto& prefabs = root.Add<PrefabMgr>();
+  prefabs.prizeprefabListNoBg = PrizeIconTemplates(PrizeIconLook::Bare);
+  prefabs.prizeprefabListNoBgMini = PrizeIconTemplates(PrizeIconLook::BareMini);
+
+  engine::Node& cellNode = root.AddUiChild("cell");
+  auto& cell = cellNode.Add<CollectItem>();
+  cell.prizeParent = &cellNode.AddUiChild("prizes");
+  cell.idxText = &cellNode.AddUiChild("idx").Add<UITexts>();
+  auto& rec = cellNode.Add<NodeStateConfig>();
+  rec.states.resize(2);
+  cell.recState = &rec;
+  CollectionJson goal;
+  goal.wheel = 3;
+  goal.tol = {Tol{"tol_01", 40, 0}, Tol{"tol_03", 1, 0}};
+  const struct {
+    int wheelId, taken;
+  } cases[] = {{1, 1}, {3, 0}, {5, 0}};
+  for (const auto& c : cases) {
+    RecordMgr::Ins()->collectRecords->wheelId = c.wheelId;
+    cell.SetUpData(3, goal);
+    cell.UpdateUI();
+    app->Frames(1);
+    ASSERT_EQ(cell.prizeParent->Children().size(), 1u) << "only the first reward, made afresh each time";
+    ASSERT_TRUE(cell.prizeItem);
+    EXPECT_EQ(cell.prizeItem->numText->text, "X40");
+    EXPECT_EQ(cell.idxText->text, "3");
+    EXPECT_EQ(rec.stateidx, c.taken) << "wheel " << c.wheelId;
+  }
+
+  engine::Node& boxNode = root.AddUiChild("box");
+  auto& box = boxNode.Add<BoxPrizeItem>();
+  box.prizeParent = &boxNode.AddUiChild("prizes");
+  box.prizeTipNode = &boxNode.AddUiChild("tip");
+  box.SetUpData({Tol{"tol_01", 100, 0}, Tol{"tol_02", 0, 1800}, Tol{"tol_07", 2, 0}});
+  app->Frames(1);
+  EXPECT_EQ(box.prizeParent->Children().size(), 3u);
+  EXPECT_FALSE(box.prizeTipNode->ActiveSelf());
+  box.OnBoxClick();
+  EXPECT_TRUE(box.prizeTipNode->ActiveSelf());
 }
 
 }  // namespace

@@ -183,11 +183,12 @@ std::vector<nlohmann::json> Drive(const std::string& folder, const std::string& 
   return states;
 }
 
-// The visible texts of the dialog's rows, from the first place on: what lies between the tab's label and the
-// close button's cross.
-std::vector<std::string> RowTexts(const nlohmann::json& state, const std::string& tab) {
+// The visible texts of the dialog's rows, from the first place on: what lies between the tabs' labels and the
+// close button's cross (none unless both tabs are labelled, whichever is chosen).
+std::vector<std::string> RowTexts(const nlohmann::json& state) {
   std::vector<std::string> texts = state["texts"].get<std::vector<std::string>>();
-  auto from = std::ranges::find(texts, tab);
+  // Both tabs carry their labels; the rows follow the last of them.
+  auto from = std::ranges::find(texts, "Stars");
   auto to = std::ranges::find(texts, "\u00d7");
   if (from == texts.end() || to == texts.end() || to < from) return {};
   return {from + 1, to};
@@ -214,11 +215,9 @@ TEST_F(RoundTripTest, TwoDrivenGamesWinALevelAndSeeEachOtherThroughTheTrophyButt
     ASSERT_EQ(boards.size(), 2u);
     // Each list row is place, name, score; then the own row. Both reached level 2 with 3 stars: Ann was first.
     const std::string own = name == "Ann" ? "1" : "2";
-    EXPECT_EQ(RowTexts(boards[0], "Levels"),
-              (std::vector<std::string>{"1", "Ann", "2", "2", "<b>Bo</b>", "2", own, name, "1"}))
+    EXPECT_EQ(RowTexts(boards[0]), (std::vector<std::string>{"1", "Ann", "2", "2", "<b>Bo</b>", "2", own, name, "1"}))
         << "the own row shows the level reached, one less than the level submitted";
-    EXPECT_EQ(RowTexts(boards[1], "Stars"),
-              (std::vector<std::string>{"1", "Ann", "3", "2", "<b>Bo</b>", "3", own, name, "3"}));
+    EXPECT_EQ(RowTexts(boards[1]), (std::vector<std::string>{"1", "Ann", "3", "2", "<b>Bo</b>", "3", own, name, "3"}));
     for (const auto& s : boards) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
   }
 }

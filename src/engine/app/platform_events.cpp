@@ -15,7 +15,9 @@ void Handle(const SDL_Event& e, Input& input, PlatformState& state) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input.QueueFocusLost();
           break;
+        // Without a window manager to iconify it, a minimised window is only unmapped: hidden is as good.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           state.minimized = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:

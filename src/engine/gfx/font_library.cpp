@@ -98,8 +98,13 @@ FontLibrary::FontLibrary(const std::string& assetsDir) : impl_(std::make_unique<
   impl_->ttfReady = true;
   for (size_t i = 0; i < kFaces.size(); ++i) {
     std::string path = fmt::format("{}/fonts/{}", assetsDir, kFaces[i].file);
-    std::ifstream in(path, std::ios::binary);
-    if (in) impl_->data[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: the fallback face is megabytes, too many to take a character at a time at start-up.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) {
+      impl_->data[i].resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+      in.seekg(0);
+      if (!in.read(impl_->data[i].data(), static_cast<std::streamsize>(impl_->data[i].size()))) impl_->data[i].clear();
+    }
     if (impl_->data[i].empty()) GfxLogError(fmt::format("missing font {}", path));
   }
 }

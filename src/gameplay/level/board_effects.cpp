@@ -101,8 +101,8 @@ GameEffectRunner& BoardEffects::Runner() {
   return Host().Add<GameEffectRunner>();
 }
 
-std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, glm::vec3 to, float seconds,
-                                                            engine::Ease ease, bool running) {
+std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::MakeMove(GoodPrefab& goods, glm::vec3 to, float seconds,
+                                                             engine::Ease ease, bool running) {
   auto move = std::make_shared<MoveGoodPrefabEffect>();
   move->goodPrefab = &goods;
   move->moveStartPos = goods.Host().WorldPosition();
@@ -110,6 +110,12 @@ std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, g
   move->speed = 1 / std::max(seconds, 0.01f);
   move->ease = ease;
   move->isRunning = running;
+  return move;
+}
+
+std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, glm::vec3 to, float seconds,
+                                                            engine::Ease ease, bool running) {
+  auto move = MakeMove(goods, to, seconds, ease, running);
   Runner().Add(move);
   return move;
 }
@@ -141,6 +147,25 @@ void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodP
   Vibrate();
   const glm::vec3 centre = ScreenCentre();
   const float seconds = 1.6f / std::max(speed, 0.1f);
+  // One group: the first goods to arrive pops them all and calls `first`; once the pop is over the lock opens,
+  // and the group, finished with its moves, calls `last` as it goes.
+  auto group = std::make_shared<GameEffectGroupPack>();
+  group->finishLock = true;
+  std::weak_ptr<GameEffectGroupPack> weakGroup = group;
+  engine::Ref<BoardEffects> self(this);
+  auto arrived = [self, goods, first = std::move(first), centre, weakGroup, done = false]() mutable {
+    if (done || !self) return;
+    done = true;
+    for (auto& g : goods) {
+      if (g) g->PlayDestoryEffect({});
+    }
+    self->Burst(centre, 30);
+    if (first) first();
+    self->Delay(kDestroySeconds, [weakGroup] {
+      if (auto locked = weakGroup.lock()) locked->finishLock = false;
+    });
+  };
+  auto shared = std::make_shared<decltype(arrived)>(std::move(arrived));
   for (size_t i = 0; i < goods.size(); ++i) {
     GoodPrefab* g = goods[i].Get();
     if (!g) continue;
@@ -148,22 +173,19 @@ void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodP
     g->Host().SetActive(true);
     g->SetDrawOrder(BoardOrder::kEffects);
     g->PlayStartEffect();
-    AddMove(*g, centre + glm::vec3((static_cast<float>(i) - 1.0f) * 70.0f, 0, 0), seconds, engine::Ease::InQuad, true);
+    auto move = MakeMove(*g, centre + glm::vec3((static_cast<float>(i) - 1.0f) * 70.0f, 0, 0), seconds,
+                         engine::Ease::InQuad, true);
+    move->OnFinishAction = [shared] { (*shared)(); };
+    group->AddGameEffectPack(move);
   }
+  // With nothing left to pull the pop still plays its part.
+  if (group->packs.empty()) (*shared)();
   ++busy_;
-  engine::Ref<BoardEffects> self(this);
-  Delay(seconds, [self, goods, first = std::move(first), centre] {
-    if (!self) return;
-    for (auto& g : goods) {
-      if (g) g->PlayDestoryEffect({});
-    }
-    self->Burst(centre, 30);
-    if (first) first();
-  });
-  Delay(seconds + kDestroySeconds, [self, last = std::move(last)] {
+  group->OnDestoryAction = [self, last = std::move(last)] {
     if (self) --self->busy_;
     if (last) last();
-  });
+  };
+  Runner().Add(group);
 }
 
 void BoardEffects::PlayGoodsBackHoleEffect(std::function<void()> action) {

@@ -72,7 +72,9 @@ class BoardEffects : public engine::Component {
   void OnStart() override;
 
  private:
-  // Runs a move from the next frame on.
+  // A move for a group, and one that runs from the next frame on.
+  std::shared_ptr<MoveGoodPrefabEffect> MakeMove(GoodPrefab& goods, glm::vec3 to, float seconds, engine::Ease ease,
+                                                 bool running);
   std::shared_ptr<MoveGoodPrefabEffect> AddMove(GoodPrefab& goods, glm::vec3 to, float seconds, engine::Ease ease,
                                                 bool running);
   GameEffectRunner& Runner();

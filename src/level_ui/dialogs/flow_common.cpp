@@ -12,6 +12,7 @@
 #include "level_ui/dialogs/ports.h"
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/video_ad.h"
+#include "shop/shop_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/ports.h"
@@ -100,9 +101,9 @@ void PlayVideo(engine::World& world, const std::string& placement, std::function
 
 void OpenShopForCoins(engine::World& world) {
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
-  // The shop at its coin packs (section 10).
-  if (dialogs && dialogs->GetDialogByNickName("0001")) {
-    dialogs->ShowDialogByNickName("0001", {10, false, std::string()});
+  // The shop at its coin packs, with its close button: the level goes on behind it.
+  if (dialogs && dialogs->GetDialogByNickName(ShopDialog::kNickName)) {
+    ShopDialog::Open(ShopTypeEnum::金币礼包, false, "");
     return;
   }
   if (UITipMgr* tips = UITipMgr::GetEdiorIns(world)) tips->ShowLangTip("tx0065");

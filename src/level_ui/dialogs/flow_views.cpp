@@ -1,5 +1,7 @@
 #include "level_ui/dialogs/flow_views.h"
 
+#include <algorithm>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
@@ -91,6 +93,17 @@ engine::Node& PreLevelTray(engine::Node& parent, std::vector<engine::Ref<LvPropS
       {"tol_03", kit::Tone::Green}, {"tol_04", kit::Tone::Orange}, {"tol_05", kit::Tone::Blue}};
   for (const auto& [id, tone] : tools) slots.emplace_back(&BoosterSlot(row, id, tone));
   return tray;
+}
+
+UITexts& StreakStepCell(engine::Node& row, int step, float side) {
+  const float k = side / 220;
+  engine::Node& cell = kit::Panel(row, "step" + std::to_string(step), {220 * k, side}, kit::kTray, 36 * k);
+  engine::Node& icons = kit::Row(cell, 0);
+  icons.SetAnchoredPosition({0, 30 * k});
+  for (int i = 0; i < step; ++i) kit::Icon(icons, "lightning", 60 * k);
+  engine::Node& text = cell.AddUiChild("bonus");
+  text.Place({0.5f, 0}, {0, 50 * k}, {200 * k, 60 * k});
+  return kit::Text(text, "", {.size = std::max(38.0f, 44 * k), .color = kit::kInk});
 }
 
 LostLine LostItemLine(engine::Node& parent, const std::string& name, const std::string& sprite) {

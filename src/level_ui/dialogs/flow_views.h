@@ -1,5 +1,5 @@
 // Pieces that several level-flow dialogs show: the tray of the three pre-level booster slots, a booster's icon,
-// and the "lost" line of a loss page.
+// the "lost" line of a loss page and a step of the win streak.
 #pragma once
 
 #include <string>
@@ -26,5 +26,9 @@ struct LostLine {
   UITexts* text = nullptr;
 };
 LostLine LostItemLine(engine::Node& parent, const std::string& name, const std::string& sprite);
+
+// A step of the win streak under `row`: `step` lightning marks (1 to 3) over its time bonus, whose text it answers
+// (empty); `side` is the cell's width and height.
+UITexts& StreakStepCell(engine::Node& row, int step, float side);
 
 }  // namespace larder

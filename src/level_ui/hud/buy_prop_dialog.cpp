@@ -11,6 +11,7 @@
 #include "platform/ads/ad_logic.h"
 #include "platform/ads/video_ad.h"
 #include "platform/conversion/adjust_firebase.h"
+#include "shop/shop_dialog.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/states/game_object_state.h"
@@ -20,7 +21,6 @@ namespace larder {
 namespace {
 
 constexpr const char* kShopNick = "0001";
-constexpr int kCoinPacks = 10;
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void UIDialogBuyItemPanel::OnBuyItem() {
       [] {
         if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
           if (dialogs->GetDialogByNickName(kShopNick)) {
-            dialogs->ShowDialogByNickName(kShopNick, {kCoinPacks, false, std::string()});
+            ShopDialog::Open(ShopTypeEnum::金币礼包, false, "");
             return;
           }
         }

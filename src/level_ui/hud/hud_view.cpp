@@ -12,6 +12,8 @@
 #include "level_ui/hud/level_hud.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/rewards/item_sprites.h"
+#include "ui/rewards/ui_item_tol.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
@@ -216,6 +218,21 @@ LevelHud& BuildLevelHud(Node& root) {
 
   auto& tasks = canvasNode.Add<UIGameTaskCollectLogic>();
   logics.logics.emplace_back(&tasks);
+  // The level's collect tasks (an activity's pieces or drops): one cell each under the stars, counting this level's.
+  Node& taskPanel = canvasNode.AddUiChild("collect_tasks");
+  taskPanel.Place({0, 1}, {20, -150}, {420, 130});
+  auto& sprites = taskPanel.Add<ItemSprites>();
+  sprites.itemSprites = GameItemSprites();
+  auto& panel = taskPanel.Add<UIItemPanel>();
+  panel.itemFolder = &kit::Row(taskPanel, 12);
+  engine::Ref<ItemSprites> spritesRef(&sprites);
+  panel.itemTol = [spritesRef](Node& cell) {
+    cell.EnableRect();
+    cell.SetSizeDelta({116, 116});
+    ItemCell(cell, spritesRef.Get(), 116);
+  };
+  tasks.itemPanel = &panel;
+  taskPanel.SetActive(false);
 
   Node& flights = canvasNode.AddUiChild("flights");
   flights.Stretch();

@@ -13,7 +13,7 @@
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/game_logic.h"
 #include "level_ui/dialogs/ports.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "liveops/treasure/treasure_hunter.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/kit/kit.h"
@@ -41,11 +41,6 @@ constexpr const char* kApuw = "海岛";
 
 void SetShown(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
-}
-
-std::string DialogCountdown(const engine::LocalTime& end) {
-  const double left = SecondsUntil(end);
-  return left > 0 ? ActivityCountdown::DialogText(left) : "00:00";
 }
 
 void RunOnce(std::function<void()>& action) {
@@ -169,6 +164,10 @@ void IslandActivityIcon::OnStart() {
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateTimeEnd();
   });
+}
+
+void IslandActivityIcon::OnEnable() {
+  engine::Ref<IslandActivityIcon> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
     if (self) self->Tick();
   });

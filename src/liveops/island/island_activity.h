@@ -68,6 +68,8 @@ class IslandActivityIcon : public engine::Component {
 
  protected:
   void OnStart() override;
+  // The refresh restarts whenever the icon is shown again: switching it off ends its routines.
+  void OnEnable() override;
 };
 
 class IslandActivityStartDialog : public UIDialogAdapter {

@@ -1,7 +1,7 @@
 // The island race's looks: a sea map of eight islands from the harbour to the treasure.
 #include "engine/canvas/shape.h"
 #include "liveops/island/island_activity.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/dialog_view.h"
@@ -192,18 +192,13 @@ std::vector<DialogTemplate> IslandHomeDialogs() {
 }
 
 void AddIslandToHome(Node& homeRoot) {
-  auto* columns = homeRoot.GetInChildren<ActivityColumns>();
   Node& logicNode = homeRoot.AddUiChild("IslandActivityLogic");
   auto& logic = logicNode.Add<IslandActivityLogic>();
-  if (!columns) return;
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Left, "island_slot");
-  if (!slot) return;
-  Node& iconNode = slot->AddUiChild("island_icon");
-  iconNode.Stretch();
-  auto& icon = iconNode.Add<IslandActivityIcon>();
-  RaceIconLook(iconNode, "island", "desert_island", "", icon.timeText,
-               kit::Bind(icon, &IslandActivityIcon::OnButtonClick));
-  logic.iconObject = &icon;
+  auto placed =
+      PlaceRaceIcon<IslandActivityIcon>(homeRoot, ActivityColumns::Side::Left, "island", "island", "desert_island");
+  if (!placed.icon) return;
+  placed.icon->timeText = placed.time;
+  logic.iconObject = placed.icon;
 }
 
 }  // namespace larder

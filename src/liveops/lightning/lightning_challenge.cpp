@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
@@ -32,40 +33,19 @@ std::shared_ptr<LightningChallengeRecords> Record() {
 
 double SecondsTo(engine::LocalTime end) { return end.seconds - RecordEnv::Now().seconds; }
 
-class LightningChallengeStartTask final : public MainSceneTask {
- public:
-  float GetDelayStart() override { return 0.5f; }
-  std::string GetSortAPUWJsonId() override { return "闪电挑战赛"; }
-  std::string TypeName() const override { return "LightningChallengeStartTask"; }
-  void OnStart() override {
+constexpr const char* kApuw = "闪电挑战赛";
+
+std::shared_ptr<MainSceneTask> StartTask() {
+  return std::make_shared<RaceTask>("LightningChallengeStartTask", kApuw, [](std::function<void()> finish) {
     if (auto record = Record()) record->MarkAutoPop();
-    std::weak_ptr<MainSceneTask> self = weak_from_this();
-    if (!LightningChallengeDialog::Open([self] {
-          if (auto task = self.lock()) task->CallFinish();
-        }))
-      CallFinish();
-  }
-};
+    if (!LightningChallengeDialog::Open(finish)) finish();
+  });
+}
 
-class LightningChallengeTask final : public MainSceneTask {
- public:
-  float GetDelayStart() override { return 0.5f; }
-  std::string GetSortAPUWJsonId() override { return "闪电挑战赛"; }
-  std::string TypeName() const override { return "LightningChallengeTask"; }
-  void OnStart() override {
-    std::weak_ptr<MainSceneTask> self = weak_from_this();
-    if (!LightningChallengeRewardDialog::Open([self] {
-          if (auto task = self.lock()) task->CallFinish();
-        }))
-      CallFinish();
-  }
-};
-
-template <typename T>
-T* OpenWithClose(const char* nick, std::function<void()> onClose) {
-  T* dialog = UIDialogMgr::Open<T>(nick);
-  if (dialog && onClose) dialog->OnCloseFinishAction = std::move(onClose);
-  return dialog;
+std::shared_ptr<MainSceneTask> RewardTask() {
+  return std::make_shared<RaceTask>("LightningChallengeTask", kApuw, [](std::function<void()> finish) {
+    if (!LightningChallengeRewardDialog::Open(finish)) finish();
+  });
 }
 
 }  // namespace
@@ -216,8 +196,8 @@ void LightningChallengeLogic::UpdateIcon(bool late) {
   }
   MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   if (!queue) return;
-  if (offer.resultPopUp) queue->AddTask(std::make_shared<LightningChallengeTask>());
-  if (offer.startPopUp) queue->AddTask(std::make_shared<LightningChallengeStartTask>());
+  if (offer.resultPopUp) queue->AddTask(RewardTask());
+  if (offer.startPopUp) queue->AddTask(StartTask());
   // The queue runs what it holds when it starts; a task added later, while home is idle, is run at once.
   if (late && (offer.resultPopUp || offer.startPopUp)) queue->DoLogic();
 }

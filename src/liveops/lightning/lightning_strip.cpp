@@ -4,6 +4,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "liveops/lightning/lightning_challenge.h"
+#include "liveops/race_home.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
@@ -20,7 +21,7 @@ std::shared_ptr<LightningChallengeRecords> Record() {
 
 int64_t LightningChallengeManager::GetPriority() {
   auto record = Record();
-  return record ? record->StripPriority(false) : 0;
+  return record ? record->StripPriority(BannerShowing()) : 0;
 }
 
 void LightningChallengeManager::UpdateUI() {
@@ -32,7 +33,7 @@ void LightningChallengeManager::UpdateUI() {
   if (record->IsStarting()) {
     if (allowToRankGame) allowToRankGame->SetActive(true);
     if (place) place->SetText(std::to_string(RaceRules::UserPlace(record->GetRankList())));
-  } else if (record->ShouldShowIcon() && allowToStartGame) {
+  } else if (record->ShouldShowIcon() && !BannerShowing() && allowToStartGame) {
     allowToStartGame->SetActive(true);
   }
 }

@@ -4,6 +4,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "liveops/lightning/lightning_challenge.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/dialogs/dialog_view.h"
 #include "ui/kit/kit.h"
@@ -14,11 +15,6 @@ namespace larder {
 namespace {
 
 using engine::Node;
-
-UITexts* ClockText(Node& clock) {
-  Node* text = clock.Find("text");
-  return text ? text->GetInChildren<UITexts>() : nullptr;
-}
 
 UIDateTimeWidget* ClockWidget(Node& clock) { return clock.GetInChildren<UIDateTimeWidget>(); }
 
@@ -78,20 +74,13 @@ std::vector<DialogTemplate> LightningDialogTemplates() {
 
 void AddLightningToHome(Node& root) {
   Node* logicNode = root.Find("MainSceneLogic");
-  auto* columns = root.GetInChildren<ActivityColumns>();
-  if (!logicNode || !columns) return;
+  if (!logicNode) return;
   auto& logic = logicNode->Add<LightningChallengeLogic>();
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Left, "lightning_slot");
-  if (!slot) return;
-  Node& entry = slot->AddUiChild("lightning_entry");
-  entry.Stretch();
-  auto& icon = entry.Add<LightningChallengeIcon>();
-  kit::IconButton(entry, "lightning", "lightning", kit::Tone::Blue, ActivityColumns::kSlot.x - 20,
-                  kit::Bind(icon, &LightningChallengeIcon::OnButtonClick));
-  Node& clock = kit::Countdown(entry, "00:00", kit::Tone::Orange, ActivityColumns::kSlot.x);
-  clock.Place({0.5f, 0}, {0, 10}, {ActivityColumns::kSlot.x, 50});
-  icon.activityTimeText = ClockText(clock);
-  logic.iconObject = &icon;
+  auto placed =
+      PlaceRaceIcon<LightningChallengeIcon>(root, ActivityColumns::Side::Left, "lightning", "lightning", "lightning");
+  if (!placed.icon) return;
+  placed.icon->activityTimeText = placed.time;
+  logic.iconObject = placed.icon;
 }
 
 }  // namespace larder

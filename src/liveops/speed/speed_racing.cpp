@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/buttons/ui_button.h"
@@ -18,6 +19,7 @@
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
+#include "ui/widgets/ui_progress.h"
 
 namespace larder {
 namespace {
@@ -30,41 +32,20 @@ int CurrentLevel() {
 
 std::shared_ptr<SpeedRacingRecord> Record() { return SpeedRacingRecord::GetIns(); }
 
-template <typename T>
-T* OpenWithClose(const char* nick, std::function<void()> onClose) {
-  T* dialog = nick ? UIDialogMgr::Open<T>(nick) : nullptr;
-  if (dialog && onClose) dialog->OnCloseFinishAction = std::move(onClose);
-  return dialog;
+constexpr const char* kApuw = "竞速活动";
+
+std::shared_ptr<MainSceneTask> StartTask() {
+  return std::make_shared<RaceTask>("SpeedRacingSceneStartTask", kApuw, [](std::function<void()> finish) {
+    if (auto record = Record()) record->MarkAutoPopDialog();
+    if (!SpeedRacingDialog::Open(finish)) finish();
+  });
 }
 
-class SpeedRacingSceneStartTask final : public MainSceneTask {
- public:
-  float GetDelayStart() override { return 0.5f; }
-  std::string GetSortAPUWJsonId() override { return "竞速活动"; }
-  std::string TypeName() const override { return "SpeedRacingSceneStartTask"; }
-  void OnStart() override {
-    if (auto record = Record()) record->MarkAutoPopDialog();
-    std::weak_ptr<MainSceneTask> self = weak_from_this();
-    if (!SpeedRacingDialog::Open([self] {
-          if (auto task = self.lock()) task->CallFinish();
-        }))
-      CallFinish();
-  }
-};
-
-class SpeedRacingSceneSetpStartTask final : public MainSceneTask {
- public:
-  float GetDelayStart() override { return 0.5f; }
-  std::string GetSortAPUWJsonId() override { return "竞速活动"; }
-  std::string TypeName() const override { return "SpeedRacingSceneSetpStartTask"; }
-  void OnStart() override {
-    std::weak_ptr<MainSceneTask> self = weak_from_this();
-    if (!SpeedRacingStepDialog::Open([self] {
-          if (auto task = self.lock()) task->CallFinish();
-        }))
-      CallFinish();
-  }
-};
+std::shared_ptr<MainSceneTask> StepTask() {
+  return std::make_shared<RaceTask>("SpeedRacingSceneSetpStartTask", kApuw, [](std::function<void()> finish) {
+    if (!SpeedRacingStepDialog::Open(finish)) finish();
+  });
+}
 
 std::vector<std::string> Avatars() {
   const InitUserNameLogic* names = InitUserNameLogic::Ins();
@@ -134,37 +115,54 @@ void SpeedRacingStepDialog::OnInitUI() {
   if (dateTimeWidget) dateTimeWidget->SetDateTimeCountDown(record->GetActivityEndDateTime());
   if (userValue && step) userValue->SetText(std::to_string(step->ItemCount()));
   UpdateNpcState();
+  UpdateBoxState();
   if (step && step->IsComplete()) {
     if (startLabel) startLabel->SetText("tx2028");
     if (closeButton) closeButton->Host().SetActive(false);
   }
 }
 
+void SpeedRacingStepDialog::OnDialogShowFinish() {
+  auto record = Record();
+  auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
+  if (!step) return;
+  for (auto& lane : speedRacingLaneWidgets) {
+    if (lane) lane->PlayProgressAnimation(step->ItemCount(), animationSpeed);
+  }
+}
+
+void SpeedRacingStepDialog::OnDialogClosing() {
+  auto record = Record();
+  auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
+  if (!step) return;
+  for (const auto& npc : step->npcs) npc->isWaiting = false;
+  if (!speedRacingLaneWidgets.empty() && speedRacingLaneWidgets[0]) speedRacingLaneWidgets[0]->HideItems();
+}
+
 void SpeedRacingStepDialog::UpdateNpcState() {
   auto record = Record();
   auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
   if (!step) return;
-  RecordMgr* records = RecordMgr::Ins();
-  step->UpdateRank();
   const int finish = std::max(1, step->ItemCount());
-  for (size_t i = 0; i < lanes.size() && i < step->npcs.size(); ++i) {
-    Npc& npc = *step->npcs[i];
-    SpeedLane& lane = lanes[i];
-    const int value = npc.isUser ? step->count : npc.GetUserStar(finish);
-    const bool waiting = npc.isWaiting && !npc.pba;
-    std::string avatar = npc.isUser ? (records ? records->GetUserAvatarSprite() : "")
-                                    : (records ? records->GetAvatarSprite(npc.userIcon) : "");
-    if (lane.name)
-      lane.name->SetText(waiting                 ? std::string("tx2027")
-                         : npc.isUser && records ? records->GetUserName("Player")
-                                                 : npc.userName);
-    if (lane.value) lane.value->SetText(std::to_string(value));
-    if (lane.bar) kit::SetBar(*lane.bar, static_cast<float>(value) / static_cast<float>(finish));
-    // A waiting rival shows an hourglass; the box is a gift for the three paid places.
-    if (auto* image = lane.avatar ? lane.avatar->GetInChildren<engine::Image>() : nullptr)
-      image->SetSprite(waiting || avatar.empty() ? std::string("hourglass") : avatar);
-    if (auto* image = lane.box ? lane.box->GetInChildren<engine::Image>() : nullptr)
-      image->SetSprite(npc.rank >= 1 && npc.rank <= 3 ? "gift" : "package");
+  for (size_t i = 0; i < speedRacingLaneWidgets.size() && i < step->npcs.size(); ++i) {
+    const std::shared_ptr<Npc>& npc = step->npcs[i];
+    if (npc->isUser) npc->userStar = step->count;
+    if (speedRacingLaneWidgets[i]) speedRacingLaneWidgets[i]->UpdateUI(npc, finish);
+  }
+}
+
+void SpeedRacingStepDialog::UpdateBoxState() {
+  auto record = Record();
+  auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
+  if (!step) return;
+  step->UpdateRank();
+  const std::vector<std::string> rewards = step->stepJson ? step->stepJson->rewards : std::vector<std::string>{};
+  // Lanes are matched by the racer they show, not by name: two rivals may share one.
+  for (auto& lane : speedRacingLaneWidgets) {
+    if (!lane || !lane->GetNpc()) continue;
+    const int rank = lane->GetNpc()->rank;
+    lane->UpdateItemBox();
+    lane->SetItemBox(rank >= 1 && rank <= 3 && rank <= static_cast<int>(rewards.size()) ? rewards[rank - 1] : "");
   }
 }
 
@@ -179,7 +177,73 @@ void SpeedRacingStepDialog::OnClickStartButton() {
   // The reward is granted and the race moves on in one step; the pop-up only tells of it.
   SpeedRacingRecord::Settlement settled = record->SettleStep();
   CloseDialog();
-  if (!settled.rewards.empty()) PrizeDialogMultiple::Open(settled.rewards, false, {});
+  // After step 1 the intro comes back, to lead into step 2.
+  std::function<void()> next;
+  if (settled.place != 0 && !settled.ended) next = [] { SpeedRacingDialog::Open(); };
+  if (!settled.rewards.empty()) {
+    PrizeDialogMultiple::Open(settled.rewards, false, std::move(next));
+  } else if (next) {
+    next();
+  }
+}
+
+// A lane
+
+engine::Ref<engine::Node> SpeedRacingLaneWidget::itemPanelObject;
+
+void SpeedRacingLaneWidget::UpdateUI(const std::shared_ptr<Npc>& npc, int maxStar) {
+  npc_ = npc;
+  if (!npc) return;
+  RecordMgr* records = RecordMgr::Ins();
+  const bool waiting = npc->isWaiting && !npc->pba;
+  std::string avatar = npc->isUser ? (records ? records->GetUserAvatarSprite() : "")
+                                   : (records ? records->GetAvatarSprite(npc->userIcon) : "");
+  if (userName && waiting) {
+    userName->SetTranslateText("tx2027");
+  } else if (userName) {
+    userName->SetText(npc->isUser && records ? records->GetUserName("Player") : npc->userName);
+  }
+  // The player's name stands out; a waiting rival shows an hourglass and no car yet.
+  if (userName && userName->Mesh())
+    userName->Mesh()->Style().color = npc->isUser ? kit::ColorsOf(kit::Tone::Green).lip : kit::kInk;
+  if (carObject) carObject->SetActive(!waiting);
+  if (userValue) userValue->SetText(std::to_string(npc->GetUserStar(maxStar)));
+  if (auto* image = userIcon ? userIcon->GetInChildren<engine::Image>() : nullptr)
+    image->SetSprite(waiting || avatar.empty() ? std::string("hourglass") : avatar);
+}
+
+void SpeedRacingLaneWidget::UpdateItemBox() {
+  const int rank = npc_ ? npc_->rank : 0;
+  if (auto* image = boxState ? boxState->GetInChildren<engine::Image>() : nullptr)
+    image->SetSprite(rank >= 1 && rank <= 3 ? "gift" : "package");
+}
+
+void SpeedRacingLaneWidget::PlayProgressAnimation(int maxValue, float speed) {
+  if (!npc_ || !progressWidget || maxValue <= 0) return;
+  if (auto* bar = progressWidget->Get<UIProgressWidget>())
+    bar->PlayAnimationProgress(static_cast<float>(npc_->GetUserStar(maxValue)) / static_cast<float>(maxValue), speed);
+}
+
+void SpeedRacingLaneWidget::SetItemBox(const std::string& packId) {
+  if (packId == packId_ || !itemRow) return;
+  packId_ = packId;
+  GetWorld().DestroyChildren(*itemRow);
+  if (!packId.empty()) PackCells(*itemRow, packId, 110);
+}
+
+void SpeedRacingLaneWidget::ShowItems() {
+  // A second tap on the same box puts its panel away; only a paid place has a pack to show.
+  const bool shown = itemPanel && itemPanel->ActiveSelf();
+  HideItems();
+  if (shown || !itemPanel || packId_.empty()) return;
+  itemPanel->SetActive(true);
+  itemPanelObject = itemPanel;
+}
+
+void SpeedRacingLaneWidget::HideItems() {
+  if (itemPanel) itemPanel->SetActive(false);
+  if (itemPanelObject) itemPanelObject->SetActive(false);
+  itemPanelObject = nullptr;
 }
 
 // The entry
@@ -223,8 +287,8 @@ void SpeedRacingMainSceneLogic::OnStart() {
       iconObject->Hide();
   }
   if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) {
-    if (offer.startPopUp) queue->AddTask(std::make_shared<SpeedRacingSceneStartTask>());
-    if (offer.resultPopUp) queue->AddTask(std::make_shared<SpeedRacingSceneSetpStartTask>());
+    if (offer.startPopUp) queue->AddTask(StartTask());
+    if (offer.resultPopUp) queue->AddTask(StepTask());
   }
   engine::Ref<SpeedRacingMainSceneLogic> self(this);
   record->GetOnStateChangeEvent().AddListener(*this, [self] {

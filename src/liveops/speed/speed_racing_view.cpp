@@ -2,6 +2,7 @@
 // counts, and the steps as a track of five lanes (avatar, name, a bar to the chequered flag, the pieces).
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "liveops/race_home.h"
 #include "liveops/speed/speed_racing.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/buttons/ui_button.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/kit.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
+#include "ui/widgets/ui_progress.h"
 
 namespace larder {
 namespace {
@@ -46,16 +48,31 @@ void BuildStep(Node& root, int sid) {
   Node& track = kit::Panel(body, "track", {840, 600}, kit::kTray, 30);
   Node& lanes = kit::Column(track, 12);
   for (int i = 0; i < 5; ++i) {
-    Node& lane = kit::Row(lanes, 10);
-    SpeedLane parts;
-    parts.avatar = &kit::Avatar(lane, "fox", 90);
-    Node& middle = kit::Column(lane, 4);
-    parts.name = &kit::Caption(middle, "tx2027", {420, 44}, 32, kit::kInk);
-    parts.bar = &kit::Bar(middle, "lane", {.size = {420, 40}, .tone = kit::Tone::Orange});
-    kit::Icon(lane, "race_car", 64);
-    parts.value = &kit::Caption(lane, "0", {90, 60}, 40, kit::kInk);
-    parts.box = &kit::Icon(lane, "gift", 64);
-    logic.lanes.push_back(parts);
+    Node& row = kit::Row(lanes, 10);
+    auto& lane = row.Add<SpeedRacingLaneWidget>();
+    lane.userIcon = &kit::Avatar(row, "fox", 90);
+    Node& middle = kit::Column(row, 4);
+    lane.userName = &kit::Caption(middle, "tx2027", {480, 44}, 32, kit::kInk);
+    // The car rides the end of the bar as it fills.
+    Node& bar = kit::Bar(middle, "lane", {.size = {480, 40}, .tone = kit::Tone::Orange});
+    Node& car = kit::Icon(bar, "race_car", 64);
+    car.SetAnchors({0, 0.5f}, {0, 0.5f});
+    car.SetAnchoredPosition({0, 8});
+    if (auto* widget = bar.Get<UIProgressWidget>()) widget->progressMark = &car;
+    lane.progressWidget = &bar;
+    lane.carObject = &car;
+    lane.userValue = &kit::Caption(row, "0", {90, 60}, 40, kit::kInk);
+    Node& boxSlot = kit::Spacer(row, {100, 100});
+    UIButton& box = kit::IconButton(boxSlot, "lane_box" + std::to_string(i + 1), "gift", kit::Tone::Orange, 96,
+                                    kit::Bind(lane, &SpeedRacingLaneWidget::ShowItems));
+    lane.boxState = &box.Host();
+    // The pack of the place, opened beside the box over the lane.
+    Node& items = kit::Panel(boxSlot, "items", {440, 104}, kit::kCream, 30);
+    items.SetAnchoredPosition({-280, 0});
+    lane.itemRow = &kit::Row(items, 8);
+    items.SetActive(false);
+    lane.itemPanel = &items;
+    logic.speedRacingLaneWidgets.emplace_back(&lane);
   }
   UIButton& start = kit::Button(
       body, "ok", {.label = "tx2026", .onClick = kit::Bind(logic, &SpeedRacingStepDialog::OnClickStartButton)});
@@ -73,21 +90,12 @@ std::vector<DialogTemplate> SpeedRacingDialogTemplates() {
 
 void AddSpeedRacingToHome(Node& root) {
   Node* logicNode = root.Find("MainSceneLogic");
-  auto* columns = root.GetInChildren<ActivityColumns>();
-  if (!logicNode || !columns) return;
+  if (!logicNode) return;
   auto& logic = logicNode->Add<SpeedRacingMainSceneLogic>();
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Right, "speed_slot");
-  if (!slot) return;
-  Node& entry = slot->AddUiChild("speed_entry");
-  entry.Stretch();
-  auto& icon = entry.Add<SpeedRacingIcon>();
-  kit::IconButton(entry, "speed_racing", "race_car", kit::Tone::Orange, ActivityColumns::kSlot.x - 20,
-                  kit::Bind(icon, &SpeedRacingIcon::OnButtonClick));
-  Node& clock = kit::Countdown(entry, "00:00", kit::Tone::Blue, ActivityColumns::kSlot.x);
-  clock.Place({0.5f, 0}, {0, 10}, {ActivityColumns::kSlot.x, 50});
-  Node* text = clock.Find("text");
-  icon.activityTimeText = text ? text->GetInChildren<UITexts>() : nullptr;
-  logic.iconObject = &icon;
+  auto placed = PlaceRaceIcon<SpeedRacingIcon>(root, ActivityColumns::Side::Right, "speed", "speed_racing", "race_car");
+  if (!placed.icon) return;
+  placed.icon->activityTimeText = placed.time;
+  logic.iconObject = placed.icon;
 }
 
 }  // namespace larder

@@ -9,9 +9,8 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "liveops/treasure/treasure_hunter.h"
-#include "platform/ads/banner_ad.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
@@ -29,16 +28,6 @@ constexpr const char* kApuw = "星星挑战";
 
 void SetShown(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
-}
-
-bool BannerShowing() {
-  BannerAd* banner = BannerAd::Ins();
-  return banner && banner->isBannerShowing;
-}
-
-std::string DialogCountdown(const engine::LocalTime& end) {
-  const double left = SecondsUntil(end);
-  return left > 0 ? ActivityCountdown::DialogText(left) : "00:00";
 }
 
 }  // namespace
@@ -143,6 +132,10 @@ void StarRichListIcon::OnStart() {
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateTimeEnd();
   });
+}
+
+void StarRichListIcon::OnEnable() {
+  engine::Ref<StarRichListIcon> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
     if (self) self->Tick();
   });
@@ -346,43 +339,28 @@ void StarRichListRewardDialog::OnDialogClosing() {
 
 // The strip's panels.
 
-void StarRichListLevelStartDialog::OnStart() {
+std::optional<engine::LocalTime> StarRichListLevelStartDialog::RaceEnd() const {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  endTime = record->GetEndDateTime();
-  engine::Ref<StarRichListLevelStartDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(DialogCountdown(self->endTime));
-  });
+  return record ? std::optional(record->GetEndDateTime()) : std::nullopt;
 }
 
-void StarRichListLevelStartDialog::OnClickButton() {
+bool StarRichListLevelStartDialog::Join() {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
+  if (!record) return false;
   record->StartStarRichList(NewRivals(StarRichListRecord::kRivals));
-  if (OnStarRichListStartAction) OnStarRichListStartAction();
+  return true;
 }
 
-void StarRichListLevelRankDialog::OnStart() {
+std::optional<engine::LocalTime> StarRichListLevelRankDialog::RaceEnd() const {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  endTime = record->GetEndDateTime();
-  engine::Ref<StarRichListLevelRankDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self) self->RefreshTime();
-  });
-  if (record->isShowNpcAdd) {
-    UpdateRankList();
-  } else {
-    record->MarkAddNpc();
-    UpdateProgressRankList();
-  }
+  return record ? std::optional(record->GetEndDateTime()) : std::nullopt;
 }
 
-void StarRichListLevelRankDialog::RefreshTime() {
-  const double left = SecondsUntil(endTime);
-  if (time) time->SetText(left > 0 ? ActivityCountdown::DialogText(left) : "00:00");
-  if (left <= 0) Host().SetActive(false);
+bool StarRichListLevelRankDialog::FirstLook() {
+  StarRichListRecord* record = StarRecord();
+  if (!record || record->isShowNpcAdd) return false;
+  record->MarkAddNpc();
+  return true;
 }
 
 void StarRichListLevelRankDialog::UpdateRankList() {
@@ -420,32 +398,16 @@ int64_t StarRichListLevelManager::GetPriority() {
   return record ? record->StripPriority(BannerShowing()) : 0;
 }
 
-void StarRichListLevelManager::OnStart() {
-  UpdateUI();
+GameObjectEvent<>* StarRichListLevelManager::StateEvent() {
   StarRichListRecord* record = StarRecord();
-  if (!record) return;
-  engine::Ref<StarRichListLevelManager> self(this);
-  record->GetOnStateChangeEvent().AddListener(*this, [self] {
-    if (self) self->UpdateUI();
-  });
+  return record ? &record->GetOnStateChangeEvent() : nullptr;
 }
 
-void StarRichListLevelManager::UpdateUI() {
-  SetShown(allowToStartGame ? &allowToStartGame->Host() : nullptr, false);
-  SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, false);
+RaceStripManager::View StarRichListLevelManager::Wanted() {
   StarRichListRecord* record = StarRecord();
-  if (!record || !record->IsUnlock() || record->isEnd) return;
-  if (record->isStart) {
-    SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, true);
-  } else if (record->ShouldShowIcon() && !BannerShowing() && allowToStartGame) {
-    allowToStartGame->Host().SetActive(true);
-    engine::Ref<StarRichListLevelManager> self(this);
-    allowToStartGame->OnStarRichListStartAction = [self] {
-      if (!self) return;
-      SetShown(self->allowToStartGame ? &self->allowToStartGame->Host() : nullptr, false);
-      SetShown(self->allowToRankGame ? &self->allowToRankGame->Host() : nullptr, true);
-    };
-  }
+  if (!record || !record->IsUnlock() || record->isEnd) return View::None;
+  if (record->isStart) return View::Standings;
+  return record->ShouldShowIcon() && !BannerShowing() ? View::Join : View::None;
 }
 
 }  // namespace larder

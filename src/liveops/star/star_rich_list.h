@@ -10,6 +10,7 @@
 #include "data/records/liveops/npc.h"
 #include "engine/clock.h"
 #include "level_ui/dialogs/start/lv_start_bottom.h"
+#include "liveops/race_home.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -65,6 +66,8 @@ class StarRichListIcon : public engine::Component {
 
  protected:
   void OnStart() override;
+  // The refresh restarts whenever the icon is shown again: switching it off ends its routines.
+  void OnEnable() override;
 };
 
 class StarRichListDialog : public UIDialogAdapter {
@@ -111,39 +114,30 @@ class StarRichListRewardDialog : public UIDialogAdapter {
   void OnDialogClosing() override;
 };
 
-class StarRichListLevelStartDialog : public engine::Component {
- public:
-  engine::Ref<UITexts> time;
-  engine::LocalTime endTime;
-  std::function<void()> OnStarRichListStartAction;
-  void OnClickButton();
-
+class StarRichListLevelStartDialog : public RaceJoinView {
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool Join() override;
 };
 
-class StarRichListLevelRankDialog : public engine::Component {
+class StarRichListLevelRankDialog : public RaceStandingView {
  public:
-  engine::Ref<UITexts> time;
   std::vector<engine::Ref<UIStarRichListUser>> users;
-  engine::LocalTime endTime;
-  void UpdateRankList();
-  void UpdateProgressRankList();
-  void RefreshTime();
+  void UpdateRankList() override;
+  void UpdateProgressRankList() override;
 
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool FirstLook() override;
 };
 
-class StarRichListLevelManager : public LvStartBottomClip {
+class StarRichListLevelManager : public RaceStripManager {
  public:
-  engine::Ref<StarRichListLevelStartDialog> allowToStartGame;
-  engine::Ref<StarRichListLevelRankDialog> allowToRankGame;
   int64_t GetPriority() override;
-  void UpdateUI();
 
  protected:
-  void OnStart() override;
+  GameObjectEvent<>* StateEvent() override;
+  View Wanted() override;
 };
 
 void AddStarRichListToHome(engine::Node& homeRoot);

@@ -1,7 +1,7 @@
 // The star challenge's looks: a night-sky race of stars with a podium for the best ten.
 #include "engine/canvas/shape.h"
+#include "liveops/race_home.h"
 #include "liveops/star/star_rich_list.h"
-#include "liveops/treasure/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/dialog_view.h"
@@ -102,18 +102,13 @@ std::vector<DialogTemplate> StarRichListDialogs() {
 }
 
 void AddStarRichListToHome(Node& homeRoot) {
-  auto* columns = homeRoot.GetInChildren<ActivityColumns>();
   Node& logicNode = homeRoot.AddUiChild("StarRichListLogic");
   auto& logic = logicNode.Add<StarRichListLogic>();
-  if (!columns) return;
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Right, "star_slot");
-  if (!slot) return;
-  Node& iconNode = slot->AddUiChild("star_icon");
-  iconNode.Stretch();
-  auto& icon = iconNode.Add<StarRichListIcon>();
-  RaceIconLook(iconNode, "star_race", "glowing_star", "", icon.timeText,
-               kit::Bind(icon, &StarRichListIcon::OnButtonClick));
-  logic.iconObject = &icon;
+  auto placed =
+      PlaceRaceIcon<StarRichListIcon>(homeRoot, ActivityColumns::Side::Right, "star", "star_race", "glowing_star");
+  if (!placed.icon) return;
+  placed.icon->timeText = placed.time;
+  logic.iconObject = placed.icon;
 }
 
 void BuildStarRichListStrip(Node& area) {
@@ -122,20 +117,9 @@ void BuildStarRichListStrip(Node& area) {
   auto& manager = strip.Add<StarRichListLevelManager>();
   Node& face = kit::Panel(strip, "face", {1000, 250}, kit::kCream, 40);
 
-  Node& start = face.AddUiChild("start");
-  start.Stretch();
-  auto& small = start.Add<StarRichListLevelStartDialog>();
-  Node& startRow = kit::Row(start, 24);
-  kit::Icon(startRow, "glowing_star", 150);
-  Node& words = kit::Column(startRow, 8);
-  kit::Caption(words, "tx2226", {440, 90}, 38);
-  small.time = &ClockText(kit::Countdown(words, "", kit::Tone::Blue, 260));
-  kit::Button(startRow, "star_join",
-              {.label = "tx2203",
-               .size = {260, 130},
-               .onClick = kit::Bind(small, &StarRichListLevelStartDialog::OnClickButton),
-               .pop = false});
+  auto& small = StripJoinView<StarRichListLevelStartDialog>(face, "glowing_star", "tx2226", "star_join");
   manager.allowToStartGame = &small;
+  Node& start = small.Host();
 
   Node& ranks = face.AddUiChild("ranks");
   ranks.Stretch();

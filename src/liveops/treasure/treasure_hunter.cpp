@@ -10,7 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
@@ -127,6 +127,10 @@ void TreasureHunterIcon::OnIconStart() {
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->OnUpdateIconState();
   });
+}
+
+void TreasureHunterIcon::OnEnable() {
+  engine::Ref<TreasureHunterIcon> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
     if (self) self->RefreshTime();
   });
@@ -402,50 +406,29 @@ void TreasureHunterRankDialog::OnDialogClosing() {
 
 // The strip's small views.
 
-void TreasureHunterSmallStartDialog::OnStart() {
+std::optional<engine::LocalTime> TreasureHunterSmallStartDialog::RaceEnd() const {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  endTime = record->GetActivityEndDateTime();
-  engine::Ref<TreasureHunterSmallStartDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time)
-      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
-  });
+  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
 }
 
-void TreasureHunterSmallStartDialog::OnClickButton() {
+bool TreasureHunterSmallStartDialog::Join() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
+  if (!record) return false;
   record->StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
-  Host().SetActive(false);
-  if (OnTreasureHunterStartAction) OnTreasureHunterStartAction();
+  return true;
 }
 
-void TreasureHunterSmallRankDialog::OnStart() {
+std::optional<engine::LocalTime> TreasureHunterSmallRankDialog::RaceEnd() const {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  endTime = record->GetActivityEndDateTime();
-  engine::Ref<TreasureHunterSmallRankDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self) self->RefreshTime();
-  });
-  if (record->isShowNpcAdd) {
-    UpdateRankList();
-  } else {
-    record->isShowNpcAdd = true;
-    record->Save();
-    UpdateProgressRankList();
-  }
+  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
 }
 
-void TreasureHunterSmallRankDialog::RefreshTime() {
-  const double left = SecondsUntil(endTime);
-  if (left > 0) {
-    if (time) time->SetText(ActivityCountdown::DialogText(left));
-    return;
-  }
-  if (time) time->SetText("00:00");
-  Host().SetActive(false);
+bool TreasureHunterSmallRankDialog::FirstLook() {
+  TreasureHunterRecord* record = TreasureRecord();
+  if (!record || record->isShowNpcAdd) return false;
+  record->isShowNpcAdd = true;
+  record->Save();
+  return true;
 }
 
 namespace {
@@ -490,34 +473,18 @@ int64_t TreasureHunterLevelManager::GetPriority() {
   return record ? record->StripPriority() : 0;
 }
 
-void TreasureHunterLevelManager::OnStart() {
-  UpdateUI();
+GameObjectEvent<>* TreasureHunterLevelManager::StateEvent() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return;
-  engine::Ref<TreasureHunterLevelManager> self(this);
-  record->GetOnStateChangeEvent().AddListener(*this, [self] {
-    if (self) self->UpdateUI();
-  });
+  return record ? &record->GetOnStateChangeEvent() : nullptr;
 }
 
-void TreasureHunterLevelManager::UpdateUI() {
-  SetShown(allowToStartGame ? &allowToStartGame->Host() : nullptr, false);
-  SetShown(allowToRankGame ? &allowToRankGame->Host() : nullptr, false);
+RaceStripManager::View TreasureHunterLevelManager::Wanted() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record || !record->IsUnlock() || record->isEnd) return;
+  if (!record || !record->IsUnlock() || record->isEnd) return View::None;
   auto row = record->GetActivityJson();
-  if (!row || !row->IsOpen()) return;
-  if (record->isStart) {
-    if (allowToRankGame) allowToRankGame->Host().SetActive(true);
-  } else if (record->ShouldShowIcon() && !record->IsCD() && allowToStartGame) {
-    allowToStartGame->Host().SetActive(true);
-    engine::Ref<TreasureHunterLevelManager> self(this);
-    allowToStartGame->OnTreasureHunterStartAction = [self] {
-      if (!self) return;
-      if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
-      if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
-    };
-  }
+  if (!row || !row->IsOpen()) return View::None;
+  if (record->isStart) return View::Standings;
+  return record->ShouldShowIcon() && !record->IsCD() ? View::Join : View::None;
 }
 
 }  // namespace larder

@@ -9,6 +9,7 @@
 #include "data/records/liveops/npc.h"
 #include "engine/clock.h"
 #include "level_ui/dialogs/start/lv_start_bottom.h"
+#include "liveops/race_home.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -46,6 +47,10 @@ class TreasureHunterIcon : public MainSceneActivityIcon {
   void OnUpdateIconState() override;
   void OnButtonClick() override;
   void RefreshTime();
+
+ protected:
+  // The refresh restarts whenever the icon is shown again: switching it off ends its routines.
+  void OnEnable() override;
 };
 
 class TreasureHunterStartDialog : public UIDialogAdapter {
@@ -115,46 +120,32 @@ class TreasureHunterInfoDialog : public UIDialogAdapter {
 };
 
 // The small views inside the strip.
-class TreasureHunterSmallStartDialog : public engine::Component {
- public:
-  engine::Ref<UITexts> time;
-  engine::LocalTime endTime;
-  std::function<void()> OnTreasureHunterStartAction;
-  void OnClickButton();
-
+class TreasureHunterSmallStartDialog : public RaceJoinView {
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool Join() override;
 };
 
-class TreasureHunterSmallRankDialog : public engine::Component {
+class TreasureHunterSmallRankDialog : public RaceStandingView {
  public:
-  struct Row {
-    engine::Ref<engine::Node> root;
-    engine::Ref<UITexts> userName, userStar, userRank;
-    engine::Ref<engine::Node> avatar, lockedMark;
-  };
-  engine::Ref<UITexts> time;
+  using Row = StripRacerCell;
   std::vector<Row> users;
-  engine::LocalTime endTime;
 
-  void UpdateRankList();
-  void UpdateProgressRankList();
-  void RefreshTime();
+  void UpdateRankList() override;
+  void UpdateProgressRankList() override;
 
  protected:
-  void OnStart() override;
+  std::optional<engine::LocalTime> RaceEnd() const override;
+  bool FirstLook() override;
 };
 
-class TreasureHunterLevelManager : public LvStartBottomClip {
+class TreasureHunterLevelManager : public RaceStripManager {
  public:
-  engine::Ref<TreasureHunterSmallStartDialog> allowToStartGame;
-  engine::Ref<TreasureHunterSmallRankDialog> allowToRankGame;
-
   int64_t GetPriority() override;
-  void UpdateUI();
 
  protected:
-  void OnStart() override;
+  GameObjectEvent<>* StateEvent() override;
+  View Wanted() override;
 };
 
 // Places the logic and the icon on the home screen (the icon in the left column).

@@ -1,6 +1,6 @@
 // The treasure hunter's looks: a race of cars along sandy tracks to the treasure flag.
 #include "engine/canvas/shape.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "liveops/treasure/treasure_hunter.h"
 #include "mainscene/home/home_shell.h"
 #include "ui/buttons/ui_button.h"
@@ -132,19 +132,14 @@ std::vector<DialogTemplate> TreasureHunterDialogs() {
 }
 
 void AddTreasureHunterToHome(Node& homeRoot) {
-  auto* columns = homeRoot.GetInChildren<ActivityColumns>();
   Node& logicNode = homeRoot.AddUiChild("TreasureHunterLogic");
   auto& logic = logicNode.Add<TreasureHunterLogic>();
-  if (!columns) return;
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Left, "treasure_slot");
-  if (!slot) return;
-  Node& iconNode = slot->AddUiChild("treasure_icon");
-  iconNode.Stretch();
-  auto& icon = iconNode.Add<TreasureHunterIcon>();
-  RaceIconLook(iconNode, "treasure", "pirate_flag", "", icon.timeText,
-               kit::Bind(icon, &TreasureHunterIcon::OnButtonClick));
-  logic.iconObject = &icon;
-  iconNode.SetActive(false);
+  auto placed =
+      PlaceRaceIcon<TreasureHunterIcon>(homeRoot, ActivityColumns::Side::Left, "treasure", "treasure", "pirate_flag");
+  if (!placed.icon) return;
+  placed.icon->timeText = placed.time;
+  logic.iconObject = placed.icon;
+  placed.icon->Host().SetActive(false);
 }
 
 void BuildTreasureHunterStrip(Node& area) {
@@ -154,21 +149,9 @@ void BuildTreasureHunterStrip(Node& area) {
   Node& face = kit::Panel(strip, "face", {1000, 250}, kit::kCream, 40);
 
   // The small start view: the car, the invitation, the clock and the join button.
-  Node& start = face.AddUiChild("start");
-  start.Stretch();
-  auto& small = start.Add<TreasureHunterSmallStartDialog>();
-  Node& startRow = kit::Row(start, 24);
-  kit::Icon(startRow, "race_car", 150);
-  Node& words = kit::Column(startRow, 8);
-  kit::Caption(words, "tx2212", {440, 90}, 38);
-  Node& clock = kit::Countdown(words, "", kit::Tone::Blue, 260);
-  small.time = clock.Find("text")->GetInChildren<UITexts>(true);
-  kit::Button(startRow, "treasure_join",
-              {.label = "tx2203",
-               .size = {260, 130},
-               .onClick = kit::Bind(small, &TreasureHunterSmallStartDialog::OnClickButton),
-               .pop = false});
+  auto& small = StripJoinView<TreasureHunterSmallStartDialog>(face, "race_car", "tx2212", "treasure_join");
   manager.allowToStartGame = &small;
+  Node& start = small.Host();
 
   // The small standings: five racers side by side, the clock above.
   Node& ranks = face.AddUiChild("ranks");
@@ -178,36 +161,12 @@ void BuildTreasureHunterStrip(Node& area) {
   head.Place({0.5f, 1}, {0, -10}, {600, 60});
   Node& headRow = kit::Row(head, 16);
   kit::Caption(headRow, "tx2201", {300, 50}, 36, kit::kInk);
-  Node& clock2 = kit::Countdown(headRow, "", kit::Tone::Blue, 240);
-  board.time = clock2.Find("text")->GetInChildren<UITexts>(true);
+  board.time = StripClockText(headRow, 240);
   Node& racers = ranks.AddUiChild("racers");
   racers.Place({0.5f, 0}, {0, 14}, {970, 170});
   Node& racersRow = kit::Row(racers, 8);
   for (int i = 0; i < 5; ++i) {
-    Node& cell = kit::Panel(racersRow, "racer" + std::to_string(i), {186, 170}, kit::kCreamDeep, 26);
-    TreasureHunterSmallRankDialog::Row row;
-    row.root = &cell;
-    Node& avatar = kit::Avatar(cell, "smiling_face", 70);
-    avatar.SetAnchoredPosition({-40, 38});
-    row.avatar = &avatar;
-    Node& rank = cell.AddUiChild("rank");
-    rank.Place({0.5f, 0.5f}, {46, 40}, {60, 50});
-    row.userRank = &kit::Title(rank, "", 40, kit::kInk);
-    Node& name = cell.AddUiChild("name");
-    name.Place({0.5f, 0.5f}, {0, -20}, {170, 36});
-    row.userName = &kit::Text(name, "", {.size = 28, .color = kit::kInk});
-    Node& stars = cell.AddUiChild("stars");
-    stars.Place({0.5f, 0.5f}, {0, -60}, {120, 40});
-    Node& starsRow = kit::Row(stars, 6);
-    kit::Icon(starsRow, "star", 36);
-    row.userStar = &kit::Text(starsRow, "0", {.size = 32, .color = kit::kInk, .box = {60, 40}});
-    Node& locked = cell.AddUiChild("locked");
-    locked.Stretch();
-    locked.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCreamDeep, 26)).raycastTarget = false;
-    kit::Icon(locked, "hourglass", 70);
-    locked.SetActive(false);
-    row.lockedMark = &locked;
-    board.users.push_back(row);
+    board.users.push_back(BuildStripRacerCell(racersRow, i, "star"));
   }
   manager.allowToRankGame = &board;
   start.SetActive(false);

@@ -6,37 +6,19 @@
 #include "data/records/liveops/week_rank_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
-namespace {
-
-class WeekRankTask final : public MainSceneTask {
- public:
-  std::string GetSortAPUWJsonId() override { return "周挑战"; }
-  std::string TypeName() const override { return "WeekRankTask"; }
-  void OnStart() override {
-    std::weak_ptr<MainSceneTask> self = weak_from_this();
-    if (!WeekRankDialog::Open([self] {
-          if (auto task = self.lock()) task->CallFinish();
-        }))
-      CallFinish();
-  }
-};
-
-}  // namespace
-
 int WeekListFirstPlace(int place, int rows) {
   if (place <= 2) return 1;
   return std::clamp(place - rows + 2, 0, 1000) + 1;
 }
 
 WeekRankDialog* WeekRankDialog::Open(std::function<void()> onClose) {
-  WeekRankDialog* dialog = UIDialogMgr::Open<WeekRankDialog>(kNickName);
-  if (dialog && onClose) dialog->OnCloseFinishAction = std::move(onClose);
-  return dialog;
+  return OpenWithClose<WeekRankDialog>(kNickName, std::move(onClose));
 }
 
 void WeekRankDialog::OnClickButton() {
@@ -53,7 +35,14 @@ void WeekActivityLogic::CheckWeekRank() {
   // A week's result is offered at every home start while it waits, so a full queue or leaving does not lose it.
   const HomeOffer offer = records->weekRank->OnHomeStart(GetWorld().Rng());
   if (!offer.resultPopUp) return;
-  if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) queue->AddTask(std::make_shared<WeekRankTask>());
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  if (!queue) return;
+  queue->AddTask(std::make_shared<RaceTask>(
+      "WeekRankTask", "周挑战",
+      [](std::function<void()> finish) {
+        if (!WeekRankDialog::Open(finish)) finish();
+      },
+      0.0f));
 }
 
 void AddWeeklyRankToHome(engine::Node& root) {

@@ -13,7 +13,7 @@
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
 #include "level_ui/dialogs/flow_common.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "platform/purchase/pay_logic.h"
 #include "platform/purchase/purchase_sdk.h"
 #include "ui/kit/kit.h"

@@ -1,6 +1,6 @@
 // The piggy bank's looks: a pink pig with its gold, a bar to the cap, the two thresholds and the buy button.
 #include "engine/canvas/layout.h"
-#include "liveops/treasure/race_home.h"
+#include "liveops/race_home.h"
 #include "mainscene/home/home_shell.h"
 #include "offers/wins/piggy_bank.h"
 #include "ui/buttons/ui_button.h"
@@ -56,8 +56,10 @@ void AddPiggyBankToHome(Node& homeRoot) {
   iconNode.Stretch();
   auto& icon = iconNode.Add<PiggyBankMainSceneIcon>();
   // The pill under the pig tells the gold held, or the time a full bank waits.
-  RaceIconLook(iconNode, "piggy_bank", "pig", "0", icon.activityTimeText,
-               kit::Bind(icon, &PiggyBankMainSceneIcon::OnButtonClick));
+  kit::ActivityIconParts parts =
+      kit::ActivityIcon(iconNode, "piggy_bank", "pig", kit::Bind(icon, &PiggyBankMainSceneIcon::OnButtonClick));
+  icon.activityTimeText = parts.time;
+  if (parts.time) parts.time->SetText("0");
   icon.goldCount = icon.activityTimeText;
   logic.iconObject = &icon;
 }

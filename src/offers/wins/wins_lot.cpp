@@ -7,6 +7,7 @@
 #include "data/records/offers/wins/victory_records.h"
 #include "data/records/offers/wins/win_record.h"
 #include "data/records/record_mgr.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "gameplay/level/global_events.h"
 #include "level_ui/dialogs/ports.h"
@@ -14,6 +15,7 @@
 #include "offers/wins/piggy_bank.h"
 #include "offers/wins/wheels.h"
 #include "platform/purchase/pay_logic.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/reward_dialogs/box_prize_dialog.h"
 
 namespace larder {
@@ -64,7 +66,14 @@ void ConnectLevelFlow(engine::World& world) {
     // The chest moves on and pays in one step; its dialog tells of it, and its video pays once more.
     std::vector<Tol> rewards = records->victoryRecords->OpenChest();
     if (rewards.empty()) return false;
-    if (!BoxPrizeDialog::Open(std::move(rewards), next, true)) next();
+    // A chest dialog still showing makes this one wait behind it; only a scene without one goes straight on.
+    UIDialogMgr* dialogs = UIDialogMgr::Ins();
+    if (!dialogs || !dialogs->GetDialogByNickName(BoxPrizeDialog::kNickName)) {
+      engine::Log::Warning("victory chest: no chest dialog here; its rewards are paid");
+      next();
+      return true;
+    }
+    BoxPrizeDialog::Open(std::move(rewards), next, true);
     return true;
   };
   links.piggyBankShows = [] {

@@ -97,7 +97,7 @@ void BuildPlayerWorldRankDialog(Node& root) {
           self->UpdateStarRank();
         }
       },
-      0);
+      0, kit::TabLabels::All);
   tabs.Stretch(0, 0, 0, 0);
   widgets.tabs = &tabs;
 

@@ -100,6 +100,15 @@ UIButton& CloseButton(Node& parent, std::function<void()> onClick);
 // A square button that is only an icon (pause, settings, boosters).
 UIButton& IconButton(Node& parent, const std::string& name, const std::string& sprite, Tone tone, float size,
                      std::function<void()> onClick);
+// An activity's icon on the home screen: a round button (named `name`) with the activity's picture, and a clock
+// pill at its foot for the time left (its label is the pill's child "text"; the pill is hidden with it).
+struct ActivityIconParts {
+  UIButton* button;
+  Node* pill;
+  UITexts* time;
+};
+ActivityIconParts ActivityIcon(Node& parent, const std::string& name, const std::string& sprite,
+                               std::function<void()> onClick, float size = 140);
 // A quiet text button for secondary links (policies).
 UIButton& LinkButton(Node& parent, const std::string& name, const std::string& label, std::function<void()> onClick,
                      glm::vec2 size = {360, 96});
@@ -181,9 +190,12 @@ UISwitch& Toggle(Node& parent, const std::string& name, bool on = true);
 // A settings line: icon, label and a switch at the right.
 UISwitch& SwitchRow(Node& parent, const std::string& name, const std::string& icon, const std::string& label,
                     float width = 720);
-// A row of tabs; the chosen one is raised and shows its label. Returns the row; tab i is named names[i].
+// A row of tabs; the chosen one is raised and shows its label (or every tab shows its label, where the icons
+// alone would not say what the tabs hold). Returns the row; tab i is named names[i].
+enum class TabLabels { Chosen, All };
 Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& labels,
-           const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected = 0);
+           const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected = 0,
+           TabLabels shown = TabLabels::Chosen);
 void SelectTab(Node& tabs, int index);
 // One option of a list: a label with a tick when chosen.
 UISingleChoice& ChoiceRow(Node& parent, const std::string& name, const std::string& label, glm::vec2 size);

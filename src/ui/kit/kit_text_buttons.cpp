@@ -14,6 +14,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
 #include "ui/localisation/language_text.h"
+#include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder::kit {
@@ -201,6 +202,29 @@ UIButton& IconButton(Node& parent, const std::string& name, const std::string& s
                      std::function<void()> onClick) {
   return Button(parent, name,
                 {.tone = tone, .size = {size, size}, .icon = sprite, .onClick = std::move(onClick), .pop = false});
+}
+
+ActivityIconParts ActivityIcon(Node& parent, const std::string& name, const std::string& sprite,
+                               std::function<void()> onClick, float size) {
+  engine::ShapeStyle ring = engine::ShapeStyle::Gradient(kWhite, kCreamDeep, 0);
+  ring.kind = engine::ShapeKind::Circle;
+  ring.outlineWidth = size * 0.055f;
+  ring.outlineColor = ColorsOf(Tone::Orange).bottom;
+  ring.shadow = {Color{0.2f, 0.1f, 0.05f, 0.28f}, {0, -8}, 12, 0};
+  ButtonParts parts = MakeButton(parent, name, {size, size}, ring, std::move(onClick), false);
+  Icon(*parts.shell, sprite, size * 0.6f).SetAnchoredPosition({0, size * 0.1f});
+  // The pill overlaps the ring's foot, as a tag hung on the button; its label is its own child.
+  const ToneColors c = ColorsOf(Tone::Purple);
+  const glm::vec2 pillSize{size * 1.1f, 46};
+  Node& pill = parts.button->Host().AddUiChild("time");
+  pill.Place({0.5f, 0}, {0, -8}, pillSize);
+  engine::ShapeStyle s = engine::ShapeStyle::Gradient(c.bottom, c.lip, pillSize.y * 0.5f);
+  s.outlineWidth = 4;
+  s.outlineColor = kWhite;
+  pill.Add<engine::Shape>(s).raycastTarget = false;
+  UITexts& label = Title(pill, "", 34, c.lip, pillSize - glm::vec2(16, 6));
+  pill.Add<UIDateTimeWidget>().dateTimeText = &label;
+  return {parts.button, &pill, &label};
 }
 
 UIButton& LinkButton(Node& parent, const std::string& name, const std::string& label, std::function<void()> onClick,

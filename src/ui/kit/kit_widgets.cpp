@@ -22,9 +22,12 @@ class Choice : public engine::Component {
  public:
   int value = 0;
   std::function<void(int)> onChange;
+  TabLabels labels = TabLabels::Chosen;
 };
 
 void PaintTabs(Node& tabs, int selected) {
+  const auto* choice = tabs.Get<Choice>();
+  const bool allLabels = choice && choice->labels == TabLabels::All;
   int i = 0;
   for (const auto& tab : tabs.Children()) {
     const bool chosen = i == selected;
@@ -39,9 +42,9 @@ void PaintTabs(Node& tabs, int selected) {
       shape->style.highlight.color.a = chosen ? 0.35f : 0;
       shape->style.shadow.color.a = chosen ? 0.28f : 0;
     }
-    if (auto* label = tab->FindDeep("tab_label")) label->SetActive(chosen);
+    if (auto* label = tab->FindDeep("tab_label")) label->SetActive(chosen || allLabels);
     if (auto* icon = tab->FindDeep("icon")) {
-      icon->SetAnchoredPosition({0, chosen ? 22.0f : 0.0f});
+      icon->SetAnchoredPosition({0, chosen || allLabels ? 22.0f : 0.0f});
       icon->SetLocalScale(chosen ? 1.1f : 0.9f);
     }
   }
@@ -171,13 +174,14 @@ UISwitch& SwitchRow(Node& parent, const std::string& name, const std::string& ic
 }
 
 Node& Tabs(Node& parent, const std::vector<std::string>& names, const std::vector<std::string>& labels,
-           const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected) {
+           const std::vector<std::string>& icons, std::function<void(int)> onSelect, int selected, TabLabels shown) {
   Node& row = parent.AddUiChild("tabs");
   auto& layout = row.Add<engine::HorizontalLayout>();
   layout.controlChildWidth = layout.controlChildHeight = layout.forceExpandWidth = layout.forceExpandHeight = true;
   auto& choice = row.Add<Choice>();
   choice.value = selected;
   choice.onChange = std::move(onSelect);
+  choice.labels = shown;
   engine::Ref<Choice> ref(&choice);
   engine::Ref<Node> rowRef(&row);
   for (size_t i = 0; i < names.size(); ++i) {

@@ -27,9 +27,17 @@ std::vector<ItemSprites::ItemSpritePack> GameItemSprites() {
       {"tol_banner", "shield"},
       {"tol_banner_7d", "shield"},
       {"star", "star"},
+      {"tol_star", "star"},
+      {"tol_ad", "clapper_board"},
       {"key", "key"},
       {"WaterDrop", "droplet"},
       {"flower", "tulip"},
+      {"ZH01", "tulip"},
+      {"ZH02", "rose"},
+      {"ZH03", "sunflower"},
+      {"ZH04", "blossom"},
+      {"ZH07", "water_bucket"},
+      {"ZH08", "test_tube"},
   };
 }
 

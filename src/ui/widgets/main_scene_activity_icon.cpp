@@ -7,12 +7,23 @@
 
 namespace larder {
 
+namespace {
+
+// The text with the pill it sits on, when it has one of its own.
+engine::Node* TimeObject(UITexts* text, engine::Node& icon) {
+  if (!text) return nullptr;
+  engine::Node* pill = text->Host().Parent();
+  return pill && pill != &icon ? pill : &text->Host();
+}
+
+}  // namespace
+
 void MainSceneActivityIcon::ShowText() {
-  if (activityTimeText) activityTimeText->Host().SetActive(true);
+  if (engine::Node* time = TimeObject(activityTimeText.Get(), Host())) time->SetActive(true);
 }
 
 void MainSceneActivityIcon::HideText() {
-  if (activityTimeText) activityTimeText->Host().SetActive(false);
+  if (engine::Node* time = TimeObject(activityTimeText.Get(), Host())) time->SetActive(false);
 }
 
 void MainSceneActivityIcon::ShowCountdownTime(engine::LocalTime dateTime) {

@@ -53,6 +53,8 @@ void UIProgressWidget::SetProgressTextVisiable(bool visible) {
 void UIProgressWidget::PlayAnimationProgress(float target, float speed) {
   startValue = 0;
   targetValue = target;
+  // Each play runs its whole course, however many played before.
+  timming = 0;
   animationSpeed = speed;
   isPlayAnimation = true;
 }

@@ -7,10 +7,6 @@ namespace larder {
 
 LARDER_RECORD_IO(LightningChallengeRecords)
 
-bool LightningChallengeRecords::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
-
-void LightningChallengeRecords::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
-
 HomeOffer LightningChallengeRecords::Refresh(engine::Random& rng) {
   HomeOffer offer;
   offer.showEntry = false;
@@ -41,37 +37,6 @@ void LightningChallengeRecords::StartLightningChallenge(NpcList rivals) {
   RaiseStateChange();
 }
 
-engine::LocalTime LightningChallengeRecords::GetEndDateTime() const { return EndOf(isStart, endTiming); }
-
-void LightningChallengeRecords::CheckEnd(engine::Random& rng) {
-  if (!IsStarting()) return;
-  EndOrGrow(GetEndDateTime(), npcs, rng);
-}
-
-void LightningChallengeRecords::AddUserStar(int stars, engine::Random& rng) {
-  if (!IsStarting()) return;
-  userStar += stars;
-  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
-  Save();
-}
-
-void LightningChallengeRecords::MarkEnd() {
-  isEnd = true;
-  hasReward = true;
-  lastRank = RaceRules::UserPlace(GetRankList());
-  Save();
-  RaiseStateChange();
-}
-
-NpcList LightningChallengeRecords::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
-
-bool LightningChallengeRecords::ShouldShowIcon() {
-  if (RaceRules::IsNewDay(todayTiming)) Clear();
-  auto row = GetActivityJson();
-  const bool settled = isEnd && !hasReward;
-  return row && row->ShouldShowIcon() && !settled;
-}
-
 bool LightningChallengeRecords::ShouldAutoPop() const {
   if (isStart || isEnd) return false;
   return iconToday.empty() || iconToday != RaceRules::Today();
@@ -87,12 +52,6 @@ void LightningChallengeRecords::MarkAddNpc() {
   Save();
 }
 
-void LightningChallengeRecords::MarkReward() {
-  hasReward = false;
-  Save();
-  RaiseStateChange();
-}
-
 std::vector<Tol> LightningChallengeRecords::TakeReward() {
   if (!ShouldShowSettlement()) return {};
   std::vector<Tol> rewards;
@@ -104,22 +63,9 @@ std::vector<Tol> LightningChallengeRecords::TakeReward() {
   return rewards;
 }
 
-int64_t LightningChallengeRecords::StripPriority(bool bannerShowing) {
-  auto row = GetActivityJson();
-  if (!row || !IsUnlock() || isEnd) return 0;
-  if (IsStarting()) return row->GetOpenStartTime();
-  return ShouldShowIcon() && !bannerShowing ? row->GetOpenStartTime() : 0;
-}
-
 void LightningChallengeRecords::Clear() {
-  hasReward = false;
-  isStart = false;
-  isEnd = false;
+  ClearRun();
   isAddNpc = false;
-  endTiming.clear();
-  lastRank = 0;
-  userStar = 0;
-  npcs.clear();
   Save();
 }
 

@@ -19,7 +19,7 @@ class Random;
 
 namespace larder {
 
-class LightningChallengeRecords : public RaceRecord {
+class LightningChallengeRecords : public StarRaceRecord {
   LARDER_RECORD(LightningChallengeRecords)
 
  public:
@@ -28,20 +28,10 @@ class LightningChallengeRecords : public RaceRecord {
   static constexpr int kRivals = 4;
   static constexpr double kRunSeconds = 3600;
 
-  std::string todayTiming;
-  std::string endTiming;
-  bool isStart = false;
-  bool isEnd = false;
   bool isAddNpc = false;
-  int userStar = 0;
-  bool hasReward = false;
-  int lastRank = 0;
-  NpcList npcs;
-  std::string iconToday;
 
   std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
-  bool IsUnlock() const;
-  void CheckUnlock(int level);
+  std::string_view UnlockKey() const override { return KEY; }
 
   // The home entry after any change: a run past its hour ends, a due settlement is offered, and the start
   // pop-up once a day while idle. OnHomeStart unlocks first.
@@ -49,31 +39,15 @@ class LightningChallengeRecords : public RaceRecord {
   HomeOffer OnHomeStart(int level, engine::Random& rng);
 
   void StartLightningChallenge(NpcList rivals);
-  engine::LocalTime GetEndDateTime() const;
-  // Past the end: the end. Before it: the rivals' time growth.
-  void CheckEnd(engine::Random& rng);
-  void AddUserStar(int stars, engine::Random& rng);
-  void MarkEnd() override;
-  NpcList GetRankList();
-  bool ShouldShowIcon();
   bool ShouldAutoPop() const;
   void MarkAutoPop();
   void MarkAddNpc();
-  void MarkReward();
   // Settles an ended run in one step: a winner is granted the reward list, and the settlement is marked. The
   // rewards granted (none below first place, or when nothing is due).
   std::vector<Tol> TakeReward();
-  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
-  // 0 when it does not ask to be shown.
-  int64_t StripPriority(bool bannerShowing);
-  bool ShouldShowSettlement() const { return isStart && isEnd && hasReward; }
-  bool IsStarting() const { return isStart && !isEnd; }
-  bool IsStart() const { return isStart; }
   void Clear() override;
 };
 
-BOOST_DESCRIBE_STRUCT(LightningChallengeRecords, (RaceRecord),
-                      (todayTiming, endTiming, isStart, isEnd, isAddNpc, userStar, hasReward, lastRank, npcs,
-                       iconToday))
+BOOST_DESCRIBE_STRUCT(LightningChallengeRecords, (StarRaceRecord), (isAddNpc))
 
 }  // namespace larder

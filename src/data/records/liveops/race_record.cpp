@@ -30,4 +30,60 @@ std::string RaceRecord::RunEndFromNow() const {
   return RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0).Format();
 }
 
+bool StarRaceRecord::IsUnlock() const { return RaceRules::IsUnlock(UnlockKey()); }
+
+void StarRaceRecord::CheckUnlock(int level) { RaceRules::CheckUnlock(UnlockKey(), GetActivityJson().get(), level); }
+
+engine::LocalTime StarRaceRecord::GetEndDateTime() const { return EndOf(isStart, endTiming); }
+
+void StarRaceRecord::CheckEnd(engine::Random& rng) {
+  if (!IsStarting()) return;
+  EndOrGrow(GetEndDateTime(), npcs, rng);
+}
+
+void StarRaceRecord::AddUserStar(int stars, engine::Random& rng) {
+  if (!IsStarting()) return;
+  userStar += stars;
+  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
+  Save();
+}
+
+void StarRaceRecord::MarkEnd() {
+  isEnd = true;
+  hasReward = true;
+  lastRank = RaceRules::UserPlace(GetRankList());
+  Save();
+  RaiseStateChange();
+}
+
+NpcList StarRaceRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
+
+bool StarRaceRecord::ShouldShowIcon() {
+  if (RaceRules::IsNewDay(todayTiming)) Clear();
+  auto row = GetActivityJson();
+  return row && row->ShouldShowIcon() && !(isEnd && !hasReward);
+}
+
+void StarRaceRecord::MarkReward() {
+  hasReward = false;
+  Save();
+  RaiseStateChange();
+}
+
+int64_t StarRaceRecord::StripPriority(bool bannerShowing) {
+  auto row = GetActivityJson();
+  if (!row || !IsUnlock() || isEnd) return 0;
+  return IsStarting() || (ShouldShowIcon() && !bannerShowing) ? row->GetOpenStartTime() : 0;
+}
+
+void StarRaceRecord::ClearRun() {
+  hasReward = false;
+  isStart = false;
+  isEnd = false;
+  endTiming.clear();
+  lastRank = 0;
+  userStar = 0;
+  npcs.clear();
+}
+
 }  // namespace larder

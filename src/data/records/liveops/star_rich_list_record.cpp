@@ -9,10 +9,6 @@ namespace larder {
 
 LARDER_RECORD_IO(StarRichListRecord)
 
-bool StarRichListRecord::IsUnlock() const { return RaceRules::IsUnlock(KEY); }
-
-void StarRichListRecord::CheckUnlock(int level) { RaceRules::CheckUnlock(KEY, GetActivityJson().get(), level); }
-
 HomeOffer StarRichListRecord::OnHomeStart(int level, engine::Random& rng) {
   CheckUnlock(level);
   CheckEnd(rng);
@@ -51,36 +47,6 @@ void StarRichListRecord::StartStarRichList(NpcList rivals) {
   WithPort(DataPorts().liveopsEvents, [](LiveopsEventsPort& p) { p.StarChallengeStart(); });
 }
 
-void StarRichListRecord::AddUserStar(int stars, engine::Random& rng) {
-  if (!IsStarting()) return;
-  userStar += stars;
-  if (auto row = GetActivityJson()) RaceRules::ShareGain(npcs, *row, stars, rng);
-  Save();
-}
-
-void StarRichListRecord::CheckEnd(engine::Random& rng) {
-  if (!IsStarting()) return;
-  EndOrGrow(GetEndDateTime(), npcs, rng);
-}
-
-void StarRichListRecord::MarkEnd() {
-  isEnd = true;
-  hasReward = true;
-  lastRank = RaceRules::UserPlace(GetRankList());
-  Save();
-  RaiseStateChange();
-}
-
-engine::LocalTime StarRichListRecord::GetEndDateTime() const { return EndOf(isStart, endTiming); }
-
-NpcList StarRichListRecord::GetRankList() { return RaceRules::RankWithUser(npcs, userStar); }
-
-bool StarRichListRecord::ShouldShowIcon() {
-  if (RaceRules::IsNewDay(todayTiming)) Clear();
-  auto row = GetActivityJson();
-  return row && row->ShouldShowIcon() && !(isEnd && !hasReward);
-}
-
 bool StarRichListRecord::ShouldAutoPop() const {
   return RaceRules::ShouldAutoPop(isStart, isEnd, isAutoPop, iconToday);
 }
@@ -94,12 +60,6 @@ void StarRichListRecord::MarkAutoPop() {
 void StarRichListRecord::MarkAddNpc() {
   isShowNpcAdd = true;
   Save();
-}
-
-void StarRichListRecord::MarkReward() {
-  hasReward = false;
-  Save();
-  RaiseStateChange();
 }
 
 const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
@@ -124,23 +84,11 @@ std::vector<Tol> StarRichListRecord::TakeReward() {
   return rewards;
 }
 
-int64_t StarRichListRecord::StripPriority(bool bannerShowing) {
-  auto row = GetActivityJson();
-  if (!row || !IsUnlock() || isEnd) return 0;
-  return isStart || (ShouldShowIcon() && !bannerShowing) ? row->GetOpenStartTime() : 0;
-}
-
 void StarRichListRecord::Clear() {
-  hasReward = false;
+  ClearRun();
   isAutoPop = false;
   isShowNpcAdd = false;
   isOvkStart = false;
-  isStart = false;
-  isEnd = false;
-  endTiming.clear();
-  lastRank = 0;
-  userStar = 0;
-  npcs.clear();
   Save();
 }
 

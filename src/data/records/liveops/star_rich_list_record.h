@@ -19,7 +19,7 @@ class Random;
 
 namespace larder {
 
-class StarRichListRecord : public RaceRecord {
+class StarRichListRecord : public StarRaceRecord {
   LARDER_RECORD(StarRichListRecord)
 
  public:
@@ -28,22 +28,12 @@ class StarRichListRecord : public RaceRecord {
   static constexpr int kRivals = 40;
   static constexpr int kPaidPlaces = 10;
 
-  std::string todayTiming;
-  std::string endTiming;
   bool isShowNpcAdd = false;
   bool isOvkStart = false;
-  bool isStart = false;
-  bool isEnd = false;
-  int userStar = 0;
-  bool hasReward = false;
-  int lastRank = 0;
   bool isAutoPop = false;
-  NpcList npcs;
-  std::string iconToday;
 
   std::shared_ptr<ActivityJson> GetActivityJson() const override { return ActivityJson::Find(kActivityId); }
-  bool IsUnlock() const;
-  void CheckUnlock(int level);
+  std::string_view UnlockKey() const override { return KEY; }
   // What the home scene does at its start: the unlock, then the end check (a run that outlasted its window ends
   // here, not only when an entry happens to count it down), then the entry's refresh.
   HomeOffer OnHomeStart(int level, engine::Random& rng);
@@ -51,32 +41,17 @@ class StarRichListRecord : public RaceRecord {
   HomeOffer Refresh();
 
   void StartStarRichList(NpcList rivals);
-  void AddUserStar(int stars, engine::Random& rng);
-  void CheckEnd(engine::Random& rng);
-  void MarkEnd() override;
-  engine::LocalTime GetEndDateTime() const;
-  NpcList GetRankList();
-  bool ShouldShowIcon();
   bool ShouldAutoPop() const;
   void MarkAutoPop();
   void MarkAddNpc();
-  void MarkReward();
   // The pack of a place (the first tol entry whose sm is the place); null above the paid places or without one.
   const TolPackJson* RewardPackOf(int place) const;
   // Settles an ended run in one step: the pack of the frozen place is granted and the settlement marked. The
   // rewards granted (none above the paid places, or when nothing is due).
   std::vector<Tol> TakeReward();
-  // The bid of the race's strip under the level-start dialog: the seconds its schedule period has been open, or
-  // 0 when it does not ask to be shown.
-  int64_t StripPriority(bool bannerShowing);
-  bool IsStart() const { return isStart; }
-  bool IsStarting() const { return isStart && !isEnd; }
-  bool ShouldShowSettlement() const { return isStart && isEnd && hasReward; }
   void Clear() override;
 };
 
-BOOST_DESCRIBE_STRUCT(StarRichListRecord, (RaceRecord),
-                      (todayTiming, endTiming, isShowNpcAdd, isOvkStart, isStart, isEnd, userStar, hasReward, lastRank,
-                       isAutoPop, npcs, iconToday))
+BOOST_DESCRIBE_STRUCT(StarRichListRecord, (StarRaceRecord), (isShowNpcAdd, isOvkStart, isAutoPop))
 
 }  // namespace larder

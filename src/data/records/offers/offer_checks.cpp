@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/config/level/lv_config.h"
 #include "data/config/rows/tol_pack_json.h"
 #include "data/config/tables/table_manager.h"
 #include "data/records/liveops/activity_json.h"
@@ -102,7 +103,18 @@ std::string CheckPiggy(const ActivityJson& row) {
   return "";
 }
 
-std::string CheckDaily(const ActivityJson& row, const Packs& packs) {
+// The challenge number each level shows in its HUD (its lvNum), by level id.
+using LevelNumbers = std::map<std::string, int>;
+
+LevelNumbers LevelNumbersOf(TableManager& m) {
+  LevelNumbers numbers;
+  if (auto* rows = m.Serves(LvConfig::kTable) ? m.GetJsonObjectArray<LvConfig>() : nullptr) {
+    for (const auto& lv : *rows) numbers.emplace(lv->lv, CommonExtensions::GetIntNumber(lv->lvNum));
+  }
+  return numbers;
+}
+
+std::string CheckDaily(const ActivityJson& row, const Packs& packs, const LevelNumbers& levels) {
   using R = DailyTasksRecord;
   std::string error;
   auto tasks = Parse<R::DailyTaskJson>(row, 1, row.data1, error);
@@ -126,6 +138,13 @@ std::string CheckDaily(const ActivityJson& row, const Packs& packs) {
     if (c->taskId == 3) {
       if (c->Levels().empty() || c->levels.find(",,") != std::string::npos || c->levels.back() == ',') {
         return fmt::format("row 15, clip {}: a level clip needs levels without blanks", c->tid);
+      }
+      // A challenge level is played by its id and shown by its number; without the level tables nothing is known.
+      for (const std::string& lv : c->Levels()) {
+        if (levels.empty()) break;
+        auto it = levels.find(lv);
+        if (it == levels.end()) return fmt::format("row 15, clip {} names the unknown level {}", c->tid, lv);
+        if (it->second <= 0) return fmt::format("row 15, clip {}: level {} has no challenge number", c->tid, lv);
       }
       continue;
     }
@@ -201,7 +220,7 @@ std::string CheckOfferRows(const Rows<ActivityJson>& rows, TableManager& m) {
   std::string problem = CheckKing(*RowOf(rows, "8"), packs);
   if (problem.empty()) problem = CheckLadder(*RowOf(rows, "9"), packs, 1, true);
   if (problem.empty()) problem = CheckPiggy(*RowOf(rows, "12"));
-  if (problem.empty()) problem = CheckDaily(*RowOf(rows, "15"), packs);
+  if (problem.empty()) problem = CheckDaily(*RowOf(rows, "15"), packs, LevelNumbersOf(m));
   if (problem.empty()) problem = CheckFlowers(*RowOf(rows, "17"), packs);
   return problem.empty() ? "" : "table activity: " + problem;
 }

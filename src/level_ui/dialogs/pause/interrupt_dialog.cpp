@@ -205,15 +205,7 @@ void BuildInterruptDialog(engine::Node& root) {
   engine::Node& steps = second.AddUiChild("steps");
   steps.Place({0.5f, 0.5f}, {0, -30}, {760, 150});
   engine::Node& stepRow = kit::Row(steps, 30);
-  for (int i = 0; i < 3; ++i) {
-    engine::Node& cell = kit::Panel(stepRow, "step" + std::to_string(i + 1), {200, 140}, kit::kTray, 32);
-    engine::Node& icons = kit::Row(cell, 0);
-    icons.SetAnchoredPosition({0, 28});
-    for (int k = 0; k <= i; ++k) kit::Icon(icons, "lightning", 50);
-    engine::Node& text = cell.AddUiChild("bonus");
-    text.Place({0.5f, 0}, {0, 36}, {180, 56});
-    item2.attriTextList.emplace_back(&kit::Text(text, "", {.size = 42, .color = kit::kInk}));
-  }
+  for (int i = 0; i < 3; ++i) item2.attriTextList.emplace_back(&StreakStepCell(stepRow, i + 1, 150));
   engine::Node& barBox = second.AddUiChild("bar");
   barBox.Place({0.5f, 0}, {0, 40}, {640, 44});
   item2.progressui =

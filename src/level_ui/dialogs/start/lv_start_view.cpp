@@ -112,14 +112,8 @@ void BuildWinningStreakDetailDialog(engine::Node& root) {
   RecordMgr* records = RecordMgr::Ins();
   const std::vector<int> seconds = records ? records->levelRecords->GetAddTimeAttrList() : std::vector<int>{};
   for (int i = 0; i < 3; ++i) {
-    engine::Node& cell = kit::Panel(row, "step" + std::to_string(i + 1), {220, 220}, kit::kTray, 36);
-    engine::Node& icons = kit::Row(cell, 0);
-    icons.SetAnchoredPosition({0, 30});
-    for (int k = 0; k <= i; ++k) kit::Icon(icons, "lightning", 60);
-    engine::Node& text = cell.AddUiChild("bonus");
-    text.Place({0.5f, 0}, {0, 50}, {200, 60});
     const int value = i < static_cast<int>(seconds.size()) ? seconds[static_cast<size_t>(i)] : 0;
-    kit::Text(text, Tr("tx0809", value), {.size = 44, .color = kit::kInk});
+    StreakStepCell(row, i + 1, 220).SetText(Tr("tx0809", value));
   }
   kit::Button(body, "ok",
               {.label = "tx0812",

@@ -1,0 +1,157 @@
+// The flower house's other screens: the flower pass with its tiers, count-up and gold track ("0756"), the flower
+// shop's packs ("0755") and the dialog where one flower is grown, harvested and its start rewards claimed
+// ("0751"). Each tap calls one record step that pays, marks and grants together; the screens then show it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/node.h"
+#include "ui/dialogs/ui_dialog_adapter.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
+
+namespace engine {
+class ScrollRect;
+}
+
+namespace larder {
+
+class UITexts;
+class UIButton;
+class UIDateTimeWidget;
+class FlowerID;
+class FlowerGuideEvents;
+class FlowerGuideLayer;
+class FlowerPassJson;
+
+// One tier of the pass: its number, its free and gold reward, its bar and its claim.
+class FlowerPassSlotGroupItem : public engine::Component {
+ public:
+  int step = 0;
+  engine::Ref<UITexts> idText;
+  engine::Ref<engine::Node> bar, claim, taken, locked, goldLock, freeCell, goldCell;
+  std::function<void(FlowerPassSlotGroupItem&)> OnButtonClickAction;
+
+  void Setup(const FlowerPassJson& tier);
+  void UpdateUI();
+  void OnClickClaim();
+};
+
+class FlowerPassDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0756";
+  static inline std::function<void()> OnCloseAction;
+  // The count-up's pace: steps a second for each unlocked tier (at least one).
+  static constexpr float kSpeed = 50;
+  engine::Ref<UIDateTimeWidget> dateTimeWidget;
+  engine::Ref<engine::Node> progressWidget, scrollContent, purchaseButton, goldOwned, debugText;
+  engine::Ref<UITexts> passStepText;
+  engine::Ref<engine::ScrollRect> scrollView;
+  std::vector<engine::Ref<FlowerPassSlotGroupItem>> groupItems;
+  engine::Ref<FlowerGuideEvents> guide;
+  engine::Ref<FlowerGuideLayer> guideLayer;
+  bool isGuilding = false;
+  bool counting = false;
+  float timing = 0;
+
+  static void Open(std::function<void()> onClose = {});
+  void OnInitUI() override;
+  void OnDialogClosing() override;
+
+  void UpdateScrollView();
+  void UpdateShowWaterDrop();
+  void UpdateUI();
+  void PlayWaterDropAnimation();
+  void OnClickFlowerPassSlotGroupItem(FlowerPassSlotGroupItem& row);
+  void OnClickPurchaseButton();
+  void OnClickGuildText();
+  void TakeGuildRewards();
+  FlowerPassSlotGroupItem* RowOf(int step) const;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void CountUpFinished();
+};
+
+class FlowerShopDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0755";
+  static inline std::function<void()> OnCloseAction;
+
+  static void Open(std::function<void()> onClose = {});
+  void OnDialogClosing() override;
+  // Buys a pack of the "flowershop" table; the grant does not need this dialog to be open.
+  static void Buy(const std::string& packId);
+};
+
+class FlowerInfoDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0751";
+  static inline std::string flowerInfoId = "ZH01";
+  static inline std::function<void()> OnCloseAction;
+  static constexpr int kSlots = 5;
+  engine::Ref<UITexts> flowerCount, fertilizerCount, bottleCount, stateText, timeText, flowerLv;
+  engine::Ref<FlowerID> center;
+  engine::Ref<engine::Node> progress, bottleHint, fertilizerHint, bottleEffect, fertilizerEffect, water, fertilizer;
+  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim, billNeed, billDone;
+  std::vector<engine::Ref<engine::Node>> flowerIcons;
+  std::vector<engine::Ref<UITexts>> flowerIconNums;
+  std::vector<engine::Ref<engine::Node>> stepIcons, stepDone, stepReceived;
+  engine::Ref<FlowerGuideEvents> guide;
+  engine::Ref<FlowerGuideLayer> guideLayer;
+  // The start reward shown for claiming (its level), or the level previewed; 0 for none.
+  int claimable = 0;
+  int previewing = 0;
+  bool isRunning = false;
+  float timming = 0;
+  bool isPlayFertilizerAnimation = false;
+  bool isHidingItemPanel = false;
+  float hidingTimming = 0;
+  bool isGuilding = false;
+
+  static void Open(const std::string& fid, std::function<void()> onClose = {});
+  void OnInitUI() override;
+  void OnDialogClosing() override;
+
+  void UpdateUI();
+  void UpdateProgress();
+  void UpdateStartRewards();
+  void UpdateHints();
+  void ShowItemPanel(int level, bool clickable);
+  void HideItemPanel();
+  // The player's own taps; the tutorial guides them itself.
+  void OnClickWaterBottle() {
+    if (!isGuilding) Water({});
+  }
+  void OnClickFertilizer() {
+    if (!isGuilding) Fertilize({});
+  }
+  // Each spends one can or fertilizer in the record's step and plays its effect; false when nothing could act.
+  bool Water(std::function<void()> after);
+  bool Fertilize(std::function<void()> after);
+  void OnClickFlowerIcon(int slot);
+  // The harvested flowers fly from their slot to the stock counter (the grant has been made already).
+  void PlayHarvestFlight(int slot);
+  void OnStepIconClick(int level);
+  void OnClickItemPanel();
+  void OnClickQuestionMark();
+  void CheckFinish();
+
+  void MarkGuild() { isGuilding = true; }
+  void OnGuildeWaterBottle();
+  void OnGuildeFertilizer();
+  void OnGuildeClickFlower();
+
+ protected:
+  void OnUpdate() override;
+};
+
+// A tier's row under the pass's list.
+FlowerPassSlotGroupItem& BuildFlowerPassRow(engine::Node& content, const FlowerPassJson& tier);
+std::vector<DialogTemplate> FlowerScreenDialogs();
+
+}  // namespace larder
