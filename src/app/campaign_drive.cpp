@@ -115,7 +115,7 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0020", {"resume"}},
       // The piggy bank's offer: a newcomer passes it by.
       {"", "0660", {"close"}},
-      // Home: the decoration tutorial, then every upgrade the stars pay for, then the level button.
+      // Home: the decoration tutorial while it runs, then the level button.
       {std::string(kMainScene), "", {}, HomeNextTaps},
       // The profile: leave it as it stands (a cleared name refuses its Save).
       {"", "0301", {"close", "ok"}},
