@@ -140,9 +140,13 @@ TEST_F(TextLayoutTest, ShrinkToFit) {
 // A name too long for its cell, even at the smallest size, ends in three dots and fits; one that fits is left
 // whole, and a box too small for anything shows the dots alone.
 TEST_F(TextLayoutTest, EllipsisCutsWhatCannotFit) {
-  const TextStyle cell{
-      .size = 40, .maxWidth = 180, .maxHeight = 50, .wrap = false, .shrinkToFit = true, .minSize = 30,
-      .ellipsis = true};
+  const TextStyle cell{.size = 40,
+                       .maxWidth = 180,
+                       .maxHeight = 50,
+                       .wrap = false,
+                       .shrinkToFit = true,
+                       .minSize = 30,
+                       .ellipsis = true};
   TextLayout cut = Lay("Player_Graytuwood_the_Second", cell);
   EXPECT_TRUE(cut.fits);
   const std::u32string shown = LineText(cut, 0);
