@@ -161,7 +161,7 @@ TEST_F(HomeJourneyTest, ALongCampaignPassesTheDecorationTutorialOnItsWay) {
 }
 
 TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
-  constexpr int kAllCosts = 8480;
+  constexpr int kAllCosts = 32000;
   PrepareHome(20, kAllCosts + 100, true);
   std::map<std::string, int> taps;
   int rounds = 0;

@@ -247,6 +247,10 @@ engine::Routine RoleLogic::UpGradeSequence() {
 
 bool UpGradeButton::IsShown() const { return Host().ActiveSelf(); }
 
+bool UpGradeButton::ReadyToUpgrade() const {
+  return IsShown() && Host().ActiveInHierarchy() && upgradeclickenable && Affordable();
+}
+
 void UpGradeButton::PlayAni() {
   if (!anitarget) return;
   lastState = "可升级呼吸";
