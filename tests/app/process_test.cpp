@@ -159,6 +159,11 @@ TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {
 }
 
 TEST_F(ProcessTest, DrawingWithoutAWindowKeepsItsMemory) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's quarantine holds freed memory, so the resident size says nothing here";
+#endif
+#endif
   // Frames drawn and never presented must still reach the driver; held back, they cost some 20 MB a second.
   const Result r =
       RunProgram({drive, "--data-dir", dir + "/data", "--scene", "KitSample"}, {}, "wait 1\nmeasure 2\nmeasure 2\n");

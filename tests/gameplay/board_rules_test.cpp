@@ -308,10 +308,12 @@ TEST(BoardRules, ACollectTapThatBringsAFullLayerForwardFailsAFullBoard) {
   r.CheckGameFailure();
   ASSERT_TRUE(fails.empty()) << "two slots are open before the tap";
   const glm::vec3 at = shelves[0]->grids[0]->Host().WorldPosition();
+  // The goods may be gone by the time it is asked about: ask through a handle that knows.
+  const engine::Ref<GoodPrefab> held(collect);
   w.Press(at);
   w.Release(at);
   w.Frames(2);
-  EXPECT_TRUE(collect->IsDestroy()) << "the tap took the collect goods";
+  EXPECT_TRUE(!held || held->IsDestroy()) << "the tap took the collect goods";
   EXPECT_EQ(fails, std::vector<FailReason>{FailReason::NoSearch});
 }
 
