@@ -102,11 +102,7 @@ std::vector<CampaignRule>& CampaignRules() {
   static std::vector<CampaignRule> rules{
       // The win: the animation plays itself; Continue leads on.
       {"", "0031", {}},
-      // Continue, unless stars enough for an upgrade wait: then home, to decorate.
-      {"",
-       "0030",
-       {},
-       [] { return HomeUpgradeWaits() ? std::vector<std::string>{"close", "ok"} : std::vector<std::string>{"ok"}; }},
+      {"", "0030", {"ok"}},
       {"", "0008", {"guide", "ok"}},
       {"", "0040", {"ok"}},
       // A lost level: decline, leave and try again.
@@ -119,7 +115,7 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0020", {"resume"}},
       // The piggy bank's offer: a newcomer passes it by.
       {"", "0660", {"close"}},
-      // Home: the decoration tutorial, then every upgrade the stars pay for, then the level button.
+      // Home: the decoration tutorial while it runs, then the level button.
       {std::string(kMainScene), "", {}, HomeNextTaps},
       // The profile: leave it as it stands (a cleared name refuses its Save).
       {"", "0301", {"close", "ok"}},

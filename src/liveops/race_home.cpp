@@ -26,7 +26,7 @@ void QueueRaceTask(std::shared_ptr<MainSceneTask> task) {
   MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   if (!queue) return;
   queue->AddTask(std::move(task));
-  queue->DoLogic();
+  if (queue->Opened()) queue->DoLogic();
 }
 
 UITexts* StripClockText(engine::Node& parent, float width) {

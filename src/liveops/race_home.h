@@ -55,7 +55,8 @@ class RaceTask : public MainSceneTask {
   float delay_;
 };
 
-// Adds the task to the home queue and runs the queue, so a task added while home is idle starts.
+// Adds the task to the home queue; once the visit's first run has come it also runs the queue, so a task added
+// while home is idle starts. Before that the first run picks it in its priority's turn.
 void QueueRaceTask(std::shared_ptr<MainSceneTask> task);
 
 // A race's icon put into a new slot of a home column (`name` + "_slot", the icon's node `name` + "_icon") with the

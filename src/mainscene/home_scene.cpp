@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/decoration/decoration_rows.h"
-#include "data/config/tables/id_query_mgr.h"
-#include "data/records/progress/star_records.h"
+#include "data/config/tables/table_manager.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"
@@ -309,7 +308,12 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   stageNode.Stretch();
   auto& deco = logicNode.Add<DecorationLogic>();
   deco.decoractionNode = &stageNode;
-  deco.makeThemePrefabs = ThemeStageTemplates;
+  // The tables have loaded by now in the game; a scene built together with its managers makes them later.
+  if (JsonMgr::Ins()) {
+    deco.themeLogicPrefabs = ThemeStageTemplates();
+  } else {
+    deco.makeThemePrefabs = ThemeStageTemplates;
+  }
   Node& effects = screen.AddUiChild("stage_effects");
   effects.Stretch();
   BuildSmoke(effects, deco, false);
@@ -388,6 +392,7 @@ void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {
   home["tutorial"] = guides ? guides->GetCurrentGuideID() : "";
   home["queued"] = queue ? queue->startActionList.size() : 0;
   home["queueBlocks"] = queue && queue->HasTask();
+  home["running"] = queue && queue->currentTask != nullptr;
   home["tab"] = tabs ? static_cast<int>(tabs->currentPanel) : 0;
   reply["home"] = home;
 }
@@ -398,41 +403,7 @@ std::vector<std::string> HomeNextTaps() {
   }
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco && deco->upgradesRunning > 0) return {};
-  std::vector<std::string> taps;
-  // While a pop-up waits the buttons do nothing and the level button shows it.
-  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
-  ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
-  if (stage && !(queue && queue->HasTask())) {
-    for (const auto& sub : stage->subEleLogicList) {
-      if (sub && sub->subEleUpGrade && sub->subEleUpGrade->ReadyToUpgrade()) {
-        taps.push_back(sub->subEleUpGrade->Host().Name());
-      }
-    }
-    if (stage->themeUpGrade && stage->themeUpGrade->ReadyToUpgrade()) {
-      taps.push_back(stage->themeUpGrade->Host().Name());
-    }
-  }
-  taps.emplace_back("play");
-  // On another tab the level button is out of sight: back to the home tab.
-  taps.emplace_back("home");
-  return taps;
-}
-
-bool HomeUpgradeWaits() {
-  RecordMgr* records = RecordMgr::Ins();
-  IDQueryMgr* query = IDQueryMgr::Ins();
-  if (!records || !records->themeEleRecord || !records->themeEleRecord->IsThemeOpen() || !query) return false;
-  const std::string themeId = DecorationLogic::GetNextThemeId();
-  const ThemeJson* theme = themeId.empty() ? nullptr : query->Get<ThemeJson>(themeId);
-  if (!theme) return false;
-  if (theme->IsShowUpGrade() && theme->UpGradeEnable()) return true;
-  const int level = theme->GetCurLv();
-  if (level < 0 || level >= static_cast<int>(theme->subeles.size())) return false;
-  for (const SubEleNeed& need : ParseSubEleEntry(theme->subeles[static_cast<size_t>(level)])) {
-    const SubEleJson* sub = query->Get<SubEleJson>(need.id);
-    if (sub && theme->IsSubEleShowUpGrade(need.id) && sub->UpGradeEnable()) return true;
-  }
-  return false;
+  return {"play"};
 }
 
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out) {

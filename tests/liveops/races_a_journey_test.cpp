@@ -38,36 +38,19 @@ class RacesJourneyTest : public ::testing::Test {
     return DriveProcess(dir, {"--seed", "5", "--clock", clock});
   }
   static int Coins(DriveProcess& drive) { return drive.State()["home"]["coins"].get<int>(); }
-  // Lets the home queue show what it holds, taking each reward it tells of, until it is idle or `nick` shows.
-  static void SettleHome(DriveProcess& drive, const std::string& nick = "") {
-    for (int i = 0; i < 12; ++i) {
-      drive.Send("wait 1.5");
-      const nlohmann::json state = drive.State();
-      if (!nick.empty() && DriveProcess::HasDialog(state, nick)) return;
-      if (state["dialogs"].empty()) {
-        if (!state["home"]["queueBlocks"].get<bool>()) return;
-        continue;
-      }
-      drive.Send(DriveProcess::Offers(state, "ok") ? "tap ok" : "tap close");
-    }
-  }
-
-  // A player before `level` with every lesson behind them and the level-start boosters unlocked.
-  void Prepare(int level) const {
+  // A player before `level` with every lesson behind them and the level-start boosters unlocked, on `today`
+  // with every activity but `keep` out of the way.
+  void Prepare(int level, const std::string& today, const std::set<std::string>& keep) const {
     std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
                                             "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})";
     Write("LevelRecords", R"({"levelidx":)" + std::to_string(level - 1) +
                               R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-    Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
     Write("UnlockRecords",
           R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"})");
+    QuietActivities(dir, today, keep);
   }
   // A player at level 55, where the speed race is unlocked, on a Wednesday whose lightning race has greeted them.
-  void PrepareSpeedDay() const {
-    Prepare(55);
-    Write("LightningChallengeRecords",
-          R"({"todayTiming":"2026-01-07","iconToday":"2026-01-07","$type":"LightningChallengeRecords"})");
-  }
+  void PrepareSpeedDay() const { Prepare(55, "2026-01-07", {"speed"}); }
   // A speed race on step `sid` with the player's pieces and the four rivals' (their behaviour rows dealt), the
   // step's end at `end`; today's intro is behind the player.
   void WriteSpeedStep(int sid, int player, const std::vector<int>& rivals, const std::string& end) const {
@@ -89,31 +72,6 @@ class RacesJourneyTest : public ::testing::Test {
                                    {"$type", "SpeedRacingRecord"}};
     Write("SpeedRacingRecord", record.dump());
   }
-  // Closes the other races' pop-ups until `nick` shows.
-  static void CloseUntil(DriveProcess& drive, const std::string& nick) {
-    for (int i = 0; i < 10; ++i) {
-      drive.Send("wait 1.5");
-      const nlohmann::json now = drive.State();
-      if (DriveProcess::HasDialog(now, nick)) break;
-      if (DriveProcess::Offers(now, "close")) drive.Send("tap close");
-    }
-    drive.Send("until dialog " + nick);
-  }
-  // Closes every pop-up the home queue shows; the nicknames seen.
-  static std::vector<std::string> CloseAll(DriveProcess& drive) {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 10; ++i) {
-      drive.Send("wait 1.5");
-      const nlohmann::json now = drive.State();
-      if (now["dialogs"].empty()) {
-        if (!now["home"]["queueBlocks"].get<bool>()) break;
-        continue;
-      }
-      seen.push_back(now["dialogs"].back());
-      drive.Send(DriveProcess::Offers(now, "close") ? "tap close" : "tap ok");
-    }
-    return seen;
-  }
   static int Count(const nlohmann::json& npcs, const char* flag) {
     int n = 0;
     for (const auto& npc : npcs) n += npc.value(flag, false) ? 1 : 0;
@@ -126,13 +84,7 @@ class RacesJourneyTest : public ::testing::Test {
 TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":20,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-  Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
-  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
-  // challenge is over for the day, so none of them gets in the way.
-  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
-  Write("StarExchangeRecords",
-        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
-  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
+  QuietActivities(dir, "2026-01-05", {"lightning"});
   // Last week ended at place 5 (the fourth tier pays 100 coins).
   Write("WeekRankRecords", R"({"rank":5,"endTime":"2026-01-04 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
   {
@@ -160,7 +112,7 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
     drive.Send("until scene MainScene");
     EXPECT_GT(ReadSave("LightningChallengeRecords")["userStar"].get<int>(), 0);
     // The icon opens the standings while the hour runs, once the wheels' catch-up of the win is over.
-    SettleHome(drive);
+    drive.SettleHome();
     drive.Send("tap lightning");
     drive.Send("until dialog 0602");
     drive.Send("wait 1.5");
@@ -189,27 +141,10 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
 TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
   Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-  Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
-  // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
-  // challenge is over for the day, so none of them gets in the way.
-  Write("KingTreasureRecords", R"({"iconToday":"2026-01-05","$type":"KingTreasureRecords"})");
-  Write("StarExchangeRecords",
-        R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-05","$type":"StarExchangeRecords"})");
-  Write("DailyTasksRecord", R"({"_isFail":true,"_failTime":"2026-01-05","isEnd":true,"$type":"DailyTasksRecord"})");
-  Write("LightningChallengeRecords",
-        R"({"todayTiming":"2026-01-05","iconToday":"2026-01-05","$type":"LightningChallengeRecords"})");
-  // The flower house rests between two runs, so its pop-ups take none of these visits' turns.
-  Write("FlowerHouseRecord", R"({"endDateTime":"2026-01-04 10:00:00","isStart":true,"isEnd":true,)"
-                             R"("cdDateTime":"2026-02-01 10:00:00","$type":"FlowerHouseRecord"})");
+  QuietActivities(dir, "2026-01-05", {"speed"});
   DriveProcess drive = Start();
   drive.Send("until scene MainScene");
-  // The other races open by then may greet the player first: close them until the speed race's intro shows.
-  for (int i = 0; i < 8; ++i) {
-    drive.Send("wait 1.5");
-    const nlohmann::json now = drive.State();
-    if (DriveProcess::HasDialog(now, "0730")) break;
-    if (DriveProcess::Offers(now, "close")) drive.Send("tap close");
-  }
+  drive.SettleHome({"0730"});
   drive.Send("until dialog 0730");
   drive.Send("wait 1.5");
   drive.Send("tap ok");
@@ -222,7 +157,7 @@ TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
   for (int level = 57; level < 75; ++level) {
     drive.Send("campaign " + std::to_string(level));
     drive.Send("until scene MainScene");
-    SettleHome(drive, "0731");
+    drive.SettleHome({"0731"});
     if (DriveProcess::HasDialog(drive.State(), "0731")) break;
   }
   drive.Send("until dialog 0731");
@@ -251,7 +186,7 @@ TEST_F(RacesJourneyTest, SpeedStripSetsUpTheStepAndShowsItsStanding) {
   PrepareSpeedDay();
   DriveProcess drive = Start(kWednesday);
   drive.Send("until scene MainScene");
-  CloseAll(drive);
+  drive.SettleHome();
   drive.Send("tap play");
   drive.Send("until dialog 0008");
   drive.Send("wait 1");
@@ -285,7 +220,8 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
   {
     DriveProcess drive = Start(kWednesday);
     drive.Send("until scene MainScene");
-    CloseUntil(drive, "0731");
+    drive.SettleHome({"0731"});
+    drive.Send("until dialog 0731");
     drive.Send("wait 4");
     nlohmann::json state = drive.State();
     ASSERT_TRUE(DriveProcess::Shows(state, "Claim"));
@@ -323,7 +259,8 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
   {
     DriveProcess drive = Start(kWednesday);
     drive.Send("until scene MainScene");
-    CloseUntil(drive, "0732");
+    drive.SettleHome({"0732"});
+    drive.Send("until dialog 0732");
     drive.Send("wait 4");
     ASSERT_TRUE(DriveProcess::Shows(drive.State(), "Claim"));
     const int coins = Coins(drive);
@@ -342,7 +279,7 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
     // Still cooling down an hour later: no entry, and the strip asks for nothing.
     DriveProcess drive = Start("2026-01-07 11:00:00");
     drive.Send("until scene MainScene");
-    CloseAll(drive);
+    drive.SettleHome();
     EXPECT_FALSE(DriveProcess::Offers(drive.State(), "speed_racing"));
     drive.Send("tap play");
     drive.Send("until dialog 0008");
@@ -353,7 +290,7 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
     // Once the cool-down is over the entry is back and opens a fresh race.
     DriveProcess drive = Start("2026-01-07 12:30:00");
     drive.Send("until scene MainScene");
-    CloseAll(drive);
+    drive.SettleHome();
     ASSERT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
     drive.Send("tap speed_racing");
     drive.Send("until dialog 0730");
@@ -365,7 +302,7 @@ TEST_F(RacesJourneyTest, SpeedStepPastItsTimeIsClearedByTheEntry) {
   WriteSpeedStep(1, 5, {4, 3, 2, 1}, "2026-01-07 10:20:00");
   DriveProcess drive = Start(kWednesday);
   drive.Send("until scene MainScene");
-  CloseAll(drive);
+  drive.SettleHome();
   ASSERT_TRUE(DriveProcess::Offers(drive.State(), "speed_racing"));
   // The step's time runs out while home shows; the entry's tap then starts over with the intro.
   drive.Send("clock 1800");
@@ -380,12 +317,12 @@ TEST_F(RacesJourneyTest, SpeedStepPastItsTimeIsClearedByTheEntry) {
 }
 
 TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
-  Prepare(30);
+  Prepare(30, "2026-01-10", {"treasure"});
   // Saturday, a minute before the week ends at place 650 (the fourth tier pays 100 coins).
   Write("WeekRankRecords", R"({"rank":650,"endTime":"2026-01-11 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
   DriveProcess drive = Start("2026-01-10 23:59:00");
   drive.Send("until scene MainScene");
-  const std::vector<std::string> saturday = CloseAll(drive);
+  const std::vector<std::string> saturday = drive.SettleHome();
   EXPECT_EQ(std::count(saturday.begin(), saturday.end(), "0501"), 0);
   EXPECT_EQ(std::count(saturday.begin(), saturday.end(), "0670"), 1);
   // Across midnight and the week's end nothing breaks while home shows, and the icons' clocks keep counting.
@@ -395,9 +332,11 @@ TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
   const nlohmann::json after = drive.State();
   EXPECT_TRUE(after["errors"].empty());
   EXPECT_NE(after["texts"], before["texts"]);
-  // The next visit home brings the week's result, once, and Sunday's own treasure hunt invitation.
+  // The next visit home brings the week's result, once, and Sunday's own treasure hunt invitation; the star
+  // wheel's reward for the win may come first.
   drive.WinNextLevel();
   drive.Send("until scene MainScene");
+  drive.SettleHome({"0501"});
   drive.Send("until dialog 0501");
   drive.Send("wait 1.5");
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Weekly Ranking"));
@@ -406,7 +345,7 @@ TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
   drive.Send("wait 2");
   EXPECT_EQ(Coins(drive), coins + 100);
   drive.Send("tap ok");
-  const std::vector<std::string> sunday = CloseAll(drive);
+  const std::vector<std::string> sunday = drive.SettleHome();
   EXPECT_EQ(std::count(sunday.begin(), sunday.end(), "0501"), 0);
   EXPECT_EQ(std::count(sunday.begin(), sunday.end(), "0670"), 1);
   EXPECT_TRUE(drive.State()["errors"].empty());

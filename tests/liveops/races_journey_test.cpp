@@ -45,16 +45,7 @@ class RacesJourneyTest : public ::testing::Test {
     Write("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", Saved(R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
-    Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
-    // King's treasure has greeted the player today, the star exchange is done until Thursday and the daily
-    // challenge is over for the day, so none of them gets in the way.
-    Write("KingTreasureRecords", Saved(R"({"iconToday":"2026-01-06","$type":"KingTreasureRecords"})"));
-    Write(
-        "StarExchangeRecords",
-        Saved(
-            R"({"isEnd":true,"endDay":"2026-01-08 00:00:00","iconToday":"2026-01-06","$type":"StarExchangeRecords"})"));
-    Write("DailyTasksRecord",
-          Saved(R"({"_isFail":true,"_failTime":"2026-01-06","isEnd":true,"$type":"DailyTasksRecord"})"));
+    QuietActivities(dir, "2026-01-06", {"treasure", "star", "island"});
     Write("UnlockRecords", Saved(R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                                  R"("$type":"UnlockRecords"})"));
   }
@@ -79,10 +70,8 @@ class RacesJourneyTest : public ::testing::Test {
     for (int i = 0; i < 10; ++i) {
       drive.Send("wait 1.5");
       nlohmann::json state = drive.State();
-      if (state["dialogs"].empty()) {
-        if (!state["home"]["queueBlocks"].get<bool>()) break;
-        continue;
-      }
+      if (DriveProcess::HomeClear(state)) break;
+      if (state["dialogs"].empty()) continue;
       const std::string top = state["dialogs"].back();
       seen.push_back(top);
       if (top == "0671" && DriveProcess::Offers(state, "claim")) {

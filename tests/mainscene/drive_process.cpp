@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -109,9 +110,68 @@ void DriveProcess::WinNextLevel() {
     Send(command);
 }
 
+std::vector<std::string> DriveProcess::SettleHome(const std::set<std::string>& stopAt) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < 20; ++i) {
+    Send("wait 1.5");
+    const nlohmann::json state = State();
+    if (HomeClear(state)) break;
+    if (state["dialogs"].empty()) continue;
+    const std::string top = state["dialogs"].back();
+    seen.push_back(top);
+    if (stopAt.count(top)) break;
+    if (Offers(state, "close")) {
+      Send("tap close");
+    } else if (Offers(state, "ok")) {
+      Send("tap ok");
+    } else {
+      Send("close");
+    }
+  }
+  return seen;
+}
+
+bool DriveProcess::HomeClear(const nlohmann::json& state) {
+  if (!state["dialogs"].empty() || !state.contains("home")) return false;
+  const nlohmann::json& home = state["home"];
+  return !home.value("running", false) && !home.value("queueBlocks", false);
+}
+
 bool DriveProcess::HasDialog(const nlohmann::json& state, const std::string& nick) {
   const auto& dialogs = state["dialogs"];
   return std::find(dialogs.begin(), dialogs.end(), nick) != dialogs.end();
+}
+
+void WriteSave(const std::string& dataDir, const std::string& name, const std::string& json) {
+  std::ofstream(dataDir + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" << json;
+}
+
+void QuietActivities(const std::string& dataDir, const std::string& today, const std::set<std::string>& keep) {
+  const std::set<std::string> known{"lightning", "speed",    "treasure", "star",    "island",
+                                    "king",      "exchange", "daily",    "flowers", "lesson"};
+  for (const std::string& name : keep) {
+    if (!known.count(name)) ADD_FAILURE() << "no activity named " << name << " to keep";
+  }
+  const nlohmann::json greeted = {{"todayTiming", today}, {"isAutoPop", true}, {"iconToday", today}};
+  auto quiet = [&](const std::string& activity, const std::string& record, nlohmann::json json) {
+    if (keep.count(activity)) return;
+    json["$type"] = record;
+    WriteSave(dataDir, record, json.dump());
+  };
+  quiet("lightning", "LightningChallengeRecords", {{"todayTiming", today}, {"iconToday", today}});
+  quiet("speed", "SpeedRacingRecord", greeted);
+  quiet("treasure", "TreasureHunterRecord", greeted);
+  quiet("star", "StarRichListRecord", greeted);
+  quiet("island", "IslandActivityRecord", greeted);
+  quiet("king", "KingTreasureRecords", {{"iconToday", today}});
+  quiet("exchange", "StarExchangeRecords", {{"isEnd", true}, {"endDay", "2100-01-01 00:00:00"}, {"iconToday", today}});
+  quiet("daily", "DailyTasksRecord", {{"_isFail", true}, {"_failTime", today}, {"isEnd", true}});
+  quiet("flowers", "FlowerHouseRecord",
+        {{"endDateTime", "2000-01-01 00:00:00"},
+         {"isStart", true},
+         {"isEnd", true},
+         {"cdDateTime", "2100-01-01 00:00:00"}});
+  quiet("lesson", "ThemeGuideRecords", {{"passRecords", {"G1"}}});
 }
 
 }  // namespace larder::testing

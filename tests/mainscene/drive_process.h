@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class DriveProcess {
   bool Running() const { return pid_ > 0; }
   // Plays the next level from the home screen through its start dialog, wins it and leaves the win dialog.
   void WinNextLevel();
+  // Answers the home pop-ups (close, else ok, else the drive's close) until home is clear, or until the top
+  // dialog is one of `stopAt`, which is left open. The nicknames seen, in order.
+  std::vector<std::string> SettleHome(const std::set<std::string>& stopAt = {});
   void Close();
 
   // What a state reply shows.
@@ -32,6 +36,8 @@ class DriveProcess {
   static bool Shows(const nlohmann::json& state, const std::string& text);
   static std::vector<std::string> Controls(const nlohmann::json& state, const std::string& prefix);
   static bool HasDialog(const nlohmann::json& state, const std::string& nick);
+  // Home shows no dialog, runs no pop-up and has none left to run in this visit.
+  static bool HomeClear(const nlohmann::json& state);
 
  private:
   pid_t pid_ = -1;
@@ -39,5 +45,14 @@ class DriveProcess {
   int out_ = -1;
   std::string buffer_;
 };
+
+// Writes a save file into a player's folder as the game stores it, behind a byte-order mark.
+void WriteSave(const std::string& dataDir, const std::string& name, const std::string& json);
+
+// Puts every home activity but those named in `keep` into a quiet state on `today` ("yyyy-MM-dd") through its
+// save file, so that its pop-ups take none of a visit's turns: "lightning", "speed", "treasure", "star",
+// "island" and "king" have greeted the player that day, "exchange" is done and "daily" is over for the day,
+// "flowers" rests between two runs, and "lesson" puts the decoration lessons behind the player.
+void QuietActivities(const std::string& dataDir, const std::string& today, const std::set<std::string>& keep = {});
 
 }  // namespace larder::testing

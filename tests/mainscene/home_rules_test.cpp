@@ -2,6 +2,7 @@
 // pop-up queue, the decoration layer's choices and payments, its tutorial, the lives dialog, and the mended
 // faults (the home tab while dialogs are hidden, a refill that would charge for nothing, a preview that outlives
 // its stage, and the home UI stepping aside twice).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/config/decoration/decoration_rows.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "liveops/race_home.h"
 #include "mainscene/decoration/decoration_logic.h"
 #include "mainscene/decoration/role_theme_dialog.h"
 #include "mainscene/decoration/stage_parts.h"
@@ -46,6 +48,17 @@ class ProbeTask : public MainSceneTask {
   bool finishAtOnce_;
 };
 
+// Queues the daily challenge's pop-up (priority 90) and then the treasure hunter's (25) through the races'
+// queueing as the home scene starts, as two start-up logics would.
+std::vector<std::string>* startLog = nullptr;
+class StartQueuer : public engine::Component {
+ protected:
+  void OnStart() override {
+    QueueRaceTask(std::make_shared<ProbeTask>("daily", "每日任务", *startLog));
+    QueueRaceTask(std::make_shared<ProbeTask>("hunter", "通关赛", *startLog));
+  }
+};
+
 class HomeRulesTest : public ::testing::Test {
  protected:
   // Opens the home scene for a player who has won `levels` levels with `stars` decoration stars.
@@ -53,7 +66,10 @@ class HomeRulesTest : public ::testing::Test {
     app.reset();
     options.dataDir = folder.Path();
     options.sceneName = "MainScene";
-    options.scene = [](engine::Node& root) { BuildMainScene(root, MainSceneDialogs()); };
+    options.scene = [this](engine::Node& root) {
+      BuildMainScene(root, MainSceneDialogs());
+      if (addToScene) addToScene(root);
+    };
     if (levels > 0 || stars > 0) {
       Write("LevelRecords", R"({"levelidx":)" + std::to_string(levels) + R"(,"$type":"LevelRecords"})");
       Write("ThemeEleRecord",
@@ -89,6 +105,7 @@ class HomeRulesTest : public ::testing::Test {
   }
 
   TempFolder folder;
+  std::function<void(engine::Node&)> addToScene;
   UiAppOptions options;
   std::unique_ptr<UiApp> app;
 };
@@ -122,6 +139,16 @@ TEST_F(HomeRulesTest, QueueStartsByPriorityAndStopsAfterTwoPrioritisedPopups) {
   queue.AddTask(first);
   queue.DoTask();
   EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(HomeRulesTest, PopUpsQueuedAsHomeStartsComeByPriorityNotByArrival) {
+  std::vector<std::string> log;
+  startLog = &log;
+  addToScene = [](engine::Node& root) { root.AddChild("start_queuer").Add<StartQueuer>(); };
+  Open(20, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"hunter"})) << "the lower priority first, although queued second";
+  app.reset();
+  startLog = nullptr;
 }
 
 TEST_F(HomeRulesTest, NextThemeLastFinishedAndTheTwoCheapestButtons) {

@@ -31,9 +31,9 @@ class FlowersJourneyTest : public ::testing::Test {
     Write("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", Saved(R"({"levelidx":44,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
-    Write("ThemeGuideRecords", Saved(R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})"));
     Write("UnlockRecords", Saved(R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                                  R"("$type":"UnlockRecords"})"));
+    QuietActivities(dir, "2026-01-07", {"flowers"});
   }
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir);
@@ -70,31 +70,6 @@ class FlowersJourneyTest : public ::testing::Test {
   // The tutorial already behind the player, so the house opens plainly.
   void SkipTutorial() const { Write("FlowerGuideRecord", Saved(R"({"step":"GuideOK","$type":"FlowerGuideRecord"})")); }
 
-  // Answers the home queue until it is idle: the other activities' pop-ups are closed, the flower house's own
-  // are closed too unless `keep` names them. The nicknames seen, in order.
-  static std::vector<std::string> SettleHome(DriveProcess& drive, const std::set<std::string>& keep = {}) {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 14; ++i) {
-      drive.Send("wait 1.5");
-      const nlohmann::json state = drive.State();
-      if (state["dialogs"].empty()) {
-        if (!state["home"]["queueBlocks"].get<bool>()) break;
-        continue;
-      }
-      const std::string top = state["dialogs"].back();
-      seen.push_back(top);
-      if (keep.count(top)) break;
-      if (DriveProcess::Offers(state, "close")) {
-        drive.Send("tap close");
-      } else if (DriveProcess::Offers(state, "ok")) {
-        drive.Send("tap ok");
-      } else {
-        drive.Send("close");
-      }
-    }
-    return seen;
-  }
-
   // With LARDER_SHOT_DIR set, the journey leaves a picture of each screen it passes there.
   static void Shot(DriveProcess& drive, const std::string& name) {
     const char* shots = std::getenv("LARDER_SHOT_DIR");
@@ -108,7 +83,7 @@ TEST_F(FlowersJourneyTest, TheFirstOpeningTeachesTheWholeHouseAndGivesItsGiftOnc
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
   // The run opens with the house and its instructions on top.
-  SettleHome(drive, {"0752"});
+  drive.SettleHome({"0752"});
   drive.Send("until dialog 0752");
   Shot(drive, "instructions");
   EXPECT_EQ(Held("ZH07"), 3) << "the gift is granted as the run's first opening begins";
@@ -154,7 +129,7 @@ TEST_F(FlowersJourneyTest, TheFirstOpeningTeachesTheWholeHouseAndGivesItsGiftOnc
   // A restart the same day shows neither the instructions nor the gift again, and keeps the tutorial done.
   DriveProcess again(dir, kWednesday);
   again.Send("until scene MainScene");
-  const std::vector<std::string> seen = SettleHome(again);
+  const std::vector<std::string> seen = again.SettleHome();
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "0752"), 0);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "0750"), 0);
   EXPECT_EQ(Held("ZH07"), 4);
@@ -165,11 +140,11 @@ TEST_F(FlowersJourneyTest, TheHouseOpensOnceItsLevelIsReached) {
   Write("LevelRecords", Saved(R"({"levelidx":34,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   EXPECT_FALSE(DriveProcess::Offers(drive.State(), "flowers")) << "locked before level 36";
   drive.Send("campaign 37");
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   EXPECT_TRUE(DriveProcess::Offers(drive.State(), "flowers"));
   EXPECT_TRUE(ReadSave("FlowerHouseRecord")["isStart"].get<bool>()) << "a run started";
 }
@@ -181,7 +156,7 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
                             R"("$type":"ResRecords"})"));
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   const nlohmann::json home = drive.State();
   ASSERT_TRUE(DriveProcess::Offers(home, "flowers")) << "the icon shows while the run is on";
   Shot(drive, "home");
@@ -268,18 +243,18 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   drive.Send("campaign 46");
   drive.Send("until scene MainScene");
   EXPECT_GT(ReadSave("FlowerPassRecord").value("waterDrop", 0), before);
-  SettleHome(drive);
+  drive.SettleHome();
 
   // Past the run's end the icon hides for the cool-down; an hour later a new, cleared run opens.
   drive.Send("clock 260000");
   drive.Send("campaign 47");
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   EXPECT_FALSE(DriveProcess::Offers(drive.State(), "flowers"));
   drive.Send("clock 3700");
   drive.Send("campaign 48");
   drive.Send("until scene MainScene");
-  const std::vector<std::string> seen = SettleHome(drive, {"0752"});
+  const std::vector<std::string> seen = drive.SettleHome({"0752"});
   EXPECT_NE(std::find(seen.begin(), seen.end(), "0752"), seen.end()) << "a new run opens with its instructions";
   house = ReadSave("FlowerHouseRecord");
   EXPECT_TRUE(house["flowerPacks"].empty() || house["flowerPacks"][0]["lv"] == -1);
@@ -292,7 +267,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
                                   R"("$type":"FlowerPassRecord"})"));
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   const int coins = Held("tol_01");
   drive.Send("tap flowers");
   drive.Send("until dialog 0750");
@@ -308,7 +283,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
 
   DriveProcess again(dir, kWednesday);
   again.Send("until scene MainScene");
-  SettleHome(again);
+  again.SettleHome();
   EXPECT_EQ(Held("tol_01"), coins + 500) << "the pack's gold, once";
   EXPECT_EQ(Held("ZH01"), 2) << "its tulips, written zh01 in the table";
 
@@ -324,12 +299,12 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   again.Close();
   DriveProcess watched(dir, kWednesday);
   watched.Send("until scene MainScene");
-  SettleHome(watched);
+  watched.SettleHome();
   EXPECT_EQ(Held("ZH07"), 1) << "the video's bucket, once";
   watched.Close();
   DriveProcess gold(dir, kWednesday);
   gold.Send("until scene MainScene");
-  SettleHome(gold);
+  gold.SettleHome();
 
   // The gold track, once: the gold of every tier taken before it.
   gold.Send("tap flowers");
@@ -351,7 +326,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
 
   DriveProcess third(dir, kWednesday);
   third.Send("until scene MainScene");
-  SettleHome(third);
+  third.SettleHome();
   const nlohmann::json pass = ReadSave("FlowerPassRecord");
   EXPECT_EQ(pass["takeRewards"], nlohmann::json::array({1, 2}));
   EXPECT_EQ(Held("tol_01"), coins + 500 + 120 + 140) << "tier 1's and tier 2's gold";
@@ -376,7 +351,7 @@ TEST_F(FlowersJourneyTest, TheTutorialMovesOnWhereverItCannotAct) {
                                   R"("$type":"FlowerPassRecord"})"));
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
-  SettleHome(drive);
+  drive.SettleHome();
   drive.Send("tap flowers");
   drive.Send("until dialog 0750");
   drive.Send("wait 1");

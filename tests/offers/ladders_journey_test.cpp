@@ -32,9 +32,9 @@ class LaddersJourneyTest : public ::testing::Test {
     Write("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
                            "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", R"({"levelidx":29,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-    Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
     Write("UnlockRecords", R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                            R"("$type":"UnlockRecords"})");
+    QuietActivities(dir, "2026-01-06", {"king", "exchange", "daily"});
   }
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir);
@@ -62,8 +62,14 @@ class LaddersJourneyTest : public ::testing::Test {
     }
     return 0;
   }
-  // The player's own stars (no file before the first gain).
+  // The stars the player has won in all (no file before the first gain); the star wheel's own count starts over
+  // with each of its goals.
   int RealStars() const {
+    const nlohmann::json saved = ReadSave("StarRecords");
+    return saved.is_object() ? saved.value("totalStarCount", 0) : 0;
+  }
+  // The stars the player holds.
+  int StarBalance() const {
     const nlohmann::json saved = ReadSave("StarRecords");
     return saved.is_object() ? saved.value("starCount", 0) : 0;
   }
@@ -77,29 +83,11 @@ class LaddersJourneyTest : public ::testing::Test {
   static bool Has(const std::vector<std::string>& seen, const std::string& nick) {
     return std::find(seen.begin(), seen.end(), nick) != seen.end();
   }
-  // Answers whatever the home queue shows (the reward pop-ups claimed, the rest closed); the nicknames seen.
+  // Answers whatever the home queue shows until home is clear; the nicknames seen.
   static std::vector<std::string> Settle(DriveProcess& drive) {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 12; ++i) {
-      drive.Send("wait 1.5");
-      nlohmann::json state = drive.State();
-      EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
-      if (state["dialogs"].empty()) {
-        if (!state["home"]["queueBlocks"].get<bool>()) break;
-        continue;
-      }
-      const std::string top = state["dialogs"].back();
-      seen.push_back(top);
-      if (top == "0010" && DriveProcess::Offers(state, "ok")) {
-        drive.Send("tap ok");
-      } else if (DriveProcess::Offers(state, "close")) {
-        drive.Send("tap close");
-      } else if (DriveProcess::Offers(state, "ok")) {
-        drive.Send("tap ok");
-      } else {
-        drive.Send("key back", true);
-      }
-    }
+    std::vector<std::string> seen = drive.SettleHome();
+    const nlohmann::json state = drive.State();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
     return seen;
   }
   // Plays the next level from home through its start dialog and wins it, up to the win dialog.
@@ -276,7 +264,7 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
   ASSERT_GT(won, 0);
   EXPECT_EQ(exchange["star"], 44 + won);
   const int counted = exchange["star"];
-  const int realStars = RealStars();
+  const int realStars = StarBalance();
   const int coins = Held("tol_01");
   const int hammers = Held("tol_03");
   {
@@ -295,7 +283,7 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
   exchange = ReadSave("StarExchangeRecords");
   EXPECT_EQ(exchange["step"], 2);
   EXPECT_EQ(exchange["star"], counted - 30) << "one payment of 30 counted stars";
-  EXPECT_EQ(RealStars(), realStars) << "the real balance is untouched";
+  EXPECT_EQ(StarBalance(), realStars) << "the real balance is untouched";
   EXPECT_EQ(Held("tol_01"), coins + 60);
   EXPECT_EQ(Held("tol_03"), hammers + 1);
 

@@ -23,7 +23,7 @@ class PassJourneyTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
     Write("LevelRecords", R"({"levelidx":9,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-    Write("ThemeGuideRecords", R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+    QuietActivities(dir, "2026-01-07");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -56,16 +56,7 @@ class PassJourneyTest : public ::testing::Test {
   // Home with no pop-up of another activity in the way, shown or waiting in the queue.
   static void AtHome(DriveProcess& drive) {
     drive.Send("until scene MainScene");
-    for (int i = 0; i < 12; ++i) {
-      drive.Send("wait 1.5");
-      const nlohmann::json state = drive.State();
-      if (state["dialogs"].empty() && !state["home"].value("queueBlocks", false)) return;
-      if (DriveProcess::Offers(state, "close")) {
-        drive.Send("tap close");
-      } else if (DriveProcess::Offers(state, "ok")) {
-        drive.Send("tap ok");
-      }
-    }
+    drive.SettleHome();
   }
   static void Shot(DriveProcess& drive, const std::string& name) {
     if (const char* out = std::getenv("LARDER_PASS_SHOTS")) drive.Send("shot " + std::string(out) + "/" + name);

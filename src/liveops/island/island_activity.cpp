@@ -414,7 +414,8 @@ void IslandActivityMatchingDialog::OnInitUI() {
   npcs = record->GetRankList();
   if (progressText) progressText->SetText("0%");
   engine::Ref<IslandActivityMatchingDialog> self(this);
-  GameExtensions::StartDelayAction(*this, 1.1f, [self] {
+  // The search runs on real time: a screen that holds the game's time (a lesson) must not freeze it.
+  GameExtensions::StartRealtimeDelayAction(*this, 1.1f, [self] {
     if (!self) return;
     self->Arrive();
     self->count = 0;
@@ -428,13 +429,13 @@ void IslandActivityMatchingDialog::Step() {
   Arrive();
   engine::Ref<IslandActivityMatchingDialog> self(this);
   if (count < 100) {
-    GameExtensions::StartDelayAction(*this, 0.1f, [self] {
+    GameExtensions::StartRealtimeDelayAction(*this, 0.1f, [self] {
       if (self) self->Step();
     });
     return;
   }
   count = 100;
-  GameExtensions::StartDelayAction(*this, 0.2f, [self] {
+  GameExtensions::StartRealtimeDelayAction(*this, 0.2f, [self] {
     if (!self) return;
     // The map fills once, when the count is over; closing only closes.
     RunOnce(_OnCompleteAction);

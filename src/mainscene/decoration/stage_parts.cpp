@@ -247,10 +247,6 @@ engine::Routine RoleLogic::UpGradeSequence() {
 
 bool UpGradeButton::IsShown() const { return Host().ActiveSelf(); }
 
-bool UpGradeButton::ReadyToUpgrade() const {
-  return IsShown() && Host().ActiveInHierarchy() && upgradeclickenable && Affordable();
-}
-
 void UpGradeButton::PlayAni() {
   if (!anitarget) return;
   lastState = "可升级呼吸";

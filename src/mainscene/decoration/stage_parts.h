@@ -96,8 +96,6 @@ class UpGradeButton : public engine::Component {
   bool UpGradeClickEnable() const { return upgradeclickenable; }
   void OnUpGradeClick();
   bool IsShown() const;
-  // Shown, paid for by the stars at hand and not locked after a click: a press would upgrade now.
-  bool ReadyToUpgrade() const;
 
  protected:
   void OnUpdate() override;

@@ -105,7 +105,9 @@ void MainSceneTaskManager::OnStart() {
   }
   engine::Ref<MainSceneTaskManager> self(this);
   GameExtensions::StartDelayAction(*this, 0.3f, [self] {
-    if (self) self->DoLogic();
+    if (!self) return;
+    self->opened_ = true;
+    self->DoLogic();
   });
   if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) {
     dialogs->GetOnEmptyEvent().AddListener(*this, [self] {

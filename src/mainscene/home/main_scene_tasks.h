@@ -62,11 +62,17 @@ class MainSceneTaskManager : public engine::Component, public Singleton<MainScen
 
   // Whether the home buttons must do nothing now: true while a runnable task waits.
   static bool Blocks();
+  // Whether the visit's first run has come (0.3 s after the scene starts); tasks added before it wait for it, so
+  // that every start-up logic has queued its own before the lowest priority is picked.
+  bool Opened() const { return opened_; }
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
   void OnStart() override;
   void OnDestroy() override { ReleaseIns(*this); }
+
+ private:
+  bool opened_ = false;
 };
 
 // A start-up logic of the home scene; the logic manager initialises all, then starts all, in list order.
