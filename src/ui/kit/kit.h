@@ -65,6 +65,8 @@ struct TextOptions {
   engine::TextHAlign align = engine::TextHAlign::Center;
   bool wrap = false;
   glm::vec2 box{0, 0};  // 0: fill the parent
+  // A line that cannot fit even at the smallest size (a long player name) ends in dots rather than spilling.
+  bool ellipsis = false;
 };
 UITexts& Text(Node& parent, const std::string& text, const TextOptions& options = {});
 // White, outlined, bold: titles and text on coloured buttons.

@@ -106,8 +106,7 @@ UITexts& Text(Node& parent, const std::string& text, const TextOptions& o) {
   style.wrap = o.wrap;
   style.shrinkToFit = true;
   style.minSize = kMinText;
-  // A line that cannot fit even at the smallest size (a long player name) ends in dots rather than spilling.
-  style.ellipsis = !o.wrap;
+  style.ellipsis = o.ellipsis && !o.wrap;
   if (o.outline > 0) {
     label.paint.outlineWidth = o.outline;
     label.paint.outlineColor = o.outlineColor;
