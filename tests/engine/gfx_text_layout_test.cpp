@@ -154,6 +154,9 @@ TEST_F(TextLayoutTest, EllipsisCutsWhatCannotFit) {
   EXPECT_EQ(shown.substr(shown.size() - 3), U"...");
   EXPECT_EQ(shown.substr(0, 3), U"Pla");
   EXPECT_EQ(LineText(Lay("Maple", cell), 0), U"Maple");
+  TextStyle low = cell;
+  low.maxHeight = 20;
+  EXPECT_EQ(LineText(Lay("Maple", low), 0), U"Maple") << "a box too low for the line cuts nothing";
   TextStyle tiny = cell;
   tiny.maxWidth = 1;
   EXPECT_EQ(LineText(Lay("Maple", tiny), 0), U"...");

@@ -380,7 +380,8 @@ TEST_F(FlowersJourneyTest, TheTutorialMovesOnWhereverItCannotAct) {
   drive.Send("tap flower_ZH02");
   drive.Send("until dialog 0751");
   drive.Send("wait 1");
-  for (const auto& pack : ReadSave("FlowerHouseRecord")["flowerPacks"]) {
+  const nlohmann::json house = ReadSave("FlowerHouseRecord");
+  for (const auto& pack : house["flowerPacks"]) {
     if (pack["id"] == "ZH02") EXPECT_EQ(pack["lv"], -1);
   }
 }

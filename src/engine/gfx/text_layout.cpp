@@ -227,6 +227,10 @@ TextLayout TextLayouter::Layout(std::string_view text, const TextStyle& style) {
 }
 
 TextLayout TextLayouter::Ellipsize(const std::vector<RichChar>& chars, const TextStyle& style, int size) {
+  // Only the width is cut for: a line a little taller than its box still reads whole.
+  TextStyle wide = style;
+  wide.maxHeight = 0;
+  if (Attempt(fonts_, chars, wide, size).Fits(nullptr)) return Attempt(fonts_, chars, style, size).Place();
   // The longest head of the text that fits with three dots after it; the dots alone when none does.
   auto cut = [&](size_t keep) {
     std::vector<RichChar> head(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(keep));
@@ -239,7 +243,7 @@ TextLayout TextLayouter::Ellipsize(const std::vector<RichChar>& chars, const Tex
   size_t lo = 0, hi = chars.size(), best = 0;
   while (lo <= hi) {
     const size_t mid = (lo + hi) / 2;
-    if (Attempt(fonts_, cut(mid), style, size).Fits(nullptr)) {
+    if (Attempt(fonts_, cut(mid), wide, size).Fits(nullptr)) {
       best = mid;
       lo = mid + 1;
     } else {
