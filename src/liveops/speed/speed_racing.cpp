@@ -103,14 +103,22 @@ void SpeedRacingStepDialog::OnInitUI() {
     for (const auto& npc : step->npcs) npc->isWaiting = !npc->isUser && !npc->pba;
     if (startButton) startButton->Host().SetActive(false);
     engine::Ref<SpeedRacingStepDialog> self(this);
+    // Half a second, then each waiting rival after a random 0.25 to 0.55 s; the start opens one more such wait
+    // after the last (half a second when nobody waited).
+    float at = 0.5f, last = 0.5f;
     for (size_t i = 0; i < step->npcs.size(); ++i) {
-      GameExtensions::StartRealtimeDelayAction(*this, 0.5f + 0.4f * static_cast<float>(i), [self, step, i] {
+      if (!step->npcs[i]->isWaiting) continue;
+      last = GetWorld().Rng().Range(0.25f, 0.55f);
+      at += last;
+      GameExtensions::StartRealtimeDelayAction(*this, at, [self, step, i] {
         if (!self) return;
         step->npcs[i]->isWaiting = false;
         self->UpdateNpcState();
-        if (i + 1 == step->npcs.size() && self->startButton) self->startButton->Host().SetActive(true);
       });
     }
+    GameExtensions::StartRealtimeDelayAction(*this, at + last, [self] {
+      if (self && self->startButton) self->startButton->Host().SetActive(true);
+    });
   }
   if (dateTimeWidget) dateTimeWidget->SetDateTimeCountDown(record->GetActivityEndDateTime());
   if (userValue && step) userValue->SetText(std::to_string(step->ItemCount()));

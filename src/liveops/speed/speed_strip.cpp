@@ -89,7 +89,7 @@ void SpeedRacingSmallStepDialog::UpdateUI() {
     float delay = 0.5f;
     for (const auto& npc : step->npcs) {
       if (!npc->isWaiting || npc->pba) continue;
-      delay += 0.3f;
+      delay += GetWorld().Rng().Range(0.25f, 0.35f);
       std::weak_ptr<Npc> weak = npc;
       GameExtensions::StartRealtimeDelayAction(*this, delay, [self, weak] {
         auto racer = weak.lock();
