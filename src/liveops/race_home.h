@@ -65,6 +65,7 @@ template <class T>
 struct PlacedIcon {
   T* icon = nullptr;
   UITexts* time = nullptr;
+  UIButton* button = nullptr;
 };
 template <class T>
 PlacedIcon<T> PlaceRaceIcon(engine::Node& homeRoot, ActivityColumns::Side side, const std::string& name,
@@ -76,7 +77,7 @@ PlacedIcon<T> PlaceRaceIcon(engine::Node& homeRoot, ActivityColumns::Side side, 
   node.Stretch();
   T& icon = node.Add<T>();
   kit::ActivityIconParts parts = kit::ActivityIcon(node, button, sprite, kit::Bind(icon, &T::OnButtonClick));
-  return {&icon, parts.time};
+  return {&icon, parts.time, parts.button};
 }
 
 // Opens the dialog `nick` (none for null) and runs `onClose` once it has closed.

@@ -482,21 +482,13 @@ std::vector<DialogTemplate> FlowerScreenDialogs() {
 }
 
 void AddFlowerHouseToHome(Node& homeRoot) {
-  auto* columns = homeRoot.GetInChildren<ActivityColumns>();
-  Node& logicNode = homeRoot.AddUiChild("FlowerHouseLogic");
-  auto& logic = logicNode.Add<FlowerHouseLogic>();
-  if (!columns) return;
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Right, "flowers_slot");
-  if (!slot) return;
-  Node& iconNode = slot->AddUiChild("flowers_icon");
-  iconNode.Stretch();
-  auto& icon = iconNode.Add<FlowerHouseIcon>();
-  kit::ActivityIconParts parts =
-      kit::ActivityIcon(iconNode, "flowers", "tulip", kit::Bind(icon, &FlowerHouseIcon::OnButtonClick));
-  icon.timeText = parts.time;
-  icon.dot = &kit::Badge(parts.button->Host(), "!");
-  logic.iconObject = &icon;
-  iconNode.SetActive(false);
+  auto& logic = homeRoot.AddUiChild("FlowerHouseLogic").Add<FlowerHouseLogic>();
+  auto placed = PlaceRaceIcon<FlowerHouseIcon>(homeRoot, ActivityColumns::Side::Right, "flowers", "flowers", "tulip");
+  if (!placed.icon) return;
+  placed.icon->timeText = placed.time;
+  placed.icon->dot = &kit::Badge(placed.button->Host(), "!");
+  logic.iconObject = placed.icon;
+  placed.icon->Host().SetActive(false);
 }
 
 }  // namespace larder

@@ -46,22 +46,15 @@ void BuildPiggyBankDialog(Node& root) {
 std::vector<DialogTemplate> PiggyBankDialogs() { return {{"0660 PiggyBankStartDialog", BuildPiggyBankDialog}}; }
 
 void AddPiggyBankToHome(Node& homeRoot) {
-  auto* columns = homeRoot.GetInChildren<ActivityColumns>();
-  Node& logicNode = homeRoot.AddUiChild("PiggyBankMainSceneLogic");
-  auto& logic = logicNode.Add<PiggyBankMainSceneLogic>();
-  if (!columns) return;
-  Node* slot = columns->AddSlot(ActivityColumns::Side::Left, "piggy_slot");
-  if (!slot) return;
-  Node& iconNode = slot->AddUiChild("piggy_icon");
-  iconNode.Stretch();
-  auto& icon = iconNode.Add<PiggyBankMainSceneIcon>();
+  auto& logic = homeRoot.AddUiChild("PiggyBankMainSceneLogic").Add<PiggyBankMainSceneLogic>();
+  auto placed =
+      PlaceRaceIcon<PiggyBankMainSceneIcon>(homeRoot, ActivityColumns::Side::Left, "piggy", "piggy_bank", "pig");
+  if (!placed.icon) return;
   // The pill under the pig tells the gold held, or the time a full bank waits.
-  kit::ActivityIconParts parts =
-      kit::ActivityIcon(iconNode, "piggy_bank", "pig", kit::Bind(icon, &PiggyBankMainSceneIcon::OnButtonClick));
-  icon.activityTimeText = parts.time;
-  if (parts.time) parts.time->SetText("0");
-  icon.goldCount = icon.activityTimeText;
-  logic.iconObject = &icon;
+  placed.icon->activityTimeText = placed.time;
+  if (placed.time) placed.time->SetText("0");
+  placed.icon->goldCount = placed.icon->activityTimeText;
+  logic.iconObject = placed.icon;
 }
 
 void BuildPiggyBankSucceedIcon(Node& pig) {
