@@ -152,8 +152,8 @@ Node& FurnitureBase(Node& parent, BaseKind kind, glm::vec2 size, int grade) {
         Node& leg = Piece(n, "leg", {0.5f, 0}, {x * size.x, 0}, {size.x * 0.08f, size.y * 0.75f});
         Fill(leg, engine::ShapeStyle::Gradient(bottom, Color::Rgb(0xA8642A), 4));
       }
-      Node& top_ = Piece(n, "top", {0.5f, 1}, {0, 0}, {size.x, size.y * 0.3f});
-      Fill(top_, wood);
+      Node& topBoard = Piece(n, "top", {0.5f, 1}, {0, 0}, {size.x, size.y * 0.3f});
+      Fill(topBoard, wood);
       if (fine) {
         Node& cloth = Piece(n, "cloth", {0.5f, 1}, {0, 0}, {size.x * 0.9f, size.y * 0.16f});
         engine::ShapeStyle c = engine::ShapeStyle::Flat(kCream, 8);
