@@ -22,7 +22,6 @@
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -119,7 +118,7 @@ void GameRunningData::CalculateCombo(const std::vector<GoodPrefab*>& sameGoods, 
   comboTiming = comboMaxTiming = static_cast<float>(row->time);
   onComboProgress_.Invoke();
   onCombo_.Invoke();
-  if (!stopComboSounds) SoundTools::Play(combo <= 10 ? "combo" + std::to_string(combo) : std::string("combo11"));
+  if (!stopComboSounds) GameSoundData::PlayCombo(combo);
   if (BoardEffects* effects = BoardEffects::Ins()) {
     effects->PlayCollectStarEffect(sameGoods, row->add, delay);
   } else {
