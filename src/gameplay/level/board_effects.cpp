@@ -8,7 +8,6 @@
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/app/scene_drawer.h"
-#include "engine/audio/sound_device.h"
 #include "engine/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -22,6 +21,7 @@
 #include "gameplay/ports.h"
 #include "ui/effects/flying_icons.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/shock_tools.h"
 
 namespace larder {
 namespace {
@@ -67,9 +67,8 @@ glm::vec3 BoardEffects::ScreenCentre() const {
   return {0, 0, -40};
 }
 
-void BoardEffects::Vibrate() {
-  if (auto* device = engine::SoundDevice::Of(GetWorld())) device->haptics.Vibrate(30);
-}
+// Through the vibration setting, which the player may have switched off.
+void BoardEffects::Vibrate() { ShockTools::Play(); }
 
 void BoardEffects::Burst(glm::vec3 at, int count) {
   if (!effectFolder) return;
