@@ -335,8 +335,11 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   shopPage.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream));
   tabs.shopPanel = &shopPage;
   ShopPage page = BuildShopPage(shopPage);
-  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop)](Node&, ShopTypeEnum section) {
+  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop), arrow = engine::Ref<ShopArrow>(&page.arrow)](
+                          Node&, ShopTypeEnum section) {
     if (!shop) return false;
+    // The list's hint arrow may show once again on every visit of the tab.
+    if (arrow) arrow->ResetShowCount();
     if (section == ShopTypeEnum::None) {
       shop->ShowAnyCanBuy();
     } else {
