@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
+#include "framework/ports.h"
 #include "framework/scenes/main_load_scene_logic.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/level_config.h"
@@ -268,6 +269,7 @@ void GameLogic::OnGameWinAction() {
 void GameLogic::OnGameLostAction() {
   if (isLost) return;
   isLost = true;
+  if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
   // The one report of a lost level to the treasure race: the loss dialogs all end here, once per level.
   if (RecordMgr* records = RecordMgr::Ins()) records->treasureHunterRecord->OnLost(GetWorld().Rng());
   if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostEvent().Invoke();

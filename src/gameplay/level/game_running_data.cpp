@@ -55,6 +55,13 @@ void GameRunningData::InitGameData() {
   ClearGoods();
   // A drop-down level hides its empty Solid shelves now: none of them may take a goods later.
   if (IsDropDown()) ClearGridGroup();
+  // A video watched anywhere in the level may reach the locks' daily cap: their badges follow.
+  if (auto ads = GameplayPorts::Of(GetWorld()).Ads()) {
+    engine::Ref<GameRunningData> self(this);
+    ads->AddVideoShownListener(*this, [self] {
+      if (self) self->UpdateADState();
+    });
+  }
   UpdateADState();
 }
 
@@ -234,10 +241,15 @@ bool GameRunningData::CheckSecondFailure() {
     }
     return true;
   }
+  return FailNoRoom();
+}
+
+bool GameRunningData::FailNoRoom() {
   if (!IsDropDown()) {
     RaiseFail(FailReason::NoSearch);
     return true;
   }
+  // A drop-down board with only its last triple left is about to finish.
   if (LastTripleLeft()) return false;
   RaiseFail(FailReason::NoDestroyItem);
   return true;
@@ -251,13 +263,7 @@ bool GameRunningData::CheckFirstFailure() {
     // A collect goods in front is tapped away, which opens its slot: room, as the stuck test counts it.
     if (g->gridType != GridType::Single && g->gridType != GridType::Vert_1 && g->HasCollectItem()) return false;
   }
-  if (!IsDropDown()) {
-    RaiseFail(FailReason::NoSearch);
-    return true;
-  }
-  if (LastTripleLeft()) return false;
-  RaiseFail(FailReason::NoDestroyItem);
-  return true;
+  return FailNoRoom();
 }
 
 bool GameRunningData::IsFinish() {
