@@ -24,14 +24,10 @@ struct LvConfig;
 
 namespace larder {
 
-class GameRunningData;
-
 // The level HUD.
 class LevelHudPort {
  public:
   virtual ~LevelHudPort() = default;
-  // The running state is ready: the HUD binds its counters to it.
-  virtual void OnLevelStart(GameRunningData& running) = 0;
   // World points the flights of the board aim at.
   virtual glm::vec3 StarTarget() = 0;
   virtual glm::vec3 CollectTarget() = 0;
@@ -45,8 +41,6 @@ class LevelHudPort {
   // The booster hint: a pulsing button and a line of text.
   virtual void PlayBoosterHint(std::string_view toolId) = 0;
   virtual void StopBoosterHint() = 0;
-  // An effect of the HUD is running (its booster buttons then refuse clicks).
-  virtual bool IsEffectPlaying() = 0;
   // `count` boosters fly into their button, each granted as it lands; `onComplete` gets the count after the last.
   virtual void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) = 0;
 };
