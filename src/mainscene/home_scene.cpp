@@ -20,6 +20,7 @@
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/home/start_logics.h"
+#include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "mainscene/tutorial/theme_guide_ui.h"
 #include "shop/shop_dialog.h"
@@ -372,7 +373,13 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
     ThemeGuideManager* guides = ThemeGuideManager::Ins();
     return guides && guides->CheckActiveGuide();
   };
-  if (auto* online = OnLineLogic::Ins()) online->tutorialRunning = [] { return false; };
+  // The online prize clock stands still while a home tutorial of the general framework runs.
+  if (auto* online = OnLineLogic::Ins()) {
+    online->tutorialRunning = [] {
+      GuideManager* guides = GuideManager::Ins();
+      return guides && guides->hasNormalGuide;
+    };
+  }
 }
 
 void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {

@@ -319,19 +319,21 @@ TEST_F(HomeJourneyTest, TheBoosterLessonsTeachOnceAtHomeAtTheLevelThatUnlocksThe
   struct Lesson {
     int won;
     std::string group;
-    int hammers;
+    std::string booster;
+    int handedOver;
   };
   // Level 5 unlocks the hammer (whose lesson hands over three), 3 extra time, 7 double stars; level 4 nothing.
-  for (const Lesson& lesson : {Lesson{4, "G3", 3}, Lesson{2, "G5", 0}, Lesson{6, "G7", 0}, Lesson{3, "", 0}}) {
+  for (const Lesson& lesson : {Lesson{4, "G3", "tol_03", 3}, Lesson{2, "G5", "tol_04", 0}, Lesson{6, "G7", "tol_05", 0},
+                               Lesson{3, "", "", 0}}) {
     SCOPED_TRACE(lesson.won + 1);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     PrepareHome(lesson.won, 0, true);
-    auto hammers = [&] {
+    auto held = [&] {
       const nlohmann::json inventory = ReadSave("ResRecords");
       int n = 0;
       if (!inventory.is_object() || !inventory.contains("idNumArr")) return n;
-      for (const auto& item : inventory["idNumArr"]) n += item["id"] == "tol_03" ? item["num"].get<int>() : 0;
+      for (const auto& item : inventory["idNumArr"]) n += item["id"] == lesson.booster ? item["num"].get<int>() : 0;
       return n;
     };
     {
@@ -346,30 +348,37 @@ TEST_F(HomeJourneyTest, TheBoosterLessonsTeachOnceAtHomeAtTheLevelThatUnlocksThe
       }
       EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_1");
       EXPECT_FALSE(DriveProcess::Offers(state, "play"));
-      EXPECT_EQ(hammers(), lesson.hammers);
+      EXPECT_EQ(held(), lesson.handedOver);
       drive.Send("wait 1");
       drive.Send("tap guide_dialog");
       state = drive.State();
       EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_2");
       ASSERT_TRUE(DriveProcess::Offers(state, "guide_hole"));
-      // The hole stands over the level button, which ends the lesson and starts the level.
+      // The hole stands over the level button, which ends the lesson and begins the level's own lesson of the
+      // booster: unlocked, one more handed over, and the level-start dialog in its lesson mode, whose button
+      // leads into the level.
       drive.Send("tap guide_hole");
       drive.Send("wait 1.5");
       state = drive.State();
-      EXPECT_TRUE(state["scene"] == "GameScene" || DriveProcess::HasDialog(state, "0008")) << state.dump(1);
-      EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+      EXPECT_EQ(state["scene"], "MainScene");
+      EXPECT_TRUE(DriveProcess::HasDialog(state, "0008")) << state.dump(1);
+      EXPECT_EQ(held(), lesson.handedOver + 1);
+      EXPECT_NE(ReadSave("UnlockRecords").dump().find(lesson.booster), std::string::npos);
+      drive.Send("wait 1");
+      drive.Send("tap guide");
+      drive.Send("until scene GameScene");
+      EXPECT_TRUE(drive.State()["errors"].empty());
     }
     const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
     EXPECT_NE(std::find(passed.begin(), passed.end(), lesson.group), passed.end()) << passed.dump();
-    // Once taught, never again, and the hammers are not handed over twice (the level's own lesson may have
-    // added its one on the way in).
-    const int held = hammers();
+    // Once taught, never again, and nothing is handed over twice.
+    const int before = held();
     DriveProcess again(dir);
     again.Send("until scene MainScene");
     again.Send("wait 1");
     EXPECT_EQ(again.State()["home"]["tutorial"], "");
     again.Close();
-    EXPECT_EQ(hammers(), held);
+    EXPECT_EQ(held(), before);
   }
 }
 
