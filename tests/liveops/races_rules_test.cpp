@@ -24,6 +24,7 @@
 #include "mainscene/home_scene.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
@@ -106,6 +107,27 @@ TEST_F(RacesRulesTest, TreasureStandingsEndARunWhoseRuleIsMetAndPayItOnce) {
   EXPECT_TRUE(record.IsCD());
   // The player ranks fourth behind three finishers: no pack, and nothing more to claim.
   EXPECT_TRUE(record.ClaimRewards().empty());
+}
+
+TEST_F(RacesRulesTest, ATreasurePrizeIsPaidAtTheClaimAndItsPopUpOffersTheVideoDouble) {
+  TreasureHunterRecord& record = *RecordMgr::Ins()->treasureHunterRecord;
+  record.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  record.isShowNpcAdd = true;
+  for (const auto& racer : record.GetRankList(false)) {
+    if (racer->isUser) racer->userStar = 10;  // the player reached the treasure first
+  }
+  record.Save();
+  const int coins = Coins();
+  TreasureHunterRankDialog::Open();
+  app->Seconds(0.6f);
+  ASSERT_TRUE(app->Tap("claim"));
+  app->Seconds(1);
+  EXPECT_TRUE(Shows("0010"));
+  EXPECT_GT(Coins(), coins) << "the first place's pack is paid at the claim";
+  auto* prize = Find<PrizeDialogMultiple>();
+  ASSERT_NE(prize, nullptr);
+  EXPECT_TRUE(prize->Request().showAdButton) << "the pop-up offers to double it";
+  EXPECT_EQ(prize->Request().eventPage, "treasure_hunterget");
 }
 
 TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
