@@ -47,8 +47,8 @@ void FlowerPassEventAdapter::OnCollectItem() {
     bag = std::any_cast<DropBag>(&task->userObject);
   }
   if (!FlowerPassRecord::Load().DropFromCollect(**bag, GetWorld().Rng())) return;
+  // The HUD counts the shown value up itself as each drop's flight lands.
   task->taskValue = ++addValue;
-  task->taskShowValue = addValue;
   if (GlobalTaskManager* tasks = GlobalTaskManager::Ins()) tasks->GetOnTaskUpdateEvent().Invoke(task);
 }
 
