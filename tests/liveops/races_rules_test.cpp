@@ -17,7 +17,8 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "gameplay/level/game_logic.h"
-#include "level_ui/dialogs/ports.h"
+#include "level_ui/dialogs/flow_rules.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "liveops/island/island_activity.h"
 #include "liveops/lightning/lightning_challenge.h"
 #include "liveops/treasure/treasure_hunter.h"
@@ -232,8 +233,11 @@ TEST(RaceIconTest, ClockKeepsCountingAfterTheIconIsSwitchedOffAndOn) {
 TEST_F(RacesRulesTest, AWinCallsThePlayerHomeForAWaitingResultAndARaceOpeningAtTheNextLevel) {
   engine::World& world = app->World();
   ConnectRaces(world);
-  const std::function<bool()> home = LevelFlowLinks::Of(world).homeCalls;
-  ASSERT_TRUE(home);
+  // The win screen's next step asks these, in this order, with a fresh flow each win.
+  auto home = [&world] {
+    WinFlow flow;
+    return SuccessDialog::HasMainMission(world, flow) || SuccessDialog::IsLightningChallengeEnd(world);
+  };
   auto& config = world.SceneRoot().AddChild("GameDataConfig").Add<GameDataConfig>();
   app->Frames(1);
   RecordMgr& records = *RecordMgr::Ins();
