@@ -17,13 +17,15 @@
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
 #include "gameplay/level/game_logic.h"
-#include "level_ui/dialogs/ports.h"
+#include "level_ui/dialogs/flow_rules.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "liveops/island/island_activity.h"
 #include "liveops/lightning/lightning_challenge.h"
 #include "liveops/treasure/treasure_hunter.h"
 #include "mainscene/home_scene.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
@@ -106,6 +108,27 @@ TEST_F(RacesRulesTest, TreasureStandingsEndARunWhoseRuleIsMetAndPayItOnce) {
   EXPECT_TRUE(record.IsCD());
   // The player ranks fourth behind three finishers: no pack, and nothing more to claim.
   EXPECT_TRUE(record.ClaimRewards().empty());
+}
+
+TEST_F(RacesRulesTest, ATreasurePrizeIsPaidAtTheClaimAndItsPopUpOffersTheVideoDouble) {
+  TreasureHunterRecord& record = *RecordMgr::Ins()->treasureHunterRecord;
+  record.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  record.isShowNpcAdd = true;
+  for (const auto& racer : record.GetRankList(false)) {
+    if (racer->isUser) racer->userStar = 10;  // the player reached the treasure first
+  }
+  record.Save();
+  const int coins = Coins();
+  TreasureHunterRankDialog::Open();
+  app->Seconds(0.6f);
+  ASSERT_TRUE(app->Tap("claim"));
+  app->Seconds(1);
+  EXPECT_TRUE(Shows("0010"));
+  EXPECT_GT(Coins(), coins) << "the first place's pack is paid at the claim";
+  auto* prize = Find<PrizeDialogMultiple>();
+  ASSERT_NE(prize, nullptr);
+  EXPECT_TRUE(prize->Request().showAdButton) << "the pop-up offers to double it";
+  EXPECT_EQ(prize->Request().eventPage, "treasure_hunterget");
 }
 
 TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
@@ -210,8 +233,11 @@ TEST(RaceIconTest, ClockKeepsCountingAfterTheIconIsSwitchedOffAndOn) {
 TEST_F(RacesRulesTest, AWinCallsThePlayerHomeForAWaitingResultAndARaceOpeningAtTheNextLevel) {
   engine::World& world = app->World();
   ConnectRaces(world);
-  const std::function<bool()> home = LevelFlowLinks::Of(world).homeCalls;
-  ASSERT_TRUE(home);
+  // The win screen's next step asks these, in this order, with a fresh flow each win.
+  auto home = [&world] {
+    WinFlow flow;
+    return SuccessDialog::HasMainMission(world, flow) || SuccessDialog::IsLightningChallengeEnd(world);
+  };
   auto& config = world.SceneRoot().AddChild("GameDataConfig").Add<GameDataConfig>();
   app->Frames(1);
   RecordMgr& records = *RecordMgr::Ins();
