@@ -403,6 +403,8 @@ std::vector<std::string> HomeNextTaps() {
   }
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco && deco->upgradesRunning > 0) return {};
+  // A pop-up of the visit is playing (a wheel's bar counting up): the level button waits for it.
+  if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins(); queue && queue->currentTask) return {};
   return {"play"};
 }
 
