@@ -1,6 +1,7 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
@@ -125,8 +126,8 @@ bool UIDialogMgr::HasDialogByNickName(const std::string& name) const {
 }
 
 void UIDialogMgr::CloseDialog() {
-  for (auto it = histroys.rbegin(); it != histroys.rend(); ++it) {
-    if (UIDialogBackground* bg = it->Get()) {
+  for (const auto& shown : std::ranges::reverse_view(histroys)) {
+    if (UIDialogBackground* bg = shown.Get()) {
       bg->Close();
       return;
     }
