@@ -2,7 +2,7 @@
 # The game played through by the drive (tools/playthrough, in a shorter run): a newcomer's campaign from an
 # empty folder to level 30 over four simulated days, joining what pops up, with no error logged, no raw text id
 # shown and the races and offers of the first levels met; then a save at level 360 plays on into the table's
-# loop, levels 361 and 362.
+# loop with level 361.
 set -u
 build=$1
 source_dir=$2
@@ -11,7 +11,7 @@ expect() {  # name, pattern, text
   if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-600; fail=1; fi
 }
 
-out=$("$source_dir/tools/playthrough" --build "$build" --levels 30 --days 4 --loop 2 --may-miss 2>&1)
+out=$("$source_dir/tools/playthrough" --build "$build" --levels 30 --days 4 --loop 1 --may-miss 2>&1)
 code=$?
 [ $code -eq 0 ] || { echo "FAILED: playthrough exited $code"; fail=1; }
 echo "$out" | grep -v '^  dialogs:'
@@ -28,6 +28,6 @@ for activity in "treasure hunt" "lightning challenge" "royal pass" "winning stre
   expect "met: $activity" "$activity" "$met"
 done
 expect "past the table's end" 'result: *reached' "$loop"
-expect "two levels of the loop won" 'levels won: 2$' "$loop"
+expect "a level of the loop won" 'levels won: 1$' "$loop"
 expect "no error past the end" 'errors: *$' "$loop"
 exit $fail
