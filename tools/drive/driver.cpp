@@ -71,6 +71,13 @@ void Driver::Frame(bool draw) {
   app_->Step(kStep, draw);
 }
 
+void Driver::MoveClock(double seconds) {
+  app_->GetWorld().Pause(true);
+  clock_->Advance(seconds);
+  app_->GetWorld().Pause(false);
+  Frame();
+}
+
 void Driver::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
@@ -239,10 +246,7 @@ nlohmann::ordered_json Driver::Monkey(int actions) {
       app_->GetWorld().GetInput().QueueBack();
       Frame();
     } else {
-      app_->GetWorld().Pause(true);
-      clock_->Advance(monkeyRandom_.Range(60.0f, 6.0f * 3600));
-      app_->GetWorld().Pause(false);
-      Frame();
+      MoveClock(monkeyRandom_.Range(60.0f, 6.0f * 3600));
     }
   }
   return {{"ok", true}, {"actions", actions}, {"scene", app_->GetWorld().ActiveSceneName()}};
@@ -302,10 +306,7 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   if (cmd == "clock") {
     auto s = arg(1);
     if (!s) return Fail("clock takes seconds");
-    app_->GetWorld().Pause(true);
-    clock_->Advance(*s);
-    app_->GetWorld().Pause(false);
-    Frame();
+    MoveClock(*s);
     return {{"ok", true}, {"now", clock_->Now().Format()}};
   }
   if (cmd == "state") return State();
@@ -352,8 +353,12 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     if (!n || *n < 0) return Fail("monkey takes a count");
     return Monkey(static_cast<int>(*n));
   }
-  const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); }, [this](glm::vec2 p) { Tap(p); },
-                             [this](int n) { Frames(n); }, [this] { return Controls(); }};
+  const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); },
+                             [this](glm::vec2 p) { Tap(p); },
+                             [this](int n) { Frames(n); },
+                             [this] { return Controls(); },
+                             [this](double seconds) { MoveClock(seconds); },
+                             [this] { return Texts(); }};
   if (cmd == "solve") {
     if (!GetDriveHooks().solve) return Fail("no board to solve here");
     const std::string e = GetDriveHooks().solve(actions);
@@ -361,10 +366,16 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   }
   if (cmd == "campaign") {
     auto n = arg(1);
-    if (!n || *n < 1) return Fail("campaign takes a level number");
+    auto days = w.size() > 2 ? arg(2) : std::optional<float>(0.0f);
+    if (!n || *n < 1 || w.size() > 3 || !days || *days < 0 || *days > 3650) {
+      return Fail("campaign takes a level number and, optionally, the days the clock moves on over the run");
+    }
     if (!GetDriveHooks().campaign) return Fail("campaign is not available");
-    const std::string e = GetDriveHooks().campaign(actions, static_cast<int>(*n));
-    return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    const std::string e = GetDriveHooks().campaign(actions, {.level = static_cast<int>(*n), .days = *days}, report);
+    nlohmann::ordered_json reply = e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+    reply.update(report);
+    return reply;
   }
   if (cmd == "store") return Store(w);
   return Fail("unknown command: " + cmd);

@@ -27,6 +27,8 @@ class Driver {
   nlohmann::ordered_json Store(const std::vector<std::string>& words);
   void Frame(bool draw = false);
   void Frames(int n);
+  // Moves the wall clock, the game paused around it as a suspension would.
+  void MoveClock(double seconds);
   nlohmann::ordered_json Fail(const std::string& message) const;
   nlohmann::ordered_json State();
   // The controls a press would reach now: name and window centre; `sizes`, when given, gets each one's window

@@ -74,7 +74,7 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
   auto it = buttons.find(std::string(toolId));
   if (it != buttons.end() && it->second) it->second->PlayHint();
   if (hintPanel && hintText) {
-    hintText->SetText(BoosterLine(std::string(toolId)));
+    hintText->SetTranslateText(BoosterLine(std::string(toolId)));
     hintPanel->SetActive(true);
   }
 }
