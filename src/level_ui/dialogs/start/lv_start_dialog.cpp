@@ -161,6 +161,8 @@ LvStartDialog* LvStartDialog::OpenGuideDialog(std::function<void()> buttonAction
 void LvStartDialog::OnInitParam(const UiParams& /*uiParams*/) {
   Show(guideState, false);
   isGuide = isGuideDialog;
+  closeHidden = hideCloseButton;
+  hideCloseButton = false;
   toolId = guideToolId;
   isGuideDialog = false;
   guideToolId.clear();
@@ -190,7 +192,7 @@ void LvStartDialog::OnInitPopButton() {
     });
     return;
   }
-  if (hideCloseButton && d->closeButton) d->closeButton->SetActive(false);
+  if (closeHidden && d->closeButton) d->closeButton->SetActive(false);
   for (auto* b : {&clip.okButton, &clip.adButton}) {
     if (UIButton* button = b->Get(); button && button->supportAutoPop) d->buttons.emplace_back(button);
   }
@@ -229,7 +231,7 @@ void LvStartDialog::UpdateUI() {
     for (size_t i = 0; i < clip.streakSteps.size(); ++i) Show(clip.streakSteps[i], static_cast<int>(i) < state);
   }
   UpdateAD();
-  if (UIDialog* d = GetUIDialog(); d && d->closeButton && !hideCloseButton) {
+  if (UIDialog* d = GetUIDialog(); d && d->closeButton && !closeHidden) {
     d->closeButton->SetActive(true);
   }
   FillDailyVideoCount(clip.todayBuyTimes.Get(), clip.adapter ? clip.adapter->eventPage : std::string());
