@@ -153,6 +153,7 @@ Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing) {
   grid.cellSpacing = spacing;
   grid.columns = columns;
   grid.childAlignment = engine::Alignment::UpperCenter;
+  grid.centerLastRow = true;
   auto& fit = n.Add<engine::ContentSizeFitter>();
   fit.fitWidth = fit.fitHeight = true;
   return n;

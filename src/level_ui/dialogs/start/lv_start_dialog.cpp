@@ -6,6 +6,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "engine/canvas/image.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
@@ -228,7 +229,12 @@ void LvStartDialog::UpdateUI() {
   const LevelFlowLinks& links = LevelFlowLinks::Of(GetWorld());
   Show(clip.streakBadge, links.StreakUnlocked());
   if (const int state = StreakBadgeState(links.StreakWins()); state >= 0) {
-    for (size_t i = 0; i < clip.streakSteps.size(); ++i) Show(clip.streakSteps[i], static_cast<int>(i) < state);
+    // A step not yet won stays in its place, faded, so the badge never stands empty.
+    for (size_t i = 0; i < clip.streakSteps.size(); ++i) {
+      engine::Node* step = clip.streakSteps[i].Get();
+      engine::Image* picture = step ? step->Get<engine::Image>() : nullptr;
+      if (picture) picture->color.a = static_cast<int>(i) < state ? 1.0f : 0.3f;
+    }
   }
   UpdateAD();
   if (UIDialog* d = GetUIDialog(); d && d->closeButton && !closeHidden) {
