@@ -76,8 +76,8 @@ class OfferLevelEvents final : public GlobalEventAdapter {
       bag = std::any_cast<DropBag>(&task->userObject);
     }
     if (!FlowerPassRecord::Load().DropFromCollect(**bag, GetWorld().Rng())) return;
+    // The HUD counts the shown value up itself as each drop's flight lands.
     task->taskValue = ++addValue_;
-    task->taskShowValue = addValue_;
     if (GlobalTaskManager* tasks = GlobalTaskManager::Ins()) tasks->GetOnTaskUpdateEvent().Invoke(task);
   }
   int addValue_ = 0;

@@ -1,9 +1,16 @@
 #include "app/races_wiring.h"
 
+#include "data/config/tables/table_manager.h"
+#include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/island_activity_record.h"
+#include "data/records/liveops/lightning_challenge_records.h"
+#include "data/records/liveops/treasure_hunter_record.h"
 #include "data/records/liveops/week_rank_records.h"
 #include "data/records/record_mgr.h"
+#include "devtools/logview/game_debug_canvas.h"
+#include "engine/log.h"
+#include "gameplay/level/game_logic.h"
 #include "level_ui/dialogs/ports.h"
 #include "liveops/island/island_activity.h"
 #include "liveops/lightning/lightning_challenge.h"
@@ -51,6 +58,37 @@ void ConnectWeeklyRank(engine::World& world) {
   };
 }
 
+// Tells the log and the developer overlay why the win screen sends the player home.
+bool Home(const std::string& why) {
+  engine::Log::Warning(why);
+  GameDebugCanvas::SetResolution(why);
+  return true;
+}
+
+// The races' reasons to go home after a win, and the activity table's: an activity that opens at the level now due
+// and wants the home screen to show it, a treasure hunt ended with its prize waiting, a lightning race that has
+// run out with its result waiting.
+bool RacesCallHome() {
+  const GameDataConfig* config = GameDataConfig::Ins();
+  const int level = config ? config->GetLevelInt() : 0;
+  if (const auto* rows = level >= 2 ? MainRows<ActivityJson>() : nullptr) {
+    for (const auto& row : *rows) {
+      if (row && row->stlv == level && row->IsBackToMain() && row->IsOpen()) {
+        return Home("SuccessDialog -> activityJsons open : " + row->id);
+      }
+    }
+  }
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return false;
+  const TreasureHunterRecord& treasure = *records->treasureHunterRecord;
+  if (treasure.IsOpen() && treasure.isEnd && treasure.hasRewards) {
+    return Home("SuccessDialog -> RecordMgr.Ins.treasureHunterRecord.hasRewards ");
+  }
+  LightningChallengeRecords& lightning = *records->lightningChallenge;
+  lightning.CheckEnd(records->GetWorld().Rng());
+  return lightning.ShouldShowSettlement();
+}
+
 void Append(std::vector<DialogTemplate>& list, std::vector<DialogTemplate> more) {
   for (DialogTemplate& t : more) list.push_back(std::move(t));
 }
@@ -72,6 +110,10 @@ void ConnectRaces(engine::World& world) {
   };
   links.openIslandExit = [](const std::string& toolId) { IslandActivityExitDialog::Open(toolId); };
   links.openIslandProgress = [](std::function<void()> onClose) { IslandActivityLevelDialog::Open(std::move(onClose)); };
+  links.homeCalls = [before = links.homeCalls] {
+    const bool earlier = before && before();
+    return RacesCallHome() || earlier;
+  };
   ConnectWeeklyRank(world);
 }
 

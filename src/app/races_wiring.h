@@ -1,7 +1,7 @@
 // The six races connected to the rest of the game: their logics and icons on the home screen, their strips under
 // the level-start dialog, their dialogs in the scenes' lists, the speed race's level events, the win dialog's
-// weekly ranking and the island race's part in the level flow (its win, its progress after a win and its exit
-// after a loss).
+// weekly ranking, the races' reasons to send the player home after a win, and the island race's part in the
+// level flow (its win, its progress after a win and its exit after a loss).
 #pragma once
 
 #include <vector>

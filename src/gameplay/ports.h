@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/component.h"
 #include "engine/world.h"
 #include "framework/core/world_slot.h"
 #include "gameplay/board/board_types.h"
@@ -84,6 +85,8 @@ class LevelAdsPort {
   virtual std::vector<std::string> RestrictedPlacements() = 0;
   // An "ads_video" event of the level's own ("show_button" for a placed lock, "click_ad" for a tap on one).
   virtual void TrackVideoEvent(std::string_view /*placement*/, std::string_view /*status*/) {}
+  // `action` runs after every video watched to its end, while `owner` lives.
+  virtual void AddVideoShownListener(const engine::Component& /*owner*/, std::function<void()> /*action*/) {}
 };
 
 // The auto-play bot of the developer tools. While it is connected the controller builds the bot's level and

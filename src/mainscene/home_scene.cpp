@@ -335,8 +335,11 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   shopPage.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream));
   tabs.shopPanel = &shopPage;
   ShopPage page = BuildShopPage(shopPage);
-  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop)](Node&, ShopTypeEnum section) {
+  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop), arrow = engine::Ref<ShopArrow>(&page.arrow)](
+                          Node&, ShopTypeEnum section) {
     if (!shop) return false;
+    // The list's hint arrow may show once again on every visit of the tab.
+    if (arrow) arrow->ResetShowCount();
     if (section == ShopTypeEnum::None) {
       shop->ShowAnyCanBuy();
     } else {
@@ -403,7 +406,24 @@ std::vector<std::string> HomeNextTaps() {
   }
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco && deco->upgradesRunning > 0) return {};
-  return {"play"};
+  std::vector<std::string> taps;
+  // While a pop-up waits the level button shows it; the upgrades come once the queue is through.
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
+  if (stage && !(queue && queue->HasTask())) {
+    for (const auto& sub : stage->subEleLogicList) {
+      if (sub && sub->subEleUpGrade && sub->subEleUpGrade->ReadyToUpgrade()) {
+        taps.push_back(sub->subEleUpGrade->Host().Name());
+      }
+    }
+    if (stage->themeUpGrade && stage->themeUpGrade->ReadyToUpgrade()) {
+      taps.push_back(stage->themeUpGrade->Host().Name());
+    }
+  }
+  taps.emplace_back("play");
+  // On another tab the level button is out of sight: back to the home tab.
+  taps.emplace_back("home");
+  return taps;
 }
 
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out) {

@@ -1,5 +1,7 @@
 #include "shop/shop_dialog.h"
 
+#include <ranges>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/node.h"
@@ -67,8 +69,8 @@ UIShopItemPack* ShopDialog::JumpTarget(ShopTypeEnum key) const {
     return tile && tile->shopType == key && tile->Host().ActiveInHierarchy();
   };
   if (key == ShopTypeEnum::金币礼包) {
-    for (auto it = shopItemPacks.rbegin(); it != shopItemPacks.rend(); ++it) {
-      if (shown(*it)) return it->Get();
+    for (const auto& tile : std::ranges::reverse_view(shopItemPacks)) {
+      if (shown(tile)) return tile.Get();
     }
     return nullptr;
   }

@@ -63,10 +63,11 @@ void UIShopPurchaseButton::UpdateUI() {
   if (!shopJson) return;
   if (shopJson->type == ShopJson::Video) {
     VideoAd* video = VideoAd::Ins();
-    if (video)
+    if (video) {
       video->GetStateEvent().AddListener(*this, [self = engine::Ref<UIShopPurchaseButton>(this)](bool) {
         if (self) self->UpdateUI();
       });
+    }
     if (!video || !video->HasAD(shopJson->GetID())) {
       Apply(static_cast<int>(ObjectState::Close));
       return;
@@ -104,7 +105,7 @@ void UIShopPurchaseButton::OnClickADButton() {
 
 void UIShopItemTol::UpdateUI(const Tol& tol) {
   if (itemIcon && itemSprites) {
-    const bool box = tol.id.rfind(KeyWords::ItemBox, 0) == 0;
+    const bool box = tol.id.starts_with(KeyWords::ItemBox);
     itemIcon->SetSprite(itemSprites->GetSprite(box ? std::string(KeyWords::ItemBox) : tol.id));
   }
   if (!itemText) return;

@@ -1,6 +1,6 @@
 // The home scene as a player meets it, through the drive with real save files: from an empty folder through the
 // first levels to the home screen and the decoration tutorial; every theme upgraded to its end with restarts in
-// between; a long campaign through the decoration tutorial; lives that count down and refill on screen; the booster
+// between; a long campaign that decorates as it goes; lives that count down and refill on screen; the booster
 // lessons at home.
 #include <unistd.h>
 
@@ -140,24 +140,32 @@ TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTut
   EXPECT_TRUE(DriveProcess::Offers(state, "up_subele_02"));
 }
 
-TEST_F(HomeJourneyTest, ALongCampaignPassesTheDecorationTutorialOnItsWay) {
+TEST_F(HomeJourneyTest, ALongCampaignDecoratesThroughTheTutorialTheUpgradesAndTheNextTheme) {
   DriveProcess drive(dir, {"--seed", "4"});
   drive.Send("until scene GameScene");
   ASSERT_TRUE(drive.Send("campaign 30", true).value("ok", false));
   const nlohmann::json state = drive.State();
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  // Past the decoration's opening the campaign ends at home, not on a board.
+  EXPECT_EQ(state["scene"], "MainScene");
+  EXPECT_EQ(state["home"]["level"], 30);
   drive.Close();
-  // Through the decoration tutorial and past it: the first hammer bought with the stars won.
+  // Through the decoration tutorial, then every upgrade the stars paid for at home: the first theme to its end,
+  // through its finish dialog, and on into the next one.
   const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
   EXPECT_NE(std::find(passed.begin(), passed.end(), "G1"), passed.end()) << passed.dump();
   const nlohmann::json record = ReadSave("ThemeEleRecord");
+  std::map<std::string, std::string> kv;
   int upgrades = 0;
   for (const auto& pair : record["keyVals"]) {
     const std::string key = pair["key"];
-    if (key.rfind("subele_", 0) == 0 || key.rfind("theme_", 0) == 0)
-      upgrades += std::stoi(pair["value"].get<std::string>());
+    kv[key] = pair["value"];
+    if (key.rfind("subele_", 0) == 0 || key.rfind("theme_", 0) == 0) upgrades += std::stoi(kv[key]);
   }
-  EXPECT_GE(upgrades, 1) << record.dump();
+  EXPECT_EQ(kv["theme_01_01"], "4") << record.dump();
+  for (const char* sub : {"subele_01", "subele_02", "subele_03", "subele_04"}) EXPECT_EQ(kv[sub], "4") << sub;
+  EXPECT_TRUE(kv.count("theme_01_02")) << "the next theme became current: " << record.dump();
+  EXPECT_GE(upgrades, 20) << record.dump();
 }
 
 TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {

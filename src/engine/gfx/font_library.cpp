@@ -32,7 +32,7 @@ constexpr std::array<FaceFile, 3> kFaces{{
 constexpr std::array<std::array<FontId, 2>, 2> kChains{{{0, 2}, {1, 2}}};
 
 // A running box sum along one row or column: `count` samples `stride` apart.
-void BoxLine(const uint8_t* in, uint8_t* out, int count, int stride, int radius) {
+void BoxLine(const uint8_t* in, uint8_t* out, int count, std::ptrdiff_t stride, int radius) {
   int window = radius * 2 + 1, sum = 0;
   for (int k = 0; k <= radius && k < count; ++k) sum += in[k * stride];
   for (int k = 0; k < count; ++k) {
@@ -46,7 +46,8 @@ void BoxLine(const uint8_t* in, uint8_t* out, int count, int stride, int radius)
 void BoxBlur(std::vector<uint8_t>& pixels, int w, int h, int radius) {
   std::vector<uint8_t> tmp(pixels.size());
   for (int pass = 0; pass < 2; ++pass) {
-    for (int y = 0; y < h; ++y) BoxLine(&pixels[y * w], &tmp[y * w], w, 1, radius);
+    for (int y = 0; y < h; ++y)
+      BoxLine(&pixels[static_cast<size_t>(y) * w], &tmp[static_cast<size_t>(y) * w], w, 1, radius);
     for (int x = 0; x < w; ++x) BoxLine(&tmp[x], &pixels[x], h, w, radius);
   }
 }
@@ -177,7 +178,8 @@ std::optional<FontLibrary::GlyphBitmap> FontLibrary::Rasterize(FontId id, int pi
   int originTop = TTF_FontAscent(plain) + outline;
   int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
   auto alphaAt = [&](int x, int y) {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
     return static_cast<uint8_t>(row[x] >> 24);
   };
   for (int y = 0; y < surface->h; ++y) {

@@ -49,11 +49,11 @@ class FontLibrary {
   FontId FontFor(FontWeight weight, char32_t cp);
   // The chain's first face, whose line metrics set the lines of a layout.
   FontId Primary(FontWeight weight) const;
-  std::optional<LineMetrics> Line(FontId font, int pixelSize);
-  std::optional<GlyphMetrics> Glyph(FontId font, int pixelSize, char32_t cp);
-  int Kerning(FontId font, int pixelSize, char32_t previous, char32_t cp);
+  std::optional<LineMetrics> Line(FontId id, int pixelSize);
+  std::optional<GlyphMetrics> Glyph(FontId id, int pixelSize, char32_t cp);
+  int Kerning(FontId id, int pixelSize, char32_t previous, char32_t cp);
   // `outline` widens the glyph by that many pixels; `blur` softens the result (for shadows).
-  std::optional<GlyphBitmap> Rasterize(FontId font, int pixelSize, char32_t cp, int outline, int blur);
+  std::optional<GlyphBitmap> Rasterize(FontId id, int pixelSize, char32_t cp, int outline, int blur);
 
  private:
   struct Impl;

@@ -37,6 +37,10 @@ class SingletonTempMono : public engine::Component {
   bool isInitialized = false;
 
  private:
+  // Only T itself derives from its base.
+  SingletonTempMono() = default;
+  friend T;
+
   static inline engine::Ref<T> ins_;
 };
 

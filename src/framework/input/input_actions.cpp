@@ -280,7 +280,8 @@ InputAction* InputActionAsset::FindAction(std::string_view actionName, bool logI
       found = map->FindAction(actionName.substr(slash + 1));
   } else {
     for (const auto& map : maps_) {
-      if ((found = map->FindAction(actionName))) break;
+      found = map->FindAction(actionName);
+      if (found) break;
     }
   }
   if (!found && logIfNotFound) engine::Log::Error("No input action {} in {}", actionName, name_);

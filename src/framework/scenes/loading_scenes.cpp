@@ -1,5 +1,7 @@
 #include "framework/scenes/loading_scenes.h"
 
+#include <utility>
+
 #include "framework/core/async_task_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/scenes/scene_names.h"
@@ -11,8 +13,8 @@ MainLoadSceneLogic& AddMainLoadingLogic(engine::Node& sceneRoot, WidgetPort<Prog
   auto& logic = sceneRoot.AddChild("MainLoadSceneLogic").Add<MainLoadSceneLogic>();
   logic.mainSceneName = std::string(kMainScene);
   logic.gameSceneName = std::string(kGameScene);
-  logic.processUi = bar;
-  logic.processText = label;
+  logic.processUi = std::move(bar);
+  logic.processText = std::move(label);
   logic.minTime = 1;
   return logic;
 }
@@ -21,8 +23,8 @@ LoadSceneLogic& AddGameLoadingLogic(engine::Node& sceneRoot, WidgetPort<Progress
                                     WidgetPort<LabelPort> label) {
   auto& logic = sceneRoot.AddChild("LoadSceneLogic").Add<LoadSceneLogic>();
   logic.nextSceneName = std::string(kGameScene);
-  logic.processUi = bar;
-  logic.processText = label;
+  logic.processUi = std::move(bar);
+  logic.processText = std::move(label);
   return logic;
 }
 

@@ -32,33 +32,36 @@ bool InGuide() {
 }
 
 void QueueHouse() {
-  QueueRaceTask(std::make_shared<RaceTask>("FlowerHouseSceneStartTask", kHouseApuw, [](std::function<void()> finish) {
-    FlowerHouseRecord* record = HouseRecord();
-    if (!record) {
-      finish();
-      return;
-    }
-    record->MarkAutoPopDialog();
-    record->SetUpGuide();
-    const bool first = !record->isFirstPlay;
-    // The gift is granted and marked as the run's first opening begins; the instructions and the reward
-    // pop-up only tell of it, so quitting on either loses nothing.
-    std::vector<Tol> gift = first ? record->GiveFirstGift() : std::vector<Tol>{};
-    FlowerHouseDialog::firstOpeningPending = first;
-    FlowerHouseDialog::Open(std::move(finish));
-    if (!first) return;
-    FlowerInstructionsDialog::Open([gift] {
-      auto done = [] {
-        FlowerHouseDialog::firstOpeningPending = false;
-        FlowerGuideRecord::Load().CallInvoke();
-      };
-      if (gift.empty()) {
-        done();
-        return;
-      }
-      PrizeDialogMultiple::Open(gift, false, done);
-    });
-  }));
+  QueueRaceTask(std::make_shared<RaceTask>(
+      "FlowerHouseSceneStartTask", kHouseApuw,
+      [](std::function<void()> finish) {
+        FlowerHouseRecord* record = HouseRecord();
+        if (!record) {
+          finish();
+          return;
+        }
+        record->MarkAutoPopDialog();
+        record->SetUpGuide();
+        const bool first = !record->isFirstPlay;
+        // The gift is granted and marked as the run's first opening begins; the instructions and the reward
+        // pop-up only tell of it, so quitting on either loses nothing.
+        std::vector<Tol> gift = first ? record->GiveFirstGift() : std::vector<Tol>{};
+        FlowerHouseDialog::firstOpeningPending = first;
+        FlowerHouseDialog::Open(std::move(finish));
+        if (!first) return;
+        FlowerInstructionsDialog::Open([gift] {
+          auto done = [] {
+            FlowerHouseDialog::firstOpeningPending = false;
+            FlowerGuideRecord::Load().CallInvoke();
+          };
+          if (gift.empty()) {
+            done();
+            return;
+          }
+          PrizeDialogMultiple::Open(gift, false, done);
+        });
+      },
+      0.5f, 2.0f));
 }
 
 void QueueShop() {

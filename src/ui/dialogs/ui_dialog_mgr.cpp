@@ -1,9 +1,11 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
@@ -42,7 +44,11 @@ const DialogTemplate* UIDialogMgr::GetDialogByNickName(const std::string& nickNa
 
 UIDialogAdapter* UIDialogMgr::ShowDialogByNickName(const std::string& nickName, const UiParams& uiParams) {
   const DialogTemplate* found = GetDialogByNickName(nickName);
-  return found ? ShowDialog(*found, uiParams) : nullptr;
+  if (!found) {
+    engine::Log::Warning("{}: this scene lists no dialog {}", Host().Path(), nickName);
+    return nullptr;
+  }
+  return ShowDialog(*found, uiParams);
 }
 
 UIDialogBackground* UIDialogMgr::OpenEntry(const std::string& templateName) {
@@ -125,8 +131,8 @@ bool UIDialogMgr::HasDialogByNickName(const std::string& name) const {
 }
 
 void UIDialogMgr::CloseDialog() {
-  for (auto it = histroys.rbegin(); it != histroys.rend(); ++it) {
-    if (UIDialogBackground* bg = it->Get()) {
+  for (const auto& shown : std::ranges::reverse_view(histroys)) {
+    if (UIDialogBackground* bg = shown.Get()) {
       bg->Close();
       return;
     }

@@ -13,14 +13,15 @@ void StarCollectEffectPrefab::PlayAnimation(glm::vec3 startPos, glm::vec3 endPos
   Fly(endPos, {}, std::move(onFinish));
 }
 
-void StarCollectEffectPrefab::PlayAnimation(glm::vec3 startPos, engine::Ref<engine::Node> target,
+void StarCollectEffectPrefab::PlayAnimation(glm::vec3 startPos, const engine::Ref<engine::Node>& target,
                                             std::function<void()> onFinish) {
   Host().SetWorldPosition(startPos);
   const glm::vec3 end = target ? target->WorldPosition() : startPos;
   Fly(end, target, std::move(onFinish));
 }
 
-void StarCollectEffectPrefab::Fly(glm::vec3 endPos, engine::Ref<engine::Node> target, std::function<void()> onFinish) {
+void StarCollectEffectPrefab::Fly(glm::vec3 endPos, const engine::Ref<engine::Node>& target,
+                                  std::function<void()> onFinish) {
   engine::Ref<StarCollectEffectPrefab> self(this);
   auto flight = [self, endPos, target, onFinish = std::move(onFinish)]() mutable {
     if (!self) return;

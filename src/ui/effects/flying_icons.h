@@ -41,13 +41,13 @@ class StarCollectEffectPrefab : public engine::Component {
   // From world point `startPos` to world point `endPos`; `onFinish` after the landing (and its outro).
   void PlayAnimation(glm::vec3 startPos, glm::vec3 endPos, std::function<void()> onFinish);
   // As above, the end taken from `target` when it lands (a counter that may move meanwhile).
-  void PlayAnimation(glm::vec3 startPos, engine::Ref<engine::Node> target, std::function<void()> onFinish);
+  void PlayAnimation(glm::vec3 startPos, const engine::Ref<engine::Node>& target, std::function<void()> onFinish);
 
  protected:
   virtual void OnLanded(std::function<void()> onFinish);
 
  private:
-  void Fly(glm::vec3 endPos, engine::Ref<engine::Node> target, std::function<void()> onFinish);
+  void Fly(glm::vec3 endPos, const engine::Ref<engine::Node>& target, std::function<void()> onFinish);
 };
 
 // The flying icon of a collected goods: it shows the goods kind's picture.

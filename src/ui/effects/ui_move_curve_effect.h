@@ -34,7 +34,7 @@ class UIMoveCurveEffect : public engine::Component {
     glm::vec3 startPos{0};
 
     virtual void OnStart(engine::Node& element);
-    virtual void OnUpdate(glm::vec3 moveToPos, float dt) = 0;
+    virtual void OnUpdate(glm::vec3 target, float dt) = 0;
     void CallFinish() { isFinish = true; }
     bool IsFinish() const { return isFinish; }
 
@@ -43,11 +43,11 @@ class UIMoveCurveEffect : public engine::Component {
   };
   class MoveByTimeAdapter : public MoveAdapter {
    public:
-    void OnUpdate(glm::vec3 moveToPos, float dt) override;
+    void OnUpdate(glm::vec3 target, float dt) override;
   };
   class MoveByStepAdapter : public MoveAdapter {
    public:
-    void OnUpdate(glm::vec3 moveToPos, float dt) override;
+    void OnUpdate(glm::vec3 target, float dt) override;
   };
 
   MoveStyle moveStyle = MoveStyle::MoveByTime;

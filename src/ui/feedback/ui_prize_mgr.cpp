@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"
@@ -101,8 +102,8 @@ engine::Routine UIPrizeMgr::PlayNodeFlyEffect(int num, int scope, engine::Templa
   }
   if (copies.empty()) co_return;
   // The last made leaves first, one every 0.05 s.
-  for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-    engine::Node* copy = it->Get();
+  for (const auto& made : std::ranges::reverse_view(copies)) {
+    engine::Node* copy = made.Get();
     if (!copy) continue;
     engine::Node* target = toRef.Get();
     const glm::vec3 end = target ? target->WorldPosition() : copy->WorldPosition();

@@ -13,7 +13,7 @@ namespace larder {
 namespace {
 
 bool IsTextId(const std::string& id) {
-  return id.size() == 6 && id.rfind("tx", 0) == 0 &&
+  return id.size() == 6 && id.starts_with("tx") &&
          std::all_of(id.begin() + 2, id.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 

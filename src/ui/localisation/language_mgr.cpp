@@ -24,7 +24,7 @@ std::string Lower(std::string s) {
 // The system's language code as the name a pack would carry.
 std::string LanguageName(const std::string& code) {
   const std::string lower = Lower(code);
-  const std::string language = lower.substr(0, lower.find_first_of("_-."));
+  std::string language = lower.substr(0, lower.find_first_of("_-."));
   static const std::pair<const char*, const char*> kNames[] = {
       {"en", "english"}, {"it", "italian"}, {"fr", "french"},   {"pt", "portuguese"}, {"ko", "korean"},
       {"es", "spanish"}, {"de", "german"},  {"ja", "japanese"}, {"ru", "russian"},    {"nl", "dutch"},
@@ -100,7 +100,7 @@ void LanguageMgr::Parser() {
 }
 
 std::string LanguageMgr::DeviceChoice() const {
-  const std::string name = LanguageName(deviceLanguage);
+  std::string name = LanguageName(deviceLanguage);
   if (name != "zh") return name;
   if (IsTraditionalChinese(deviceLanguage)) return "cnt";
   return HasLanguage("CN") ? "cn" : "cnt";

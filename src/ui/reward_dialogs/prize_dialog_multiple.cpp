@@ -18,7 +18,7 @@
 namespace larder {
 namespace {
 
-bool IsBox(const std::string& id) { return id.rfind(KeyWords::ItemBox, 0) == 0; }
+bool IsBox(const std::string& id) { return id.starts_with(KeyWords::ItemBox); }
 
 void SetPlacement(UIButton* button, const std::string& placement) {
   if (!button) return;

@@ -18,7 +18,7 @@ void UIItemTol::ShowIcon(const std::string& key) {
 
 void UIItemTol::UpdateUI(const Tol& tool) {
   tol = tool;
-  const bool box = tol.id.rfind(KeyWords::ItemBox, 0) == 0;
+  const bool box = tol.id.starts_with(KeyWords::ItemBox);
   ShowIcon(box ? std::string(KeyWords::ItemBox) : tol.id);
   if (itemText) itemText->SetText(tol.sm);
   ShowTime(tol.time > 0, tol.time > 0 ? tol.GetTimeStr(1) : std::string());

@@ -13,11 +13,11 @@ void SoundMgr::PlaySound(const std::string& nam) {
   if (SoundTools* tools = SoundTools::Ins()) tools->PlaySound(nam);
 }
 
-void SoundMgr::PlayOneOf(const std::vector<std::string>& list) {
+void SoundMgr::PlayOneOf(const std::vector<std::string>& tracks) {
   MusicTools* music = MusicTools::Ins();
-  if (!music || list.empty()) return;
-  const int i = GetWorld().Rng().Range(0, static_cast<int>(list.size()));
-  music->PlayMusic(list[static_cast<size_t>(i)]);
+  if (!music || tracks.empty()) return;
+  const int i = GetWorld().Rng().Range(0, static_cast<int>(tracks.size()));
+  music->PlayMusic(tracks[static_cast<size_t>(i)]);
 }
 
 void SoundMgr::PlayMainBGM() { PlayOneOf(mainBGMS); }
@@ -30,6 +30,14 @@ std::vector<std::string> SoundMgr::AllNames() const {
 
 const std::string& GameSoundData::Combo(int count) const {
   return combos[static_cast<size_t>(std::clamp(count, 1, static_cast<int>(combos.size())) - 1)];
+}
+
+void GameSoundData::Play(std::string GameSoundData::* which) {
+  if (const GameSoundData* table = Ins()) SoundTools::Play(table->*which);
+}
+
+void GameSoundData::PlayCombo(int count) {
+  if (const GameSoundData* table = Ins()) SoundTools::Play(table->Combo(count));
 }
 
 std::vector<std::string> GameSoundData::AllNames() const {

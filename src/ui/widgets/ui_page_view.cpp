@@ -9,8 +9,8 @@
 namespace larder {
 
 void UIPageView::OnCreate() {
-  m_ScrollRect = Host().Get<engine::ScrollRect>();
-  engine::ScrollRect* scroll = m_ScrollRect.Get();
+  scrollRect = Host().Get<engine::ScrollRect>();
+  engine::ScrollRect* scroll = scrollRect.Get();
   if (!scroll || !scroll->Enabled()) {
     engine::Log::Warning("PageView Component Need Activity ScrollRect !");
     SetEnabled(false);
@@ -36,13 +36,13 @@ void UIPageView::OnCreate() {
   fit.fitHeight = false;
 }
 
-void UIPageView::setInteractable(bool value) {
+void UIPageView::SetInteractable(bool value) {
   _interactable = value;
-  if (engine::ScrollRect* scroll = m_ScrollRect.Get()) scroll->horizontal = value;
+  if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->horizontal = value;
 }
 
 int UIPageView::ActivePages() const {
-  engine::ScrollRect* scroll = m_ScrollRect.Get();
+  engine::ScrollRect* scroll = scrollRect.Get();
   engine::Node* content = scroll ? scroll->content.Get() : nullptr;
   if (!content) return 0;
   int n = 0;
@@ -53,7 +53,7 @@ int UIPageView::ActivePages() const {
 void UIPageView::Init() {
   rectSize = Host().Size();
   if (rectSize.x == 0 || rectSize.y == 0) return;
-  engine::Node* content = m_ScrollRect->content.Get();
+  engine::Node* content = scrollRect->content.Get();
   for (const auto& child : content->Children()) child->SetSize(rectSize);
   totalPage = ActivePages();
   ComputePage();
@@ -67,7 +67,7 @@ void UIPageView::ComputePage() {
 }
 
 void UIPageView::OnUpdate() {
-  engine::ScrollRect* scroll = m_ScrollRect.Get();
+  engine::ScrollRect* scroll = scrollRect.Get();
   engine::Node* content = scroll ? scroll->content.Get() : nullptr;
   if (!content) return;
   const bool dragging = scroll->Dragging();
@@ -83,17 +83,20 @@ void UIPageView::OnUpdate() {
   if (autoPlay && totalPage > 0) {
     if (isDrag) {
       count = 0;
-    } else if ((count += dt) >= autoPlaySeconds) {
-      count = 0;
-      selectPage = selectPage + 1 > totalPage ? 0 : selectPage + 1;
-      ComputePage();
+    } else {
+      count += dt;
+      if (count >= autoPlaySeconds) {
+        count = 0;
+        selectPage = selectPage + 1 > totalPage ? 0 : selectPage + 1;
+        ComputePage();
+      }
     }
   }
 }
 
 void UIPageView::OnEndDrag() {
   isDrag = false;
-  engine::ScrollRect* scroll = m_ScrollRect.Get();
+  engine::ScrollRect* scroll = scrollRect.Get();
   engine::Node* content = scroll ? scroll->content.Get() : nullptr;
   if (!content || rectSize.x == 0 || rectSize.y == 0) return;
   const float x = content->LocalPosition().x;

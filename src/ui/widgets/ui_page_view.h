@@ -21,7 +21,7 @@ class UIPageView : public engine::Component {
   float limit = 0.3f;
   bool autoPlay = false;
   float autoPlaySeconds = 5;
-  engine::Ref<engine::ScrollRect> m_ScrollRect;
+  engine::Ref<engine::ScrollRect> scrollRect;
   int totalPage = 0;
   int selectPage = 0;  // from 1; 0 only while there are no pages
   bool isDrag = false;
@@ -29,8 +29,8 @@ class UIPageView : public engine::Component {
   glm::vec2 rectSize{0, 0};
   float count = 0;
 
-  bool interactable() const { return _interactable; }
-  void setInteractable(bool value);
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool value);
   void OnBeginDrag() { isDrag = true; }
   void OnEndDrag();
   // To the next page and to the previous one; with `loop` past the ends round to the other end.

@@ -146,7 +146,8 @@ Tol ThemeJson::GetTol(float mul) const {
   if (tols.empty()) return {};
   const Tol& first = tols.front();
   if (mul == 1) return first;
-  return Tol{first.id, static_cast<int>(std::trunc(first.sm * mul)), static_cast<int>(std::trunc(first.time * mul))};
+  return Tol{first.id, static_cast<int>(std::trunc(static_cast<float>(first.sm) * mul)),
+             static_cast<int>(std::trunc(static_cast<float>(first.time) * mul))};
 }
 
 void ThemeJson::ForceToMaxLv() const {

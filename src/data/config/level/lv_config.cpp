@@ -91,7 +91,7 @@ int LvConfig::GetDifficultyAdjustmentInt(std::string_view code, int def) {
 int LvConfig::GetDifficultyAdjustmentValue(std::string_view code, int def, bool) {
   if (!IsDifficultyAdjustmentOpen(code)) return def;
   if (!IsKnob(code)) return 0;
-  return std::max(0, std::max(def, GetDifficultyAdjustmentInt(code, 0)));
+  return std::max({0, def, GetDifficultyAdjustmentInt(code, 0)});
 }
 
 int LvConfig::GetDifficultyAdjustmentOffset(std::string_view code) {

@@ -87,6 +87,7 @@ void IDQueryMgr::LinkThemes() {
 JsonBase* IDQueryMgr::GetJsonData(std::string_view id) {
   if (!idsMap_) BuildMap();
   if (!initThemeidRelevance_) LinkThemes();
+  if (!idsMap_) return nullptr;  // built above; only ClearCaches drops it
   auto it = idsMap_->find(std::string(id));
   return it == idsMap_->end() ? nullptr : it->second.get();
 }

@@ -38,7 +38,6 @@ class LvPropSelItem : public engine::Component {
 
   const ToolJson* GetToolJson();
   bool IsUnLock();
-  bool IsSelected() const { return isSelected; }
   void UpdateUI();
   void UpdateTime();
   void OnItemClick();
@@ -85,7 +84,6 @@ class LvStartDialog : public UIDialogAdapter {
   // opened by its nickname (the home's level button) after a tutorial's still has its close button.
   bool closeHidden = false;
   std::string toolId;
-  bool isBlockCloseButton = false;
 
   // A plain open: no stored action, the close button shown.
   static LvStartDialog* Open();
@@ -101,7 +99,6 @@ class LvStartDialog : public UIDialogAdapter {
   void OnAdClick();
   void OnGuideClick();
   void OnClickCloseButton();
-  void SetBlockCloseButton(bool block) { isBlockCloseButton = block; }
   void ShowWinInfo();
 
  private:
