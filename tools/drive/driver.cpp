@@ -120,7 +120,7 @@ std::vector<std::tuple<std::string, float, float>> Driver::Controls(std::vector<
   return out;
 }
 
-std::vector<std::string> Driver::Texts() {
+std::vector<std::string> Driver::Texts(std::vector<std::string>* unfit) {
   std::vector<std::string> out;
   engine::World& world = app_->GetWorld();
   const glm::vec2 half = world.GetInput().Mapping().DesignSize() * 0.5f;
@@ -133,6 +133,8 @@ std::vector<std::string> Driver::Texts() {
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());
+      const engine::TextLayout& layout = label->CurrentLayout();
+      if (unfit && (!layout.fits || !layout.missing.empty())) unfit->push_back(label->Text());
     }
   }
   return out;
@@ -150,7 +152,9 @@ nlohmann::ordered_json Driver::State() {
     controls.push_back({{"name", name}, {"x", x}, {"y", y}, {"w", sizes[i].x}, {"h", sizes[i].y}});
   }
   reply["controls"] = controls;
-  reply["texts"] = Texts();
+  std::vector<std::string> unfit;
+  reply["texts"] = Texts(&unfit);
+  reply["unfit"] = unfit;
   reply["errors"] = engine::Log::Errors();
   if (GetDriveHooks().extendState) GetDriveHooks().extendState(reply);
   return reply;

@@ -34,7 +34,9 @@ class Driver {
   // The controls a press would reach now: name and window centre; `sizes`, when given, gets each one's window
   // width and height.
   std::vector<std::tuple<std::string, float, float>> Controls(std::vector<glm::vec2>* sizes = nullptr);
-  std::vector<std::string> Texts();
+  // The visible texts; `unfit`, when given, gets those that overflow their box even at the smallest size or
+  // need a glyph no font has.
+  std::vector<std::string> Texts(std::vector<std::string>* unfit = nullptr);
   void Press(glm::vec2 p);
   void Release(glm::vec2 p);
   void Tap(glm::vec2 p);

@@ -75,6 +75,8 @@ class GridLayout : public LayoutGroup {
   glm::vec2 cellSize{100, 100};
   glm::vec2 cellSpacing{0, 0};
   int columns = 0;  // 0: as many as fit the width
+  // A last row with fewer cells stands in the middle of the rows above rather than at their left.
+  bool centerLastRow = false;
   void Arrange() override;
   glm::vec2 Preferred() const override;
   int ColumnCount() const;
