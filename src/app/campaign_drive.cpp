@@ -49,6 +49,11 @@ int Stars() {
   return records && records->themeEleRecord ? records->themeEleRecord->starCount : 0;
 }
 
+bool DecorationOpen() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->themeEleRecord && records->themeEleRecord->IsThemeOpen();
+}
+
 // Whether the coins pay for a full refill of lives; without them the refill button leads to the shop.
 bool CanBuyLives() {
   RecordMgr* records = RecordMgr::Ins();
@@ -166,6 +171,10 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       std::vector<std::string> taps = rule.choose ? rule.choose() : rule.taps;
       // Without a life a retry leads nowhere: go home, where the lives dialog refills.
       if (dialog == "0026" && !HasLife()) taps = {"home"};
+      // The last win, once the home has its decoration: home by the win dialog's close, to stand where the stars
+      // are spent, rather than on the board of a level the campaign would choose to enter. Where the dialog
+      // shows no close the game leads on by itself.
+      if (dialog == "0030" && next == level && DecorationOpen()) taps = {"close", "ok"};
       // Too poor for a refill (a spent or lost purse): a life for a video, else wait for one at home.
       if (dialog == "0002" && !CanBuyLives()) taps = {"video", "close"};
       acted = !taps.empty() && TapFirst(act, taps);

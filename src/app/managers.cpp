@@ -21,6 +21,7 @@
 #include "gameplay/level/da_record.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/localisation/language_mgr.h"
@@ -128,6 +129,8 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
   ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
+  // Dialogs and buttons that move a tutorial on reach the scene's tutorial manager, when it has one.
+  ui.guide = []() -> GuidePort* { return GuideManager::Ins(); };
   // The device's Back key reaches the cheat panel; the tools bridge lets it through in debug mode only.
   AnalyticsLinks& analytics = AnalyticsLinks::Of(world);
   analytics.debugDialogShown = [] { return DebugDialog::HasShow(); };

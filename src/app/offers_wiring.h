@@ -1,7 +1,5 @@
-// The offers' connections to the running game: the receiver of the level's events under the persistent hub
-// (challenge levels won and lost, the water drops of cleared goods, the way home while a challenge goal waits),
-// the daily challenge's counting of star gains, item gains and spends and watched videos, and the data ports.
-// The lots' screens are put together here too: their connections, home icons and dialogs.
+// The offers as the game puts them together: each lot's receivers of the level's events under the persistent
+// hub, the data ports, and the lots' screens: their connections, home icons and dialogs.
 #pragma once
 
 #include <vector>

@@ -72,6 +72,9 @@ class Videos final : public LevelAdsPort, public RewardedVideoPort {
       if (!watched && onFail) onFail();
     });
   }
+  void AddVideoShownListener(const engine::Component& owner, std::function<void()> action) override {
+    if (ADLogic* ads = ADLogic::Ins()) ads->GetOnShowADEvent().AddListener(owner, std::move(action));
+  }
   void TrackVideoEvent(std::string_view placement, std::string_view status) override {
     VideoOvk event;
     event.event_page = std::string(placement);
@@ -90,16 +93,11 @@ class Videos final : public LevelAdsPort, public RewardedVideoPort {
 // level milestones and the per-level attribution reports.
 class PlatformLevelEvents final : public GlobalEventAdapter {
  public:
-  void OnBeforeGameWinEvent(const std::string& levelId) override {
-    GameRunningData* running = GameRunningData::Ins();
-    LevelOvkRecords::Load()->AddLv(levelId);
-    LevelResultOvk result;
-    const bool revived = running && running->isHasFailed;
-    result.level_result = std::string(revived ? LevelResultOvk::revive_success : LevelResultOvk::success);
-    WmDataAgentSDK::Track(result);
-  }
+  void OnBeforeGameWinEvent(const std::string& levelId) override { SendLevelResult(levelId); }
   void OnGameWinEvent() override {
     GameRunningData* running = GameRunningData::Ins();
+    // A task level raises no before-win event, and the current level does not move on for it.
+    if (running && running->isTaskLevel) SendLevelResult(running->lv);
     RecordMgr* records = RecordMgr::Ins();
     if (!running || !records) return;
     const int won = CommonExtensions::GetIntNumber(running->lv);
@@ -110,6 +108,16 @@ class PlatformLevelEvents final : public GlobalEventAdapter {
     if (auto* attribution = GetWorld().FindObjectOfType<Adjust2025_1_25>()) {
       attribution->OnGameWin(CommonExtensions::GetIntNumber(records->levelRecords->GetCurLevelId()));
     }
+  }
+
+ private:
+  static void SendLevelResult(const std::string& levelId) {
+    GameRunningData* running = GameRunningData::Ins();
+    LevelOvkRecords::Load()->AddLv(levelId);
+    LevelResultOvk result;
+    const bool revived = running && running->isHasFailed;
+    result.level_result = std::string(revived ? LevelResultOvk::revive_success : LevelResultOvk::success);
+    WmDataAgentSDK::Track(result);
   }
 };
 

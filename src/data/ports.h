@@ -64,6 +64,8 @@ class ConversionPort {
   virtual ~ConversionPort() = default;
   virtual void OnSpendGolds() = 0;
   virtual void OnGameFail() = 0;
+  // A booster has started its work in a level (pre-level boosters too).
+  virtual void OnUseItem(const std::string& itemId) = 0;
 };
 
 class PassPort {

@@ -23,7 +23,16 @@ std::vector<NamedTemplate> DevtoolsManagerTemplates(const DevtoolsSettings& sett
                                   }}};
   if (!settings.debug) return out;
   out.push_back({"GameDebugCanvas", [](engine::Node& n) { BuildGameDebugCanvas(n, true); }});
-  out.push_back({"DebugMgrUI", [](engine::Node& n) { n.Add<DebugMgrUI>().debugMode = true; }});
+  out.push_back({"DebugMgrUI", [](engine::Node& n) {
+                   auto& ui = n.Add<DebugMgrUI>();
+                   ui.debugMode = true;
+                   // The developer widgets are the overlay's read-outs, made just before.
+                   engine::Node* group = n.Parent();
+                   if (engine::Node* lines = group ? group->Find("GameDebugCanvas/lines") : nullptr) {
+                     ui.debugUINode = lines;
+                     ui.hideNodeArr.emplace_back(lines);
+                   }
+                 }});
   out.push_back({"DebugTools", [](engine::Node& n) { n.Add<DebugTools>(); }});
   out.push_back({"JsonDebugMgr", [](engine::Node& n) { n.Add<JsonDebugMgr>(); }});
   return out;

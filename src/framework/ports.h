@@ -40,11 +40,15 @@ class BannerPort {
   virtual float CoveredHeight() const = 0;
 };
 
-// The developer overlay, which shows the render scale in use.
+// The developer overlay: the render scale in use, a note line, the difficulty step, and its text lines, which the
+// home clears on each visit.
 class DebugOverlayPort {
  public:
   virtual ~DebugOverlayPort() = default;
   virtual void SetResolution(float scale) = 0;
+  virtual void ShowNote(const std::string& /*note*/) {}
+  virtual void UpdateDA() {}
+  virtual void ClearText() {}
 };
 
 // A scene component seen through an interface (one of the ports above, or a receiver of callbacks); empty when

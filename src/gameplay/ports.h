@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/component.h"
 #include "engine/world.h"
 #include "framework/core/world_slot.h"
 #include "gameplay/board/board_types.h"
@@ -23,14 +24,10 @@ struct LvConfig;
 
 namespace larder {
 
-class GameRunningData;
-
 // The level HUD.
 class LevelHudPort {
  public:
   virtual ~LevelHudPort() = default;
-  // The running state is ready: the HUD binds its counters to it.
-  virtual void OnLevelStart(GameRunningData& running) = 0;
   // World points the flights of the board aim at.
   virtual glm::vec3 StarTarget() = 0;
   virtual glm::vec3 CollectTarget() = 0;
@@ -44,8 +41,6 @@ class LevelHudPort {
   // The booster hint: a pulsing button and a line of text.
   virtual void PlayBoosterHint(std::string_view toolId) = 0;
   virtual void StopBoosterHint() = 0;
-  // An effect of the HUD is running (its booster buttons then refuse clicks).
-  virtual bool IsEffectPlaying() = 0;
   // `count` boosters fly into their button, each granted as it lands; `onComplete` gets the count after the last.
   virtual void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) = 0;
 };
@@ -84,6 +79,8 @@ class LevelAdsPort {
   virtual std::vector<std::string> RestrictedPlacements() = 0;
   // An "ads_video" event of the level's own ("show_button" for a placed lock, "click_ad" for a tap on one).
   virtual void TrackVideoEvent(std::string_view /*placement*/, std::string_view /*status*/) {}
+  // `action` runs after every video watched to its end, while `owner` lives.
+  virtual void AddVideoShownListener(const engine::Component& /*owner*/, std::function<void()> /*action*/) {}
 };
 
 // The auto-play bot of the developer tools. While it is connected the controller builds the bot's level and

@@ -6,6 +6,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/log.h"
 #include "framework/extensions/game_extensions.h"
+#include "gameplay/level/game_logic.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
@@ -20,6 +21,10 @@ void RaceTask::OnStart() {
   open_([weak] {
     if (auto task = weak.lock()) task->CallFinish();
   });
+  // The wait runs on the level data holder, which outlives the home scene's objects.
+  if (autoFinish_ > 0 && !isFinish) {
+    if (GameDataConfig* host = GameDataConfig::Ins()) AutoFinish(*host, autoFinish_);
+  }
 }
 
 void QueueRaceTask(std::shared_ptr<MainSceneTask> task) {

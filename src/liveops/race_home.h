@@ -38,12 +38,17 @@ StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::stri
 UITexts* StripClockText(engine::Node& parent, float width);
 
 // A queued pop-up of a race: `open` shows its dialog and calls the finish it is given when the dialog closes. It
-// starts `delay` seconds after its turn comes.
+// starts `delay` seconds after its turn comes; with `autoFinish` it also ends that many seconds after it starts,
+// whether or not its dialog is still open.
 class RaceTask : public MainSceneTask {
  public:
   RaceTask(std::string type, std::string apuw, std::function<void(std::function<void()> finish)> open,
-           float delay = 0.5f)
-      : type_(std::move(type)), apuw_(std::move(apuw)), open_(std::move(open)), delay_(delay) {}
+           float delay = 0.5f, float autoFinish = 0)
+      : type_(std::move(type)),
+        apuw_(std::move(apuw)),
+        open_(std::move(open)),
+        delay_(delay),
+        autoFinish_(autoFinish) {}
   void OnStart() override;
   float GetDelayStart() override { return delay_; }
   std::string GetSortAPUWJsonId() override { return apuw_; }
@@ -53,6 +58,7 @@ class RaceTask : public MainSceneTask {
   std::string type_, apuw_;
   std::function<void(std::function<void()>)> open_;
   float delay_;
+  float autoFinish_;
 };
 
 // Adds the task to the home queue; once the visit's first run has come it also runs the queue, so a task added

@@ -20,6 +20,7 @@
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/home/start_logics.h"
+#include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "mainscene/tutorial/theme_guide_ui.h"
 #include "shop/shop_dialog.h"
@@ -335,8 +336,11 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   shopPage.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream));
   tabs.shopPanel = &shopPage;
   ShopPage page = BuildShopPage(shopPage);
-  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop)](Node&, ShopTypeEnum section) {
+  tabs.showShopPage = [shop = engine::Ref<ShopDialog>(&page.shop), arrow = engine::Ref<ShopArrow>(&page.arrow)](
+                          Node&, ShopTypeEnum section) {
     if (!shop) return false;
+    // The list's hint arrow may show once again on every visit of the tab.
+    if (arrow) arrow->ResetShowCount();
     if (section == ShopTypeEnum::None) {
       shop->ShowAnyCanBuy();
     } else {
@@ -369,7 +373,13 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
     ThemeGuideManager* guides = ThemeGuideManager::Ins();
     return guides && guides->CheckActiveGuide();
   };
-  if (auto* online = OnLineLogic::Ins()) online->tutorialRunning = [] { return false; };
+  // The online prize clock stands still while a home tutorial of the general framework runs.
+  if (auto* online = OnLineLogic::Ins()) {
+    online->tutorialRunning = [] {
+      GuideManager* guides = GuideManager::Ins();
+      return guides && guides->hasNormalGuide;
+    };
+  }
 }
 
 void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {
@@ -403,7 +413,24 @@ std::vector<std::string> HomeNextTaps() {
   }
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco && deco->upgradesRunning > 0) return {};
-  return {"play"};
+  std::vector<std::string> taps;
+  // While a pop-up waits the level button shows it; the upgrades come once the queue is through.
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
+  if (stage && !(queue && queue->HasTask())) {
+    for (const auto& sub : stage->subEleLogicList) {
+      if (sub && sub->subEleUpGrade && sub->subEleUpGrade->ReadyToUpgrade()) {
+        taps.push_back(sub->subEleUpGrade->Host().Name());
+      }
+    }
+    if (stage->themeUpGrade && stage->themeUpGrade->ReadyToUpgrade()) {
+      taps.push_back(stage->themeUpGrade->Host().Name());
+    }
+  }
+  taps.emplace_back("play");
+  // On another tab the level button is out of sight: back to the home tab.
+  taps.emplace_back("home");
+  return taps;
 }
 
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out) {

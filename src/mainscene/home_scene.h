@@ -24,8 +24,9 @@ void BuildMainScene(engine::Node& root, std::vector<DialogTemplate> dialogs);
 void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply);
 void AddHomeTappables(engine::World& world, std::vector<std::tuple<std::string, float, float>>& out);
 
-// What a newcomer presses next on the home screen, best first: the tutorial's speech box or hole while it runs,
-// else the level button; nothing while an upgrade plays.
+// What a newcomer presses next on the home screen, best first: the tutorial's speech box or hole while it runs;
+// else every upgrade button the stars pay for (once no pop-up waits), then the level button; nothing while an
+// upgrade plays.
 std::vector<std::string> HomeNextTaps();
 
 }  // namespace larder

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "framework/render/resolution_controller.h"
 #include "mode3d/board/bezier_path_ctrl.h"
 #include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
@@ -131,6 +132,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   camera.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(17.0f)) * std::max(tallness, 1.0f)));
   camera.nearClip = 0.5f;
   camera.farClip = 200;
+
+  // A slow machine draws the round at a lower resolution after its first seconds.
+  root.AddChild("ResolutionController").Add<larder::ResolutionController>();
 
   Node& heap = root.AddChild("Heap");
   BuildCrate(root);

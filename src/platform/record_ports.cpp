@@ -82,12 +82,12 @@ void ConversionTracker::OnGameFail() {
   if (auto* tracker = AdjustFirebase::Ins()) tracker->OnGameFail();
 }
 
+void ConversionTracker::OnUseItem(const std::string& itemId) {
+  if (auto* tracker = AdjustFirebase::Ins()) tracker->OnUseItem(itemId);
+}
+
 void RaceEvents::Behavior(std::string_view bhType, std::string_view behavior, int rank) {
-  GameBehaviorOvk event;
-  event.bh_type = std::string(bhType);
-  event.behavior = std::string(behavior);
-  if (rank > 0) event.expand_01 = rank;
-  WmDataAgentSDK::Track(event);
+  WmDataAgentSDK::Track(GameBehaviorOvk::Create(bhType, behavior, rank));
 }
 
 void OfferEvents::SeasonPassClaim(int roundNum, int rewardLv, std::string_view passType) {

@@ -41,6 +41,7 @@ class ConversionTracker final : public ConversionPort {
  public:
   void OnSpendGolds() override;
   void OnGameFail() override;
+  void OnUseItem(const std::string& itemId) override;
 };
 
 }  // namespace larder

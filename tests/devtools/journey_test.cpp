@@ -226,6 +226,28 @@ TEST_F(DevtoolsJourney, InALevelTheBackKeyOpensThePanelOverTheScreenAndItsButton
   for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 }
 
+// The level draws through the render-scale controller: the panel's scale buttons reach it, the overlay shows
+// the scale in force, and the next level starts at full size again. The developer widgets' switch hides the
+// overlay's read-outs.
+TEST_F(DevtoolsJourney, InALevelTheScaleButtonsLowerTheResolutionAndTheWidgetsSwitchOff) {
+  const auto states = States(
+      Drive("until scene GameScene\nwait 1\nstate\nkey back\nwait 1\ntap tab_tools\nwait 0.5\ntap RS05\ntap close\n"
+            "wait 1\nstate\nkey back\nwait 1\ntap tab_tools\nwait 0.5\ntap RS06\ntap close\nwait 1\nstate\n"
+            "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap GoToNextLv\nuntil scene GameLoadingScene\nuntil scene "
+            "GameScene\n"
+            "wait 1\nstate\nkey back\nwait 1\ntap tab_tools\nwait 0.5\ntap SwitchUIActive\ntap close\nwait 1\nstate\n",
+            {"--debug"}));
+  ASSERT_EQ(states.size(), 5u);
+  const auto scale = [](const nlohmann::json& state) { return state["texts"].back().get<std::string>(); };
+  EXPECT_EQ(scale(states[0]), "1");
+  EXPECT_EQ(scale(states[1]), "0.5");
+  EXPECT_EQ(scale(states[2]), "0.66");
+  EXPECT_EQ(scale(states[3]), "1");
+  EXPECT_EQ(Containing(states[3], "FPS"), 1);
+  EXPECT_EQ(Containing(states[4], "FPS"), 0);
+  for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+}
+
 TEST_F(DevtoolsJourney, TheTestSceneWorksEachComponentByTaps) {
   const std::string shot = dir + "/testbed.png";
   const std::string script =

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Levels played to their end by the drive through the real pointer path: a normal, a Single, a Solid (drop-down),
-# a conveyor and an ad-locked level won by "solve"; the time running out and the board state's fields. (Shipped
+# a conveyor and an ad-locked level won by "solve"; the time running out and the board state's fields; the
+# banner, the conversion records and the start event around a level. (Shipped
 # levels are all winnable, so the drop-down board with no way on is a fixture in the board rule tests.)
 set -u
 build=$1
@@ -41,5 +42,24 @@ expect "the piggy bank fed" '"gold":400,' "$(cat "$d/PiggyBankRecord")"
 out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 5 banner)" --ads all 2>&1)
 expect "the banner shows" '"Advertisement"' "$out"
 expect "the boosters above the banner" '"name":"tol_06","x":[0-9.]*,"y":813' "$out"
+
+# A lost level takes the banner down before its offer opens.
+out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nuntil dialog 0025\nwait 1\nstate\n' |
+  "$build/larder-drive" --data-dir "$(at_level 5 lost)" --ads all 2>&1)
+expect "the offer after the time ran out" '"dialogs":\["0025"\]' "$(tail -1 <<<"$out")"
+if grep -q '"Advertisement"' <<<"$(tail -1 <<<"$out")"; then echo "FAILED: the banner stays over the loss"; fail=1; else echo "ok: no banner over the loss"; fi
+
+# Each booster used in a level reaches the first-week conversion records, and the second magnifier its milestone.
+d=$(at_level 9 uses)
+out=$(printf 'wait 2\ntap tol_06\nwait 3\ntap tol_06\nwait 3\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 2>&1)
+expect "the uses counted" '"utol":2,' "$(cat "$d/AdjustRecords1128")"
+expect "the magnifier's uses counted" '"utol06":2,' "$(cat "$d/FirebaseRecords1128")"
+expect "the milestone sent" 'prop_use_res_tol_06_number' "$(cat "$d/analytics.jsonl")"
+
+# The level's start event tells the streak the player brings in.
+d=$(at_level 10 streak)
+printf '\xef\xbb\xbf{"winState":2,"$type":"WinRecord"}' >"$d/WinRecord"
+printf 'wait 2\n' | "$build/larder-drive" --data-dir "$d" --seed 4 >/dev/null 2>&1
+expect "the streak in the start event" '"event":"level_enter".*"winning_streak_status":"win2"' "$(cat "$d/analytics.jsonl")"
 
 exit $fail

@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "data/records/record_mgr.h"
+#include "engine/audio/sound_device.h"
 #include "engine/random.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/build/game_difficulty_logic.h"
+#include "gameplay/level/board_effects.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_world.h"
+#include "ui/sound/shock_tools.h"
 
 namespace larder::testing {
 namespace {
@@ -135,6 +138,24 @@ TEST(LevelPlay, AWonOrLostLevelMovesTheTreasureRaceOnce) {
     if (racer->isUser) playerStars = racer->userStar;
   }
   EXPECT_GE(playerStars, 1);
+}
+
+// A clear buzzes through the vibration player, so the player's switch silences it.
+TEST(LevelPlay, ClearsBuzzOnlyWhileVibrationIsOn) {
+  LevelWorld w;
+  w.Open("lv_10", 7);
+  auto device = std::make_shared<engine::SoundDevice>();
+  w.world->AddSystem(device);
+  ShockTools* shock = nullptr;
+  w.world->Batch([&] { shock = &w.world->SceneRoot().AddChild("ShockTools").Add<ShockTools>(); });
+  BoardEffects* effects = BoardEffects::Ins();
+  ASSERT_TRUE(effects && shock);
+  effects->PlayGoodDestroyEffect({}, {});
+  EXPECT_EQ(device->haptics.Requests(), 1);
+  shock->SetShockMute(true);
+  effects->PlayGoodDestroyEffect({}, {});
+  effects->PlayGoodDestroyItemEffect({}, 5, {}, {});
+  EXPECT_EQ(device->haptics.Requests(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The level's dialogs against the player's real records, in a headless scene: the pre-level slots pick, unpick
 // and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
 // weekly rank that climbs past its rows, pays once and still leaves by itself; the loss pages cost one life
-// and the streak whichever is left; a quit with nothing at stake costs nothing.
+// and the streak whichever is left; a quit with nothing at stake costs nothing; an ended lightning run calls the
+// player home after a win.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,15 @@ TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
   EXPECT_EQ(Records().starRecords->starCount, before + extra);
   EXPECT_EQ(rank, 520) << "the win and the video each climb once";
   EXPECT_TRUE(Open().empty()) << "the dialog leaves by itself";
+}
+
+TEST_F(LevelDialogsTest, ALightningRunPastItsHourCallsThePlayerHomeAfterAWin) {
+  EXPECT_FALSE(SuccessDialog::IsLightningChallengeEnd(app->World())) << "no run";
+  LightningChallengeRecords& run = *Records().lightningChallenge;
+  run.isStart = true;
+  run.endTiming = "2000-01-01 00:00:00";
+  EXPECT_TRUE(SuccessDialog::IsLightningChallengeEnd(app->World())) << "the run ends and its settlement waits";
+  EXPECT_TRUE(run.isEnd);
 }
 
 TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {

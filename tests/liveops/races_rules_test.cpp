@@ -1,6 +1,7 @@
 // The rules that live in the races' screens, against real records in a headless home scene: the treasure
 // hunt's cars and the claim of a run found ended, the island map's matching, eliminations and payout, the
-// lightning strip's bid while a banner ad shows, and an icon's clock that survives being switched off and on.
+// lightning strip's bid while a banner ad shows, an icon's clock that survives being switched off and on, and the
+// races' reasons to send the player home after a win.
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -15,12 +16,16 @@
 #include "data/records/liveops/treasure_hunter_record.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
+#include "gameplay/level/game_logic.h"
+#include "level_ui/dialogs/flow_rules.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "liveops/island/island_activity.h"
 #include "liveops/lightning/lightning_challenge.h"
 #include "liveops/treasure/treasure_hunter.h"
 #include "mainscene/home_scene.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
@@ -103,6 +108,27 @@ TEST_F(RacesRulesTest, TreasureStandingsEndARunWhoseRuleIsMetAndPayItOnce) {
   EXPECT_TRUE(record.IsCD());
   // The player ranks fourth behind three finishers: no pack, and nothing more to claim.
   EXPECT_TRUE(record.ClaimRewards().empty());
+}
+
+TEST_F(RacesRulesTest, ATreasurePrizeIsPaidAtTheClaimAndItsPopUpOffersTheVideoDouble) {
+  TreasureHunterRecord& record = *RecordMgr::Ins()->treasureHunterRecord;
+  record.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  record.isShowNpcAdd = true;
+  for (const auto& racer : record.GetRankList(false)) {
+    if (racer->isUser) racer->userStar = 10;  // the player reached the treasure first
+  }
+  record.Save();
+  const int coins = Coins();
+  TreasureHunterRankDialog::Open();
+  app->Seconds(0.6f);
+  ASSERT_TRUE(app->Tap("claim"));
+  app->Seconds(1);
+  EXPECT_TRUE(Shows("0010"));
+  EXPECT_GT(Coins(), coins) << "the first place's pack is paid at the claim";
+  auto* prize = Find<PrizeDialogMultiple>();
+  ASSERT_NE(prize, nullptr);
+  EXPECT_TRUE(prize->Request().showAdButton) << "the pop-up offers to double it";
+  EXPECT_EQ(prize->Request().eventPage, "treasure_hunterget");
 }
 
 TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
@@ -200,6 +226,52 @@ TEST(RaceIconTest, ClockKeepsCountingAfterTheIconIsSwitchedOffAndOn) {
     app.Seconds(1);
   }
   EXPECT_NE(icon->timeText->text, shown);
+}
+
+// The win screen asks the races whether the player must go home: for a treasure hunt ended with its prize
+// waiting, a lightning race whose hour is over, and the island race, which opens at the level now due.
+TEST_F(RacesRulesTest, AWinCallsThePlayerHomeForAWaitingResultAndARaceOpeningAtTheNextLevel) {
+  engine::World& world = app->World();
+  ConnectRaces(world);
+  // The win screen's next step asks these, in this order, with a fresh flow each win.
+  auto home = [&world] {
+    WinFlow flow;
+    return SuccessDialog::HasMainMission(world, flow) || SuccessDialog::IsLightningChallengeEnd(world);
+  };
+  auto& config = world.SceneRoot().AddChild("GameDataConfig").Add<GameDataConfig>();
+  app->Frames(1);
+  RecordMgr& records = *RecordMgr::Ins();
+  auto dueLevel = [&](const char* id) { config.SetLevel(records.levelRecords->GetLvConfig(id)); };
+  dueLevel("lv_20");
+  EXPECT_FALSE(home()) << "nothing waits";
+
+  // Level 40 opens the island race, whose row asks for the home screen; it is open on Tuesdays only.
+  dueLevel("lv_40");
+  EXPECT_FALSE(home()) << "Monday: the island race is closed";
+  app->Clock().Set(engine::LocalTime::FromCivil(2026, 1, 6, 10));
+  EXPECT_TRUE(home());
+  dueLevel("lv_41");
+  EXPECT_FALSE(home()) << "only the level it opens at";
+
+  TreasureHunterRecord& treasure = *records.treasureHunterRecord;
+  treasure.Unlock();
+  treasure.StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
+  EXPECT_FALSE(home()) << "a run under way";
+  // Ended by its finish rule during the level, as no home logic runs there to take the prize's pop-up.
+  treasure.isEnd = true;
+  treasure.hasRewards = true;
+  EXPECT_TRUE(home()) << "the hunt's prize waits at home";
+  treasure.hasRewards = false;
+  EXPECT_FALSE(home());
+
+  LightningChallengeRecords& lightning = *records.lightningChallenge;
+  lightning.StartLightningChallenge(NewRivals(LightningChallengeRecords::kRivals));
+  EXPECT_FALSE(home()) << "the hour has just begun";
+  app->Clock().Set(engine::LocalTime::FromCivil(2026, 1, 6, 11, 1));
+  EXPECT_TRUE(home()) << "the hour is over: its result waits at home";
+  EXPECT_TRUE(lightning.ShouldShowSettlement());
+  lightning.MarkReward();
+  EXPECT_FALSE(home());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The home scene as a player meets it, through the drive with real save files: from an empty folder through the
 // first levels to the home screen and the decoration tutorial; every theme upgraded to its end with restarts in
-// between; a long campaign through the decoration tutorial; lives that count down and refill on screen; the booster
+// between; a long campaign that decorates as it goes; lives that count down and refill on screen; the booster
 // lessons at home.
 #include <unistd.h>
 
@@ -140,24 +140,32 @@ TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTut
   EXPECT_TRUE(DriveProcess::Offers(state, "up_subele_02"));
 }
 
-TEST_F(HomeJourneyTest, ALongCampaignPassesTheDecorationTutorialOnItsWay) {
+TEST_F(HomeJourneyTest, ALongCampaignDecoratesThroughTheTutorialTheUpgradesAndTheNextTheme) {
   DriveProcess drive(dir, {"--seed", "4"});
   drive.Send("until scene GameScene");
   ASSERT_TRUE(drive.Send("campaign 30", true).value("ok", false));
   const nlohmann::json state = drive.State();
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  // Past the decoration's opening the campaign ends at home, not on a board.
+  EXPECT_EQ(state["scene"], "MainScene");
+  EXPECT_EQ(state["home"]["level"], 30);
   drive.Close();
-  // Through the decoration tutorial and past it: the first hammer bought with the stars won.
+  // Through the decoration tutorial, then every upgrade the stars paid for at home: the first theme to its end,
+  // through its finish dialog, and on into the next one.
   const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
   EXPECT_NE(std::find(passed.begin(), passed.end(), "G1"), passed.end()) << passed.dump();
   const nlohmann::json record = ReadSave("ThemeEleRecord");
+  std::map<std::string, std::string> kv;
   int upgrades = 0;
   for (const auto& pair : record["keyVals"]) {
     const std::string key = pair["key"];
-    if (key.starts_with("subele_") || key.starts_with("theme_"))
-      upgrades += std::stoi(pair["value"].get<std::string>());
+    kv[key] = pair["value"];
+    if (key.starts_with("subele_") || key.starts_with("theme_")) upgrades += std::stoi(kv[key]);
   }
-  EXPECT_GE(upgrades, 1) << record.dump();
+  EXPECT_EQ(kv["theme_01_01"], "4") << record.dump();
+  for (const char* sub : {"subele_01", "subele_02", "subele_03", "subele_04"}) EXPECT_EQ(kv[sub], "4") << sub;
+  EXPECT_TRUE(kv.count("theme_01_02")) << "the next theme became current: " << record.dump();
+  EXPECT_GE(upgrades, 20) << record.dump();
 }
 
 TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
@@ -311,19 +319,21 @@ TEST_F(HomeJourneyTest, TheBoosterLessonsTeachOnceAtHomeAtTheLevelThatUnlocksThe
   struct Lesson {
     int won;
     std::string group;
-    int hammers;
+    std::string booster;
+    int handedOver;
   };
   // Level 5 unlocks the hammer (whose lesson hands over three), 3 extra time, 7 double stars; level 4 nothing.
-  for (const Lesson& lesson : {Lesson{4, "G3", 3}, Lesson{2, "G5", 0}, Lesson{6, "G7", 0}, Lesson{3, "", 0}}) {
+  for (const Lesson& lesson : {Lesson{4, "G3", "tol_03", 3}, Lesson{2, "G5", "tol_04", 0}, Lesson{6, "G7", "tol_05", 0},
+                               Lesson{3, "", "", 0}}) {
     SCOPED_TRACE(lesson.won + 1);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     PrepareHome(lesson.won, 0, true);
-    auto hammers = [&] {
+    auto held = [&] {
       const nlohmann::json inventory = ReadSave("ResRecords");
       int n = 0;
       if (!inventory.is_object() || !inventory.contains("idNumArr")) return n;
-      for (const auto& item : inventory["idNumArr"]) n += item["id"] == "tol_03" ? item["num"].get<int>() : 0;
+      for (const auto& item : inventory["idNumArr"]) n += item["id"] == lesson.booster ? item["num"].get<int>() : 0;
       return n;
     };
     {
@@ -338,30 +348,37 @@ TEST_F(HomeJourneyTest, TheBoosterLessonsTeachOnceAtHomeAtTheLevelThatUnlocksThe
       }
       EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_1");
       EXPECT_FALSE(DriveProcess::Offers(state, "play"));
-      EXPECT_EQ(hammers(), lesson.hammers);
+      EXPECT_EQ(held(), lesson.handedOver);
       drive.Send("wait 1");
       drive.Send("tap guide_dialog");
       state = drive.State();
       EXPECT_EQ(state["home"]["tutorial"], lesson.group + "_2");
       ASSERT_TRUE(DriveProcess::Offers(state, "guide_hole"));
-      // The hole stands over the level button, which ends the lesson and starts the level.
+      // The hole stands over the level button, which ends the lesson and begins the level's own lesson of the
+      // booster: unlocked, one more handed over, and the level-start dialog in its lesson mode, whose button
+      // leads into the level.
       drive.Send("tap guide_hole");
       drive.Send("wait 1.5");
       state = drive.State();
-      EXPECT_TRUE(state["scene"] == "GameScene" || DriveProcess::HasDialog(state, "0008")) << state.dump(1);
-      EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+      EXPECT_EQ(state["scene"], "MainScene");
+      EXPECT_TRUE(DriveProcess::HasDialog(state, "0008")) << state.dump(1);
+      EXPECT_EQ(held(), lesson.handedOver + 1);
+      EXPECT_NE(ReadSave("UnlockRecords").dump().find(lesson.booster), std::string::npos);
+      drive.Send("wait 1");
+      drive.Send("tap guide");
+      drive.Send("until scene GameScene");
+      EXPECT_TRUE(drive.State()["errors"].empty());
     }
     const auto passed = ReadSave("ThemeGuideRecords")["passRecords"];
     EXPECT_NE(std::find(passed.begin(), passed.end(), lesson.group), passed.end()) << passed.dump();
-    // Once taught, never again, and the hammers are not handed over twice (the level's own lesson may have
-    // added its one on the way in).
-    const int held = hammers();
+    // Once taught, never again, and nothing is handed over twice.
+    const int before = held();
     DriveProcess again(dir);
     again.Send("until scene MainScene");
     again.Send("wait 1");
     EXPECT_EQ(again.State()["home"]["tutorial"], "");
     again.Close();
-    EXPECT_EQ(hammers(), held);
+    EXPECT_EQ(held(), before);
   }
 }
 

@@ -387,6 +387,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   std::set<int> twoTasks = firstTask;
   for (int tid = 12; tid <= 17; ++tid) twoTasks.insert(tid);
   withCounts({}, twoTasks);
+  const int results = Events("\"level_result\"");
   {
     DriveProcess drive(dir, kTuesday);
     drive.Send("until scene MainScene");
@@ -406,6 +407,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   for (const auto& clip : daily["_clipRecords"]) firstWon = firstWon || (clip["tid"] == 18 && clip["isGet"] == true);
   EXPECT_TRUE(firstWon);
   EXPECT_EQ(ReadSave("LevelRecords")["levelidx"], 29) << "a challenge level does not advance the levels";
+  EXPECT_EQ(Events("\"level_result\""), results + 1) << "a challenge level won reports its result";
 
   // The next challenge level runs out of time: the first failure ends the day, whatever comes after it.
   const nlohmann::json beforeLoss = ReadSave("DailyTasksRecord");

@@ -158,5 +158,12 @@ TEST(DialogContentTest, EverySoundAndPictureTheUiNamesExists) {
   for (const auto& avatar : AvatarSprites()) EXPECT_TRUE(SpriteExists(avatar)) << avatar;
 }
 
+TEST(DialogContentTest, EverySoundOfTheScoreIsOneTheTablesName) {
+  std::set<std::string> named;
+  for (const auto& entry : GameSounds()) named.insert(entry.name);
+  for (const auto& track : GameTracks()) named.insert(track);
+  for (const auto& sound : KeysOf("score.json", "sounds")) EXPECT_TRUE(named.contains(sound)) << sound;
+}
+
 }  // namespace
 }  // namespace larder::testing

@@ -22,6 +22,15 @@ T& Make(engine::World& world) {
   return *made;
 }
 
+// A sound device on the dummy driver, added to the world; null when it cannot start.
+std::shared_ptr<engine::SoundDevice> SilentDevice(engine::World& world) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto device = std::make_shared<engine::SoundDevice>();
+  if (!device->audio.Init(LARDER_TEST_ASSETS_DIR)) return nullptr;
+  world.AddSystem(device);
+  return device;
+}
+
 TEST(SoundTest, EffectsAreAudibleUnlessMuted) {
   for (const bool muted : {false, true}) {
     SCOPED_TRACE(muted ? "muted" : "on");
@@ -49,12 +58,27 @@ TEST(SoundTest, EffectsAreAudibleUnlessMuted) {
   }
 }
 
-TEST(SoundTest, MusicComesBackAfterRepeatedPauses) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+// The level plays a purpose's sound by the name its table gives; without the table it plays nothing.
+TEST(SoundTest, LevelSoundsComeFromTheLevelTable) {
   engine::World world;
-  auto device = std::make_shared<engine::SoundDevice>();
-  ASSERT_TRUE(device->audio.Init(LARDER_TEST_ASSETS_DIR));
-  world.AddSystem(device);
+  auto device = SilentDevice(world);
+  ASSERT_TRUE(device);
+  Make<SoundTools>(world).sounds = GameSounds();
+  GameSoundData::Play(&GameSoundData::tol_00);
+  EXPECT_FALSE(device->audio.IsPlaying(GameSoundData().tol_00)) << "played without a level table";
+  auto& table = Make<GameSoundData>(world);
+  table.tol_00 = "tool01";
+  GameSoundData::Play(&GameSoundData::tol_00);
+  EXPECT_TRUE(device->audio.IsPlaying("tool01"));
+  GameSoundData::PlayCombo(14);
+  EXPECT_TRUE(device->audio.IsPlaying("combo11"));
+  device->audio.Shutdown();
+}
+
+TEST(SoundTest, MusicComesBackAfterRepeatedPauses) {
+  engine::World world;
+  auto device = SilentDevice(world);
+  ASSERT_TRUE(device);
   auto& music = Make<MusicTools>(world);
   music.tracks = GameTracks();
   music.PlayMusic("music_main");

@@ -2,26 +2,13 @@
 
 namespace larder {
 
-GameBehaviorOvk& GameBehaviorOvk::Make(std::string_view type, std::string_view what) {
-  bh_type = std::string(type);
-  behavior = std::string(what);
-  return *this;
+GameBehaviorOvk GameBehaviorOvk::Create(std::string_view type, std::string_view behavior, int rank) {
+  GameBehaviorOvk event;
+  event.bh_type = std::string(type);
+  event.behavior = std::string(behavior);
+  if (rank > 0) event.expand_01 = rank;
+  return event;
 }
-
-GameBehaviorOvk& GameBehaviorOvk::CreateIslandTreasure(std::string_view behavior) {
-  return Make("island_treasure", behavior);
-}
-
-GameBehaviorOvk& GameBehaviorOvk::CreateStarRich(std::string_view behavior, int rank) {
-  if (rank > 0) expand_01 = rank;
-  return Make("star_challenge", behavior);
-}
-
-GameBehaviorOvk& GameBehaviorOvk::CreateDailyChallenge(std::string_view behavior) {
-  return Make("daily_challenge", behavior);
-}
-
-GameBehaviorOvk& GameBehaviorOvk::CreaterRacing(std::string_view behavior) { return Make("racing", behavior); }
 
 void LevelEnterOvk::OnBeforeTrack(const AnalyticsLinks& links) {
   level_ls = links.LevelLs();

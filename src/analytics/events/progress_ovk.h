@@ -40,7 +40,7 @@ class SeasonpassRewardClaimOvk : public BaseOvkPro {
 };
 BOOST_DESCRIBE_STRUCT(SeasonpassRewardClaimOvk, (BaseOvkPro), (round_num, reward_lv, pass_type))
 
-// "game_behavior": a step of an activity, made by one of the factories.
+// "game_behavior": a step of an activity ("racing", "star_challenge", "island_treasure", "daily_challenge").
 class GameBehaviorOvk : public BaseOvkPro {
  public:
   std::string bh_type;
@@ -48,14 +48,8 @@ class GameBehaviorOvk : public BaseOvkPro {
   int expand_01 = 0;
   std::string ToString() const override { return "game_behavior"; }
 
-  GameBehaviorOvk& CreateIslandTreasure(std::string_view behavior);
   // The rank goes into expand_01 only when it is above 0.
-  GameBehaviorOvk& CreateStarRich(std::string_view behavior, int rank);
-  GameBehaviorOvk& CreateDailyChallenge(std::string_view behavior);
-  GameBehaviorOvk& CreaterRacing(std::string_view behavior);
-
- private:
-  GameBehaviorOvk& Make(std::string_view type, std::string_view what);
+  static GameBehaviorOvk Create(std::string_view type, std::string_view behavior, int rank = 0);
 };
 BOOST_DESCRIBE_STRUCT(GameBehaviorOvk, (BaseOvkPro), (bh_type, behavior, expand_01))
 

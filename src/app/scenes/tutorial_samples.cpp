@@ -7,7 +7,6 @@
 #include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/guide_ui.h"
 #include "ui/kit/kit.h"
-#include "ui/ports.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 #include "ui/text/ui_text_base.h"
@@ -113,8 +112,6 @@ void BuildGuideSample(Node& root) {
   Node& logic = root.AddChild("Guides");
   auto& mgr = logic.Add<GuideManager>();
   auto& ui = logic.Add<GuideUIMgr>();
-  // Dialogs and buttons that move a tutorial on reach this one.
-  UiPorts::Of(root.GetWorld()).guide = [] { return static_cast<GuidePort*>(GuideManager::Ins()); };
 
   Node& buttons = kit::Column(canvas, 40);
   buttons.SetAnchoredPosition({0, 200});

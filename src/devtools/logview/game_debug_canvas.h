@@ -39,11 +39,12 @@ class GameDebugCanvas : public engine::Component, public DebugOverlayPort {
 
   void SetText(const std::string& str);
   void SetDebugText(const std::string& str, bool isError);
-  void ClearText();
+  void ClearText() override;
   // The render scale the resolution controller chose.
   void SetResolution(float scale) override;
   static void SetResolution(const std::string& note);
-  void UpdateDA();
+  void ShowNote(const std::string& note) override { SetResolution(note); }
+  void UpdateDA() override;
   void SetDifficultyAdjustment(const std::string& da);
   void UpdateADTest();
   void SetFps(bool isShow);

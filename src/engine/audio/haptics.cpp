@@ -39,7 +39,9 @@ void Haptics::Shutdown() {
 bool Haptics::IsAvailable() const { return device != nullptr; }
 
 void Haptics::Vibrate(int milliseconds) {
-  if (device && milliseconds > 0) SDL_HapticRumblePlay(device->haptic, kStrength, static_cast<Uint32>(milliseconds));
+  if (milliseconds <= 0) return;
+  ++requests_;
+  if (device) SDL_HapticRumblePlay(device->haptic, kStrength, static_cast<Uint32>(milliseconds));
 }
 
 }  // namespace engine

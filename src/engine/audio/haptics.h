@@ -18,10 +18,13 @@ class Haptics {
   void Shutdown();
   bool IsAvailable() const;
   void Vibrate(int milliseconds);
+  // The rumbles asked for so far, whether or not a device played them.
+  int Requests() const { return requests_; }
 
  private:
   struct Device;
   std::unique_ptr<Device> device;
+  int requests_ = 0;
 };
 
 }  // namespace engine

@@ -82,7 +82,10 @@ void ResolutionController::CreateRenderTexture(float scale) {
 
 void ResolutionController::OnDestroy() {
   // The texture goes with the controller; the next scene draws at full size until its own controller decides.
-  if (Ins() == this) engine::RenderSettings::Of(GetWorld()).renderScale = 1;
+  if (Ins() == this) {
+    engine::RenderSettings::Of(GetWorld()).renderScale = 1;
+    ShowOnOverlay(1);
+  }
   ReleaseIns(*this);
 }
 

@@ -19,7 +19,6 @@
 #include "gameplay/ports.h"
 #include "ui/kit/palette.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 namespace {
@@ -150,7 +149,7 @@ void GridGroupAd::HideLater() {
   Delay(0.5f, [self = engine::Ref<GridGroupAd>(this)] {
     if (self) self->Host().SetActive(false);
   });
-  if (SoundMgr::Ins()) SoundTools::Play("lockBreak");
+  if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->lockBreak);
 }
 
 void GridGroupAd::SetLife(int newLife) {

@@ -114,10 +114,6 @@ std::vector<GoodPrefab*> GridGroup::RemoveFirstLayer(bool sortGridGroup) {
   return removed;
 }
 
-void GridGroup::JustRemoveFirstLayer() {
-  for (Grid* g : Slots()) g->RemoveFirstGoods();
-}
-
 void GridGroup::TryPullFirstLayer() {
   bool anyLive = false;
   for (Grid* g : Slots()) {
@@ -256,14 +252,6 @@ int GridGroup::GetChangeGoodPrefabCount() const {
   return n;
 }
 
-int GridGroup::GetContainCount(const std::vector<GoodPrefab*>& goods) const {
-  int n = 0;
-  for (GoodPrefab* g : goods) {
-    if (g && g->GetGridGroup() == this) ++n;
-  }
-  return n;
-}
-
 std::vector<Grid*> GridGroup::GetEmptyGrids() const {
   std::vector<Grid*> out;
   for (Grid* g : Slots()) {
@@ -313,14 +301,6 @@ Grid* GridGroup::GetCloseEmptyGrid(glm::vec3 worldPos) const {
     }
   }
   return best;
-}
-
-bool GridGroup::IsEmptyLayer(int idx) const {
-  for (Grid* g : Slots()) {
-    if (idx < 0 || static_cast<size_t>(idx) >= g->goodsArray.size()) return false;
-    if (g->goodsArray[static_cast<size_t>(idx)]) return false;
-  }
-  return true;
 }
 
 glm::vec3 GridGroup::GetMinPos() const {

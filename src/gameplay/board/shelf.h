@@ -51,7 +51,6 @@ class GridGroup : public engine::Component {
   void CheckGridError();
   void CheckFirstLayer(bool sortGridGroup);
   std::vector<GoodPrefab*> RemoveFirstLayer(bool sortGridGroup);
-  void JustRemoveFirstLayer();
   void TryPullFirstLayer();
   void MarkDestroy() { _isDestroy = true; }
   void Destroy();
@@ -75,7 +74,6 @@ class GridGroup : public engine::Component {
   std::vector<GoodPrefab*> GetAllLayerGoods(int layerIndex) const;
   int GetSameGoodPrefabCount(const GoodPrefab& goods) const;
   int GetChangeGoodPrefabCount() const;
-  int GetContainCount(const std::vector<GoodPrefab*>& goods) const;
   int GetEmptyGridCount() const;
   std::vector<Grid*> GetEmptyGrids() const;
   bool HasEmptyGrid() const;
@@ -83,7 +81,6 @@ class GridGroup : public engine::Component {
   int GetEmptyGrids(bool checkCollectItem) const;
   bool HasCollectItem() const;
   Grid* GetCloseEmptyGrid(glm::vec3 worldPos) const;
-  bool IsEmptyLayer(int idx) const;
   glm::vec3 GetMinPos() const;
   glm::vec3 GetMaxPos() const;
   template <class T>

@@ -67,8 +67,7 @@ void GridDropLayout::UpdateLines() {
 }
 
 void GridDropLayout::OnGridDestory(GridGroup& gridGroup) {
-  if (GridLine** line = std::any_cast<GridLine*>(&gridGroup.useObject); line && *line)
-    (*line)->RemoveGrid(gridGroup, *this);
+  if (GridLine* line = gridGroup.GetUserObject<GridLine>()) line->RemoveGrid(gridGroup, *this);
 }
 
 GridDropLayout::MovePack& GridDropLayout::CreateMovePack(GridGroup& grid, glm::vec3 startPos, glm::vec3 endPos) {

@@ -28,7 +28,6 @@
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -102,7 +101,7 @@ std::shared_ptr<engine::Clip> PulseClip(const std::string& name, float length, f
 }  // namespace
 
 void UIGameItemAddTime::OnLogic() {
-  SoundTools::Play("tol_04");
+  GameSoundData::Play(&GameSoundData::tol_04);
   srcPos = effects.node ? effects.node->WorldPosition() : glm::vec3(0);
   effects.Show();
   engine::Ref<UIGameItemAddTime> self(this);
@@ -130,7 +129,7 @@ void UIGameItemAddTime::OnLogic() {
 }
 
 void UIGameItemStarX2::OnLogic() {
-  SoundTools::Play("tol_05");
+  GameSoundData::Play(&GameSoundData::tol_05);
   srcPos = effects.node ? effects.node->WorldPosition() : glm::vec3(0);
   effects.Show();
   engine::Ref<UIGameItemStarX2> self(this);
@@ -156,7 +155,7 @@ void UIGameItemStarX2::OnLogic() {
 }
 
 void UIGameItemFrozen10::OnLogic() {
-  SoundTools::Play("tol_08");
+  GameSoundData::Play(&GameSoundData::tol_08);
   effects.Show();
   const int seconds = ToolVal(key);
   if (GameRunningData* r = GameRunningData::Ins()) r->gameLockedTimes = static_cast<float>(seconds);
@@ -170,7 +169,7 @@ void UIGameItemFrozen10::OnLogic() {
 }
 
 void UIGameItemDestory1::OnLogic() {
-  SoundTools::Play("tol_06");
+  GameSoundData::Play(&GameSoundData::tol_06);
   DoOneGroup(true);
 }
 
@@ -244,12 +243,12 @@ void UIGameItemDestory1::DoOneGroup(bool callFinish) {
 
 void UIGameItemDestory4::OnLogic() {
   if (GameRunningData* r = GameRunningData::Ins()) r->stopComboSounds = true;
-  SoundTools::Play("tol_03");
+  GameSoundData::Play(&GameSoundData::tol_03);
   effects.Show();
   engine::Ref<UIGameItemDestory4> self(this);
   effects.events->SetEvent(1, [self] {
     if (!self) return;
-    SoundTools::Play("tol_03_2");
+    GameSoundData::Play(&GameSoundData::tol_03_2);
     self->DoOneGroup(false);
   });
   effects.events->SetEvent(2, [self] {
@@ -319,7 +318,7 @@ UIGameItemChange::SearchResult UIGameItemChange::GetChangeGoods() {
 }
 
 void UIGameItemChange::OnLogic() {
-  SoundTools::Play("tol_07");
+  GameSoundData::Play(&GameSoundData::tol_07);
   effects.Show();
   GameRunningData* r = GameRunningData::Ins();
   std::vector<int> onBoard;
@@ -361,7 +360,7 @@ void UIGameItemChange::OnLogic() {
     marks->origin = self->effects.node->WorldPosition();
     marks->SetPosition(held);
     marks->PlayAnimation([](GoodPrefab& g) {
-      SoundTools::Play("tol_07_2");
+      GameSoundData::Play(&GameSoundData::tol_07_2);
       g.UpdateMaterial();
       engine::Ref<GoodPrefab> ref(&g);
       g.PlayChangeEffect([ref] {
@@ -412,7 +411,7 @@ void UIChangeItemEffect::PlayAnimation(const std::function<void(GoodPrefab&)>& a
 }
 
 void UIGameItemRefresh::OnLogic() {
-  SoundTools::Play("tol_09");
+  GameSoundData::Play(&GameSoundData::tol_09);
   step1 = step2 = false;
   effects.Show();
   engine::Ref<UIGameItemRefresh> self(this);

@@ -5,6 +5,7 @@
 
 #include "data/config/rows/tool_json.h"
 #include "data/config/tables/id_query_mgr.h"
+#include "data/ports.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -82,19 +83,6 @@ GameObjectEvent<>& GlobalParamLogic::GetOnPropChangedEvent() {
   return event;
 }
 
-void GlobalParamLogic::DoUsePropList() {
-  for (const std::string& id : useItemList) {
-    if (const ToolJson* tool = ToolJson::Find(id)) tool->UseOne(true);
-  }
-}
-
-void GlobalParamLogic::CheckAddUnlimitProp() {
-  for (const char* id : {"tol_03", "tol_04", "tol_05"}) {
-    const ToolJson* tool = ToolJson::Find(id);
-    if (tool && tool->IsUnlimitUseTime()) AddToPropList(tool->id);
-  }
-}
-
 void UIGameItemLogic::OnLogicStart() {
   if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
   engine::Ref<UIGameItemLogic> self(this);
@@ -122,14 +110,9 @@ void UIGameItemLogic::UpdateToolItems() {
     for (const std::string& id : GlobalParamLogic::useItemList) {
       engine::Log::Warning("-- 使用物品道具 : {}", id);
       if (std::find(usedItems.begin(), usedItems.end(), id) != usedItems.end()) continue;
-      auto* tool = ToolJson::Find(id);
-      RecordMgr* records = RecordMgr::Ins();
-      if (tool && tool->IsUnlimitUseTime()) {
-        usedItems.push_back(id);
-      } else if (records && records->resRecords->HasRes(id, 1)) {
-        records->resRecords->SpendRes(id, 1, nullptr, nullptr);
-        usedItems.push_back(id);
-      }
+      // Free in unlimited-use time, else one spent from stock; skipped when none is owned.
+      const ToolJson* tool = ToolJson::Find(id);
+      if (tool && tool->UseOne(true)) usedItems.push_back(id);
     }
   }
   GlobalParamLogic::useItemList.clear();
@@ -159,6 +142,7 @@ void UIGameItemLogic::OnItemUsed(const std::string& itemId) {
   clip->DoLogic([self] {
     if (self) self->DoItems(false);
   });
+  WithPort(DataPorts().conversion, [&](ConversionPort& tracker) { tracker.OnUseItem(itemId); });
 }
 
 UIGameLogicClip* UIGameItemLogic::GetLogicClip(const std::string& key) const {

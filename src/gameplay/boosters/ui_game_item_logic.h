@@ -49,10 +49,6 @@ struct GlobalParamLogic {
   static bool HasPropList(const std::string& id);
   // Raised on every pick and unpick.
   static GameObjectEvent<>& GetOnPropChangedEvent();
-  // Spends one of each pick now, but those in unlimited-use time; the picks stay.
-  static void DoUsePropList();
-  // Picks each pre-level booster whose unlimited-use time runs.
-  static void CheckAddUnlimitProp();
 };
 
 class UIGameItemLogic : public engine::Component {

@@ -8,7 +8,6 @@
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/app/scene_drawer.h"
-#include "engine/audio/sound_device.h"
 #include "engine/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -22,6 +21,7 @@
 #include "gameplay/ports.h"
 #include "ui/effects/flying_icons.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/shock_tools.h"
 
 namespace larder {
 namespace {
@@ -65,10 +65,6 @@ glm::vec3 BoardEffects::ScreenCentre() const {
     return {p.x, p.y, -40};
   }
   return {0, 0, -40};
-}
-
-void BoardEffects::Vibrate() {
-  if (auto* device = engine::SoundDevice::Of(GetWorld())) device->haptics.Vibrate(30);
 }
 
 void BoardEffects::Burst(glm::vec3 at, int count) {
@@ -122,7 +118,7 @@ std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, g
 
 void BoardEffects::PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefab>>& goods,
                                          std::function<void()> onFinish) {
-  Vibrate();
+  ShockTools::Play();
   for (auto& g : goods) {
     if (!g) continue;
     if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
@@ -144,7 +140,7 @@ void BoardEffects::PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefa
 
 void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodPrefab>>& goods, float speed,
                                              std::function<void()> first, std::function<void()> last) {
-  Vibrate();
+  ShockTools::Play();
   const glm::vec3 centre = ScreenCentre();
   const float seconds = 1.6f / std::max(speed, 0.1f);
   // One group: the first goods to arrive pops them all and calls `first`; once the pop is over the lock opens,

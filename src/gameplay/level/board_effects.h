@@ -62,7 +62,6 @@ class BoardEffects : public engine::Component {
   void PlayAddItem(const std::string& toolId);
   void SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods);
   void Burst(glm::vec3 at, int count);
-  void Vibrate();
   glm::vec3 ScreenCentre() const;
   // Flights and pops still in the air.
   bool IsBusy() const { return busy_ > 0; }

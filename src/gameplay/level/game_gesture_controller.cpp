@@ -18,7 +18,6 @@
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/ports.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -208,7 +207,7 @@ void GameGestureController::EndDrag() {
   } else {
     SendBack(*goods);
   }
-  SoundTools::Play("putup");
+  GameSoundData::Play(&GameSoundData::putup);
 }
 
 GameGestureController::SimulateDragPack* GameGestureController::SimulateMovement(GoodPrefab* moveGood, Grid* moveToGrid,

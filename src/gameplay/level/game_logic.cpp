@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
+#include "framework/ports.h"
 #include "framework/scenes/main_load_scene_logic.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/level_config.h"
@@ -21,7 +22,6 @@
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -119,7 +119,7 @@ void GameLogic::OnStart() {
     if (auto flow = GameplayPorts::Of(self->GetWorld()).Flow()) flow->OpenFailTip(reason);
     SetRevive();
   });
-  SoundTools::Play("music_level");
+  if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlayGameBGM();
   if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameStartEvent().Invoke();
 }
 
@@ -149,7 +149,7 @@ void GameLogic::OnSameItemAction(GridGroup& gridGroup, Grid* goodsGrid) {
     if (BoardEffects* effects = BoardEffects::Ins()) effects->SetTaskCollectPos(held);
     hub->GetOnGameCollectEvent().Invoke(kind);
   });
-  SoundTools::Play("tol_00");
+  GameSoundData::Play(&GameSoundData::tol_00);
   Delay(0.01f, [shelf] {
     if (shelf) shelf->isLocked = false;
   });
@@ -196,7 +196,9 @@ void GameLogic::OnNoItemAction(GridGroup& gridGroup, bool isDragOrItem) {
 void GameLogic::OnDestoryCollectGoods(Grid& /*grid*/, GoodPrefab& goodPrefab) {
   GameRunningData* running = GameRunningData::Ins();
   const int before = running ? running->collectCount : 0;
-  SoundTools::Play(before == 0 ? "collect1" : before == 1 ? "collect2" : "collect3");
+  GameSoundData::Play(before == 0   ? &GameSoundData::collect1
+                      : before == 1 ? &GameSoundData::collect2
+                                    : &GameSoundData::collect3);
   if (running) running->AddCollect();
   if (BoardEffects* effects = BoardEffects::Ins()) {
     effects->PlayCollectEffect(goodPrefab, [] {
@@ -258,7 +260,7 @@ void GameLogic::OnGameWinAction() {
       flow->CloseAllDialogs();
       flow->OpenSuccessEffect();
     }
-    SoundTools::Play("gameVictory");
+    GameSoundData::Play(&GameSoundData::gameVictory);
   }
   ResetRevive();
   if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameWinEvent().Invoke();
@@ -267,6 +269,7 @@ void GameLogic::OnGameWinAction() {
 void GameLogic::OnGameLostAction() {
   if (isLost) return;
   isLost = true;
+  if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
   // The one report of a lost level to the treasure race: the loss dialogs all end here, once per level.
   if (RecordMgr* records = RecordMgr::Ins()) records->treasureHunterRecord->OnLost(GetWorld().Rng());
   if (GlobalEvents* hub = GlobalEvents::Ins()) hub->GetOnGameLostEvent().Invoke();

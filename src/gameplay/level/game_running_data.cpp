@@ -22,7 +22,6 @@
 #include "gameplay/level/level_tables.h"
 #include "gameplay/ports.h"
 #include "ui/sound/sound_tables.h"
-#include "ui/sound/sound_tools.h"
 
 namespace larder {
 
@@ -56,6 +55,13 @@ void GameRunningData::InitGameData() {
   ClearGoods();
   // A drop-down level hides its empty Solid shelves now: none of them may take a goods later.
   if (IsDropDown()) ClearGridGroup();
+  // A video watched anywhere in the level may reach the locks' daily cap: their badges follow.
+  if (auto ads = GameplayPorts::Of(GetWorld()).Ads()) {
+    engine::Ref<GameRunningData> self(this);
+    ads->AddVideoShownListener(*this, [self] {
+      if (self) self->UpdateADState();
+    });
+  }
   UpdateADState();
 }
 
@@ -119,7 +125,7 @@ void GameRunningData::CalculateCombo(const std::vector<GoodPrefab*>& sameGoods, 
   comboTiming = comboMaxTiming = static_cast<float>(row->time);
   onComboProgress_.Invoke();
   onCombo_.Invoke();
-  if (!stopComboSounds) SoundTools::Play(combo <= 10 ? "combo" + std::to_string(combo) : std::string("combo11"));
+  if (!stopComboSounds) GameSoundData::PlayCombo(combo);
   if (BoardEffects* effects = BoardEffects::Ins()) {
     effects->PlayCollectStarEffect(sameGoods, row->add, delay);
   } else {
@@ -235,10 +241,15 @@ bool GameRunningData::CheckSecondFailure() {
     }
     return true;
   }
+  return FailNoRoom();
+}
+
+bool GameRunningData::FailNoRoom() {
   if (!IsDropDown()) {
     RaiseFail(FailReason::NoSearch);
     return true;
   }
+  // A drop-down board with only its last triple left is about to finish.
   if (LastTripleLeft()) return false;
   RaiseFail(FailReason::NoDestroyItem);
   return true;
@@ -252,13 +263,7 @@ bool GameRunningData::CheckFirstFailure() {
     // A collect goods in front is tapped away, which opens its slot: room, as the stuck test counts it.
     if (g->gridType != GridType::Single && g->gridType != GridType::Vert_1 && g->HasCollectItem()) return false;
   }
-  if (!IsDropDown()) {
-    RaiseFail(FailReason::NoSearch);
-    return true;
-  }
-  if (LastTripleLeft()) return false;
-  RaiseFail(FailReason::NoDestroyItem);
-  return true;
+  return FailNoRoom();
 }
 
 bool GameRunningData::IsFinish() {

@@ -122,6 +122,8 @@ class GameRunningData : public engine::Component {
   bool CheckSecondFailure();
   bool CheckFirstFailure();
   bool LastTripleLeft() const;
+  // No shelf has room: the failure of a board with rows, or of a drop-down board with more than its last triple.
+  bool FailNoRoom();
   std::vector<ComboJson*> comboJsons_;
   ToolJson* tol09_ = nullptr;
   bool tol09Looked_ = false;

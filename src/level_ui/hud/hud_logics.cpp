@@ -19,7 +19,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/rewards/ui_item_tol.h"
-#include "ui/sound/sound_tools.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
@@ -88,7 +88,7 @@ void UIGameTimeLogic::OnUpdate() {
 
 void UIGameTimeLogic::CheckAlarm(float seconds) {
   if (seconds <= kAlarmSeconds) {
-    SoundTools::Play("timeUp");
+    GameSoundData::Play(&GameSoundData::timeUp);
     ++timeUpSounds;
     if (!isTimeLimit) {
       isTimeLimit = true;

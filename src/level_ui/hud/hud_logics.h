@@ -70,7 +70,6 @@ class UIGameTimeLogic : public UILogic {
 
   void OnLogicStart() override;
   void PlayAddTimeEffect(int addTime);
-  float ShownSeconds() const { return shown_; }
 
  protected:
   void OnUpdate() override;

@@ -4,7 +4,6 @@
 #include "engine/anim/punch_shake.h"
 #include "engine/camera.h"
 #include "engine/world.h"
-#include "gameplay/level/board_effects.h"
 #include "level_ui/hud/hud_controls.h"
 #include "level_ui/hud/hud_logics.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
@@ -83,11 +82,6 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
 void LevelHud::StopBoosterHint() {
   UIGameItemButtonPack::StopHintButton();
   if (hintPanel) hintPanel->SetActive(false);
-}
-
-bool LevelHud::IsEffectPlaying() {
-  if (effects && effects->isPlayingEffect) return true;
-  return BoardEffects::Ins() && BoardEffects::Ins()->IsBusy();
 }
 
 void LevelHud::PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) {

@@ -40,7 +40,6 @@ class LevelHud : public engine::Component, public LevelHudPort {
   engine::Node* ButtonOf(const std::string& toolId) const;
 
   // LevelHudPort
-  void OnLevelStart(GameRunningData& /*running*/) override {}
   glm::vec3 StarTarget() override;
   glm::vec3 CollectTarget() override;
   glm::vec3 TimerTarget() override;
@@ -52,7 +51,6 @@ class LevelHud : public engine::Component, public LevelHudPort {
   void RefreshBoosterButtons() override;
   void PlayBoosterHint(std::string_view toolId) override;
   void StopBoosterHint() override;
-  bool IsEffectPlaying() override;
   void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) override;
 
  private:

@@ -33,7 +33,6 @@ class GameGuide {
   void SavePass(engine::World& world);
   // The tutorial begins in the home screen's level-start dialog.
   bool HasMainSceneDialogGuide() const;
-  bool IsUnlockItem() const { return guideType == GuideType::UnlockItem; }
   static std::string Key(int level) { return RECORD_KEY + std::to_string(level); }
 };
 

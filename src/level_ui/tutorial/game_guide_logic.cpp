@@ -12,6 +12,7 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "framework/render/resolution_controller.h"
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/board/slot.h"
@@ -139,8 +140,13 @@ void GameGuideLogic::OnStart() {
   }
   if (records) {
     LevelEnterOvk event;
-    event.winning_streak_status = "win0";
+    const int streak = records->winRecord->winState;
+    event.winning_streak_status = streak >= 1 && streak <= 3 ? "win" + std::to_string(streak) : "win0";
     WmDataAgentSDK::Track(event);
+  }
+  // The first level is played at full resolution whatever the machine.
+  if (CurrentLevel() == 1) {
+    if (ResolutionController* scale = ResolutionController::Ins()) scale->dynamicOptimize = false;
   }
 }
 

@@ -134,16 +134,16 @@ void LightningChallengeRewardDialog::OnClickButton() {
 
 // The entry
 
-void LightningChallengeIcon::OnIconStart() {
+void UILightningChallengeInterface::OnIconStart() {
   if (auto record = Record()) {
-    engine::Ref<LightningChallengeIcon> self(this);
+    engine::Ref<UILightningChallengeInterface> self(this);
     record->GetOnStateChangeEvent().AddListener(*this, [self] {
       if (self) self->OnUpdateIconState();
     });
   }
 }
 
-void LightningChallengeIcon::OnUpdateIconState() {
+void UILightningChallengeInterface::OnUpdateIconState() {
   auto record = Record();
   if (!record) return;
   if (record->isEnd && !record->hasReward) return HideText();
@@ -152,7 +152,7 @@ void LightningChallengeIcon::OnUpdateIconState() {
   ShowCountdownTime(record->GetEndDateTime());
 }
 
-void LightningChallengeIcon::OnButtonClick() {
+void UILightningChallengeInterface::OnButtonClick() {
   if (MainSceneTaskManager::Blocks()) return;
   OpenLightningFromEntry();
 }

@@ -59,7 +59,7 @@ class LightningChallengeRewardDialog : public UIDialogAdapter {
 };
 
 // The entry: the time left of the run or of the schedule's opening, and a tap that opens the right dialog.
-class LightningChallengeIcon : public MainSceneActivityIcon {
+class UILightningChallengeInterface : public MainSceneActivityIcon {
  public:
   void OnIconStart() override;
   void OnUpdateIconState() override;
@@ -68,7 +68,7 @@ class LightningChallengeIcon : public MainSceneActivityIcon {
 
 class LightningChallengeLogic : public engine::Component {
  public:
-  engine::Ref<LightningChallengeIcon> iconObject;
+  engine::Ref<UILightningChallengeInterface> iconObject;
   void UpdateIcon(bool late);
 
  protected:

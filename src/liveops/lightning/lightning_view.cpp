@@ -76,8 +76,8 @@ void AddLightningToHome(Node& root) {
   Node* logicNode = root.Find("MainSceneLogic");
   if (!logicNode) return;
   auto& logic = logicNode->Add<LightningChallengeLogic>();
-  auto placed =
-      PlaceRaceIcon<LightningChallengeIcon>(root, ActivityColumns::Side::Left, "lightning", "lightning", "lightning");
+  auto placed = PlaceRaceIcon<UILightningChallengeInterface>(root, ActivityColumns::Side::Left, "lightning",
+                                                             "lightning", "lightning");
   if (!placed.icon) return;
   placed.icon->activityTimeText = placed.time;
   logic.iconObject = placed.icon;

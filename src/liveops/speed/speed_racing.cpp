@@ -35,10 +35,13 @@ std::shared_ptr<SpeedRacingRecord> Record() { return SpeedRacingRecord::GetIns()
 constexpr const char* kApuw = "竞速活动";
 
 std::shared_ptr<MainSceneTask> StartTask() {
-  return std::make_shared<RaceTask>("SpeedRacingSceneStartTask", kApuw, [](const std::function<void()>& finish) {
-    if (auto record = Record()) record->MarkAutoPopDialog();
-    if (!SpeedRacingDialog::Open(finish)) finish();
-  });
+  return std::make_shared<RaceTask>(
+      "SpeedRacingSceneStartTask", kApuw,
+      [](const std::function<void()>& finish) {
+        if (auto record = Record()) record->MarkAutoPopDialog();
+        if (!SpeedRacingDialog::Open(finish)) finish();
+      },
+      0.5f, 2.0f);
 }
 
 std::shared_ptr<MainSceneTask> StepTask() {

@@ -39,6 +39,7 @@ class UIStarRichListUser : public engine::Component {
   void ShowBox();
   void ShowBoxTolPack(const Tol& tol);
   void OnClickBox();
+  void CloseItems() { HideItems(); }
   static void HideItems();
 };
 
@@ -94,7 +95,6 @@ class StarRichListRankDialog : public UIDialogAdapter {
   static void Open();
   void OnInitUI() override;
   void UpdateRankList();
-  void OnHideItems() { UIStarRichListUser::HideItems(); }
 };
 
 class StarRichListRewardDialog : public UIDialogAdapter {

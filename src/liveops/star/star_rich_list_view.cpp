@@ -87,10 +87,16 @@ UIStarRichListUser& StarRankRow(Node& parent, float width) {
       kit::IconButton(boxSlot, "box", "gift", kit::Tone::Orange, 104, kit::Bind(user, &UIStarRichListUser::OnClickBox));
   box.Host().SetActive(false);
   user.box = &box.Host();
-  Node& items = kit::Panel(boxSlot, "items", {420, 150}, kit::kCream, 30);
-  items.SetAnchoredPosition({-260, 0});
+  Node& items = kit::Panel(boxSlot, "items", {500, 150}, kit::kCream, 30);
+  items.SetAnchoredPosition({-300, 0});
   user.tolItems = &items;
-  user.tolPanel = &kit::Row(items, 8);
+  UIButton& hide = kit::IconButton(items, "items_close", "check_mark", kit::Tone::Green, 96,
+                                   kit::Bind(user, &UIStarRichListUser::CloseItems));
+  hide.Host().SetAnchors({1, 0.5f}, {1, 0.5f});
+  hide.Host().SetAnchoredPosition({-58, 0});
+  Node& cells = items.AddUiChild("cells");
+  cells.Place({0.5f, 0.5f}, {-50, 0}, {380, 130});
+  user.tolPanel = &kit::Row(cells, 8);
   items.SetActive(false);
   return user;
 }

@@ -387,9 +387,11 @@ void TreasureHunterRankDialog::OnClickStartButton() {
 void TreasureHunterRankDialog::OnClickEndButton() {
   TreasureHunterRecord* record = TreasureRecord();
   if (!record) return;
-  // Granted and marked together; the pop-up only tells of it.
+  // Granted and marked together; the pop-up only tells of it, and its video pays the pack once more.
   std::vector<Tol> rewards = record->ClaimRewards();
-  if (!rewards.empty()) PrizeDialogMultiple::Open(std::move(rewards), false, {});
+  if (!rewards.empty()) {
+    PrizeDialogMultiple::OpenAd(std::move(rewards), "treasure_hunterget", "treasure_hunterget", true, {});
+  }
   CloseDialog();
 }
 

@@ -15,6 +15,7 @@
 #include "mainscene/decoration/decoration_logic.h"
 #include "mainscene/decoration/theme_dialogs.h"
 #include "mainscene/tutorial/theme_guide.h"
+#include "ui/buttons/ui_button.h"
 #include "ui/feedback/ui_prize_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_tables.h"
@@ -247,6 +248,10 @@ engine::Routine RoleLogic::UpGradeSequence() {
 
 bool UpGradeButton::IsShown() const { return Host().ActiveSelf(); }
 
+bool UpGradeButton::ReadyToUpgrade() const {
+  return IsShown() && Host().ActiveInHierarchy() && upgradeclickenable && Affordable();
+}
+
 void UpGradeButton::PlayAni() {
   if (!anitarget) return;
   lastState = "可升级呼吸";
@@ -262,8 +267,7 @@ void UpGradeButton::ResetSize() {
 }
 
 void UpGradeButton::ShowLook(bool affordable, int cost, float progress) {
-  if (affordNode) affordNode->SetActive(affordable);
-  if (lackNode) lackNode->SetActive(!affordable);
+  if (face) face->UpdateStats(!affordable);
   if (numText) numText->SetText(cost);
   for (auto& bar : progressBars) {
     if (bar) kit::SetBar(*bar, progress);

@@ -17,6 +17,7 @@ namespace larder {
 class ThemeJson;
 class SubEleJson;
 class UITexts;
+class UIButtonBlockStyle;
 class SubEleLogic;
 
 // The stand-in for the skeletal art of a sub-element: child i of `levels` is its look at level i. "0n_2" shows
@@ -74,10 +75,14 @@ class RoleLogic : public engine::Component {
   engine::Routine UpGradeSequence();
 };
 
-// What both upgrade buttons share: the click lock, the affordable and short looks, the level bars, the hint.
+// What both upgrade buttons share: the click lock, the affordable and short looks, the level bars with the
+// price, the hint.
 class UpGradeButton : public engine::Component {
  public:
-  engine::Ref<engine::Node> anitarget, affordNode, lackNode;
+  engine::Ref<engine::Node> anitarget;
+  // The button's face: its own colour while the stars pay for the upgrade, grey while they fall short.
+  engine::Ref<UIButtonBlockStyle> face;
+  // The price, shown whenever the button shows.
   engine::Ref<UITexts> numText;
   std::vector<engine::Ref<engine::Node>> progressBars;
   const ThemeJson* themeJson = nullptr;
@@ -96,6 +101,8 @@ class UpGradeButton : public engine::Component {
   bool UpGradeClickEnable() const { return upgradeclickenable; }
   void OnUpGradeClick();
   bool IsShown() const;
+  // Shown on screen, not locked after a click, and paid for by the stars at hand: a press would upgrade now.
+  bool ReadyToUpgrade() const;
 
  protected:
   void OnUpdate() override;

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "mainscene/decoration/decoration_logic.h"
 #include "mainscene/decoration/stage_parts.h"
+#include "ui/buttons/ui_button.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 
@@ -65,18 +66,17 @@ void BuildLevelLook(Node& level, const StagePiece& art, BaseKind kind, int grade
   }
 }
 
-UpGradeButton& AddUpgradeLook(Node& buttonNode, UpGradeButton& logic, float size) {
-  logic.anitarget = &buttonNode;
-  if (Node* icon = buttonNode.FindDeep("icon")) logic.affordNode = icon;
-  Node& lack = kit::CostTag(buttonNode, "lack", size);
-  logic.lackNode = &lack;
-  logic.numText = lack.Find("amount")->GetInChildren<UITexts>();
-  Node& bar = kit::Bar(buttonNode, "level", {.size = {size, 30}, .tone = kit::Tone::Orange, .value = 0, .text = " "});
+// Under the button, the bar of the level reached with the star price over it; the face greys while the stars
+// fall short.
+UpGradeButton& AddUpgradeLook(UIButton& button, UpGradeButton& logic, glm::vec2 barSize, float below) {
+  Node& host = button.Host();
+  logic.anitarget = &host;
+  logic.face = button.buttonBlockStyle;
+  Node& bar = kit::CostTag(host, "cost", barSize);
   bar.SetAnchors({0.5f, 0}, {0.5f, 0});
-  bar.SetAnchoredPosition({0, -24});
+  bar.SetAnchoredPosition({0, below});
+  logic.numText = bar.Find("amount")->GetInChildren<UITexts>();
   logic.progressBars.emplace_back(&bar);
-  for (auto* g : lack.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-  for (auto* g : bar.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   return logic;
 }
 
@@ -118,7 +118,7 @@ void BuildSubElement(Node& stage, ThemeLogic& theme, const std::string& subeleid
     if (ref && ref->subEleUpGrade) ref->subEleUpGrade->OnUpGradeClick();
   });
   auto& up = button.Host().Add<SubEleUpGrade>();
-  AddUpgradeLook(button.Host(), up, 130);
+  AddUpgradeLook(button, up, {170, 50}, -16);
   sub.subEleUpGrade = &up;
   theme.subEleLogicList.emplace_back(&sub);
 }
@@ -161,18 +161,7 @@ void BuildThemeButton(Node& stage, ThemeLogic& theme) {
                   {.label = "tx0626", .size = {240, 100}, .icon = "hammer", .onClick = click, .pop = false});
   button.Host().SetPivot({0.5f, 0});
   auto& up = button.Host().Add<ThemeUpGrade>();
-  up.anitarget = &button.Host();
-  Node& lack = kit::CostTag(button.Host(), "lack", 110);
-  lack.SetAnchors({1, 1}, {1, 1});
-  lack.SetAnchoredPosition({-10, -10});
-  up.lackNode = &lack;
-  up.numText = lack.Find("amount")->GetInChildren<UITexts>();
-  Node& bar = kit::Bar(button.Host(), "level", {.size = {260, 30}, .tone = kit::Tone::Orange, .value = 0, .text = " "});
-  bar.SetAnchors({0.5f, 0}, {0.5f, 0});
-  bar.SetAnchoredPosition({0, -22});
-  up.progressBars.emplace_back(&bar);
-  for (auto* g : lack.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-  for (auto* g : bar.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  AddUpgradeLook(button, up, {220, 50}, -16);
   theme.themeUpGrade = &up;
 }
 

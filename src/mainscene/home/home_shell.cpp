@@ -4,13 +4,17 @@
 
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/tool_json.h"
+#include "data/ports.h"
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/log.h"
+#include "framework/ports.h"
 #include "framework/scenes/load_scene_logic.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/game_logic.h"
+#include "level_ui/dialogs/start/lv_start_dialog.h"
+#include "level_ui/tutorial/game_guide.h"
 #include "mainscene/decoration/role_theme_dialog.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
@@ -144,10 +148,15 @@ bool MainTabMgr::ShopAvailable() const {
   return dialogs && dialogs->GetDialogByNickName(kShopNick);
 }
 
-bool MainTabMgr::HasMainSceneDialogGuide() const {
-  // The level's own tutorial that teaches a pre-level booster comes with the level-flow screens.
-  return false;
+GameGuide* MainTabMgr::MainSceneDialogGuide() const {
+  GameDataConfig* config = GameDataConfig::Ins();
+  if (!config) return nullptr;
+  engine::World& world = GetWorld();
+  GameGuide* guide = GameGuides::Of(world).GetGameGuide(world, config->GetLevelInt());
+  return guide && guide->HasMainSceneDialogGuide() ? guide : nullptr;
 }
+
+bool MainTabMgr::HasMainSceneDialogGuide() const { return MainSceneDialogGuide() != nullptr; }
 
 bool MainTabMgr::HasUnlockTool() {
   for (const auto& id : toolIds) {
@@ -161,6 +170,17 @@ void MainTabMgr::OnStartGameButtonClick() {
   RecordMgr* records = RecordMgr::Ins();
   if (records && !records->lifeRecords->HasLife(1)) {
     PowerDialog::Open(true);
+    return;
+  }
+  // The level's lesson of a pre-level booster begins here: the booster is unlocked and one handed over, and the
+  // level-start dialog shows it in its lesson mode.
+  if (GameGuide* guide = MainSceneDialogGuide(); guide && records) {
+    AnalyticsSources::propGet = "coin_get";
+    records->unlockRecords->AddUnlock(guide->unlockItemId);
+    records->resRecords->AddRes(guide->unlockItemId, 1, true);
+    guide->StartGuide();
+    engine::World* world = &GetWorld();
+    LvStartDialog::OpenGuideDialog([world] { LoadSceneLogic::GoToNextScene(*world, kGameScene); }, guide->unlockItemId);
     return;
   }
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
@@ -185,6 +205,9 @@ void MainSceneLvUI::OnStartGameButtonClick() {
     const auto tasks = queue->GetTask();
     engine::Log::Warning("OnStartGameButtonClick.HasTask : {} queued", tasks.size());
     engine::Log::Warning("Task : {}", tasks.front()->TypeName());
+    if (DebugOverlayPort* overlay = FrameworkPorts::Of(GetWorld()).DebugOverlay()) {
+      overlay->ShowNote("Task : " + tasks.front()->TypeName());
+    }
     queue->DoTask();
     return;
   }

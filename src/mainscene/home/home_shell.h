@@ -19,6 +19,7 @@ namespace larder {
 class UITexts;
 class TimerClip;
 struct LvConfig;
+class GameGuide;
 
 enum class MainTabType { None = 0, Shop = 1, Home = 2, Theme = 3 };
 
@@ -50,6 +51,8 @@ class MainTabMgr : public engine::Component, public Singleton<MainTabMgr> {
   static void JumpToShop(bool tip);
   void OnStartGameButtonClick();
   bool HasMainSceneDialogGuide() const;
+  // The current level's lesson of a pre-level booster, not yet passed, which starts from the level button.
+  GameGuide* MainSceneDialogGuide() const;
   static bool HasUnlockTool();
   // The shop has a page of its own or a dialog in this build.
   bool ShopAvailable() const;

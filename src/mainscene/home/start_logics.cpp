@@ -17,6 +17,7 @@ void GuideLogic::OnLogicStart() {
   }
   if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlayMainBGM();
   if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
+  if (DebugOverlayPort* overlay = FrameworkPorts::Of(GetWorld()).DebugOverlay()) overlay->ClearText();
 }
 
 void RoleThemeInitLogic::OnLogicInit() {
@@ -27,7 +28,10 @@ void RoleThemeInitLogic::OnLogicInit() {
   if (rec.GetValueInt("theme_01_01", -1) == -1) rec.SetKeyValue("theme_01_01", "0");
 }
 
-void MainBaseLogic::OnStart() { GameLogic::ResetRevive(); }
+void MainBaseLogic::OnStart() {
+  GameLogic::ResetRevive();
+  if (DebugOverlayPort* overlay = FrameworkPorts::Of(GetWorld()).DebugOverlay()) overlay->UpdateDA();
+}
 
 void GlobalTimeLogic::OnStart() {
   GameExtensions::StartRepeatingAction(*this, 0, 0.5f, [] {

@@ -22,6 +22,7 @@
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_text_base.h"
@@ -619,7 +620,7 @@ void FlowerInfoDialog::OnClickFlowerIcon(int slot) {
   // The flowers reach the inventory at the tap; a flower left with nothing starts over at once.
   const int amount = record->Harvest(flowerInfoId, slot);
   if (amount <= 0) return;
-  SoundTools::Play("resGet");
+  if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->resGet);
   PlayHarvestFlight(slot);
   UpdateUI();
   CheckFinish();
@@ -694,7 +695,7 @@ void FlowerInfoDialog::OnGuildeClickFlower() {
   if (record) {
     const auto amounts = record->GetFlowerPack(flowerInfoId).SlotAmounts();
     if (!amounts.empty() && record->Harvest(flowerInfoId, amounts.front().first) > 0) {
-      SoundTools::Play("resGet");
+      if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->resGet);
       PlayHarvestFlight(amounts.front().first);
       UpdateUI();
     }

@@ -32,33 +32,36 @@ bool InGuide() {
 }
 
 void QueueHouse() {
-  QueueRaceTask(std::make_shared<RaceTask>("FlowerHouseSceneStartTask", kHouseApuw, [](std::function<void()> finish) {
-    FlowerHouseRecord* record = HouseRecord();
-    if (!record) {
-      finish();
-      return;
-    }
-    record->MarkAutoPopDialog();
-    record->SetUpGuide();
-    const bool first = !record->isFirstPlay;
-    // The gift is granted and marked as the run's first opening begins; the instructions and the reward
-    // pop-up only tell of it, so quitting on either loses nothing.
-    std::vector<Tol> gift = first ? record->GiveFirstGift() : std::vector<Tol>{};
-    FlowerHouseDialog::firstOpeningPending = first;
-    FlowerHouseDialog::Open(std::move(finish));
-    if (!first) return;
-    FlowerInstructionsDialog::Open([gift] {
-      auto done = [] {
-        FlowerHouseDialog::firstOpeningPending = false;
-        FlowerGuideRecord::Load().CallInvoke();
-      };
-      if (gift.empty()) {
-        done();
-        return;
-      }
-      PrizeDialogMultiple::Open(gift, false, done);
-    });
-  }));
+  QueueRaceTask(std::make_shared<RaceTask>(
+      "FlowerHouseSceneStartTask", kHouseApuw,
+      [](std::function<void()> finish) {
+        FlowerHouseRecord* record = HouseRecord();
+        if (!record) {
+          finish();
+          return;
+        }
+        record->MarkAutoPopDialog();
+        record->SetUpGuide();
+        const bool first = !record->isFirstPlay;
+        // The gift is granted and marked as the run's first opening begins; the instructions and the reward
+        // pop-up only tell of it, so quitting on either loses nothing.
+        std::vector<Tol> gift = first ? record->GiveFirstGift() : std::vector<Tol>{};
+        FlowerHouseDialog::firstOpeningPending = first;
+        FlowerHouseDialog::Open(std::move(finish));
+        if (!first) return;
+        FlowerInstructionsDialog::Open([gift] {
+          auto done = [] {
+            FlowerHouseDialog::firstOpeningPending = false;
+            FlowerGuideRecord::Load().CallInvoke();
+          };
+          if (gift.empty()) {
+            done();
+            return;
+          }
+          PrizeDialogMultiple::Open(gift, false, done);
+        });
+      },
+      0.5f, 2.0f));
 }
 
 void QueueShop() {
@@ -153,18 +156,18 @@ bool FlowerGuideEvents::SetStep(int step) {
 
 // The home logic.
 
-void FlowerHouseLogic::OnStart() {
+void TheFlowerHouseMainSceneLogic::OnStart() {
   if (iconObject) iconObject->Hide();
   FlowerHouseRecord* record = HouseRecord();
   if (!record) return;
   UpdateIconState(true);
-  engine::Ref<FlowerHouseLogic> self(this);
+  engine::Ref<TheFlowerHouseMainSceneLogic> self(this);
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateIconState(false);
   });
 }
 
-void FlowerHouseLogic::UpdateIconState(bool addTask) {
+void TheFlowerHouseMainSceneLogic::UpdateIconState(bool addTask) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record) return;
   const bool shown = record->OnHomeStart(GetWorld().Rng());
@@ -184,10 +187,10 @@ void FlowerHouseLogic::UpdateIconState(bool addTask) {
 
 // The icon.
 
-void FlowerHouseIcon::OnIconStart() {
+void TheFlowerHouseIcon::OnIconStart() {
   FlowerHouseRecord* record = HouseRecord();
   if (!record) return;
-  engine::Ref<FlowerHouseIcon> self(this);
+  engine::Ref<TheFlowerHouseIcon> self(this);
   auto refresh = [self] {
     if (self) self->OnUpdateIconState();
   };
@@ -199,7 +202,7 @@ void FlowerHouseIcon::OnIconStart() {
   });
 }
 
-void FlowerHouseIcon::OnUpdateIconState() {
+void TheFlowerHouseIcon::OnUpdateIconState() {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || !record->IsActive()) {
     Host().SetActive(false);
@@ -211,11 +214,11 @@ void FlowerHouseIcon::OnUpdateIconState() {
   RefreshTime();
 }
 
-void FlowerHouseIcon::RefreshTime() {
+void TheFlowerHouseIcon::RefreshTime() {
   if (timeText) timeText->SetText(ActivityCountdown::IconText(std::max(0.0, SecondsUntil(endTime))));
 }
 
-void FlowerHouseIcon::OnButtonClick() {
+void TheFlowerHouseIcon::OnButtonClick() {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || MainSceneTaskManager::Blocks() || !record->IsActive()) return;
   FlowerHouseDialog::Open();

@@ -22,7 +22,7 @@ class UITexts;
 class UIButton;
 class UIDateTimeWidget;
 class FlowerHouseRecord;
-class FlowerHouseIcon;
+class TheFlowerHouseIcon;
 
 // The flowers of the house, in slot order.
 const std::vector<std::string>& HouseFlowers();
@@ -91,9 +91,9 @@ class FlowerGuideLayer : public engine::Component {
 };
 FlowerGuideLayer& BuildGuideLayer(engine::Node& root);
 
-class FlowerHouseLogic : public engine::Component {
+class TheFlowerHouseMainSceneLogic : public engine::Component {
  public:
-  engine::Ref<FlowerHouseIcon> iconObject;
+  engine::Ref<TheFlowerHouseIcon> iconObject;
 
   int ExecutionOrder() const override { return 21; }
   void UpdateIconState(bool addTask);
@@ -102,7 +102,7 @@ class FlowerHouseLogic : public engine::Component {
   void OnStart() override;
 };
 
-class FlowerHouseIcon : public MainSceneActivityIcon {
+class TheFlowerHouseIcon : public MainSceneActivityIcon {
  public:
   engine::Ref<UITexts> timeText;
   engine::Ref<engine::Node> dot;

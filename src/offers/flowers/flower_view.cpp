@@ -483,8 +483,9 @@ std::vector<DialogTemplate> FlowerScreenDialogs() {
 }
 
 void AddFlowerHouseToHome(Node& homeRoot) {
-  auto& logic = homeRoot.AddUiChild("FlowerHouseLogic").Add<FlowerHouseLogic>();
-  auto placed = PlaceRaceIcon<FlowerHouseIcon>(homeRoot, ActivityColumns::Side::Right, "flowers", "flowers", "tulip");
+  auto& logic = homeRoot.AddUiChild("TheFlowerHouseMainSceneLogic").Add<TheFlowerHouseMainSceneLogic>();
+  auto placed =
+      PlaceRaceIcon<TheFlowerHouseIcon>(homeRoot, ActivityColumns::Side::Right, "flowers", "flowers", "tulip");
   if (!placed.icon) return;
   placed.icon->timeText = placed.time;
   placed.icon->dot = &kit::Badge(placed.button->Host(), "!");

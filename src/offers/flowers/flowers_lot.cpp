@@ -2,6 +2,7 @@
 #include "data/records/record_mgr.h"
 #include "offers/flowers/flower_dialogs.h"
 #include "offers/flowers/flower_house.h"
+#include "offers/flowers/flower_pass_events.h"
 #include "offers/flowers/flower_shop_json.h"
 #include "offers/offer_lot.h"
 #include "platform/purchase/pay_logic.h"
@@ -31,7 +32,10 @@ OfferLot FlowersLot() {
             RegisterFlowerGrants();
             AddFlowerHouseToHome(homeRoot);
           },
-      .addLevelEvents = {},
+      .addLevelEvents =
+          [](engine::Node& globalEvents) {
+            globalEvents.AddChild("FlowerPassEventAdapter").Add<FlowerPassEventAdapter>();
+          },
       .homeDialogs =
           [] {
             std::vector<DialogTemplate> list = FlowerHouseDialogs();

@@ -1,6 +1,7 @@
 // The king's treasure, the star exchange and the daily challenge: their home logics and icons, their dialogs,
-// and what the win screen asks of them before it sends the player on.
+// the daily challenge's level events, and what the win screen asks of them before it sends the player on.
 #include "level_ui/dialogs/ports.h"
+#include "offers/ladders/daily_task_events.h"
 #include "offers/ladders/daily_tasks.h"
 #include "offers/ladders/king_treasure.h"
 #include "offers/ladders/star_exchange.h"
@@ -24,6 +25,9 @@ OfferLot LaddersLot() {
     AddDailyTasksToHome(homeRoot);
     AddKingTreasureToHome(homeRoot);
     AddStarExchangeToHome(homeRoot);
+  };
+  lot.addLevelEvents = [](engine::Node& globalEvents) {
+    globalEvents.AddChild("DailyTaskEventAdapter").Add<DailyTaskEventAdapter>();
   };
   lot.homeDialogs = [] {
     std::vector<DialogTemplate> list = KingTreasureDialogs();

@@ -399,13 +399,6 @@ void PassDialog::OnButtonClick(UIPassJsonItem& row) {
 
 void PassDialog::OnVipButtonClick(UIPassJsonItem& row) { OnButtonClick(row); }
 
-void PassDialog::GetAllPass() {
-  PassRecords* record = PassRecord();
-  if (!record) return;
-  std::vector<Tol> rewards = record->ClaimAll();
-  if (!rewards.empty()) PrizeDialogMultiple::OpenPass(std::move(rewards), false, "");
-}
-
 void PassDialog::OnDetailClick() {
   PassRecords* record = PassRecord();
   if (record && !record->IsPurchased()) PassDetailDialog::Open();

@@ -139,7 +139,6 @@ class PassDialog : public UIDialogAdapter {
   void UpdateUI();
   void OnButtonClick(UIPassJsonItem& row);
   void OnVipButtonClick(UIPassJsonItem& row);
-  void GetAllPass();
   void OnDetailClick();
   void OnDesClick();
   UIPassJsonItem* RowOf(const PassJson& tier) const;

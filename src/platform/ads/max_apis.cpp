@@ -36,7 +36,6 @@ void MaxApis::OnCreate() {
 }
 
 void MaxApis::OnSdkInitialized(const SdkConfiguration& configuration) {
-  initialized_ = true;
   for (MaxApiAdapter* adapter : Host().GetAllInChildren<MaxApiAdapter>()) adapter->InitMaxApi(*this);
   const bool gdpr = configuration.consentFlowUserGeography == ConsentGeography::Gdpr;
   const bool consent = network_->HasUserConsent();

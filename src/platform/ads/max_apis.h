@@ -23,7 +23,6 @@ class MaxApis final : public engine::Component, public Singleton<MaxApis> {
   // Raised whenever a rewarded video is displayed.
   GameObjectEvent<>& GetOnShowADEvent() { return OnShowADEvent; }
   AdNetwork* Network() const { return network_.get(); }
-  bool IsInitialized() const { return initialized_; }
 
  protected:
   void OnCreate() override;
@@ -34,7 +33,6 @@ class MaxApis final : public engine::Component, public Singleton<MaxApis> {
 
   GameObjectEvent<> OnShowADEvent;
   std::shared_ptr<AdNetwork> network_;
-  bool initialized_ = false;
 };
 
 }  // namespace larder

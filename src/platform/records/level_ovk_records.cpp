@@ -18,8 +18,6 @@ std::shared_ptr<LevelOvkRecords> LevelOvkRecords::Load() {
   return record;
 }
 
-void LevelOvkRecords::Unload() { Instance().reset(); }
-
 void LevelOvkRecords::AddLv(const std::string& newLv) {
   if (newLv == lv) {
     ++count;

@@ -17,8 +17,6 @@ class LevelOvkRecords final : public BaseRecords {
   int count = 0;
 
   static std::shared_ptr<LevelOvkRecords> Load();
-  // Forgets the kept instance (a new game, or a test's restart).
-  static void Unload();
   // Called when a level is won, before its result is reported.
   void AddLv(const std::string& newLv);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
@@ -43,7 +44,11 @@ const DialogTemplate* UIDialogMgr::GetDialogByNickName(const std::string& nickNa
 
 UIDialogAdapter* UIDialogMgr::ShowDialogByNickName(const std::string& nickName, const UiParams& uiParams) {
   const DialogTemplate* found = GetDialogByNickName(nickName);
-  return found ? ShowDialog(*found, uiParams) : nullptr;
+  if (!found) {
+    engine::Log::Warning("{}: this scene lists no dialog {}", Host().Path(), nickName);
+    return nullptr;
+  }
+  return ShowDialog(*found, uiParams);
 }
 
 UIDialogBackground* UIDialogMgr::OpenEntry(const std::string& templateName) {

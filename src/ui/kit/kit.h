@@ -253,8 +253,9 @@ std::optional<Color> RugColorOf(std::string_view name);
 Node& BuildSpot(Node& parent, const std::string& sprite, glm::vec2 size);
 // A speech bubble with a tail; its text is the child "text" (a UITexts).
 Node& SpeechBubble(Node& parent, const std::string& name, glm::vec2 size);
-// The round star count over an upgrade (the child "amount").
-Node& CostTag(Node& parent, const std::string& name, float size);
+// The bar under an upgrade button: its fill is the level reached (a Bar, set with SetBar), and over it a star
+// with the price (the child "amount").
+Node& CostTag(Node& parent, const std::string& name, glm::vec2 size);
 
 // The shapes of the look, for pieces that draw something the functions above do not.
 engine::ShapeStyle Chunky(Tone tone, float radius, float lip);

@@ -1,4 +1,5 @@
 // The kit's pieces for the decorated rooms of the home scene.
+#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/image.h"
@@ -214,17 +215,17 @@ Node& SpeechBubble(Node& parent, const std::string& name, glm::vec2 size) {
   return n;
 }
 
-Node& CostTag(Node& parent, const std::string& name, float size) {
-  Node& n = Sized(parent, name, {size, size});
-  engine::ShapeStyle s = Chunky(Tone::Orange, size * 0.5f, 6);
-  s.kind = engine::ShapeKind::Circle;
-  Fill(n, s);
-  Node& star = Icon(n, "star", size * 0.5f);
-  star.SetAnchoredPosition({0, size * 0.14f});
-  Node& amount = n.AddUiChild("amount");
-  amount.Place({0.5f, 0}, {0, size * 0.22f}, {size, size * 0.34f});
-  Text(amount, "0", {.size = std::max(kMinText, size * 0.26f), .color = kWhite, .outline = 4, .outlineColor = kInk});
-  return n;
+Node& CostTag(Node& parent, const std::string& name, glm::vec2 size) {
+  Node& bar = Bar(parent, name, {.size = size, .tone = Tone::Orange, .value = 0, .text = " "});
+  // The star stands over the bar's left end, a little larger than the bar, as on a price tag.
+  Node& star = Icon(bar, "star", size.y * 1.3f);
+  star.SetAnchors({0, 0.5f}, {0, 0.5f});
+  star.SetAnchoredPosition({size.y * 0.45f, 0});
+  Node& amount = bar.AddUiChild("amount");
+  amount.Stretch(size.y * 1.05f, 0, 8, 0);
+  Text(amount, "0", {.size = std::max(kMinText, size.y * 0.72f), .color = kWhite, .outline = 4, .outlineColor = kInk});
+  for (auto* g : bar.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+  return bar;
 }
 
 }  // namespace larder::kit

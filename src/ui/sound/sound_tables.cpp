@@ -32,6 +32,14 @@ const std::string& GameSoundData::Combo(int count) const {
   return combos[static_cast<size_t>(std::clamp(count, 1, static_cast<int>(combos.size())) - 1)];
 }
 
+void GameSoundData::Play(std::string GameSoundData::* which) {
+  if (const GameSoundData* table = Ins()) SoundTools::Play(table->*which);
+}
+
+void GameSoundData::PlayCombo(int count) {
+  if (const GameSoundData* table = Ins()) SoundTools::Play(table->Combo(count));
+}
+
 std::vector<std::string> GameSoundData::AllNames() const {
   std::vector<std::string> out{tol_00,       tol_03,      tol_03_2,  tol_04,   tol_05,   tol_06,      tol_07,
                                tol_07_2,     tol_08,      tol_09,    timeUp,   gameFail, gameVictory, rewordItem,

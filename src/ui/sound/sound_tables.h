@@ -74,6 +74,9 @@ class GameSoundData : public engine::Component, public Singleton<GameSoundData> 
 
   // The sound of a combo count: 1 to 10 their own, above 10 the eleventh.
   const std::string& Combo(int count) const;
+  // Plays the level table's sound for a purpose (&GameSoundData::tol_00); nothing outside a level.
+  static void Play(std::string GameSoundData::* which);
+  static void PlayCombo(int count);
   std::vector<std::string> AllNames() const;
 
  protected:

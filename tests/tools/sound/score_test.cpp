@@ -14,14 +14,11 @@ namespace {
 
 // Every name the game asks the audio layer for.
 const std::vector<std::string> kGameSounds = {
-    "eliminate02", "tool01",   "tool02",    "tool03",   "tool04",       "tool06",       "tool07",   "tool08",
-    "combo1",      "combo2",   "combo3",    "combo4",   "combo5",       "combo6",       "combo7",   "combo8",
-    "combo9",      "combo10",  "combo11",   "collect1", "collect2",     "collect3",     "putup",    "timing",
-    "fail",        "timefail", "victory",   "give",     "按钮出现",     "抽奖物品出现", "元素改变", "获得钥匙",
-    "dialogPop",   "btnClick", "lockBreak", "star",     "collectStart", "theme1",       "theme2",   "theme3",
-    "theme4",      "theme5",   "tol_00",    "tol_03",   "tol_04",       "tol_05",       "tol_06",   "tol_07",
-    "tol_08",      "tol_09",   "tol_03_2",  "tol_07_2", "gameVictory",  "rewordItem",   "resGet",   "coinFly",
-    "putdown"};
+    "eliminate02",  "tool01",   "tool02",       "tool03",   "tool04",   "tool06",    "tool07",   "tool08",    "combo1",
+    "combo2",       "combo3",   "combo4",       "combo5",   "combo6",   "combo7",    "combo8",   "combo9",    "combo10",
+    "combo11",      "collect1", "collect2",     "collect3", "putup",    "timing",    "fail",     "timefail",  "victory",
+    "give",         "按钮出现", "抽奖物品出现", "元素改变", "获得钥匙", "dialogPop", "btnClick", "lockBreak", "star",
+    "collectStart", "theme1",   "theme2",       "theme3",   "theme4",   "theme5"};
 const std::vector<std::string> kMusic = {"music_main", "music_level"};
 
 std::vector<float> Channel(const Rendered& rendered, int channel) {

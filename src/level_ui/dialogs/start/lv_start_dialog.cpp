@@ -311,7 +311,6 @@ void LvStartDialog::OnGuideClick() {
 }
 
 void LvStartDialog::OnClickCloseButton() {
-  if (isBlockCloseButton) return;
   if (IsInGameScene(GetWorld())) {
     GoToScene(GetWorld(), kMainScene);
   } else {

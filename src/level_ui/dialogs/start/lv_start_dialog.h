@@ -38,7 +38,6 @@ class LvPropSelItem : public engine::Component {
 
   const ToolJson* GetToolJson();
   bool IsUnLock();
-  bool IsSelected() const { return isSelected; }
   void UpdateUI();
   void UpdateTime();
   void OnItemClick();
@@ -82,7 +81,6 @@ class LvStartDialog : public UIDialogAdapter {
   bool isClickable = false;
   bool isGuide = false;
   std::string toolId;
-  bool isBlockCloseButton = false;
 
   // A plain open: no stored action, the close button shown.
   static LvStartDialog* Open();
@@ -98,7 +96,6 @@ class LvStartDialog : public UIDialogAdapter {
   void OnAdClick();
   void OnGuideClick();
   void OnClickCloseButton();
-  void SetBlockCloseButton(bool block) { isBlockCloseButton = block; }
   void ShowWinInfo();
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/config/tables/table_manager.h"
+#include "data/records/liveops/activity_json.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/canvas/image.h"
@@ -409,7 +411,7 @@ void SuccessDialog::DoNextButtonStep(engine::World& world, const std::shared_ptr
     if (!flow->isCloseIsLand) return;
   }
   if (!flow->TakeNextStep()) return;
-  if (HasMainMission(world, *flow)) {
+  if (HasMainMission(world, *flow) || IsLightningChallengeEnd(world)) {
     GoToScene(world, kMainScene);
     return;
   }
@@ -421,16 +423,59 @@ void SuccessDialog::DoNextButtonStep(engine::World& world, const std::shared_ptr
   LvStartDialog::Open([w] { GoToScene(*w, kGameScene); }, flow->hideCloseButton);
 }
 
+namespace {
+
+// A reason found to go home, told to the log.
+bool CallsHome(std::string_view reason) {
+  engine::Log::Warning("SuccessDialog -> {}", reason);
+  return true;
+}
+
+// An activity that starts at the next level and calls the player home for it.
+bool ActivityStartCallsHome() {
+  GameDataConfig* config = GameDataConfig::Ins();
+  auto* rows = MainRows<ActivityJson>();
+  if (!config || !rows) return false;
+  const int level = config->GetLevelInt();
+  for (const auto& row : *rows) {
+    if (row->stlv == level && row->stlv >= 2 && row->IsBackToMain() && row->IsOpen()) {
+      return CallsHome("activityJsons open : " + row->id);
+    }
+  }
+  return false;
+}
+
+// A finished treasure race holds its rewards at home.
+bool RaceResultsCallHome() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return false;
+  const auto& hunter = records->treasureHunterRecord;
+  return hunter->IsOpen() && hunter->isEnd && hunter->hasRewards &&
+         CallsHome("RecordMgr.Ins.treasureHunterRecord.hasRewards");
+}
+
+}  // namespace
+
 bool SuccessDialog::HasMainMission(engine::World& world, WinFlow& flow) {
   if (flow.backToMain) return true;
+  if (ActivityStartCallsHome()) return true;
+  // The activities' own reasons; the first start of one makes every later ask answer yes.
   auto& calls = LevelFlowLinks::Of(world).homeCalls;
   if (calls && calls()) {
     flow.backToMain = true;
     return true;
   }
+  if (RaceResultsCallHome()) return true;
   if (GlobalEvents* hub = GlobalEvents::Ins(); hub && hub->NeedBackToMainScene()) return true;
   GameRunningData* running = GameRunningData::Ins();
   return running && running->isTaskLevel;
+}
+
+bool SuccessDialog::IsLightningChallengeEnd(engine::World& world) {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return false;
+  records->lightningChallenge->CheckEnd(world.Rng());
+  return records->lightningChallenge->ShouldShowSettlement();
 }
 
 bool SuccessDialog::HasGuide(engine::World& world) {

@@ -50,7 +50,6 @@ class SuccessLottery : public engine::Component {
   void PlayPauseAction() { running_ = false; }
   void UpdateUI();
   int GetExternAddStarNum() const { return finalStarCount - starCount; }
-  bool IsRunning() const { return running_; }
 
  protected:
   void OnStart() override;
@@ -144,6 +143,8 @@ class SuccessDialog : public UIDialogAdapter {
   // The step after the dialog, run on shared state.
   static void DoNextButtonStep(engine::World& world, const std::shared_ptr<WinFlow>& flow);
   static bool HasMainMission(engine::World& world, WinFlow& flow);
+  // A lightning run has ended and its settlement waits at home.
+  static bool IsLightningChallengeEnd(engine::World& world);
   static bool HasGuide(engine::World& world);
   static bool HasUnlockTool();
   static bool TryShowVictoryDialog(engine::World& world, std::function<void()> next);

@@ -49,11 +49,6 @@ bool FlowerHouseRecord::FlowerBillRecord::IsPassTime() const {
   return billTime.empty() || OfferRules::Now() > OfferRules::ReadTime(billTime);
 }
 
-engine::LocalTime FlowerHouseRecord::FlowerPack::GetUpgradeEndTime() const {
-  if (upgtEd.empty()) return OfferRules::Now();
-  return OfferRules::ReadTime(upgtEd).AddSeconds(-fertilizerSeconds);
-}
-
 bool FlowerHouseRecord::FlowerPack::IsUpgradeFinish() const {
   return !upgtEd.empty() && !(OfferRules::Now().AddSeconds(fertilizerSeconds) < OfferRules::ReadTime(upgtEd));
 }
@@ -217,11 +212,6 @@ std::string FlowerHouseRecord::GetUnFinishFlower(const FlowerBillRecord& bill) c
     if (Stock(need.id) < need.sm) return need.id;
   }
   return "";
-}
-
-void FlowerHouseRecord::MarkFirstPlay() {
-  isFirstPlay = true;
-  Save();
 }
 
 bool FlowerHouseRecord::ShouldPopFlowerShop() const {

@@ -68,10 +68,8 @@ class FlowerHouseRecord : public ActivityCDRecord {
     int fertilizerSeconds = 0;
 
     bool IsUpgrading() const { return !upgtEd.empty(); }
-    engine::LocalTime GetUpgradeEndTime() const;
     bool IsUpgradeFinish() const;
     double GetUpgradeFinishSeconds() const;
-    bool IsMaxLevel() const { return lv > 4; }
     bool IsFinish() const;
     void Reset();
     void MarkTakeRewards(int level);
@@ -100,10 +98,8 @@ class FlowerHouseRecord : public ActivityCDRecord {
   FlowerBillRecord& GetCurrentBillRecord(engine::Random& rng);
   FlowerBillRecord& GoNextRound(engine::Random& rng);
   FlowerBillRecord& InitGuildRecord();
-  bool HasBill() const { return billRecord && !billRecord->IsPassTime(); }
   bool IsBillFinish(const FlowerBillRecord& bill) const;
   std::string GetUnFinishFlower(const FlowerBillRecord& bill) const;
-  void MarkFirstPlay();
   bool ShouldPopFlowerShop() const;
   void MarkFlowerShopPop();
 

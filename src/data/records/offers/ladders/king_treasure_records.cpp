@@ -99,7 +99,6 @@ void KingTreasureRecords::AddSetpRecord(int chestStep, bool full, bool take) {
   }
   if (!found) stepTakes.push_back({chestStep, full, take});
   Save();
-  Raise(onStepChangeEvent_);
 }
 
 bool KingTreasureRecords::HasStepFullRecords() const {
@@ -154,7 +153,6 @@ std::vector<Tol> KingTreasureRecords::TakeStep() {
   OfferRules::Grant(rewards, "");
   RecordReachedChests(step + 1);
   GoNext();
-  Raise(onStepChangeEvent_);
   return rewards;
 }
 
@@ -184,11 +182,6 @@ bool KingTreasureRecords::OnHomeStart(bool& queuePopUp) {
 GameObjectEvent<>& KingTreasureRecords::GetOnStateChangeEvent() {
   if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<GameObjectEvent<>>();
   return *onStateChangeEvent_;
-}
-
-GameObjectEvent<>& KingTreasureRecords::GetOnStepChangeEvent() {
-  if (!onStepChangeEvent_) onStepChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onStepChangeEvent_;
 }
 
 }  // namespace larder

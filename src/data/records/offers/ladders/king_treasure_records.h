@@ -78,13 +78,11 @@ class KingTreasureRecords : public RecordBase {
   bool OnHomeStart(bool& queuePopUp);
 
   GameObjectEvent<>& GetOnStateChangeEvent();
-  GameObjectEvent<>& GetOnStepChangeEvent();
 
  private:
   void RecordReachedChests(int reached);
   std::vector<KingTreasureStep> steps_;
   std::shared_ptr<GameObjectEvent<>> onStateChangeEvent_;
-  std::shared_ptr<GameObjectEvent<>> onStepChangeEvent_;
 };
 
 BOOST_DESCRIBE_STRUCT(KingTreasureRecords::BoxState, (), (step, isFull, isTake))

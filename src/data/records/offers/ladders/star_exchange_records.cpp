@@ -97,13 +97,6 @@ void StarExchangeRecords::AddStar(int count) {
   Raise(onStarChangeEvent_);
 }
 
-void StarExchangeRecords::CostStar(int count) {
-  if (!isStart) return;
-  star = std::max(0, star - count);
-  Save();
-  Raise(onStarChangeEvent_);
-}
-
 void StarExchangeRecords::OnStarsGained(int count) {
   if (!IsStarting()) return;
   CheckStart();

@@ -58,7 +58,6 @@ class StarExchangeRecords : public RecordBase {
   bool TryRestart();
   void CheckEnd();
   void AddStar(int count);
-  void CostStar(int count);
   // A star gain of the player: a run past its end is brought up to date first.
   void OnStarsGained(int count);
   void GoNext();
