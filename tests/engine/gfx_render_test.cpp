@@ -30,7 +30,8 @@ void WriteSprite(const fs::path& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
   ASSERT_NE(s, nullptr);
   for (int y = 0; y < 16; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < 16; ++x) {
       bool ring = x < 4 || x >= 12 || y < 4 || y >= 12;
       row[x] = ring ? 0xFF00FF00u : x < 8 ? 0xFF0000FFu : 0xFFFF0000u;  // memory order R, G, B, A

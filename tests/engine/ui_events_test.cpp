@@ -145,6 +145,7 @@ TEST_F(UiTest, DragInScrollViewCancelsChildClickAndScrolls) {
     scroll->content = content;
   });
   std::vector<Clicker*> rows;
+  rows.reserve(10);
   for (int i = 0; i < 10; ++i) rows.push_back(&AddButton(*content, "row", {0, 0}, {400, 100}));
   Layout::Rebuild(*canvas);
   EXPECT_NEAR(content->Size().y, 10 * 100 + 9 * 10, 0.01f);

@@ -31,6 +31,7 @@ namespace {
 
 std::vector<GridGroup*> Shelves(GameRunningData& r) {
   std::vector<GridGroup*> out;
+  out.reserve(r.gridGroups.size());
   for (auto& g : r.gridGroups) out.push_back(g.Get());
   return out;
 }

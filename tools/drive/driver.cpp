@@ -275,8 +275,8 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Until(w[1], w[2]);
   }
   if (cmd == "tap") {
-    if (w.size() == 3 && arg(1) && arg(2)) {
-      Tap({*arg(1), *arg(2)});
+    if (const auto x = arg(1), y = arg(2); w.size() == 3 && x && y) {
+      Tap({*x, *y});
       return {{"ok", true}};
     }
     if (w.size() != 2) return Fail("tap takes NAME or X Y");
@@ -289,8 +289,9 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Fail(fmt::format("no control {} can be pressed now", w[1]));
   }
   if (cmd == "drag") {
-    if (w.size() != 5 || !arg(1) || !arg(2) || !arg(3) || !arg(4)) return Fail("drag takes X1 Y1 X2 Y2");
-    Drag({*arg(1), *arg(2)}, {*arg(3), *arg(4)});
+    const auto x1 = arg(1), y1 = arg(2), x2 = arg(3), y2 = arg(4);
+    if (w.size() != 5 || !x1 || !y1 || !x2 || !y2) return Fail("drag takes X1 Y1 X2 Y2");
+    Drag({*x1, *y1}, {*x2, *y2});
     return {{"ok", true}};
   }
   if (cmd == "type") {
@@ -347,9 +348,10 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Measure(*s);
   }
   if (cmd == "fixture") {
-    if (w.size() != 3 || !arg(2)) return Fail("fixture takes NAME LEVEL");
+    const auto level = arg(2);
+    if (w.size() != 3 || !level) return Fail("fixture takes NAME LEVEL");
     if (!GetDriveHooks().fixture) return Fail("no fixtures here");
-    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*arg(2))); !e.empty()) return Fail(e);
+    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*level)); !e.empty()) return Fail(e);
     return {{"ok", true}};
   }
   if (cmd == "monkey") {

@@ -18,7 +18,8 @@ std::vector<Node*> LayoutGroup::LaidOutChildren() const {
 
 glm::vec2 LayoutGroup::AlignmentFactors() const {
   const int a = static_cast<int>(childAlignment);
-  return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+  const int column = a % 3, row = a / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 namespace {

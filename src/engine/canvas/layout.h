@@ -95,7 +95,7 @@ glm::vec2 PreferredSize(const Node& node);
 // Places the node's subtree now.
 void Rebuild(Node& root);
 // Sizes and arranges one node's own children, without going deeper.
-void RebuildOne(Node& node);
+void RebuildOne(Node& root);
 // Places a child at a rectangle given from the parent's top-left corner (x right, y down).
 void PlaceFromTopLeft(Node& child, float x, float y, float w, float h);
 }  // namespace Layout

@@ -86,7 +86,7 @@ void LevelHud::StopBoosterHint() {
 
 void LevelHud::PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) {
   if (effects) {
-    effects->PlayAddItem(toolId, count, std::move(onComplete));
+    effects->PlayAddItem(toolId, count, onComplete);
     return;
   }
   if (onComplete) onComplete(count);

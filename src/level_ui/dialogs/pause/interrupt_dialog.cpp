@@ -71,7 +71,7 @@ bool InterruptItem2::NeedShow() const { return StreakWins() > 0; }
 float InterruptItem2::BarValue() const {
   const int wins = StreakWins();
   if (wins <= 0 || attriValList.empty()) return 0;
-  return attriValList[static_cast<size_t>(std::min<int>(std::min(wins, 3), static_cast<int>(attriValList.size())) - 1)];
+  return attriValList[static_cast<size_t>(std::min({wins, 3, static_cast<int>(attriValList.size())}) - 1)];
 }
 
 void InterruptItem2::UpdateUI() {
@@ -162,7 +162,7 @@ void InterruptDialog::UpdateUI() {
 
 void InterruptDialog::PlayBtnPop(float delay) {
   float at = delay;
-  for (engine::Ref<engine::Node> button : {quitBtn, resumeBtn}) {
+  for (const engine::Ref<engine::Node>& button : {quitBtn, resumeBtn}) {
     if (!button) continue;
     button->SetLocalScale(glm::vec3(0));
     engine::TweenScale(*button, 1, 0.6f).SetEase(engine::Ease::OutBounce).SetDelay(at);
