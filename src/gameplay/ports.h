@@ -79,7 +79,8 @@ class LevelAdsPort {
   virtual std::vector<std::string> RestrictedPlacements() = 0;
   // An "ads_video" event of the level's own ("show_button" for a placed lock, "click_ad" for a tap on one).
   virtual void TrackVideoEvent(std::string_view /*placement*/, std::string_view /*status*/) {}
-  // `action` runs after every video watched to its end, while `owner` lives.
+  // `action` runs after every video watched to its end, while `owner` lives. By value: overrides keep it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void AddVideoShownListener(const engine::Component& /*owner*/, std::function<void()> /*action*/) {}
 };
 

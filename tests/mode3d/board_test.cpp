@@ -80,10 +80,10 @@ class ModeTest : public testing::Test {
     EXPECT_NE(found, nullptr);
     return *found;
   }
-  Board& board() { return Find<Board>(); }
-  CollectQueue& queue() { return Find<CollectQueue>(); }
-  Mode3DRound& round() { return Find<Mode3DRound>(); }
-  ToolBelt& tools() { return Find<ToolBelt>(); }
+  Board& TheBoard() { return Find<Board>(); }
+  CollectQueue& TheQueue() { return Find<CollectQueue>(); }
+  Mode3DRound& TheRound() { return Find<Mode3DRound>(); }
+  ToolBelt& TheTools() { return Find<ToolBelt>(); }
 
   // Presses where the drive would and releases on the next frame; false when no such object can be reached.
   // The heap may settle under the finger between looking and pressing: a press that took another object slides
@@ -112,27 +112,27 @@ class ModeTest : public testing::Test {
 
   int CountOf(const std::string& kind) {
     int n = 0;
-    for (const auto& e : board().Elements()) n += e && e->kind == kind ? 1 : 0;
+    for (const auto& e : TheBoard().Elements()) n += e && e->kind == kind ? 1 : 0;
     return n;
   }
 
   // Whatever happened, each element of the row is alive and has the slot of its place in the row; once the
   // flights are over it also stands on that slot.
   void ExpectRowConsistent(bool settled = true) {
-    const auto& entries = queue().Row().Entries();
-    ASSERT_LE(static_cast<int>(entries.size()), queue().Row().Capacity());
+    const auto& entries = TheQueue().Row().Entries();
+    ASSERT_LE(static_cast<int>(entries.size()), TheQueue().Row().Capacity());
     for (size_t i = 0; i < entries.size(); ++i) {
-      ElementObject* e = board().ByHandle(entries[i].handle);
+      ElementObject* e = TheBoard().ByHandle(entries[i].handle);
       ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
       EXPECT_EQ(e->slot, static_cast<int>(i)) << e->kind;
       if (!settled) continue;
-      EXPECT_EQ(e->Host().Parent(), queue().slotPoints[i].Get()) << e->kind << " stands under another slot";
+      EXPECT_EQ(e->Host().Parent(), TheQueue().slotPoints[i].Get()) << e->kind << " stands under another slot";
       EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->kind << " is not on its slot";
       EXPECT_TRUE(e->state == EleState::InQueWait || e->state == EleState::InQueRemoving);
     }
     if (!settled) return;
     int inRow = 0;
-    for (const auto& e : board().Elements()) {
+    for (const auto& e : TheBoard().Elements()) {
       if (e && (e->state == EleState::InQueWait || e->state == EleState::InQueRemoving)) ++inRow;
     }
     EXPECT_EQ(inRow, static_cast<int>(entries.size()));
@@ -145,13 +145,13 @@ class ModeTest : public testing::Test {
 TEST_F(ModeTest, ThreeAlikeVanishAndStayCounted) {
   Open(7);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));
-  EXPECT_EQ(queue().Row().Size(), 3);
+  EXPECT_EQ(TheQueue().Row().Size(), 3);
   Run(1.5f);
-  EXPECT_EQ(queue().Row().Size(), 0);
+  EXPECT_EQ(TheQueue().Row().Size(), 0);
   EXPECT_EQ(CountOf("apple"), 3);
-  EXPECT_EQ(board().tally.Collected("apple"), 3);
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
-  EXPECT_EQ(round().Combo().Length(), 1) << "a merge is a link of the combo";
+  EXPECT_EQ(TheBoard().tally.Collected("apple"), 3);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(TheRound().Combo().Length(), 1) << "a merge is a link of the combo";
   EXPECT_TRUE(engine::Log::Errors().empty());
 }
 
@@ -162,45 +162,45 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
     // Time for each triple to land and leave: a triple holds its slots until it has gone.
     Run(0.7f);
   }
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
   ASSERT_TRUE(Tap("carrot"));
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Won);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Won);
 
   Open(7);
   for (const char* kind : {"egg", "grapes", "cookie", "broccoli", "canned_food", "cheese"}) ASSERT_TRUE(Tap(kind));
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
   ASSERT_TRUE(Tap("apple"));
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Lost);
-  EXPECT_EQ(round().OutcomeReason(), "The row is full");
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Lost);
+  EXPECT_EQ(TheRound().OutcomeReason(), "The row is full");
   EXPECT_TRUE(ListTappables(*world_).empty()) << "the round is over";
   // A full row takes nothing more: the element stays on the heap, tappable.
   ElementObject* spare = nullptr;
-  for (const auto& e : board().Elements()) {
+  for (const auto& e : TheBoard().Elements()) {
     if (e && e->state == EleState::ColWait) spare = e.Get();
   }
   ASSERT_NE(spare, nullptr);
   spare->DoClick();
   EXPECT_EQ(spare->state, EleState::ColWait);
-  EXPECT_EQ(queue().Row().Size(), 7);
+  EXPECT_EQ(TheQueue().Row().Size(), 7);
 }
 
 TEST_F(ModeTest, TheTimeRunningOutLoses) {
   Open(
       3,
       R"({"rows": [{"id": "short", "time": 5, "targets": [{"id": "apple", "num": 3}], "heap": [{"id": "apple", "num": 3}]}]})");
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Playing);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
   Run(2.1f);
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Lost);
-  EXPECT_EQ(round().OutcomeReason(), "The time is up");
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Lost);
+  EXPECT_EQ(TheRound().OutcomeReason(), "The time is up");
 }
 
 TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   Open(7);
-  const int before = tools().Count(kMagnifier);
-  ASSERT_TRUE(tools().Use(kMagnifier));
-  EXPECT_EQ(tools().Count(kMagnifier), before - 1);
+  const int before = TheTools().Count(kMagnifier);
+  ASSERT_TRUE(TheTools().Use(kMagnifier));
+  EXPECT_EQ(TheTools().Count(kMagnifier), before - 1);
   Run(1.5f);
-  const auto& tally = board().tally;
+  const auto& tally = TheBoard().tally;
   EXPECT_EQ(tally.Remaining("apple") + tally.Remaining("doughnut") + tally.Remaining("carrot"), 6);
 
   // Those waiting in the row go first and are not counted twice; the third comes from the heap.
@@ -211,38 +211,38 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   ASSERT_TRUE(Tap("apple"));
   ASSERT_TRUE(Tap("apple"));
   Run(1);
-  ASSERT_TRUE(tools().Use(kMagnifier));
+  ASSERT_TRUE(TheTools().Use(kMagnifier));
   Run(1.5f);
-  EXPECT_EQ(board().tally.Collected("apple"), 3);
+  EXPECT_EQ(TheBoard().tally.Collected("apple"), 3);
   EXPECT_EQ(CountOf("apple"), 3);
-  EXPECT_EQ(round().Outcome(), RoundOutcome::Won);
-  ASSERT_EQ(queue().Row().Size(), 1);
+  EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Won);
+  ASSERT_EQ(TheQueue().Row().Size(), 1);
   ExpectRowConsistent();
 
   // Nothing left to find: the magnifier is not spent.
   Open(
       7,
       R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
-  EXPECT_FALSE(tools().Use(kMagnifier));
-  EXPECT_EQ(tools().Count(kMagnifier), 1);
+  EXPECT_FALSE(TheTools().Use(kMagnifier));
+  EXPECT_EQ(TheTools().Count(kMagnifier), 1);
 }
 
 TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   Open(7);
-  EXPECT_FALSE(tools().Use(kGloves)) << "an empty row";
-  EXPECT_EQ(tools().Count(kGloves), 2);
+  EXPECT_FALSE(TheTools().Use(kGloves)) << "an empty row";
+  EXPECT_EQ(TheTools().Count(kGloves), 2);
   ASSERT_TRUE(Tap("egg"));
   Run(1);
-  ASSERT_TRUE(tools().Use(kGloves));
+  ASSERT_TRUE(TheTools().Use(kGloves));
   // A second press during the flight back finds nothing left to take.
   Run(0.2f);
-  EXPECT_FALSE(tools().Use(kGloves));
-  EXPECT_EQ(tools().Count(kGloves), 1);
+  EXPECT_FALSE(TheTools().Use(kGloves));
+  EXPECT_EQ(TheTools().Count(kGloves), 1);
   Run(1.5f);
-  EXPECT_EQ(queue().Row().Size(), 0);
-  EXPECT_EQ(board().tally.Collected("egg"), 0);
+  EXPECT_EQ(TheQueue().Row().Size(), 0);
+  EXPECT_EQ(TheBoard().tally.Collected("egg"), 0);
   int onHeap = 0;
-  for (const auto& e : board().Elements()) {
+  for (const auto& e : TheBoard().Elements()) {
     if (e->kind == "egg" && e->state == EleState::ColWait && e->Body() && e->Host().Layer() == kTappableLayer) ++onHeap;
   }
   EXPECT_EQ(onHeap, 6);
@@ -250,48 +250,48 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
 
 TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   Open(7);
-  ASSERT_TRUE(tools().Use(kFan));
+  ASSERT_TRUE(TheTools().Use(kFan));
   Frame();
   int rising = 0;
-  for (const auto& e : board().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
+  for (const auto& e : TheBoard().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
   EXPECT_GT(rising, 40);
 
-  const int left = round().Clock().SecondsLeft();
-  ASSERT_TRUE(tools().Use(kFreeze));
-  EXPECT_EQ(tools().Count(kFreeze), 0);
+  const int left = TheRound().Clock().SecondsLeft();
+  ASSERT_TRUE(TheTools().Use(kFreeze));
+  EXPECT_EQ(TheTools().Count(kFreeze), 0);
   engine::Node* button = world_->SceneRoot().Find("Hud/tools/tol_08");
   engine::Node* icon = button ? button->FindDeep("icon") : nullptr;
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->ActiveSelf());
   Run(4.5f);
-  EXPECT_EQ(round().Clock().SecondsLeft(), left);
+  EXPECT_EQ(TheRound().Clock().SecondsLeft(), left);
   EXPECT_TRUE(icon->ActiveSelf()) << "the freeze's icon comes back";
   Run(2);
-  EXPECT_LT(round().Clock().SecondsLeft(), left);
+  EXPECT_LT(TheRound().Clock().SecondsLeft(), left);
 }
 
 TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   Open(11, kPropsRound);
-  const int left = round().Clock().SecondsLeft();
+  const int left = TheRound().Clock().SecondsLeft();
   ASSERT_TRUE(Tap("funnel"));
   Run(0.8f);
-  EXPECT_EQ(board().Props().size(), 2u) << "still flying";
+  EXPECT_EQ(TheBoard().Props().size(), 2u) << "still flying";
   Run(1.2f);
-  EXPECT_EQ(board().Props().size(), 1u);
-  EXPECT_GE(round().Clock().SecondsLeft(), left + 8) << "the funnel's time arrived";
+  EXPECT_EQ(TheBoard().Props().size(), 1u);
+  EXPECT_GE(TheRound().Clock().SecondsLeft(), left + 8) << "the funnel's time arrived";
 
   ASSERT_TRUE(Tap("key"));
   Run(1);
-  EXPECT_EQ(board().tally.Collected("key"), 1);
-  EXPECT_TRUE(board().Keys().empty());
+  EXPECT_EQ(TheBoard().tally.Collected("key"), 1);
+  EXPECT_TRUE(TheBoard().Keys().empty());
 
   ASSERT_TRUE(Tap("rocket"));
   Run(0.95f);
   int claimed = 0;
-  for (const auto& e : board().Elements()) claimed += e->state == EleState::ColRemoving ? 1 : 0;
+  for (const auto& e : TheBoard().Elements()) claimed += e->state == EleState::ColRemoving ? 1 : 0;
   EXPECT_EQ(claimed, 3) << "three of a kind that is no target";
   Run(1);
-  EXPECT_EQ(board().Elements().size(), 6u);
+  EXPECT_EQ(TheBoard().Elements().size(), 6u);
   EXPECT_EQ(CountOf("apple"), 3) << "targets are never claimed";
   EXPECT_TRUE(engine::Log::Errors().empty());
 }
@@ -303,21 +303,21 @@ TEST_F(ModeTest, StartPropsClaimAndAddTime) {
   // Three eggs are the only others: the first volley takes them, the next two find nothing.
   EXPECT_EQ(CountOf("egg"), 0);
   EXPECT_EQ(CountOf("apple"), 3);
-  EXPECT_GT(round().Clock().SecondsLeft(), 60);
+  EXPECT_GT(TheRound().Clock().SecondsLeft(), 60);
 }
 
 TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     Open(seed);
     engine::Random pick(seed * 77);
-    for (int step = 0; step < 60 && round().Outcome() == RoundOutcome::Playing; ++step) {
+    for (int step = 0; step < 60 && TheRound().Outcome() == RoundOutcome::Playing; ++step) {
       const auto spots = ListTappables(*world_);
       if (spots.empty()) break;
       const int roll = pick.Range(0, 20);
       if (roll == 0) {
-        tools().Use(kGloves);
+        TheTools().Use(kGloves);
       } else if (roll == 1) {
-        tools().Use(kMagnifier);
+        TheTools().Use(kMagnifier);
       } else {
         Tap(spots[static_cast<size_t>(pick.Range(0, static_cast<int>(spots.size())))].name);
       }
@@ -347,7 +347,7 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   const auto& line = arcs.lineRender->positions;
   ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
   EXPECT_EQ(line.front(), Find<TapInput>().Selected()->Host().WorldPosition());
-  EXPECT_EQ(line.back(), queue().slotPoints[1]->WorldPosition());
+  EXPECT_EQ(line.back(), TheQueue().slotPoints[1]->WorldPosition());
   EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
       << "the middle is raised";
 
@@ -356,14 +356,14 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   EXPECT_FALSE(arcs.lineRender->IsActiveAndEnabled()) << "over the HUD nothing is held";
   input.QueuePointerUp({270, 950});
   Frame();
-  EXPECT_EQ(queue().Row().Size(), 1) << "letting go over empty space took nothing";
-  EXPECT_EQ(arcs.GetPath(nullptr, queue().slotPoints[0].Get(), 10), std::nullopt);
+  EXPECT_EQ(TheQueue().Row().Size(), 1) << "letting go over empty space took nothing";
+  EXPECT_EQ(arcs.GetPath(nullptr, TheQueue().slotPoints[0].Get(), 10), std::nullopt);
   EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
 }
 
 TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIsMet) {
   Open(7);
-  const size_t onBoard = board().Elements().size();
+  const size_t onBoard = TheBoard().Elements().size();
   auto& previews = Find<EleCameraUI>();
   std::vector<std::string> ids;
   for (const auto& item : previews.eleCameraItemList) {
@@ -380,12 +380,12 @@ TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIs
   Run(2.5f);
   EXPECT_FALSE(previews.eleCameraItemList[0]->parent->ActiveSelf()) << "the apples are collected";
   EXPECT_TRUE(previews.eleCameraItemList[1]->parent->ActiveSelf());
-  EXPECT_EQ(board().Elements().size(), onBoard - 3) << "the previews are not on the board";
+  EXPECT_EQ(TheBoard().Elements().size(), onBoard - 3) << "the previews are not on the board";
 
   engine::Node& spare = world_->SceneRoot().AddChild("spare");
   auto& none = spare.Add<EleCameraItem>();
   none.parent = &spare;
-  EXPECT_FALSE(none.SetUpData("no_such_element", round().table));
+  EXPECT_FALSE(none.SetUpData("no_such_element", TheRound().table));
   EXPECT_EQ(none.Preview(), nullptr);
 }
 
@@ -401,11 +401,11 @@ TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
       EXPECT_EQ(again, first);
     }
     for (int blow = 0; blow < 2; ++blow) {
-      tools().Use(kFan);
+      TheTools().Use(kFan);
       Run(2.5f);
     }
     Run(4);
-    for (const auto& e : board().Elements()) {
+    for (const auto& e : TheBoard().Elements()) {
       const glm::vec3 p = e->Host().WorldPosition();
       EXPECT_TRUE(std::abs(p.x) < 3 && p.z > -2.7f && p.z < 3.5f && p.y > -0.2f && p.y < 9) << "seed " << seed;
     }

@@ -1,11 +1,11 @@
 // Two games, each with its own data folder and so its own device id, submit to larder-ranking over real HTTP on
 // loopback and then see each other in both world lists, in process and as two driven games that win a level and
 // open the dialog with the trophy button; the sample driver's calls run against it too.
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -105,7 +105,7 @@ class RoundTripTest : public ::testing::Test {
     folders.push_back(path);
     return path.string();
   }
-  ~RoundTripTest() override {
+  void TearDown() override {
     for (const auto& f : folders) std::filesystem::remove_all(f);
   }
   StandIn standIn;
