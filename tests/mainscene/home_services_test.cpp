@@ -2,7 +2,6 @@
 // the chance service, the sign-in icon, the small lives and resource widgets, the activity's level button, the
 // pop-up that leads into the level, a sub-element animation's completion line, the decoration lesson check as a
 // pop-up, the lessons that only start by id, and the two checks of the on-request lesson "G6".
-#include "mainscene/decoration/stage_parts.h"
 #include "mainscene/home/home_services.h"
 
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/scenes/load_scene_logic.h"
+#include "mainscene/decoration/stage_parts.h"
 #include "mainscene/home/home_shell.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
@@ -220,9 +220,10 @@ TEST_F(HomeServicesTest, TheLevelPopUpLeadsIntoTheLevelASecondAfterItStarts) {
 TEST_F(HomeServicesTest, ASubElementAnimationSaysWhenItHasCompleted) {
   OpenHome();
   std::vector<std::string> lines;
-  const int listener = engine::Log::AddListener([&lines](engine::LogType, const std::string& message, const std::string&) {
-    if (message.starts_with("Animation '")) lines.push_back(message);
-  });
+  const int listener =
+      engine::Log::AddListener([&lines](engine::LogType, const std::string& message, const std::string&) {
+        if (message.starts_with("Animation '")) lines.push_back(message);
+      });
   auto& art = root_->AddUiChild("art").Add<SubEleArt>();
   for (int i = 0; i < 5; ++i) art.levels.emplace_back(&art.Host().AddUiChild("level_" + std::to_string(i)));
   struct Case {
