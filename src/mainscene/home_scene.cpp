@@ -15,6 +15,7 @@
 #include "mainscene/decoration/stage_parts.h"
 #include "mainscene/decoration/theme_dialogs.h"
 #include "mainscene/decoration/theme_stages.h"
+#include "mainscene/home/home_services.h"
 #include "mainscene/home/home_shell.h"
 #include "mainscene/home/main_scene_effects.h"
 #include "mainscene/home/main_scene_tasks.h"
@@ -75,7 +76,7 @@ void BuildTopBar(Node& screen, MainSceneGameResUI& res, DecorationLogic& deco) {
   Node& coins = kit::Pill(coinsBox, "coins", {.icon = "coin", .text = "0", .width = 330, .onPlus = [goldRef] {
                                                 if (goldRef) goldRef->OnClickAddGold();
                                               }});
-  gold.goldTexts = coins.Find("amount")->GetInChildren<UITexts>();
+  gold.goldNumUI = coins.Find("amount")->GetInChildren<UITexts>();
   res.goldBar = &gold;
 
   Node& starsBox = kit::Spacer(row, {230, 110});
@@ -136,6 +137,10 @@ void BuildTabs(Node& screen, MainTabMgr& tabs, DecorationLogic& deco) {
       },
       1);
   row.Stretch(40, 0, 40, 20);
+  for (auto [name, type] :
+       {std::pair{"shop", MainTabType::Shop}, {"home", MainTabType::Home}, {"theme", MainTabType::Theme}}) {
+    if (Node* button = row.Find(name)) button->Add<MainTabItem>().mainTabType = type;
+  }
   tabs.tabs = &row;
 }
 
@@ -289,12 +294,18 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
 
   Node& logicNode = root.AddChild("MainSceneLogic");
   auto& queue = logicNode.Add<MainSceneTaskManager>();
+  logicNode.Add<UIMainSceneTaskManager>();
   auto& manager = logicNode.Add<MainSceneLogicManager>();
   auto& guide = logicNode.Add<GuideLogic>();
   auto& seed = logicNode.Add<RoleThemeInitLogic>();
   manager.logics = {&seed, &guide};
   logicNode.Add<MainBaseLogic>();
   logicNode.Add<OnLineLogic>();
+  logicNode.Add<DialogPopLogic>();
+  logicNode.Add<TimeLogic>();
+  logicNode.Add<RandomNumLogic>();
+  logicNode.Add<ShopLogic>();
+  logicNode.Add<TaskLogic>();
   if (!GlobalTimeLogic::Ins()) {
     Node& timers = root.AddChild("GlobalTimeLogic");
     timers.Add<GlobalTimeLogic>();
@@ -307,6 +318,7 @@ void BuildMainScene(Node& root, std::vector<DialogTemplate> dialogs) {
   // The stage fills the screen behind the home UI.
   Node& stageNode = screen.AddUiChild("decoration");
   stageNode.Stretch();
+  stageNode.Add<MainSceneWorldUI>();
   auto& deco = logicNode.Add<DecorationLogic>();
   deco.decoractionNode = &stageNode;
   // The tables have loaded by now in the game; a scene built together with its managers makes them later.

@@ -60,11 +60,14 @@ void SubEleArt::Play(const std::string& animation) {
   engine::Node* shown = levels[static_cast<size_t>(level)].Get();
   if (!shown) return;
   engine::Tweens(GetWorld()).KillTweensOf(*shown, true);
+  auto completed = [animation] { engine::Log::Info("Animation '{}' completed.", animation); };
   if (animation[3] == '1') {
     shown->SetLocalScale(0.2f);
-    engine::TweenScale(*shown, 1.0f, 0.6f).SetEase(engine::Ease::OutBack);
+    engine::TweenScale(*shown, 1.0f, 0.6f).SetEase(engine::Ease::OutBack).OnComplete(completed);
   } else {
+    // A held pose is complete as soon as it shows.
     shown->SetLocalScale(1.0f);
+    completed();
   }
 }
 

@@ -191,6 +191,16 @@ void MainTabMgr::OnStartGameButtonClick() {
   dialogs->ShowDialogByNickName(kLevelStartNick);
 }
 
+void MainTabMgr::OnActivityGameButtonClick(const LvConfig* /*config*/) {
+  RecordMgr* records = RecordMgr::Ins();
+  if (records && !records->lifeRecords->HasLife(1)) {
+    PowerDialog::Open(true);
+    return;
+  }
+  // The level-start dialog starts the current level; the activity's row does not change which.
+  LvStartDialog::Open();
+}
+
 void MainSceneLvUI::UpdateLevel() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
@@ -305,19 +315,32 @@ void UIMainSceneLifeBar::OnLifeAddClick() {
   }
 }
 
-void UIMainSceneGoldBar::OnStart() {
+void ResourceCounter::Follow() {
   UpdateUI();
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !records->resRecords->GetOnResUpdateEvent()) return;
-  engine::Ref<UIMainSceneGoldBar> self(this);
+  engine::Ref<ResourceCounter> self(this);
   records->resRecords->GetOnResUpdateEvent()->AddListener(*this, [self](const std::string&) {
     if (self) self->UpdateUI();
   });
 }
 
-void UIMainSceneGoldBar::UpdateUI() {
+void ResourceCounter::Unfollow() {
   RecordMgr* records = RecordMgr::Ins();
-  if (records && goldTexts) goldTexts->SetText(records->resRecords->GetCashNum());
+  if (records && records->resRecords->GetOnResUpdateEvent()) {
+    records->resRecords->GetOnResUpdateEvent()->RemoveListener(Host());
+  }
+}
+
+void ResourceCounter::UpdateUI() {
+  if (UITextBase* text = Target(); text && RecordMgr::Ins()) text->SetText(Count());
+}
+
+int GoldUI::Count() const { return RecordMgr::Ins()->resRecords->GetCashNum(); }
+
+int StarUI::Count() const {
+  RecordMgr* records = RecordMgr::Ins();
+  return records->starRecords ? records->starRecords->starCount : 0;
 }
 
 void UIMainSceneGoldBar::OnClickAddGold() {

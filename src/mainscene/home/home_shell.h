@@ -16,6 +16,7 @@
 
 namespace larder {
 
+class UITextBase;
 class UITexts;
 class TimerClip;
 struct LvConfig;
@@ -50,6 +51,8 @@ class MainTabMgr : public engine::Component, public Singleton<MainTabMgr> {
   static void JumpToShop(ShopTypeEnum shopTypeEnum);
   static void JumpToShop(bool tip);
   void OnStartGameButtonClick();
+  // An activity's level: without a life the lives dialog (going on into the level), else the level-start dialog.
+  void OnActivityGameButtonClick(const LvConfig* config);
   bool HasMainSceneDialogGuide() const;
   // The current level's lesson of a pre-level booster, not yet passed, which starts from the level button.
   GameGuide* MainSceneDialogGuide() const;
@@ -61,6 +64,18 @@ class MainTabMgr : public engine::Component, public Singleton<MainTabMgr> {
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
   void OnStart() override { InitPanel(); }
   void OnDestroy() override { ReleaseIns(*this); }
+};
+
+// Names the tab a tab button stands for.
+class MainTabItem : public engine::Component {
+ public:
+  MainTabType mainTabType = MainTabType::None;
+};
+
+// The decoration room behind the home UI, as a panel of the home.
+class MainSceneWorldUI : public engine::Component {
+ public:
+  void OnInitPanel() {}
 };
 
 class MainSceneLvUI : public engine::Component, public Singleton<MainSceneLvUI> {
@@ -103,15 +118,62 @@ class UIMainSceneLifeBar : public engine::Component {
   void OnUpdate() override;
 };
 
-// Coins, refreshed on every resource update.
-class UIMainSceneGoldBar : public engine::Component {
+// A widget that follows its records from its first frame while it is shown: it stops when hidden and, shown
+// again, follows and redraws at once.
+class FollowingWidget : public engine::Component {
+ protected:
+  // Listens (and ticks) and draws.
+  virtual void Follow() = 0;
+  virtual void Unfollow() = 0;
+  void OnStart() override {
+    begun_ = true;
+    Follow();
+  }
+  void OnEnable() override {
+    if (begun_) Follow();
+  }
+  void OnDisable() override { Unfollow(); }
+
+ private:
+  bool begun_ = false;
+};
+
+// A number that follows the resources: redrawn on every resource update.
+class ResourceCounter : public FollowingWidget {
  public:
-  engine::Ref<UITexts> goldTexts;
   void UpdateUI();
-  void OnClickAddGold();
 
  protected:
-  void OnStart() override;
+  virtual UITextBase* Target() const = 0;
+  virtual int Count() const = 0;
+  void Follow() override;
+  void Unfollow() override;
+};
+
+// The coins held.
+class GoldUI : public ResourceCounter {
+ public:
+  engine::Ref<UITextBase> goldNumUI;
+
+ protected:
+  UITextBase* Target() const override { return goldNumUI.Get(); }
+  int Count() const override;
+};
+
+// The stars won in levels so far (the star wheel's count).
+class StarUI : public ResourceCounter {
+ public:
+  engine::Ref<UITextBase> starNumUI;
+
+ protected:
+  UITextBase* Target() const override { return starNumUI.Get(); }
+  int Count() const override;
+};
+
+// The coins on the home's resource bar, with the "+" that opens the shop's coin packs.
+class UIMainSceneGoldBar : public GoldUI {
+ public:
+  void OnClickAddGold();
 };
 
 // The decoration star balance, refreshed when it changes.

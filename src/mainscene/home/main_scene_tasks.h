@@ -75,6 +75,18 @@ class MainSceneTaskManager : public engine::Component, public Singleton<MainScen
   bool opened_ = false;
 };
 
+// The home scene's second list of start actions, kept for features that queue a plain callback; none does yet.
+class UIMainSceneTaskManager : public engine::Component, public Singleton<UIMainSceneTaskManager> {
+ public:
+  std::vector<std::function<void()>> startActionList;
+
+  int ExecutionOrder() const override { return 100; }
+
+ protected:
+  void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
+  void OnDestroy() override { ReleaseIns(*this); }
+};
+
 // A start-up logic of the home scene; the logic manager initialises all, then starts all, in list order.
 class MainSceneBaseLogic : public engine::Component {
  public:

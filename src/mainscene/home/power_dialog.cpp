@@ -23,6 +23,21 @@ int ConfigInt(std::string_view id) {
   return row ? row->GetIntVal() : 0;
 }
 
+// 0 full, 1 refilling, 2 unlimited-life time.
+int LivesState(LifeRecords& lives) { return lives.IsUnlimitUseTime() ? 2 : lives.IsFull() ? 0 : 1; }
+
+// The countdown of the unlimited-life time while it runs, else of the next life; "00:00" without either.
+std::string LivesTimeLeft(LifeRecords& lives) {
+  std::shared_ptr<TimerClip> clip = lives.IsUnlimitUseTime() ? lives.GetUnlimitUseTime() : lives.GetRecoverTimeClip();
+  return clip ? clip->GetLeftTimeStr(2) : "00:00";
+}
+
+void ShowState(const std::vector<engine::Ref<engine::Node>>& states, int shown) {
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (states[i]) states[i]->SetActive(static_cast<int>(i) == shown);
+  }
+}
+
 }  // namespace
 
 PowerDialog* PowerDialog::Open(bool startGame) {
@@ -47,9 +62,7 @@ void PowerDialog::OnInitUI() {
 void PowerDialog::UpdateTime() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !timeText) return;
-  LifeRecords& lives = *records->lifeRecords;
-  std::shared_ptr<TimerClip> clip = lives.IsUnlimitUseTime() ? lives.GetUnlimitUseTime() : lives.GetRecoverTimeClip();
-  timeText->SetText(clip ? clip->GetLeftTimeStr(2) : "00:00");
+  timeText->SetText(LivesTimeLeft(*records->lifeRecords));
 }
 
 void PowerDialog::UpdateUI() {
@@ -58,10 +71,8 @@ void PowerDialog::UpdateUI() {
   LifeRecords& lives = *records->lifeRecords;
   if (powerText) powerText->SetText(lives.GetLifeNum());
   if (goldcostText) goldcostText->SetText(ConfigInt("conf_08"));
-  shownState = lives.IsUnlimitUseTime() ? 2 : lives.IsFull() ? 0 : 1;
-  for (size_t i = 0; i < fullState.size(); ++i) {
-    if (fullState[i]) fullState[i]->SetActive(static_cast<int>(i) == shownState);
-  }
+  shownState = LivesState(lives);
+  ShowState(fullState, shownState);
   if (stateText) stateText->SetTranslateText(shownState == 0 ? "tx0072" : shownState == 2 ? "tx0073" : "tx0611");
   UpdateTime();
   if (auto counter = records->dailyCountRecords->GetDailyCountData(kPlacement, true)) {
@@ -117,5 +128,37 @@ void PowerDialog::OnAddPower_AdClick() {
 }
 
 void PowerDialog::OnAddGoldClick() { MainTabMgr::JumpToShop(ShopTypeEnum::金币礼包); }
+
+void PowerUI::Follow() {
+  engine::Ref<PowerUI> self(this);
+  if (RecordMgr* records = RecordMgr::Ins()) {
+    records->lifeRecords->GetOnLifeUpdateEvent().AddListener(*this, [self] {
+      if (self) self->UpdateUI();
+    });
+  }
+  GameExtensions::StartRepeatingAction(*this, 0, 0.5f, [self] {
+    if (self) self->UpdateTime();
+  });
+  UpdateUI();
+}
+
+void PowerUI::Unfollow() {
+  if (RecordMgr* records = RecordMgr::Ins()) records->lifeRecords->GetOnLifeUpdateEvent().RemoveListener(Host());
+}
+
+void PowerUI::UpdateUI() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return;
+  LifeRecords& lives = *records->lifeRecords;
+  if (powerText) powerText->SetText(lives.GetLifeNum());
+  shownState = LivesState(lives);
+  ShowState(fullState, shownState);
+  UpdateTime();
+}
+
+void PowerUI::UpdateTime() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (records && timeText) timeText->SetText(LivesTimeLeft(*records->lifeRecords));
+}
 
 }  // namespace larder

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "mainscene/home/home_shell.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 
 namespace larder {
@@ -32,6 +33,23 @@ class PowerDialog : public UIDialogAdapter {
   void OnAddGoldClick();
   // Whether a refill makes sense now; says why not with a tip.
   bool PowerCheck();
+};
+
+// A small lives widget: the lives held, the countdown and the same three states as the dialog, redrawn on every
+// change of lives and its countdown every half second.
+class PowerUI : public FollowingWidget {
+ public:
+  engine::Ref<UITexts> powerText, timeText, fullText;
+  // 0 full, 1 refilling, 2 unlimited-life time.
+  std::vector<engine::Ref<engine::Node>> fullState;
+  int shownState = -1;
+
+  void UpdateUI();
+  void UpdateTime();
+
+ protected:
+  void Follow() override;
+  void Unfollow() override;
 };
 
 void BuildPowerDialog(engine::Node& root);

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "framework/extensions/game_extensions.h"
 #include "framework/ports.h"
+#include "framework/scenes/load_scene_logic.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/game_logic.h"
 #include "ui/sound/sound_tables.h"
@@ -18,6 +19,17 @@ void GuideLogic::OnLogicStart() {
   if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlayMainBGM();
   if (BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner()) banner->HideBanner();
   if (DebugOverlayPort* overlay = FrameworkPorts::Of(GetWorld()).DebugOverlay()) overlay->ClearText();
+}
+
+void GuideLogic::GuideTask::OnStart() {
+  if (!logic_) return;
+  // Held weakly: the task ends with the scene whose logic waits for it.
+  std::weak_ptr<MainSceneTask> weak = weak_from_this();
+  engine::Ref<GuideLogic> logic = logic_;
+  GameExtensions::StartDelayAction(*logic_, 1, [weak, logic] {
+    if (logic) LoadSceneLogic::GoToNextScene(logic->GetWorld(), kGameScene);
+    if (auto task = weak.lock()) task->CallFinish();
+  });
 }
 
 void RoleThemeInitLogic::OnLogicInit() {

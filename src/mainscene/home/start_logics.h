@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/component.h"
 #include "framework/core/singleton.h"
@@ -15,6 +16,17 @@ namespace larder {
 class GuideLogic : public MainSceneBaseLogic {
  public:
   bool isRunning = true;
+
+  // A pop-up that leads from home into the level a second after it starts.
+  class GuideTask : public MainSceneTask {
+   public:
+    explicit GuideTask(GuideLogic& logic) : logic_(&logic) {}
+    void OnStart() override;
+    std::string TypeName() const override { return "GuideLogic::GuideTask"; }
+
+   private:
+    engine::Ref<GuideLogic> logic_;
+  };
 
   void SetRunning() { isRunning = true; }
   void DoReset() { isRunning = true; }
@@ -34,6 +46,9 @@ class MainBaseLogic : public engine::Component {
  protected:
   void OnStart() override;
 };
+
+// A bench for trying a home logic by hand; it does nothing itself.
+class MainSceneLogicTest : public engine::Component {};
 
 // Ticks the life recovery and the expiry of timed items every half second, first on its first frame.
 class GlobalTimeLogic : public engine::Component, public Singleton<GlobalTimeLogic> {

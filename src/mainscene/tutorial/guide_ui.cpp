@@ -89,6 +89,14 @@ void GuideDialog::GoNextStep() {
 
 void GuideDialog::OnPointerClick(engine::PointerEvent& /*e*/) { GoNextStep(); }
 
+bool GuideUIMgr::CheckRequestGuide() {
+  UIDialogMgr* dialogs = UIDialogMgr::Ins();
+  if (dialogs && (dialogs->HasDialogs() || dialogs->HasCacheDialogs())) return false;
+  GuideManager* guides = GuideManager::Ins();
+  if (!guides || guides->hasNormalGuide) return false;
+  return guides->IsStartGuide("G6");
+}
+
 void GuideUIMgr::OnGuideStart(const std::string& id) {
   engine::Log::Info("~~~~~~~~~~ GuideUIMgr GuideStart guideid = {}", id);
   if (guideDialog) guideDialog->SetUpData(id);

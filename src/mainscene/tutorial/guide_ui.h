@@ -74,6 +74,9 @@ class GuideUIMgr : public engine::Component, public Singleton<GuideUIMgr> {
   void OnGuideComplete(const std::string& id);
   void DoGuideEvent(const std::string& id);
   bool HasCarLvUp() const { return false; }
+  // Whether the on-request lesson "G6" has begun or been passed, asked only while no dialog shows or waits and
+  // no lesson runs (false otherwise). Nothing is started from the answer yet.
+  bool CheckRequestGuide();
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }

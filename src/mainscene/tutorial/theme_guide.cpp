@@ -242,6 +242,11 @@ void ThemeGuideManager::ForceCloseGuide() {
   currentGroup.Reset();
 }
 
+void ThemeGuideManager::ThemeGuideCheckTask::OnStart() {
+  ThemeGuideManager* mgr = ThemeGuideManager::Ins();
+  if (!mgr || !mgr->CheckActiveGuide()) CallFinish();
+}
+
 bool ThemeGuideManager::HasFinish(const std::string& id) const {
   for (const auto& group : guideGroups) {
     if (group && group->guideID == id) return group->AllFinished() || group->isSkip;

@@ -17,6 +17,7 @@
 #include "framework/core/game_object_event.h"
 #include "framework/core/singleton.h"
 #include "gameplay/level/global_events.h"
+#include "mainscene/home/main_scene_tasks.h"
 
 namespace larder {
 
@@ -92,11 +93,16 @@ class ThemeGuideTrigger_Tool : public ThemeGuideTrigger {
   bool CheckActive() override;
 };
 
-// The groups that never start by themselves.
+// The groups that never start by themselves: another caller starts them by id (StartGuideGroup).
 class ThemeGuideTrigger_Off : public ThemeGuideTrigger {
  public:
   bool CheckActive() override { return false; }
 };
+class ThemeGuideTrigger_G2 final : public ThemeGuideTrigger_Off {};
+class ThemeGuideTrigger_G4 final : public ThemeGuideTrigger_Off {};
+class ThemeGuideTrigger_G6 final : public ThemeGuideTrigger_Off {};
+class ThemeGuideTrigger_G8 final : public ThemeGuideTrigger_Off {};
+class ThemeGuideTrigger_G9 final : public ThemeGuideTrigger_Off {};
 
 class ThemeGuideGroup : public engine::Component {
  public:
@@ -116,6 +122,15 @@ class ThemeGuideGroup : public engine::Component {
 
 class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideManager> {
  public:
+  // A pop-up that starts whatever decoration lesson is due, last of all the pop-ups; it ends at once when none
+  // is, and stays running while one plays.
+  class ThemeGuideCheckTask : public MainSceneTask {
+   public:
+    void OnStart() override;
+    int GetSort() override { return 99; }
+    std::string TypeName() const override { return "ThemeGuideManager::ThemeGuideCheckTask"; }
+  };
+
   bool isOpen = true;
   engine::Ref<engine::Node> guideFingerModel, guideUIFinger;
   engine::Ref<ThemeGuideDialog> guideDialog;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "mainscene/tutorial/step_list.h"
 #include "mainscene/tutorial/theme_guide.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/text/ui_text_base.h"
 #include "ui/text/ui_text_effects.h"
@@ -98,6 +99,14 @@ void ThemeGuideDialog::GoNextStep() {
 }
 
 void ThemeGuideDialog::OnPointerClick(engine::PointerEvent& /*e*/) { GoNextStep(); }
+
+bool ThemeGuideUIMgr::CheckRequestGuide() {
+  UIDialogMgr* dialogs = UIDialogMgr::Ins();
+  if (dialogs && (dialogs->HasDialogs() || dialogs->HasCacheDialogs())) return false;
+  ThemeGuideManager* guides = ThemeGuideManager::Ins();
+  if (!guides || guides->IsGuideRuning()) return false;
+  return guides->HasFinish("G6");
+}
 
 void ThemeGuideUIMgr::OnGuideStart(const std::string& id) {
   engine::Log::Info("~~~~~~~~~~ GuideUIMgr GuideStart guideid = {}", id);

@@ -85,6 +85,9 @@ class ThemeGuideUIMgr : public engine::Component, public Singleton<ThemeGuideUIM
   void OnGuideComplete(const std::string& id);
   void DoGuideEvent(const std::string& id);
   bool HasCarLvUp() const { return false; }
+  // Whether the decoration lesson "G6" has finished, asked only while no dialog shows or waits and no decoration
+  // lesson runs (false otherwise). Nothing is started from the answer yet.
+  bool CheckRequestGuide();
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
