@@ -20,6 +20,7 @@
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
 #include "ui/settings/setting_dialog.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -294,7 +295,7 @@ void UIMainSceneGoldBar::OnStart() {
 
 void UIMainSceneGoldBar::UpdateUI() {
   RecordMgr* records = RecordMgr::Ins();
-  if (records && goldTexts) goldTexts->SetText(records->resRecords->GetCashNum());
+  if (records && goldTexts) goldTexts->SetNum(records->resRecords->GetCashNum());
 }
 
 void UIMainSceneGoldBar::OnClickAddGold() {
@@ -314,7 +315,7 @@ void UIMainSceneStarBar::OnStart() {
 
 void UIMainSceneStarBar::UpdateUI() {
   RecordMgr* records = RecordMgr::Ins();
-  if (records && records->themeEleRecord && starText) starText->SetText(records->themeEleRecord->starCount);
+  if (records && records->themeEleRecord && starText) starText->SetNum(records->themeEleRecord->starCount);
 }
 
 void MainSceneGameResUI::OnGoldAddClick() {

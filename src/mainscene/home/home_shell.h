@@ -17,6 +17,7 @@
 namespace larder {
 
 class UITexts;
+class UINumbers;
 class TimerClip;
 struct LvConfig;
 
@@ -103,7 +104,7 @@ class UIMainSceneLifeBar : public engine::Component {
 // Coins, refreshed on every resource update.
 class UIMainSceneGoldBar : public engine::Component {
  public:
-  engine::Ref<UITexts> goldTexts;
+  engine::Ref<UINumbers> goldTexts;
   void UpdateUI();
   void OnClickAddGold();
 
@@ -114,7 +115,7 @@ class UIMainSceneGoldBar : public engine::Component {
 // The decoration star balance, refreshed when it changes.
 class UIMainSceneStarBar : public engine::Component {
  public:
-  engine::Ref<UITexts> starText;
+  engine::Ref<UINumbers> starText;
   void UpdateUI();
 
  protected:
