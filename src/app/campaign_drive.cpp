@@ -23,6 +23,7 @@
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "mainscene/home_scene.h"
 #include "standins/local_ad_network.h"
+#include "standins/local_store.h"
 #include "standins/stand_ins.h"
 
 namespace larder {
@@ -101,6 +102,13 @@ bool VideoShowing() {
   if (!records) return false;
   const auto& ads = StandIns::Of(records->GetWorld()).ads;
   return ads && ads->CardShowing();
+}
+
+bool StoreSheetOpen() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records) return false;
+  const auto& store = StandIns::Of(records->GetWorld()).store;
+  return store && store->SheetOpen();
 }
 
 bool BoardReady() {
@@ -324,6 +332,9 @@ std::string PlayCampaign(const DriveActions& act, const CampaignRequest& request
       acted = !taps.empty() && TapFirst(act, taps);
       break;
     }
+    // What a monkey may leave open over a screen: a chest's list, which any tap puts away, and the store's test
+    // sheet, declined so that nothing is bought.
+    if (!acted) acted = TapFirst(act, {"box_close"}) || (StoreSheetOpen() && TapFirst(act, {"close"}));
     const int step = acted ? 20 : 10;
     act.frames(step);
     frame += step;

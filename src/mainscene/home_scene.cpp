@@ -28,6 +28,7 @@
 #include "shop/shop_page.h"
 #include "ui/kit/kit.h"
 #include "ui/scene_ui.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -76,13 +77,13 @@ void BuildTopBar(Node& screen, MainSceneGameResUI& res, DecorationLogic& deco) {
   Node& coins = kit::Pill(coinsBox, "coins", {.icon = "coin", .text = "0", .width = 330, .onPlus = [goldRef] {
                                                 if (goldRef) goldRef->OnClickAddGold();
                                               }});
-  gold.goldNumUI = coins.Find("amount")->GetInChildren<UITexts>();
+  gold.goldNumUI = &NumbersInPlaceOf(*coins.Find("amount")->GetInChildren<UITexts>());
   res.goldBar = &gold;
 
   Node& starsBox = kit::Spacer(row, {230, 110});
   auto& stars = starsBox.Add<UIMainSceneStarBar>();
   Node& starPill = kit::Pill(starsBox, "stars", {.icon = "star", .text = "0", .width = 230});
-  stars.starText = starPill.Find("amount")->GetInChildren<UITexts>();
+  stars.starText = &NumbersInPlaceOf(*starPill.Find("amount")->GetInChildren<UITexts>());
   res.starBar = &stars;
   deco.starSource = starPill.Find("icon");
 

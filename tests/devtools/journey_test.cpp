@@ -140,8 +140,17 @@ TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
   }
   EXPECT_EQ(hammers, 12);
   // The activities' buttons reach their records.
-  Drive("wait 1\nkey back\nwait 1\ntap AddCollect\ntap AddPass\ntap input\ntype 5\ntap AddWaterDrop\nwait 1\n",
-        {"--scene", "DialogSample", "--debug"});
+  // The read-outs over the pages: gems spent and the time online, which the online-time button moves on.
+  const auto activities = Drive(
+      "wait 1\nkey back\nwait 1\nstate\ntap AddCollect\ntap AddPass\ntap input\ntype 5\ntap AddWaterDrop\n"
+      "tap AddOnLineTime\nwait 0.1\nstate\n",
+      {"--scene", "DialogSample", "--debug"});
+  const auto readouts = States(activities);
+  ASSERT_EQ(readouts.size(), 2u);
+  EXPECT_EQ(Containing(readouts[0], "Gems spent"), 1);
+  EXPECT_EQ(Containing(readouts[0], "Time online"), 1);
+  EXPECT_EQ(Containing(readouts[0], "00:02:"), 0);
+  EXPECT_EQ(Containing(readouts[1], "00:02:"), 1);
   EXPECT_EQ(Record("CollectRecords")["colCount"], 100);
   EXPECT_EQ(Record("PassRecords")["keyCount"], 3);
   EXPECT_EQ(Record("FlowerPassRecord")["waterDrop"], 5);

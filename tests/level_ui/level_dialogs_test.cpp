@@ -104,6 +104,29 @@ TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
   EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"}) << "the bought booster is picked";
 }
 
+// The plain level-start dialog forgets earlier picks, offers its video only while all three boosters are
+// unlocked, and begins only with a life.
+TEST_F(LevelDialogsTest, ThePlainLevelStartEmptiesThePicksAndShowsItsVideoOnlyWithEveryBooster) {
+  GlobalParamLogic::AddToPropList("tol_03");
+  ASSERT_TRUE(LvStartNoStreakDialog::Open());
+  app->Seconds(1);
+  EXPECT_TRUE(GlobalParamLogic::useItemList.empty());
+  EXPECT_FALSE(app->Tap("video"));
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_TRUE(Open().empty()) << "begin with a life leaves";
+
+  for (const char* id : {"tol_03", "tol_04", "tol_05"}) ToolJson::Find(id)->Unlock();
+  Records().lifeRecords->SpendLife(Records().lifeRecords->GetLifeNum());
+  ASSERT_TRUE(LvStartNoStreakDialog::Open());
+  app->Seconds(1);
+  EXPECT_TRUE(app->Tap("video"));
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_EQ(Open(), std::vector<std::string>{"0013"}) << "begin without a life stays";
+  EXPECT_EQ(video->shown, 0);
+}
+
 TEST_F(LevelDialogsTest, TheWinScreensActionDoesNotOutliveItsOpening) {
   int ran = 0;
   Records().lifeRecords->SpendLife(4);

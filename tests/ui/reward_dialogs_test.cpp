@@ -10,6 +10,7 @@
 #include "ui/reward_dialogs/box_prize_dialog.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/reward_dialogs/prize_single_dialog.h"
+#include "ui/rewards/item_sprites.h"
 #include "ui/rewards/reward_items.h"
 #include "ui/rewards/ui_item_tol.h"
 #include "ui/text/ui_text_base.h"
@@ -197,6 +198,44 @@ TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(Open().empty());
   }
+}
+
+// A chest's cell is a control bearing the chest's id; a press lists what the chest holds above it, over the
+// screen, and any tap puts the list away. A cell of anything else answers no press.
+TEST_F(RewardDialogsTest, AChestCellShowsItsContentsOnAPress) {
+  engine::Node& row = app->Screen().AddUiChild("cells");
+  row.Place({0.5f, 0.5f}, {0, 0}, {600, 200});
+  auto& sprites = row.Add<ItemSprites>();
+  sprites.itemSprites = GameItemSprites();
+  UIItemTol& chest = ItemCell(row, &sprites, 170);
+  chest.Host().SetAnchoredPosition({-150, 0});
+  chest.UpdateUI({"tolP42", 1, 0});
+  UIItemTol& coins = ItemCell(row, &sprites, 170);
+  coins.Host().SetAnchoredPosition({150, 0});
+  coins.UpdateUI({"tol_01", 100, 0});
+  app->Frames(2);
+  EXPECT_FALSE(app->Tap("reward")) << "a plain reward answers a press";
+  ASSERT_TRUE(app->Tap("tolP42"));
+  app->Frames(2);
+  ASSERT_TRUE(chest.itemPanel && chest.itemPanel->Host().ActiveInHierarchy());
+  std::vector<std::string> inside;
+  for (const auto& cell : chest.itemPanel->itemTols) inside.push_back(cell ? cell->tol.id : "");
+  EXPECT_EQ(inside, (std::vector<std::string>{"tol_01", "tol_04", "tol_06"}));
+  ASSERT_TRUE(app->Tap("box_close"));
+  app->Frames(2);
+  EXPECT_FALSE(chest.itemPanel->Host().ActiveInHierarchy());
+  // Opened again, it lists the chest once, not twice.
+  ASSERT_TRUE(app->Tap("tolP42"));
+  app->Frames(2);
+  EXPECT_EQ(chest.itemPanel->itemTols.size(), 3u);
+  EXPECT_EQ(chest.itemPanel->Host().Find("bubble")->Children().size(), 3u);
+  ASSERT_TRUE(app->Tap("box_close"));
+  app->Frames(2);
+  // The same cell showing a plain reward again no longer opens anything.
+  chest.UpdateUI({"tol_03", 2, 0});
+  app->Frames(1);
+  EXPECT_FALSE(app->Tap("tolP42"));
+  EXPECT_FALSE(app->Tap("reward"));
 }
 
 // The reward-icon lists of the asset look-up hold one icon per prize key, counted and timed, in each look; an

@@ -189,6 +189,7 @@ void DebugDialog::AddOnLineTime() {
   records->onLineRecords->Save();
   if (auto daily = records->dailyCountRecords->GetDailyCountData("DailyPlayTimeKey", true)) daily->AddCount(120);
   records->dailyCountRecords->Save();
+  if (debugInfo) debugInfo->UpdateUI();
 }
 
 void DebugDialog::AddWaterDrop() {

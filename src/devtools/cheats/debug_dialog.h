@@ -17,6 +17,7 @@ class TextInput;
 namespace larder {
 
 class UISwitch;
+class DebugInfo;
 
 class DebugDialog : public UIDialogAdapter {
  public:
@@ -25,6 +26,7 @@ class DebugDialog : public UIDialogAdapter {
 
   engine::Ref<engine::TextInput> inputText, roleText, themeText;
   engine::Ref<UISwitch> cashCheck;
+  engine::Ref<DebugInfo> debugInfo;
   static inline std::string QualityStr;
 
   static DebugDialog* Open();

@@ -5,6 +5,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/canvas/label.h"
 #include "engine/node.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder {
 
@@ -22,10 +23,10 @@ void DebugMgrUI::SwitchUIActive() {
 void DebugInfo::UpdateUI() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
-  if (engine::Label* l = text1.Get(); l && records->addupRecords) {
+  if (UITexts* l = text1.Get(); l && records->addupRecords) {
     l->SetText(fmt::format("{}", records->addupRecords->totalExpendDiamonds));
   }
-  if (engine::Label* l = text2.Get(); l && records->onLineRecords) {
+  if (UITexts* l = text2.Get(); l && records->onLineRecords) {
     const int t = records->onLineRecords->onLineTime;
     l->SetText(fmt::format("{:02}:{:02}:{:02}", t / 3600, t / 60 % 60, t % 60));
   }

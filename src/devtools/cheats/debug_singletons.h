@@ -10,11 +10,9 @@
 #include "engine/ref.h"
 #include "framework/core/singleton.h"
 
-namespace engine {
-class Label;
-}
-
 namespace larder {
+
+class UITexts;
 
 class DebugMgrUI : public engine::Component, public Singleton<DebugMgrUI> {
  public:
@@ -36,7 +34,7 @@ class DebugMgrUI : public engine::Component, public Singleton<DebugMgrUI> {
 
 class DebugInfo : public engine::Component {
  public:
-  engine::Ref<engine::Label> text1, text2;
+  engine::Ref<UITexts> text1, text2;
   void UpdateUI();
 
  protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/cheats/debug_dialog.h"
+#include "devtools/cheats/debug_singletons.h"
 #include "engine/canvas/text_input.h"
 #include "ui/dialogs/dialog_view.h"
 #include "ui/dialogs/ui_dialog.h"
@@ -60,6 +61,15 @@ void BuildDebugDialog(Node& root) {
   constexpr kit::Tone kSwitch = kit::Tone::Purple;
 
   LabelledField(body, "input", "tx2701", logic.inputText, 560);
+  // The two read-outs: what the player has spent and how long the game has run.
+  Node& readouts = kit::Row(body, 16);
+  readouts.SetName("debug_info");
+  auto& info = readouts.Add<DebugInfo>();
+  kit::Caption(readouts, "tx2749", {250, 80}, 36, kit::kInk);
+  info.text1 = &kit::Text(kit::Spacer(readouts, {160, 80}), "0", {.size = 40, .color = kit::kInk});
+  kit::Caption(readouts, "tx2750", {250, 80}, 36, kit::kInk);
+  info.text2 = &kit::Text(kit::Spacer(readouts, {220, 80}), "00:00:00", {.size = 40, .color = kit::kInk});
+  logic.debugInfo = &info;
 
   // The tabs show one page at a time.
   std::vector<Node*> pages;

@@ -13,6 +13,7 @@ namespace larder {
 
 std::vector<DialogTemplate> LevelStartDialogs() {
   return {{"0008 LvStartDialog", BuildLvStartDialog},
+          {"0013 LvStartNoStreakDialog", BuildLvStartNoStreakDialog},
           {"0040 WinningStreakDetailDialog", BuildWinningStreakDetailDialog}};
 }
 

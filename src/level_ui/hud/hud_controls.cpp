@@ -16,6 +16,7 @@
 #include "platform/ads/interstitial_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/states/game_object_state.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -89,8 +90,7 @@ void UIGameItemButtonPack::UpdateItemStatus() {
 }
 
 void UIGameItemButtonPack::UpdateToolsCount() {
-  if (toolsNumber)
-    toolsNumber->SetText(std::to_string(RecordMgr::Ins() ? RecordMgr::Ins()->resRecords->GetResNum(itemKey) : 0));
+  if (toolsNumber) toolsNumber->SetNum(RecordMgr::Ins() ? RecordMgr::Ins()->resRecords->GetResNum(itemKey) : 0);
 }
 
 void UIGameItemButtonPack::PlayHint() {

@@ -23,6 +23,7 @@ class GameRunningData;
 class GameObjectState;
 class ToolJson;
 class UITexts;
+class UINumbers;
 struct GridItem;
 
 class UIGameManager : public engine::Component {
@@ -51,7 +52,7 @@ class UIGameItemButtonPack : public engine::Component {
  public:
   int ExecutionOrder() const override { return 5; }
   std::string itemKey;
-  engine::Ref<UITexts> toolsNumber;
+  engine::Ref<UINumbers> toolsNumber;
   engine::Ref<UITexts> unlockLevel;
   engine::Ref<GameObjectState> state;
   // The part of the button that moves (the hint pulse).

@@ -22,6 +22,7 @@
 #include "ui/sound/sound_tables.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -159,7 +160,7 @@ void UIGameStarsLogic::OnLogicStart() {
 }
 
 void UIGameStarsLogic::Refresh() {
-  if (starCount && gameRunningData) starCount->CheckSetText(std::to_string(gameRunningData->starCount));
+  if (starCount && gameRunningData) starCount->SetNum(gameRunningData->starCount);
 }
 
 void UIGameTaskCollectLogic::OnLogicStart() {

@@ -24,6 +24,7 @@ namespace larder {
 class GameRunningData;
 class GameObjectState;
 class UITexts;
+class UINumbers;
 class UIItemPanel;
 class UITimeCounter;
 
@@ -98,7 +99,7 @@ class UIGameStarHitLogic : public UILogic {
 
 class UIGameStarsLogic : public UILogic {
  public:
-  engine::Ref<UITexts> starCount;
+  engine::Ref<UINumbers> starCount;
   void OnLogicStart() override;
   void Refresh();
 };

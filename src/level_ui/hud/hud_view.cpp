@@ -17,6 +17,7 @@
 #include "ui/rewards/ui_item_tol.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_clocks.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -43,7 +44,7 @@ void TopBar(Node& canvas, LevelHud& hud, UILogicManager& logics) {
   stars.SetAnchoredPosition({24, -40});
   hud.starPill = &stars;
   auto& starsLogic = stars.Add<UIGameStarsLogic>();
-  starsLogic.starCount = stars.GetInChildren<UITexts>();
+  starsLogic.starCount = &NumbersInPlaceOf(*stars.GetInChildren<UITexts>());
   logics.logics.emplace_back(&starsLogic);
   Node& badge = stars.AddUiChild("x2");
   badge.Place({1, 1}, {-10, 6}, {76, 56});
@@ -158,7 +159,7 @@ void BoosterButton(Node& row, LevelHud& hud, const std::string& id) {
   Node& count = b.Host().AddUiChild("count");
   count.Stretch();
   kit::Badge(count, "0", kit::Tone::Red);
-  pack.toolsNumber = count.GetInChildren<UITexts>();
+  pack.toolsNumber = &NumbersInPlaceOf(*count.GetInChildren<UITexts>());
   Node& plus = b.Host().AddUiChild("plus");
   plus.Stretch();
   kit::Badge(plus, "+", kit::Tone::Green);

@@ -24,6 +24,7 @@
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
 #include "ui/settings/setting_dialog.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -333,7 +334,13 @@ void ResourceCounter::Unfollow() {
 }
 
 void ResourceCounter::UpdateUI() {
-  if (UITextBase* text = Target(); text && RecordMgr::Ins()) text->SetText(Count());
+  UITextBase* text = Target();
+  if (!text || !RecordMgr::Ins()) return;
+  if (auto* numbers = dynamic_cast<UINumbers*>(text)) {
+    numbers->SetNum(Count());
+  } else {
+    text->SetText(Count());
+  }
 }
 
 int GoldUI::Count() const { return RecordMgr::Ins()->resRecords->GetCashNum(); }
@@ -360,7 +367,7 @@ void UIMainSceneStarBar::OnStart() {
 
 void UIMainSceneStarBar::UpdateUI() {
   RecordMgr* records = RecordMgr::Ins();
-  if (records && records->themeEleRecord && starText) starText->SetText(records->themeEleRecord->starCount);
+  if (records && records->themeEleRecord && starText) starText->SetNum(records->themeEleRecord->starCount);
 }
 
 void MainSceneGameResUI::OnGoldAddClick() {

@@ -18,6 +18,7 @@ namespace larder {
 
 class UITextBase;
 class UITexts;
+class UINumbers;
 class TimerClip;
 struct LvConfig;
 class GameGuide;
@@ -179,7 +180,7 @@ class UIMainSceneGoldBar : public GoldUI {
 // The decoration star balance, refreshed when it changes.
 class UIMainSceneStarBar : public engine::Component {
  public:
-  engine::Ref<UITexts> starText;
+  engine::Ref<UINumbers> starText;
   void UpdateUI();
 
  protected:

@@ -18,6 +18,7 @@
 #include "mainscene/home/main_scene_effects.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
+#include "ui/rewards/ui_item_tol.h"
 
 namespace larder {
 namespace {
@@ -346,6 +347,15 @@ void StarDialog::UpdateUI() {
   const bool full = records->starRecords->IsFull();
   if (claimButton) claimButton->SetActive(full);
   if (lockedHint) lockedHint->SetActive(!full);
+}
+
+void StarDialog::OnChestClick() {
+  RecordMgr* records = RecordMgr::Ins();
+  const StarJson* row = records ? records->starRecords->GetCurJson() : nullptr;
+  if (!row || !chestPanel) return;
+  chestPanel->Clear();
+  for (const Tol& tol : row->tol) chestPanel->AddTol(tol);
+  chestPanel->Show();
 }
 
 void StarDialog::OnClickGetRewards() {

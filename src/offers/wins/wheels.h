@@ -17,6 +17,7 @@
 namespace larder {
 
 class UITexts;
+class UIItemPanel;
 struct CollectionJson;
 
 // What the two bars share: the label and bar of shown count against need, and the catch-up animation, one step
@@ -112,9 +113,11 @@ class StarDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0005";
   engine::Ref<engine::Node> bar, claimButton, lockedHint;
   engine::Ref<UITexts> rewardText;
+  engine::Ref<UIItemPanel> chestPanel;
   static void Open();
   void OnInitUI() override;
   void UpdateUI();
+  void OnChestClick();
   void OnClickGetRewards();
   void OnContinueClick();
 };

@@ -48,10 +48,17 @@ Node& HomeBar(Node& parent, const std::string& name, const std::string& sprite, 
 
 void BuildStarDialog(Node& root) {
   auto [dialog, logic, body] = DialogWindow<StarDialog>(root, {.title = "tx2350", .frame = kit::Tone::Orange});
-  Node& hero = kit::Spacer(body, {760, 260});
+  // The goal's chest: a press shows what it holds.
+  UIButton& chest = kit::PressTile(body, "chest", {760, 260}, kit::Bind(logic, &StarDialog::OnChestClick));
+  Node& hero = *chest.Host().Find(UIButton::kShellName);
+  hero.Find("face")->Get<engine::Shape>()->raycastTarget = true;
   kit::Icon(hero, "package", 240);
   Node& star = kit::Icon(hero, "glowing_star", 120);
   star.SetAnchoredPosition({190, -70});
+  auto& sprites = chest.Host().Add<ItemSprites>();
+  sprites.itemSprites = GameItemSprites();
+  // Under the chest, since the title stands right above it.
+  logic.chestPanel = &ItemBoxPanel(chest.Host(), &sprites, true);
   logic.bar = &kit::Bar(body, "progress", {.size = {700, 80}, .tone = kit::Tone::Orange, .text = "0/0"});
   logic.lockedHint = &kit::Caption(body, "tx2351", {760, 120}, 42).Host();
   logic.claimButton =

@@ -209,6 +209,14 @@ engine::TextInput& InputField(Node& parent, const std::string& name, const std::
 // A tile with a reward's icon (the child "icon") and amount (the child "amount", prefixed "x"); a timed reward
 // shows its duration in the child "time" over the amount.
 Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amount, float size = 170);
+// A tile that a press moves and sounds: a button named `name` of `size`, whose content goes under its animation
+// shell (the child UIButton::kShellName). Its hit area, the shell's transparent child "face", starts off: turn on
+// the face's raycastTarget where a press on the tile does something.
+UIButton& PressTile(Node& parent, const std::string& name, glm::vec2 size, std::function<void()> onClick);
+// The bubble above `tile` (under it with `below`) that shows what a chest holds: a cream row (the child
+// "bubble", which holds only the chest's cells) on its own canvas over the screen. It starts hidden; any tap (the
+// control "box_close") puts it away again.
+Node& ItemBox(Node& tile, bool below = false);
 struct RankRowOptions {
   int rank = 1;
   std::string avatar;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
@@ -247,6 +248,54 @@ Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amo
   Title(time, "", size * 0.22f, ColorsOf(Tone::Blue).lip);
   time.SetActive(false);
   return n;
+}
+
+UIButton& PressTile(Node& parent, const std::string& name, glm::vec2 size, std::function<void()> onClick) {
+  ButtonParts parts =
+      MakeButton(parent, name, size, engine::ShapeStyle::Flat(Color{0, 0, 0, 0}, 0), std::move(onClick), false);
+  parts.shell->Stretch();
+  parts.face->Host().Stretch();
+  parts.face->raycastTarget = false;
+  return *parts.button;
+}
+
+Node& ItemBox(Node& tile, bool below) {
+  Node& box = tile.AddUiChild("item_box");
+  box.Place({0.5f, below ? 0.0f : 1.0f}, {0, below ? -30.0f : 30.0f}, {0, 0});
+  box.Add<engine::Canvas>().overrideSorting = true;
+  // A tap anywhere puts the bubble away, so two never stand open together and nothing below is pressed by it.
+  Node& shield = box.AddUiChild("box_close");
+  shield.Place({0.5f, 0.5f}, {0, 0}, {8000, 8000});
+  shield.Add<engine::Shape>(engine::ShapeStyle::Flat(Color{0, 0, 0, 0}, 0));
+  auto& close = shield.Add<UIButton>();
+  close.playPopActive = false;
+  engine::Ref<Node> boxRef(&box);
+  close.OnClickEvent.AddListener([boxRef] {
+    if (boxRef) boxRef->SetActive(false);
+  });
+  engine::ShapeStyle s = engine::ShapeStyle::Flat(kCream, 30);
+  s.outlineWidth = 5;
+  s.outlineColor = kWoodDark;
+  // The tail points at the tile; the bubble covers the half away from it.
+  Node& tail = box.AddUiChild("tail");
+  tail.Place({0.5f, 0.5f}, {0, 0}, {40, 40});
+  tail.SetLocalEuler({0, 0, 45});
+  engine::ShapeStyle tailStyle = s;
+  tailStyle.radii = engine::CornerRadii::All(6);
+  tail.Add<engine::Shape>(tailStyle).raycastTarget = false;
+  Node& bubble = box.AddUiChild("bubble");
+  bubble.Place({0.5f, below ? 1.0f : 0.0f}, {0, 0}, {0, 0});
+  s.shadow = {Color{0.3f, 0.15f, 0.05f, 0.3f}, {0, -8}, 12, 0};
+  bubble.Add<engine::Shape>(s).raycastTarget = false;
+  auto& row = bubble.Add<engine::HorizontalLayout>();
+  row.SetPadding(18);
+  row.spacing = 10;
+  row.childAlignment = engine::Alignment::MiddleCenter;
+  row.controlChildWidth = row.controlChildHeight = false;
+  auto& fit = bubble.Add<engine::ContentSizeFitter>();
+  fit.fitWidth = fit.fitHeight = true;
+  box.SetActive(false);
+  return box;
 }
 
 Node& RankRow(Node& parent, const RankRowOptions& o, float width) {

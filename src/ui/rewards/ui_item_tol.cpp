@@ -2,8 +2,11 @@
 
 #include "data/config/key_words.h"
 #include "data/config/rows/tol_pack_json.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/shape.h"
 #include "engine/node.h"
 #include "framework/extensions/transform_extensions.h"
+#include "ui/buttons/ui_button.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
 #include "ui/states/animator_clip.h"
@@ -22,6 +25,12 @@ void UIItemTol::UpdateUI(const Tol& tool) {
   ShowIcon(box ? std::string(KeyWords::ItemBox) : tol.id);
   if (itemText) itemText->SetText(tol.sm);
   ShowTime(tol.time > 0, tol.time > 0 ? tol.GetTimeStr(1) : std::string());
+  // Only a chest whose contents can be listed answers a press; its control bears the chest's id.
+  const bool opens = box && itemPanel && TolPackJson::GetTolPackJson(tol.id);
+  if (background) {
+    background->raycastTarget = opens;
+    Host().SetName(opens ? tol.id : std::string("reward"));
+  }
 }
 
 void UIItemTol::ShowTime(bool shown, const std::string& text) {
@@ -35,6 +44,7 @@ void UIItemTol::ShowTime(bool shown, const std::string& text) {
 void UIItemTol::UpdateUI(const Tol& tool, int count, bool isTime) {
   tol = tool;
   ShowIcon(tol.id);
+  if (background) background->raycastTarget = false;
   if (itemText) itemText->SetText(count);
   ShowTime(isTime, isTime ? GetTimeStr(count) : std::string());
 }
@@ -48,8 +58,17 @@ void UIItemTol::ShowItemBox() {
   if (!panel || tol.id.empty()) return;
   if (const TolPackJson* pack = TolPackJson::GetTolPackJson(tol.id)) {
     panel->UpdateUI(pack);
-    panel->Host().SetActive(true);
+    panel->Show();
   }
+}
+
+void UIItemPanel::Show() {
+  Host().SetActive(true);
+  // A pop-up panel draws with the screen it stands on, over everything of that screen.
+  engine::Canvas* own = Host().Get<engine::Canvas>();
+  engine::Node* parent = Host().Parent();
+  if (engine::Canvas* under = parent ? engine::Canvas::Owning(*parent) : nullptr; own && under)
+    own->sortOrder = under->sortOrder;
 }
 
 std::string UIItemTol::GetTimeStr(int seconds) { return Tol{"", 0, seconds}.GetTimeStr(1); }
@@ -114,9 +133,11 @@ void UIItemPanel::TryPlayPopAnimation(bool isShow) {
   }
 }
 
-UIItemTol& ItemCell(engine::Node& parent, ItemSprites* sprites, float size) {
-  engine::Node& cell = kit::RewardCell(parent, "", "", size);
-  auto& item = cell.Add<UIItemTol>();
+namespace {
+
+// Binds the kit's reward tile `cell` as the UIItemTol on `host`.
+UIItemTol& BindCell(engine::Node& host, engine::Node& cell, ItemSprites* sprites) {
+  auto& item = host.Add<UIItemTol>();
   item.itemSprites = sprites;
   if (engine::Node* icon = cell.Find("icon")) item.itemIcon = icon->Get<engine::Image>();
   if (engine::Node* amount = cell.Find("amount")) {
@@ -127,6 +148,35 @@ UIItemTol& ItemCell(engine::Node& parent, ItemSprites* sprites, float size) {
     item.timeGroup = time;
     item.timeText = time->GetInChildren<UITexts>(true);
   }
+  return item;
+}
+
+constexpr float kBoxCell = 120;
+
+}  // namespace
+
+UIItemPanel& ItemBoxPanel(engine::Node& tile, ItemSprites* sprites, bool below) {
+  engine::Node& box = kit::ItemBox(tile, below);
+  auto& panel = box.Add<UIItemPanel>();
+  panel.itemFolder = box.Find("bubble");
+  // The bubble's cells are plain: a chest inside a chest opens nothing.
+  engine::Ref<ItemSprites> spritesRef(sprites);
+  panel.itemTol = [spritesRef](engine::Node& root) {
+    root.SetSize({kBoxCell, kBoxCell});
+    BindCell(root, kit::RewardCell(root, "", "", kBoxCell), spritesRef.Get());
+  };
+  return panel;
+}
+
+UIItemTol& ItemCell(engine::Node& parent, ItemSprites* sprites, float size) {
+  UIButton& tile = kit::PressTile(parent, "reward", {size, size}, {});
+  engine::Node& shell = *tile.Host().Find(UIButton::kShellName);
+  engine::Node& cell = kit::RewardCell(shell, "", "", size);
+  cell.Stretch();
+  UIItemTol& item = BindCell(tile.Host(), cell, sprites);
+  if (engine::Node* face = shell.Find("face")) item.background = face->Get<engine::Shape>();
+  item.itemPanel = &ItemBoxPanel(tile.Host(), sprites);
+  tile.OnClickEvent.AddListener(kit::Bind(item, &UIItemTol::ShowItemBox));
   return item;
 }
 

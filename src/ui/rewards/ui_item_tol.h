@@ -61,9 +61,15 @@ class UIItemPanel : public engine::Component {
   UIItemTol* GetItemTol(const std::string& id) const;
   void TryPlayItemTolAnimation(bool isShow);
   void TryPlayPopAnimation(bool isShow);
+  // Activates a pop-up panel over the screen it stands on.
+  void Show();
 };
 
-// The game's reward cell (the kit's) bound as a UIItemTol that takes its icons from `sprites`.
+// The pop-up of a chest's contents above `tile` (under it with `below`; the kit's item box), filled with plain
+// reward cells.
+UIItemPanel& ItemBoxPanel(engine::Node& tile, ItemSprites* sprites, bool below = false);
+// The game's reward cell (the kit's) bound as a UIItemTol that takes its icons from `sprites`. A chest's cell
+// (an id of the item-pack table) is the control named after the chest, and a press shows what it holds.
 UIItemTol& ItemCell(engine::Node& parent, ItemSprites* sprites, float size = 170);
 
 }  // namespace larder

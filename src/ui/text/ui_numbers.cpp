@@ -6,6 +6,7 @@
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/invariant_number.h"
 #include "ui/states/animator_clip.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder {
 
@@ -36,6 +37,16 @@ std::string UINumbers::UpdateBMK(int value, const std::string& pattern) {
   }
   unitString = unit;
   return baseString + unitString;
+}
+
+UINumbers& NumbersInPlaceOf(UITexts& texts) {
+  auto& numbers = texts.Host().Add<UINumbers>();
+  numbers.textmesh = texts.textmesh;
+  numbers.prefix = texts.prefix;
+  numbers.suffix = texts.suffix;
+  numbers.text = texts.text;
+  texts.GetWorld().Destroy(texts);
+  return numbers;
 }
 
 void UINumbers::SetNum(int value) {

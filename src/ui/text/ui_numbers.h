@@ -30,6 +30,11 @@ class UINumbers : public UITextBase {
   std::string UpdateBMK(int value, const std::string& pattern);
 };
 
+class UITexts;
+// A UINumbers in place of the text widget `texts` (the kit's texts are UITexts), on the same label with the same
+// prefix and suffix; the text widget goes at the end of the frame.
+UINumbers& NumbersInPlaceOf(UITexts& texts);
+
 class UINumbersEffects : public engine::Component {
  public:
   engine::Curve curve = DefaultCurve();

@@ -301,6 +301,33 @@ void LvStartDialog::OnAdClick() {
   });
 }
 
+// LvStartNoStreakDialog
+
+LvStartNoStreakDialog* LvStartNoStreakDialog::Open() { return UIDialogMgr::Open<LvStartNoStreakDialog>(kNickName); }
+
+void LvStartNoStreakDialog::OnInitUI() {
+  GlobalParamLogic::ClearUsePropList();
+  GameDataConfig* config = GameDataConfig::Ins();
+  if (lvText && config) lvText->SetText(Tr("tx0800", config->GetLevelInt()));
+  bool allUnlocked = !itemSlots.empty();
+  for (auto& slot : itemSlots) {
+    if (!slot) continue;
+    slot->UpdateUI();
+    allUnlocked = allUnlocked && slot->IsUnLock();
+  }
+  Show(adBtn, allUnlocked);
+}
+
+void LvStartNoStreakDialog::OnBeginClick() {
+  engine::World& world = GetWorld();
+  if (!CheckAndSetPowerData(world)) return;
+  CloseDialog();
+  CloseEveryDialog();
+  GoToScene(world, kGameScene);
+}
+
+void LvStartNoStreakDialog::OnAdClick() { CheckAndSetPowerData(GetWorld()); }
+
 void LvStartDialog::OnGuideClick() {
   if (!isClickable) return;
   CloseEveryDialog();

@@ -105,6 +105,22 @@ class LvStartDialog : public UIDialogAdapter {
   void UpdateAD();
 };
 
+// The level-start dialog without the streak badge and the activity strips ("0013"): the level's number, the three
+// pre-level booster slots, begin and a video shown only while all three boosters are unlocked. Its begin checks a
+// life and enters the level, which applies the picks as after "0008".
+class LvStartNoStreakDialog : public UIDialogAdapter {
+ public:
+  static constexpr const char* kNickName = "0013";
+  engine::Ref<UITexts> lvText;
+  std::vector<engine::Ref<LvPropSelItem>> itemSlots;
+  engine::Ref<engine::Node> adBtn;
+
+  static LvStartNoStreakDialog* Open();
+  void OnInitUI() override;
+  void OnBeginClick();
+  void OnAdClick();
+};
+
 class WinningStreakDetailDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0040";
@@ -113,6 +129,7 @@ class WinningStreakDetailDialog : public UIDialogAdapter {
 };
 
 void BuildLvStartDialog(engine::Node& root);
+void BuildLvStartNoStreakDialog(engine::Node& root);
 void BuildWinningStreakDetailDialog(engine::Node& root);
 
 }  // namespace larder

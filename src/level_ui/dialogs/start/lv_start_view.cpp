@@ -113,6 +113,22 @@ void BuildLvStartDialog(engine::Node& root) {
   logic.guideState = &guide;
 }
 
+void BuildLvStartNoStreakDialog(engine::Node& root) {
+  auto [dialog, logic, body] = DialogWindow<LvStartNoStreakDialog>(root, {.title = "tx0800", .size = {900, 0}});
+  logic.lvText = dialog.title.Get();
+  kit::Caption(body, "tx0801", {780, 70}, 48, kit::kInkSoft);
+  PreLevelTray(body, logic.itemSlots);
+  kit::Button(
+      body, "ok",
+      {.label = "tx0802", .size = {520, 160}, .onClick = kit::Bind(logic, &LvStartNoStreakDialog::OnBeginClick)});
+  logic.adBtn = &kit::VideoButton(body, "video",
+                                  {.label = "tx0805",
+                                   .placement = LvStartDialog::kVideoPlacement,
+                                   .onClick = kit::Bind(logic, &LvStartNoStreakDialog::OnAdClick),
+                                   .size = {480, 120}})
+                     .Host();
+}
+
 void BuildWinningStreakDetailDialog(engine::Node& root) {
   auto [dialog, logic, body] = DialogWindow<WinningStreakDetailDialog>(root, {.title = "tx0807", .size = {860, 0}});
   kit::Caption(body, "tx0808", {760, 140}, 42, kit::kInkSoft).Mesh()->Style().wrap = true;

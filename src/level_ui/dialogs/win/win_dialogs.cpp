@@ -27,6 +27,8 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_tables.h"
+#include "ui/text/ui_clocks.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -229,15 +231,11 @@ void SuccessDialog::OnInitUI() {
 
   const bool ranked = links.weeklyRank.Connected();
   if (ranked && starPlayerRank) starPlayerRank->InitPlayerRank(links.weeklyRank.rank());
-  if (ranked && timeString && links.weeklyRank.weekEnd) {
-    const double left = links.weeklyRank.weekEnd().seconds - world.Clock().Now().seconds;
-    const int hours = static_cast<int>(std::max(0.0, left) / 3600);
-    timeString->SetText(Tr("tx0013", hours / 24, hours % 24));
-  }
+  if (ranked && timeString && links.weeklyRank.weekEnd) timeString->SetTargetDate(links.weeklyRank.weekEnd(), 1);
 
   UpdateUI();
   starCount = ShownWinStars(starCount);
-  if (starSlot) starSlot->SetText(std::to_string(starCount));
+  if (starSlot) starSlot->SetNum(starCount);
   if (SuccessLottery* lottery = successLottery.Get()) {
     lottery->starCount = starCount;
     lottery->SetMultiple(lottery->multiple);
@@ -356,7 +354,7 @@ void SuccessDialog::OnAdClick() {
     SuccessDialog* d = self.Get();
     if (!d) return;
     d->starCount = extra;
-    if (d->starSlot) d->starSlot->SetText(std::to_string(extra));
+    if (d->starSlot) d->starSlot->SetNum(extra);
     LevelFlowLinks& links = LevelFlowLinks::Of(d->GetWorld());
     if (links.weeklyRank.Connected()) links.weeklyRank.climb();
     d->PlayStarEffect(extra, [self] {

@@ -19,6 +19,8 @@
 namespace larder {
 
 class UITexts;
+class UINumbers;
+class UITimeString;
 class UIButton;
 class UIADButtoBlockAdapter;
 
@@ -109,14 +111,14 @@ class SuccessDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0030";
   static constexpr const char* kVideoPlacement = "screen_success";
 
-  engine::Ref<UITexts> starSlot;
+  engine::Ref<UINumbers> starSlot;
   engine::Ref<engine::Node> starPos;           // where the stars appear
   engine::Ref<engine::Node> starEndEffectPos;  // where they land
   engine::Ref<UITexts> totalStars;
   engine::Ref<engine::Node> effectFolder;
   engine::Ref<StarPlayerRank> starPlayerRank;
   engine::Ref<engine::Node> rankPanel;
-  engine::Ref<UITexts> timeString;
+  engine::Ref<UITimeString> timeString;
   engine::Ref<UIVictoryProgress> victoryProgress;
   engine::Ref<SuccessLottery> successLottery;
   engine::Ref<engine::Node> closeButton;

@@ -7,6 +7,8 @@
 #include "ui/buttons/ui_ad_button_block_adapter.h"
 #include "ui/dialogs/dialog_view.h"
 #include "ui/kit/kit.h"
+#include "ui/text/ui_clocks.h"
+#include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -56,13 +58,20 @@ void BuildSuccessDialog(engine::Node& root) {
   logic.starPos = &star;
   engine::Node& starText = star.AddUiChild("count");
   starText.Place({0.5f, 0.5f}, {0, -10}, {200, 100});
-  logic.starSlot = &kit::Text(starText, "0", {.size = 76, .color = kit::kWhite, .outline = 7});
+  logic.starSlot = &NumbersInPlaceOf(kit::Text(starText, "0", {.size = 76, .color = kit::kWhite, .outline = 7}));
 
   // The weekly ranking: rows in a window, the player's row over them.
   engine::Node& rank = kit::Panel(body, "ranking", {800, 420}, kit::kTray, 36);
   engine::Node& countdown = rank.AddUiChild("week");
   countdown.Place({0.5f, 1}, {0, -10}, {760, 56});
-  logic.timeString = &kit::Text(countdown, "", {.size = 36, .color = kit::kInkSoft});
+  engine::Node& clock = kit::Row(countdown, 12);
+  kit::Icon(clock, "alarm_clock", 48);
+  UITexts& left = kit::Text(kit::Spacer(clock, {220, 56}), "",
+                            {.size = 36, .color = kit::kInkSoft, .align = engine::TextHAlign::Left});
+  auto& timeString = left.Host().Add<UITimeString>();
+  timeString.textMesh = left.Mesh();
+  timeString.isRunning = true;
+  logic.timeString = &timeString;
   engine::Node& viewport = rank.AddUiChild("viewport");
   viewport.Place({0.5f, 0}, {0, 20}, {780, 330});
   viewport.Add<engine::RectMask>();
