@@ -208,6 +208,7 @@ TEST_F(UiTest, AGridCentresItsShortLastRowWhenAsked) {
       g.centerLastRow = centre;
     });
     std::vector<Clicker*> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i) cells.push_back(&AddButton(*grid, "cell", {0, 0}, {100, 100}));
     Layout::Rebuild(*grid);
     EXPECT_NEAR(cells[0]->Host().WorldPosition().x, -110, 0.01f) << centre;

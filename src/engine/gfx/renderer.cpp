@@ -86,21 +86,22 @@ class OverlapGrid {
   int Latest(const std::array<int, 4>& r) const {
     int latest = -1;
     for (int y = r[1]; y <= r[3]; ++y) {
-      for (int x = r[0]; x <= r[2]; ++x) latest = std::max(latest, last_[static_cast<size_t>(y * kCells + x)]);
+      for (int x = r[0]; x <= r[2]; ++x) latest = std::max(latest, last_[Index(x, y)]);
     }
     return latest;
   }
   void Mark(const std::array<int, 4>& r, int batch) {
     for (int y = r[1]; y <= r[3]; ++y) {
       for (int x = r[0]; x <= r[2]; ++x) {
-        int& v = last_[static_cast<size_t>(y * kCells + x)];
+        int& v = last_[Index(x, y)];
         v = std::max(v, batch);
       }
     }
   }
 
  private:
-  std::array<int, kCells * kCells> last_{};
+  static size_t Index(int x, int y) { return (static_cast<size_t>(y) * kCells) + static_cast<size_t>(x); }
+  std::array<int, static_cast<size_t>(kCells) * kCells> last_{};
 };
 
 struct Sprite {
