@@ -45,6 +45,7 @@ void BM_BusyFrame(benchmark::State& state) {
   }
   TextLayouter layouter(fonts);
   std::vector<TextLayout> labels;
+  labels.reserve(30);
   for (int i = 0; i < 30; ++i) {
     labels.push_back(layouter.Layout(fmt::format("Label {}", i + 1),
                                      {.weight = FontWeight::Bold, .size = 44, .maxWidth = 300, .maxHeight = 60}));
@@ -66,11 +67,13 @@ void BM_BusyFrame(benchmark::State& state) {
       float phase = static_cast<float>(i) * 0.37f;
       float x =
           std::fmod(static_cast<float>(i % 20) * 54.0f + t * 60.0f * (1.0f + static_cast<float>(i % 3)), design.x);
-      float y = static_cast<float>(i / 20) * 62.0f + 40.0f * std::sin(t * 2.0f + phase);
+      const int row = i / 20;
+      float y = static_cast<float>(row) * 62.0f + 40.0f * std::sin(t * 2.0f + phase);
       r.DrawSprite(sprites[i % sprites.size()], identity, {x - 45.0f, y, 90.0f, 90.0f});
     }
     for (int i = 0; i < 30; ++i) {
-      Rect box{static_cast<float>(i % 3) * 350.0f + 15.0f, static_cast<float>(i / 3) * 180.0f + 60.0f, 300.0f, 60.0f};
+      const int column = i % 3, row = i / 3;
+      Rect box{static_cast<float>(column) * 350.0f + 15.0f, static_cast<float>(row) * 180.0f + 60.0f, 300.0f, 60.0f};
       r.DrawText(labels[i], identity, box, paint);
     }
     if (scale < 1.0f) r.EndOffscreen();

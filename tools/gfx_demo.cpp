@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--scale" && i + 1 < argc) {
       scale = std::strtof(argv[++i], nullptr);
-      if (!(scale > 0.0f && scale <= 1.0f)) {
+      if (!(scale > 0.0f && scale <= 1.0f)) {  // NOLINT(readability-simplify-boolean-expr): refuses NaN too
         std::fprintf(stderr, "error: --scale wants a number in (0, 1], got %s\n", argv[i]);
         return 2;
       }

@@ -57,6 +57,8 @@ void ExtendState(nlohmann::ordered_json& reply) {
   nlohmann::ordered_json board;
   board["level"] = r->lvConfig ? r->lvConfig->GetLevelInt() : 0;
   board["timeLeft"] = std::round(r->gameCurrentTimes * 10) / 10;
+  // The table row being played: past the table's end, the row the loop has come to.
+  board["row"] = r->lvConfig ? r->lvConfig->lv : "";
   auto shelves = nlohmann::ordered_json::array();
   for (auto& ref : r->gridGroups) {
     GridGroup* g = ref.Get();
@@ -133,7 +135,9 @@ std::string DriveSolve(const DriveActions& act) {
     const SolverBoard board = SolverBoard::FromRunning(*r, &live);
     // Follow the plan while the board is the one it expects; search again when it is not.
     if (plan.empty() || board.Hash() != expected) {
-      plan = SolveBoard(board).moves;
+      // A win must fit the clock left, as the level checker asks (two seconds a move): an unbounded search can
+      // settle on a wandering win of a thousand moves that no clock lasts.
+      plan = SolveBoard(board, 20000, std::max(8, static_cast<int>(r->gameCurrentTimes / 2))).moves;
       std::reverse(plan.begin(), plan.end());
     }
     if (plan.empty()) return "no move left on the board";

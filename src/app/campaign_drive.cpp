@@ -1,8 +1,12 @@
 #include "app/campaign_drive.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/board_drive.h"
 #include "app/drive_hooks.h"
@@ -12,6 +16,7 @@
 #include "data/records/economy/res_records.h"
 #include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
+#include "engine/log.h"
 #include "framework/scenes/scene_names.h"
 #include "gameplay/level/board_solver.h"
 #include "gameplay/level/game_running_data.h"
@@ -26,6 +31,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // How long one screen may stay as it is, with nothing to do, before the campaign calls itself stuck.
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
+// How often one level may be lost in a row before the campaign calls it unwinnable.
+constexpr int kMostLosses = 12;
 
 std::string TopDialog() {
   auto& open = GetDriveHooks().openDialogs;
@@ -114,6 +121,8 @@ std::vector<CampaignRule>& CampaignRules() {
       {"", "0025", {"quit"}},
       {"", "0021", {"quit"}},
       {"", "0022", {"quit"}},
+      // The island race's page of a lost level: its help would only lose the level again.
+      {"", "0656", {"quit"}},
       {"", "0026", {"retry", "home"}},
       // The lives dialog: a refill for coins, else a video.
       {"", "0002", {"ok", "video", "close"}},
@@ -130,18 +139,150 @@ std::vector<CampaignRule>& CampaignRules() {
   return rules;
 }
 
-std::string PlayCampaign(const DriveActions& act, int level) {
-  if (NextLevel() > level) return fmt::format("level {} is already behind (level {} is next)", level, NextLevel());
+namespace {
+
+// What a run met on its way: each dialog that came to the top (by its template name, "nick Class"), counted
+// each time, and each control it saw.
+struct CampaignLog {
+  std::map<std::string, int> dialogs;
+  std::set<std::string> controls;
+  std::set<std::string> rawTexts;
+  std::string lastDialog;
+  std::string lastControls = "-";
+
+  void See(const std::string& dialog, const std::map<std::string, std::string>& names) {
+    if (dialog == lastDialog) return;
+    lastDialog = dialog;
+    if (dialog.empty()) return;
+    auto it = names.find(dialog);
+    ++dialogs[it == names.end() ? dialog : it->second];
+  }
+};
+
+// A text id ("tx" and four digits) shown as it stands is a text the game forgot to look up.
+bool IsRawTextId(const std::string& text) {
+  return text.size() == 6 && text.starts_with("tx") &&
+         std::all_of(text.begin() + 2, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::map<std::string, std::string> DialogNames() {
+  std::map<std::string, std::string> names;
+  if (auto& list = GetDriveHooks().sceneDialogs) {
+    for (const std::string& name : list()) names[name.substr(0, name.find(' '))] = name;
+  }
+  return names;
+}
+
+}  // namespace
+
+const std::vector<CampaignActivity>& CampaignActivities() {
+  // Each race and offer, and what shows that a run met it: one of its dialogs came up, or its control (a home
+  // icon, a strip's button) stood on a screen.
+  static const std::vector<CampaignActivity> activities{
+      {"treasure hunt", {"TreasureHunter"}, {"treasure", "treasure_join"}},
+      {"star challenge", {"StarRichList"}, {"star_race", "star_join"}},
+      {"island race", {"IslandActivity"}, {"island"}},
+      {"lightning challenge", {"LightningChallenge"}, {"lightning"}},
+      {"speed race", {"SpeedRacing"}, {"speed_racing"}},
+      {"weekly ranking", {"WeekRank"}, {}},
+      {"royal pass", {"Pass"}, {"pass"}},
+      {"winning streak", {"WinningStreak", "LvStartNoStreak"}, {"streak_info"}},
+      {"victory chest", {"BoxPrize"}, {}},
+      {"star wheel", {"StarDialog"}, {"star_wheel"}},
+      {"collection wheel", {"CollectDialog"}, {"collect_wheel"}},
+      {"piggy bank", {"PiggyBank"}, {"piggy_bank"}},
+      {"king's treasure", {"KingTreasure"}, {"king"}},
+      {"star exchange", {"StarExchange"}, {"star_exchange"}},
+      {"daily challenge", {"DailyTasks"}, {"daily"}},
+      {"flower house", {"Flower"}, {"flowers"}},
+  };
+  return activities;
+}
+
+std::string PlayCampaign(const DriveActions& act, const CampaignRequest& request, nlohmann::ordered_json& report) {
+  const int level = request.level;
+  const int first = NextLevel();
+  if (first > level) return fmt::format("level {} is already behind (level {} is next)", level, first);
+  const size_t errorsBefore = engine::Log::Errors().size();
+  // The clock moves on after each level won, by an even share of the days asked for; the player then comes
+  // back to the home screen, where the day's pop-ups wait.
+  const double stepSeconds = level > first ? request.days * 86400.0 / (level - first) : 0;
+  double moved = 0;
+  bool backHome = false;
+  CampaignLog log;
+  std::map<std::string, std::string> names = DialogNames();
+  std::string namesScene;
+  auto finish = [&](std::string error) {
+    nlohmann::ordered_json dialogs = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : log.dialogs) dialogs[name] = count;
+    nlohmann::ordered_json met = nlohmann::ordered_json::array(), missed = nlohmann::ordered_json::array();
+    for (const CampaignActivity& a : CampaignActivities()) {
+      const bool byDialog = std::any_of(log.dialogs.begin(), log.dialogs.end(), [&](const auto& d) {
+        const std::string cls = d.first.substr(d.first.find(' ') + 1);
+        return std::any_of(a.dialogClasses.begin(), a.dialogClasses.end(),
+                           [&](const std::string& prefix) { return cls.starts_with(prefix); });
+      });
+      const bool byIcon = std::any_of(a.homeControls.begin(), a.homeControls.end(),
+                                      [&](const std::string& c) { return log.controls.contains(c); });
+      (byDialog || byIcon ? met : missed).push_back(a.name);
+    }
+    const auto& errors = engine::Log::Errors();
+    report["levels"] = NextLevel() - first;
+    report["days"] = std::round(moved / 86400.0 * 100) / 100;
+    report["met"] = met;
+    report["missed"] = missed;
+    report["dialogs"] = dialogs;
+    report["rawTexts"] = std::vector<std::string>(log.rawTexts.begin(), log.rawTexts.end());
+    report["errors"] =
+        std::vector<std::string>(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
+    return error;
+  };
   int idle = 0;
+  int lastNext = first;
+  int losses = 0;
+  std::string lastTop;
   std::string lastSeen;
-  for (int frame = 0; frame < level * 15 * 60 * kFramesPerSecond;) {
+  for (int frame = 0; frame < (level - first + 1) * 15 * 60 * kFramesPerSecond;) {
     const std::string scene = ActiveScene();
+    if (scene != namesScene) {
+      namesScene = scene;
+      names = DialogNames();
+    }
     const std::string dialog = TopDialog();
+    log.See(dialog, names);
     const int next = NextLevel();
+    if (next != lastNext) {
+      lastNext = next;
+      losses = 0;
+      if (stepSeconds > 0 && act.clock) {
+        act.clock(stepSeconds);
+        moved += stepSeconds;
+        backHome = true;
+      }
+    }
+    if (act.texts) {
+      for (const std::string& text : act.texts()) {
+        if (IsRawTextId(text)) log.rawTexts.insert(fmt::format("{} on {} {}", text, scene, dialog));
+      }
+    }
+    if (scene == kMainScene && dialog.empty()) backHome = false;
+    if (scene == kMainScene || dialog != log.lastControls) {
+      log.lastControls = dialog;
+      for (const auto& c : act.controls()) log.controls.insert(std::get<0>(c));
+    }
+    // A level the run cannot win stands in the way for good, though every screen on the way changes.
+    if (dialog == "0026" && dialog != lastTop && ++losses >= kMostLosses)
+      return finish(fmt::format("level {} was lost {} times in a row", next, losses));
+    lastTop = dialog;
     const bool onBoard = scene == kGameScene && dialog.empty() && BoardReady();
     if (next == level && dialog.empty() && (scene == kMainScene || onBoard)) {
+      // On the board, it must be the level itself (past the table's end, the row the loop has come to), not a
+      // daily challenge's.
       GameRunningData* running = GameRunningData::Ins();
-      if (scene == kMainScene || (running && running->lvConfig && running->lvConfig->GetLevelInt() == level)) return "";
+      RecordMgr* records = RecordMgr::Ins();
+      if (scene == kMainScene ||
+          (running && records && running->lvConfig && running->lvConfig->lv == records->levelRecords->GetCurLevelId()))
+        return finish("");
     }
     // Stars spent on the home's upgrades count as a change of screen.
     const std::string seen = fmt::format("{} {} {} {}", scene, dialog, next, Stars());
@@ -157,7 +298,7 @@ std::string PlayCampaign(const DriveActions& act, int level) {
     if (onBoard) {
       const std::string e = DriveSolve(act);
       if (!e.empty() && e != "the level was lost" && e != "the board is stuck")
-        return "level " + std::to_string(next) + ": " + e;
+        return finish("level " + std::to_string(next) + ": " + e);
       act.frames(30);
       frame += 30;
       idle = 0;
@@ -177,6 +318,9 @@ std::string PlayCampaign(const DriveActions& act, int level) {
       if (dialog == "0030" && next == level && DecorationOpen()) taps = {"close", "ok"};
       // Too poor for a refill (a spent or lost purse): a life for a video, else wait for one at home.
       if (dialog == "0002" && !CanBuyLives()) taps = {"video", "close"};
+      // Back after the clock moved on: the next level starts from the home screen (a lesson that holds the
+      // dialog in its guide mode goes first).
+      if (dialog == "0008" && backHome && scene == kGameScene) taps = {"close", "guide", "ok"};
       acted = !taps.empty() && TapFirst(act, taps);
       break;
     }
@@ -185,11 +329,11 @@ std::string PlayCampaign(const DriveActions& act, int level) {
     frame += step;
     idle += step;
     if (idle > kStuckFrames) {
-      return fmt::format("stuck on {} (dialog {}, level {} next)", scene.empty() ? "no scene" : scene,
-                         dialog.empty() ? "none" : dialog, next);
+      return finish(fmt::format("stuck on {} (dialog {}, level {} next)", scene.empty() ? "no scene" : scene,
+                                dialog.empty() ? "none" : dialog, next));
     }
   }
-  return fmt::format("level {} was not reached in time", level);
+  return finish(fmt::format("level {} was not reached in time", level));
 }
 
 void InstallCampaignDriveHook() { GetDriveHooks().campaign = PlayCampaign; }

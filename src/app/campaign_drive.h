@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace larder {
 
 struct DriveActions;
+struct CampaignRequest;
 
 // When `scene` is active and `dialog` is the newest open dialog ("" for none open), tap the first of `taps` a
 // press would reach; an empty list waits. A screen whose choice depends on what it shows names its taps through
@@ -21,8 +24,19 @@ struct CampaignRule {
   std::function<std::vector<std::string>()> choose;
 };
 
+// A race or an offer, and what shows that a campaign met it: one of its dialogs (by class name prefix) came up,
+// or one of its controls (a home icon, a strip's button) stood on a screen.
+struct CampaignActivity {
+  std::string name;
+  std::vector<std::string> dialogClasses;
+  std::vector<std::string> homeControls;
+};
+
 std::vector<CampaignRule>& CampaignRules();
-std::string PlayCampaign(const DriveActions& act, int level);
+const std::vector<CampaignActivity>& CampaignActivities();
+// Plays until the level asked for is next; fills `report` with the levels won, the days the clock moved on,
+// the activities met and missed, the dialogs seen, any raw text id shown and the errors logged on the way.
+std::string PlayCampaign(const DriveActions& act, const CampaignRequest& request, nlohmann::ordered_json& report);
 void InstallCampaignDriveHook();
 
 }  // namespace larder

@@ -19,6 +19,17 @@ struct DriveActions {
   std::function<void(int frames)> frames;
   // The controls a press would reach now: name, window x, window y.
   std::function<std::vector<std::tuple<std::string, float, float>>()> controls;
+  // Moves the wall clock on by that many seconds, as a suspension of the game would.
+  std::function<void(double seconds)> clock;
+  // The visible texts.
+  std::function<std::vector<std::string>()> texts;
+};
+
+// What "campaign N [DAYS]" asks for: play until level `level` is next, the wall clock moving on by `days` in
+// all, spread evenly over the levels won on the way.
+struct CampaignRequest {
+  int level = 0;
+  double days = 0;
 };
 
 struct DriveHooks {
@@ -33,8 +44,9 @@ struct DriveHooks {
   std::function<void(nlohmann::ordered_json&)> extendState;
   // Plays the current board to its end; returns "" or an error.
   std::function<std::string(const DriveActions&)> solve;
-  // Plays as a newcomer until level `n` is next; returns "" or an error.
-  std::function<std::string(const DriveActions&, int n)> campaign;
+  // Plays as a newcomer until the level asked for is next; returns "" or an error, and fills `report` with what
+  // the run met on its way.
+  std::function<std::string(const DriveActions&, const CampaignRequest&, nlohmann::ordered_json& report)> campaign;
   // Puts a test board in place of a level's own for the rest of the run (the level loaded after it); returns ""
   // or an error.
   std::function<std::string(const std::string& name, int level)> fixture;

@@ -59,10 +59,10 @@ void Append(std::vector<DialogTemplate>& list, std::vector<DialogTemplate> more)
 
 void ConnectRaces(engine::World& world) {
   LevelFlowLinks& links = LevelFlowLinks::Of(world);
-  links.bottomStrips.push_back(BuildTreasureHunterStrip);
-  links.bottomStrips.push_back(BuildStarRichListStrip);
-  links.bottomStrips.push_back(BuildLightningStrip);
-  links.bottomStrips.push_back(BuildSpeedRacingStrip);
+  links.bottomStrips.emplace_back(BuildTreasureHunterStrip);
+  links.bottomStrips.emplace_back(BuildStarRichListStrip);
+  links.bottomStrips.emplace_back(BuildLightningStrip);
+  links.bottomStrips.emplace_back(BuildSpeedRacingStrip);
   links.islandActive = [] {
     IslandActivityRecord* record = IslandRecord();
     return record && record->IsActive();

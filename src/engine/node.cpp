@@ -1,5 +1,7 @@
 #include "engine/node.h"
 
+#include <ranges>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -18,9 +20,9 @@ std::string Node::Path() const {
   std::vector<const Node*> chain;
   for (const Node* n = this; n && n->parent_; n = n->parent_) chain.push_back(n);
   std::string path;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+  for (const Node* n : std::ranges::reverse_view(chain)) {
     if (!path.empty()) path += '/';
-    path += (*it)->name_;
+    path += n->name_;
   }
   return path;
 }

@@ -413,9 +413,11 @@ std::vector<std::string> HomeNextTaps() {
   }
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco && deco->upgradesRunning > 0) return {};
+  // A pop-up of the visit is playing (a wheel's bar counting up): the level button waits for it.
+  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
+  if (queue && queue->currentTask) return {};
   std::vector<std::string> taps;
   // While a pop-up waits the level button shows it; the upgrades come once the queue is through.
-  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   ThemeLogic* stage = deco ? deco->curthemeLogic.Get() : nullptr;
   if (stage && !(queue && queue->HasTask())) {
     for (const auto& sub : stage->subEleLogicList) {

@@ -99,7 +99,7 @@ const RoundRow& FallbackRow() {
 
 void RegisterMode3DScene(engine::World& world, std::string tablesDir, engine::Template before) {
   DefineLayers();
-  world.RegisterScene(kSceneName, [tablesDir, before](Node& root) {
+  world.RegisterScene(kSceneName, [tablesDir = std::move(tablesDir), before = std::move(before)](Node& root) {
     if (before) before(root);
     BuildMode3DScene(root, tablesDir);
   });
@@ -183,7 +183,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   board.addHeight = 3;
   board.addLook = [](Node& node, const std::string& id) { AddLook(node, id); };
   for (float z : {-1.5f, 0.4f, 2.3f}) {
-    for (float x : {-2.0f, -0.67f, 0.67f, 2.0f}) board.spawnPoints.push_back({x, 1.2f, z});
+    for (float x : {-2.0f, -0.67f, 0.67f, 2.0f}) board.spawnPoints.emplace_back(x, 1.2f, z);
   }
   queue.slotPoints = slotPoints;
   queue.board = &board;
@@ -226,6 +226,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& previews = root.AddChild("TargetPreviews").Add<EleCameraUI>();
   previews.camera = &camera;
   std::vector<EleCameraUI::Target> shown;
+  shown.reserve(row.targets.size() + row.keys.size());
   for (const auto& t : row.targets) shown.push_back({t.id, HeapEntry::Kind::Element, hud.TargetPoint(t.id)});
   for (const auto& k : row.keys) shown.push_back({k.id, HeapEntry::Kind::Key, hud.TargetPoint(k.id)});
   previews.Build(shown, table);
@@ -259,7 +260,7 @@ std::vector<TappableSpot> ListTappables(engine::World& world) {
       const auto& points = renderer->mesh->positions;
       const glm::mat4& m = object->model->WorldMatrix();
       for (size_t i = 0; i < points.size(); i += std::max<size_t>(1, points.size() / 24)) {
-        probes.push_back(glm::vec3(m * glm::vec4(points[i] * 0.6f, 1)));
+        probes.emplace_back(m * glm::vec4(points[i] * 0.6f, 1));
       }
     }
     for (const glm::vec3& p : probes) {

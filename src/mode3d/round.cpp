@@ -24,6 +24,7 @@ void Mode3DRound::OnStart() {
   board->SetView(*this, *this);
   tools->SetEffects(*this, *this);
   std::vector<TargetTally::Target> targets;
+  targets.reserve(row.targets.size());
   for (const auto& t : row.targets) targets.push_back({t.id, t.num});
   board->tally.SetTargets(targets);
   for (const auto& t : row.tools) tools->SetCount(t.id, t.num);

@@ -108,7 +108,7 @@ bool RoundTable::LoadText(const std::string& elementsText, const std::string& ro
     elements_.push_back(std::move(row));
   }
   auto known = [this](const std::string& id) { return Element(id) != nullptr; };
-  auto anyTool = [](const std::string& id) { return id.rfind("tol_", 0) == 0; };
+  auto anyTool = [](const std::string& id) { return id.starts_with("tol_"); };
   for (size_t i = 0; i < roundRows->size(); ++i) {
     const Json& r = (*roundRows)[i];
     const std::string where = fmt::format("table mode3d_rounds, row {}", i + 1);

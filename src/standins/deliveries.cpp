@@ -12,7 +12,7 @@ Deliveries& Deliveries::Of(engine::World& world) {
   return ref;
 }
 
-void Deliveries::Post(std::function<void()> answer) {
+void Deliveries::Post(const std::function<void()>& answer) {
   const uint64_t due = frame_ + static_cast<uint64_t>(std::max(1, faults.delayFrames));
   for (int i = 0; i <= std::max(0, faults.repeat); ++i) queue_.push_back({due, answer});
 }

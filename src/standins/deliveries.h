@@ -26,7 +26,7 @@ class Deliveries final : public engine::FrameSystem {
 
   DeliveryFaults faults;
 
-  void Post(std::function<void()> answer);
+  void Post(const std::function<void()>& answer);
   // Lets the held answers go on the next frame, in the order they were posted or the reverse.
   void Release(bool reversed);
   size_t Waiting() const { return queue_.size(); }

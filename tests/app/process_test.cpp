@@ -14,8 +14,6 @@
 
 #include "programs.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace larder::testing;
@@ -89,6 +87,7 @@ TEST_F(ProcessTest, SecondProcessOnTheSameFolderIsRefused) {
   const std::string data = dir + "/data";
   std::vector<std::string> args{drive, "--data-dir", data};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t first = 0;

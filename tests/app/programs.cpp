@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <sstream>
 
-extern char** environ;
-
 namespace larder::testing {
 
 Result RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& input) {

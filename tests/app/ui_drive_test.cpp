@@ -28,8 +28,8 @@ class UiDriveTest : public ::testing::Test {
 
   // The replies of a script run in the dialog scene on this test's data folder.
   std::vector<nlohmann::json> Drive(const std::string& script, std::vector<std::string> options = {}) {
-    std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene",
-                                  "DialogSample"};
+    std::vector<std::string> args{std::string(LARDER_BUILD_DIR) + "/larder-drive", "--data-dir", dir + "/data",
+                                  "--scene", "DialogSample"};
     args.insert(args.end(), options.begin(), options.end());
     return DriveReplies(args, script);
   }
@@ -123,11 +123,11 @@ TEST_F(UiDriveTest, APolicyLinkShowsOnlyWithItsAddress) {
 }
 
 TEST_F(UiDriveTest, DialogsOpenByTheirWholeNicknameAndCloseAllAtOnce) {
-  const Result r =
-      RunProgram({LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir + "/data", "--scene", "DialogSample"},
-                 {"LANG=C", "-LANGUAGE"},
-                 "wait 0.5\nlist dialogs\nopen 0003\nopen 0004\nclose\nwait 0.6\nstate\nopen 000\n"
-                 "open 0003 x\nlist things\nlist scenes\n");
+  const Result r = RunProgram(
+      {std::string(LARDER_BUILD_DIR) + "/larder-drive", "--data-dir", dir + "/data", "--scene", "DialogSample"},
+      {"LANG=C", "-LANGUAGE"},
+      "wait 0.5\nlist dialogs\nopen 0003\nopen 0004\nclose\nwait 0.6\nstate\nopen 000\n"
+      "open 0003 x\nlist things\nlist scenes\n");
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<nlohmann::json> replies;
   std::istringstream lines(r.out);

@@ -17,7 +17,7 @@ TEST_F(InventoryTest, GainsAndSpendsReportTheirEventsAndAnalytics) {
   Connected<AnalyticsPort, FakeAnalytics> analytics(DataPorts().analytics);
   engine::Node& owner = game.world->SceneRoot().AddChild("Bar");
   std::vector<std::string> updates, collected, spent;
-  Inventory().GetOnResUpdateEvent()->AddListener(owner, [&](std::string id) { updates.push_back(id); });
+  Inventory().GetOnResUpdateEvent()->AddListener(owner, [&](const std::string& id) { updates.push_back(id); });
   Inventory().GetOnCollectEvent().AddListener(
       owner, [&](ItemPack p) { collected.push_back(fmt::format("{} {}", p.itemId, p.itemCount)); });
   Inventory().GetOnCostEvent().AddListener(

@@ -47,6 +47,7 @@ struct Step {
 
 std::vector<Step> Repeat(int times, const Step& step) {
   std::vector<Step> steps;
+  steps.reserve(static_cast<size_t>(std::max(times, 0)));
   for (int i = 0; i < times; ++i) steps.push_back({step.what + " " + std::to_string(i + 1), step.run});
   return steps;
 }
@@ -230,7 +231,8 @@ TEST_F(LiveopsTest, TheWeeklyRankStartsClimbsAndTurnsWithTheWeek) {
     int gold;
   };
   for (auto [p, gold] : std::vector<Tier>{{1, 1000}, {2, 600}, {3, 400}, {4, 100}, {700, 100}}) {
-    EXPECT_EQ(WeekRankRecords::RewardOf(p)->sm, gold) << p;
+    const auto reward = WeekRankRecords::RewardOf(p);
+    EXPECT_EQ(reward ? reward->sm : -1, gold) << p;
   }
 }
 
@@ -602,7 +604,7 @@ TEST(LiveopsStrips, EachRaceBidsItsOpenSecondsOrNothing) {
       {"star idle under a banner", Day(6, 10), true, {}, starUnderBanner, 0},
       {"star running under a banner", Day(6, 10), true,
        [](Play& p) { p.R().starRichListRecord->StartStarRichList(p.Rivals(40)); }, starUnderBanner, 3600},
-      {"treasure idle", Day(5, 10), true, {}, treasure, 34 * 3600},
+      {"treasure idle", Day(5, 10), true, {}, treasure, int64_t{34} * 3600},
       {"treasure cooling down", Day(5, 10), true, [](Play& p) { p.R().treasureHunterRecord->EnterCDTimeState(); },
        treasure, 0},
       {"speed in the first second of its period", Day(4, 0), true, {}, speed, 1},

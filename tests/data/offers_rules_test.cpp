@@ -24,7 +24,7 @@ struct FakeOfferEvents : OfferEventsPort {
   void SeasonPassClaim(int r, int lv, std::string_view t) override {
     sent.push_back(fmt::format("pass {} {} {}", r, lv, t));
   }
-  void SeasonPassReward() override { sent.push_back("pass reward"); }
+  void SeasonPassReward() override { sent.emplace_back("pass reward"); }
   void GamePass(int id, bool gold, std::string_view b) override {
     sent.push_back(fmt::format("flower pass {} {} {}", id, gold, b));
   }

@@ -243,7 +243,7 @@ TEST_F(RulesTest, SmallRecordsOfTheirOwners) {
   guides.AddRecords("g1");
   guides.AddRecords("g1");
   guides.AddRecords("");
-  EXPECT_EQ(guides.passRecords->size(), 1u);
+  EXPECT_EQ(guides.passRecords ? guides.passRecords->size() : 0u, 1u);
 
   KeyIdStateRecords states;
   states.AddKeyValue("k1", "a", true, false);
@@ -270,7 +270,7 @@ TEST_F(RulesTest, SmallRecordsOfTheirOwners) {
   items.AddUnlock(kind, false);
   items.AddUnlock(kind, false);
   items.AddUnlock(kind, true);
-  EXPECT_EQ(items.unlockItems->size(), 2u);
+  EXPECT_EQ(items.unlockItems ? items.unlockItems->size() : 0u, 2u);
   EXPECT_TRUE(items.HasUnlock(kind));
 }
 
@@ -287,6 +287,7 @@ TEST_F(RulesTest, TaskListsShowFourOpenTasksInOrder) {
   tasks.AddRecTask("task_9");
   tasks.GenShowTaskIds();
   std::vector<std::string> shown;
+  shown.reserve(tasks.showids.size());
   for (const auto& t : tasks.showids) shown.push_back(t.id.Str());
   EXPECT_EQ(shown, (std::vector<std::string>{"task_8", "task_7", "task_6", "task_5"}));
   EXPECT_EQ(tasks.GenShowTaskId("task_8"), "task_4");

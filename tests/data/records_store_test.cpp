@@ -69,7 +69,7 @@ TEST_F(RecordStoreTest, EachDamagedFileIsKeptAsideLoggedAndHarmsNoOtherRecord) {
       {"empty", ""},
       {"cut", good.substr(0, good.size() / 2)},
       {"wrong types", Saved(R"({"levelidx":"seven","$type":"LevelRecords"})")},
-      {"huge", std::string(5 * 1024 * 1024, ' ') + "{}"},
+      {"huge", std::string(size_t{5} * 1024 * 1024, ' ') + "{}"},
       {"deeply nested", std::string(100000, '[') + std::string(100000, ']')},
       {"not an object", Saved("[1,2,3]")},
       {"unknown type", Saved(R"({"levelidx":7,"$type":"SomethingElse"})")},
@@ -174,19 +174,19 @@ LARDER_RECORD_IO(ProbeRecords)
 
 TEST_F(RecordStoreTest, LaterFoldersJoinTheLoadAtTheirStep) {
   std::vector<std::string> seen;
-  RecordMgr::RegisterRecord({.name = "ProbeRecords",
-                             .loadStep = 4,
-                             .clearStep = 55,
-                             .load = [] { return LoadRecord<ProbeRecords>(); },
-                             .postLoad =
-                                 [&](RecordBase& r) {
-                                   auto& m = *RecordMgr::Ins();
-                                   seen.push_back(m.resRecords->OnResUpdateEvent ? "inventory loaded"
-                                                                                 : "inventory not yet");
-                                   seen.push_back(m.lifeRecords->OnLifeUpdateEvent ? "lives loaded" : "lives not yet");
-                                   static_cast<ProbeRecords&>(r).value += 1;
-                                   r.Save();
-                                 }});
+  RecordMgr::RegisterRecord(
+      {.name = "ProbeRecords",
+       .loadStep = 4,
+       .clearStep = 55,
+       .load = [] { return LoadRecord<ProbeRecords>(); },
+       .postLoad =
+           [&](RecordBase& r) {
+             auto& m = *RecordMgr::Ins();
+             seen.emplace_back(m.resRecords->OnResUpdateEvent ? "inventory loaded" : "inventory not yet");
+             seen.emplace_back(m.lifeRecords->OnLifeUpdateEvent ? "lives loaded" : "lives not yet");
+             static_cast<ProbeRecords&>(r).value += 1;
+             r.Save();
+           }});
   game.Start();
   game.Restart();
   ASSERT_NE(game.Records().Get<ProbeRecords>(), nullptr);

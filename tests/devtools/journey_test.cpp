@@ -65,7 +65,7 @@ class DevtoolsJourney : public ProcessTest {
   }
   nlohmann::json Record(const std::string& name, const std::string& folder = "data") {
     std::string text = ReadAll(dir + "/" + folder + "/" + name);
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return nlohmann::json::parse(text);
   }
 };

@@ -28,7 +28,7 @@ class Fill : public Component, public Animatable {
 };
 
 std::shared_ptr<Clip> EventClip(std::string name, float length, bool loop,
-                                std::vector<std::pair<float, std::string>> events) {
+                                const std::vector<std::pair<float, std::string>>& events) {
   auto clip = std::make_shared<Clip>(std::move(name));
   clip->SetLength(length);
   clip->SetLoop(loop);
@@ -141,7 +141,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassInOrderWhateverTheStep) {
     EXPECT_EQ(counts["end"], static_cast<int>(now / 0.5 + 1e-9));
     EXPECT_EQ(counts["early"], static_cast<int>((now - 0.1) / 0.5 + 1e-9) + 1);
     // In time order: at each wrap the end of one pass comes before the start of the next.
-    std::vector<std::string> firstPass(log.begin(), log.begin() + std::min<size_t>(5, log.size()));
+    std::vector<std::string> firstPass(log.begin(), log.begin() + std::min<std::ptrdiff_t>(5, std::ssize(log)));
     EXPECT_EQ(firstPass, (std::vector<std::string>{"start", "early", "end", "start", "early"}));
     world.Destroy(*animator);
     Frames(1, 0.01);

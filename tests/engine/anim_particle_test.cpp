@@ -119,16 +119,16 @@ TEST_F(ParticleTest, WorldSpaceStaysBehindLocalSpaceFollowsUiUnitsToo) {
   ui.SetSizeDelta({1080, 1920});
   auto& local = Make({.bursts = {{0, 8}}, .lifetime = {5, 5}, .speed = {0, 0}, .radius = 50}, &ui);
   local.Host().Place({0.5f, 0.5f}, {200, 0}, {100, 100});
-  auto& world_ = Make({.bursts = {{0, 1}}, .lifetime = {5, 5}, .speed = {10, 10}, .space = ParticleSpace::World});
-  world_.Host().SetLocalPosition({100, 0, 0});
+  auto& inWorld = Make({.bursts = {{0, 1}}, .lifetime = {5, 5}, .speed = {10, 10}, .space = ParticleSpace::World});
+  inWorld.Host().SetLocalPosition({100, 0, 0});
   local.Play();
-  world_.Play();
-  EXPECT_FLOAT_EQ(world_.Particles()[0].position.x, 100);
-  world_.Host().SetLocalPosition({500, 0, 0});
+  inWorld.Play();
+  EXPECT_FLOAT_EQ(inWorld.Particles()[0].position.x, 100);
+  inWorld.Host().SetLocalPosition({500, 0, 0});
   Frames(1, 1);
-  EXPECT_FLOAT_EQ(world_.Particles()[0].position.y, 10);
-  EXPECT_FLOAT_EQ(world_.Particles()[0].position.x, 100);
-  EXPECT_EQ(world_.ParticleToWorld(), glm::mat4(1));
+  EXPECT_FLOAT_EQ(inWorld.Particles()[0].position.y, 10);
+  EXPECT_FLOAT_EQ(inWorld.Particles()[0].position.x, 100);
+  EXPECT_EQ(inWorld.ParticleToWorld(), glm::mat4(1));
   for (const auto& p : local.Particles()) EXPECT_LE(glm::length(p.position), 50.001f);
   EXPECT_EQ(local.ParticleToWorld(), local.Host().WorldMatrix());
 }

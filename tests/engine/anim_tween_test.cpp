@@ -31,10 +31,10 @@ class TweenTest : public ::testing::Test {
   void Frames(int n, double dt = kStep) {
     for (int i = 0; i < n; ++i) world.Tick(dt);
   }
-  TweenRunner& runner() { return Tweens(world); }
+  TweenRunner& Runner() { return Tweens(world); }
   // A float tween writing into `out`.
   Tween Float(float& out, float from, float to, float duration) {
-    return runner().FromTo<float>(from, to, [&out](const float& v) { out = v; }, duration);
+    return Runner().FromTo<float>(from, to, [&out](const float& v) { out = v; }, duration);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(TweenTest, DelayEaseAndCallbacks) {
   EXPECT_EQ(updates, 9);
   Frames(4);
   EXPECT_EQ(completed, 1);
-  EXPECT_EQ(runner().ActiveCount(), 0u);
+  EXPECT_EQ(Runner().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, CustomCurveEase) {
@@ -148,12 +148,12 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
   for (const Step step : {Step{0.125, 1}, Step{1.0, 1}, Step{5.0, 1}}) {
     glm::vec3 v(0);
     std::vector<std::string> log;
-    Sequence seq = runner().NewSequence();
+    Sequence seq = Runner().NewSequence();
     seq.Append(Float(v.x, 0, 1, 1))
         .Join(Float(v.y, 0, 2, 0.5f))
         .AppendInterval(0.5f)
         .AppendCallback([&] { log.push_back("cb@" + std::to_string(v.x)); })
-        .Append(runner().To<float>([&] { return v.x; }, [&](const float& f) { v.x = f; }, 3, 1).SetDelay(0.5f))
+        .Append(Runner().To<float>([&] { return v.x; }, [&](const float& f) { v.x = f; }, 3, 1).SetDelay(0.5f))
         .Insert(0.25f, Float(v.z, 0, 1, 0.5f))
         .OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(seq.Duration(), 3);
@@ -178,7 +178,7 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
 TEST_F(TweenTest, RestartingSequencePutsChildrenBackAndRefiresCallbacks) {
   float a = 0, b = 0;
   int calls = 0;
-  Sequence seq = runner().NewSequence();
+  Sequence seq = Runner().NewSequence();
   seq.AppendCallback([&] { ++calls; }).Append(Float(a, 0, 1, 0.5f)).Append(Float(b, 5, 6, 0.5f)).SetLoops(3);
   Frames(10);  // 1.25: second cycle, a mid-way, b back at its start
   EXPECT_FLOAT_EQ(a, 0.5f);
@@ -194,7 +194,7 @@ TEST_F(TweenTest, SequenceKilledOrCompletedByItsOwnCallback) {
     SCOPED_TRACE(complete);
     float a = 0, b = 0;
     int completed = 0, later = 0;
-    Sequence seq = runner().NewSequence();
+    Sequence seq = Runner().NewSequence();
     seq.Append(Float(a, 0, 1, 0.5f))
         .AppendCallback([&] { seq.Kill(complete); })
         .AppendCallback([&] { ++later; })
@@ -243,7 +243,7 @@ TEST_F(TweenTest, CallbacksMayKillStartOrDestroyDuringThePass) {
   Ref<Node> other = &world.SceneRoot().AddChild("other");
   int otherCompleted = 0;
   Tween doomed = TweenScale(*other, 3, 1).OnComplete([&] { ++otherCompleted; });
-  runner().Timer(0.25f, [&] { world.Destroy(*other); });
+  Runner().Timer(0.25f, [&] { world.Destroy(*other); });
   Frames(10);
   EXPECT_FALSE(other);
   EXPECT_TRUE(doomed.IsDone());
@@ -254,10 +254,10 @@ TEST_F(TweenTest, KillingByTargetAndCompletingJumpToTheEnd) {
   int completed = 0;
   TweenPosition(*node, {1, 0, 0}, 1);
   TweenScale(*node, 2, 1);
-  Sequence seq = runner().NewSequence();
+  Sequence seq = Runner().NewSequence();
   seq.Append(TweenEuler(*node, {0, 0, 90}, 1)).AppendCallback([&] { ++completed; });
   Frames(1);
-  EXPECT_EQ(runner().KillTweensOf(*node), 3);  // two tweens and the sequence's part
+  EXPECT_EQ(Runner().KillTweensOf(*node), 3);  // two tweens and the sequence's part
   Frames(10);
   EXPECT_EQ(completed, 1);  // the sequence itself goes on
   EXPECT_FLOAT_EQ(node->LocalPosition().x, 0.125f);

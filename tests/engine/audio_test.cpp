@@ -67,6 +67,39 @@ class DummyDeviceTest : public testing::Test {
   Audio audio;
 };
 
+// The window's game looks for the device only after its first frame; what was asked for before holds then.
+TEST(AudioTest, APreparedLayerIsSilentUntilOpenedThenStartsTheMusicAskedFor) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    const char* what;
+    bool stopBefore;
+    bool pausedBefore;
+    bool playing;
+  } cases[] = {
+      {"asked for", false, false, true},
+      {"asked for, then stopped", true, false, false},
+      {"asked for while the application is paused", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Audio audio;
+    audio.Prepare(LARDER_ASSETS_DIR);
+    EXPECT_TRUE(audio.IsSilent());
+    EXPECT_FALSE(audio.PlaySound("tool01")) << "nothing sounds before the device is open";
+    EXPECT_FALSE(audio.PlayMusic("music_main", 0.6f));
+    if (c.stopBefore) audio.StopMusic();
+    if (c.pausedBefore) audio.PauseAll();
+    ASSERT_TRUE(audio.Open());
+    EXPECT_FALSE(audio.IsSilent());
+    EXPECT_EQ(audio.IsMusicPlaying(), c.playing);
+    if (c.pausedBefore) {
+      audio.ResumeAll();
+      EXPECT_TRUE(audio.IsMusicPlaying()) << "the held track moves on resuming";
+    }
+    EXPECT_TRUE(audio.PlaySound("tool01")) << "a sound first met while silent loads once the device is open";
+  }
+}
+
 TEST_F(DummyDeviceTest, CapsDropSurplusVoices) {
   EXPECT_TRUE(audio.PlaySound("tool01"));
   EXPECT_FALSE(audio.PlaySound("tool01")) << "the default cap is one voice";

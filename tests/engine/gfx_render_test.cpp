@@ -30,7 +30,8 @@ void WriteSprite(const fs::path& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
   ASSERT_NE(s, nullptr);
   for (int y = 0; y < 16; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < 16; ++x) {
       bool ring = x < 4 || x >= 12 || y < 4 || y >= 12;
       row[x] = ring ? 0xFF00FF00u : x < 8 ? 0xFF0000FFu : 0xFFFF0000u;  // memory order R, G, B, A
@@ -159,12 +160,36 @@ TEST_F(RenderTest, ShapesSpritesClipAndTextInOneBatch) {
   }
   EXPECT_GT(white, 40);
   EXPECT_GT(dark, 40);
-  // Everything shares one atlas texture; only the clip breaks the batch: before it, inside it, after it.
+  // Everything shares one atlas texture: the shapes draw in one call, the sprites and the text (which overlap
+  // nothing drawn between them) in another, and the clip adds its own.
   EXPECT_EQ(r.DrawCalls(), 3);
 
   fs::path png = dir_ / "frame.png";
   EXPECT_TRUE(r.SavePng(png.string()));
   EXPECT_GT(fs::file_size(png), 100u);
+}
+
+TEST_F(RenderTest, ShapesAndSpritesKeepTheirOrderWhereTheyOverlap) {
+  Renderer& r = *renderer_;
+  SpriteId sprite = r.FindSprite("ringed");
+  ASSERT_TRUE(sprite.Valid());
+  const Color slate = Color::Rgb(0x3050A0);
+  r.BeginFrame(Color::Rgb(0x14283C));
+  // Four cards apart from one another, each a panel, a sprite on it and a white square on the sprite.
+  for (float x : {100.0f, 350.0f, 600.0f, 850.0f}) {
+    r.DrawShape(ShapeStyle::Flat(slate), kIdentity, {x, 800, 200, 200});
+    r.DrawSprite(sprite, kIdentity, {x + 50, 850, 100, 100});
+    r.DrawShape(ShapeStyle::Flat(Color::Rgb(0xFFFFFF)), kIdentity, {x + 104, 880, 16, 40});
+  }
+  r.EndFrame();
+  RgbaImage image = r.ReadPixels();
+  for (float x : {100.0f, 350.0f, 600.0f, 850.0f}) {
+    ExpectNear(At(image, {x + 20, 820}), {0x30, 0x50, 0xA0}, 2, "the panel");
+    ExpectNear(At(image, {x + 88, 900}), {255, 0, 0}, 3, "the sprite over the panel");
+    ExpectNear(At(image, {x + 112, 900}), {255, 255, 255}, 2, "the square over the sprite");
+  }
+  // Panels, sprites and squares each gather into one call across the cards, not three calls a card.
+  EXPECT_EQ(r.DrawCalls(), 3);
 }
 
 TEST_F(RenderTest, TextStillDrawsAfterGlyphPagesFill) {

@@ -57,7 +57,7 @@ TEST(MeshShapes, AreClosedAndFaceOutwards) {
       {"cone", ConeMesh(0.5f, 1.5f, 48), kPi * 0.25f * 1.5f / 3},
       {"torus", TorusMesh(1, 0.25f, 64, 32), 2 * kPi * kPi * 1 * 0.0625f},
       {"capsule", CapsuleMesh(0.5f, 2, 40, 12), kPi * 0.25f * 1 + 4.0f / 3 * kPi * 0.125f},
-      {"wedge", FlatShaded(CylinderMesh(1, 1, 1, 3)), 3 * std::sqrt(3.0f) / 4},
+      {"wedge", FlatShaded(CylinderMesh(1, 1, 1, 3)), 3 * std::numbers::sqrt3_v<float> / 4},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(SignedVolume(c.mesh), c.volume, c.volume * 0.02f) << c.name;
@@ -110,9 +110,10 @@ class Heap {
     const Mesh shapes[] = {SphereMesh(0.4f, 12, 8), BoxMesh({0.7f, 0.5f, 0.6f}), CylinderMesh(0.3f, 0.3f, 0.8f, 12),
                            TorusMesh(0.3f, 0.15f, 16, 8)};
     for (int i = 0; i < count; ++i) {
+      const int layer = i / 9;  // nine bodies a layer
       Node& n = root.AddChild("body");
       n.SetLocalPosition(
-          {world.Rng().Range(-2.3f, 2.3f), 1.0f + static_cast<float>(i / 9) * 1.2f, world.Rng().Range(-2.3f, 2.3f)});
+          {world.Rng().Range(-2.3f, 2.3f), 1.0f + static_cast<float>(layer) * 1.2f, world.Rng().Range(-2.3f, 2.3f)});
       n.SetLocalEuler({world.Rng().Range(0.0f, 360.0f), world.Rng().Range(0.0f, 360.0f), 0});
       n.Add<RigidBody>();
       n.Add<HullCollider>(shapes[i % 4]);
@@ -192,6 +193,7 @@ TEST(Physics, ASeedRepeatsExactly) {
     heap.bodies[3]->Get<RigidBody>()->AddVelocityChangeAtPoint({2, 9, 0}, {0, 1, 0});
     heap.Run(1);
     std::vector<glm::vec3> out;
+    out.reserve(heap.bodies.size());
     for (const auto& b : heap.bodies) out.push_back(b->WorldPosition());
     return out;
   };

@@ -145,6 +145,7 @@ TEST_F(UiTest, DragInScrollViewCancelsChildClickAndScrolls) {
     scroll->content = content;
   });
   std::vector<Clicker*> rows;
+  rows.reserve(10);
   for (int i = 0; i < 10; ++i) rows.push_back(&AddButton(*content, "row", {0, 0}, {400, 100}));
   Layout::Rebuild(*canvas);
   EXPECT_NEAR(content->Size().y, 10 * 100 + 9 * 10, 0.01f);
@@ -191,6 +192,29 @@ TEST_F(UiTest, LayoutGroupsPlaceChildren) {
   EXPECT_NEAR(a.Host().WorldCorners()[0].x, -250 + 140, 0.01f);
   EXPECT_NEAR(b.Host().WorldCorners()[0].x, -250 + 260, 0.01f);
   EXPECT_NEAR(a.Host().WorldPosition().y, 0, 0.01f);
+}
+
+// Five cells in rows of three: the short last row stands in the middle only when asked.
+TEST_F(UiTest, AGridCentresItsShortLastRowWhenAsked) {
+  for (bool centre : {false, true}) {
+    Node* grid = nullptr;
+    world.Batch([&] {
+      grid = &canvas->AddUiChild("grid");
+      grid->Place({0.5f, 0.5f}, {0, 0}, {320, 210});
+      auto& g = grid->Add<GridLayout>();
+      g.cellSize = {100, 100};
+      g.cellSpacing = {10, 10};
+      g.columns = 3;
+      g.centerLastRow = centre;
+    });
+    std::vector<Clicker*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&AddButton(*grid, "cell", {0, 0}, {100, 100}));
+    Layout::Rebuild(*grid);
+    EXPECT_NEAR(cells[0]->Host().WorldPosition().x, -110, 0.01f) << centre;
+    EXPECT_NEAR(cells[3]->Host().WorldPosition().x, centre ? -55 : -110, 0.01f) << centre;
+    EXPECT_NEAR(cells[4]->Host().WorldPosition().x, centre ? 55 : 0, 0.01f) << centre;
+    EXPECT_NEAR(cells[4]->Host().WorldPosition().y, -55, 0.01f) << centre;
+  }
 }
 
 TEST_F(UiTest, AGroupThatKeepsItsChildrensSizesPrefersWhatItArranges) {

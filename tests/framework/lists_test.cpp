@@ -59,6 +59,7 @@ TEST(ListExtensions, SameSeedGivesTheSameShufflesAndWeightedPicks) {
     pool.Add(1, 3);
     pool.Add(2, 5);
     std::vector<std::string> picks;
+    picks.reserve(14);
     for (int i = 0; i < 10; ++i) picks.push_back(hints.Random(rng));
     for (int i = 0; i < 4; ++i) picks.push_back(std::to_string(pool.RandomAndRemove(rng)));
     picks.push_back(std::to_string(L::Random(cards, rng, [](int v) { return v % 2 == 0; })));

@@ -111,7 +111,8 @@ TEST_F(ObjectsTest, DelayedActionsRunOnALaterFrameUnlessTheirHostGoes) {
   GameExtensions::StartDelayAction(doomed, 0.1f, [&] { fired.push_back("doomed"); });
   GameExtensions::StartDelayAction(asleep, 0, [&] { fired.push_back("asleep"); });
   CommonExtensions::DelayCallBack(
-      host, 0.2f, [&](int n, std::string s) { fired.push_back(s + std::to_string(n)); }, 3, std::string("params"));
+      host, 0.2f, [&](int n, const std::string& s) { fired.push_back(s + std::to_string(n)); }, 3,
+      std::string("params"));
   EXPECT_TRUE(fired.empty());
   Frame();
   EXPECT_EQ(fired, std::vector<std::string>{"zero"});

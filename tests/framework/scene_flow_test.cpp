@@ -258,7 +258,7 @@ TEST(SceneRequests, AreDroppedWithoutASceneLoader) {
 TEST(PersistentGroups, ADuplicateRootCreatesNothing) {
   std::vector<std::string> made;
   World world;
-  const auto manager = [&made](std::string name) {
+  const auto manager = [&made](const std::string& name) {
     return NamedTemplate{name, [&made, name](Node& n) { n.Add<Probe>(name, 0, made); }};
   };
   world.RegisterScene("Launch", [&](Node& root) {

@@ -31,6 +31,7 @@ namespace {
 
 std::vector<GridGroup*> Shelves(GameRunningData& r) {
   std::vector<GridGroup*> out;
+  out.reserve(r.gridGroups.size());
   for (auto& g : r.gridGroups) out.push_back(g.Get());
   return out;
 }
@@ -436,8 +437,8 @@ TEST(LevelContent, TheBoardStaysInTheFreeBandWhenTheScreenHeightChanges) {
   engine::Camera::SetScreenSize({BoardArea::kWidth, 1920});
 }
 
-// While a banner covers the bottom the booster tray stands on it, and the camera fits the board above the raised
-// tray; once the banner hides, the lens is the level's own again.
+// While a banner covers the bottom the booster tray rises over it (the banner covering only the tray's foot), and
+// the camera fits the board above the raised tray; once the banner hides, the lens is the level's own again.
 TEST(LevelContent, TheBoardRisesAboveTheTrayWhileABannerShows) {
   struct Banner : BannerPort {
     float covered = 0;
@@ -451,8 +452,8 @@ TEST(LevelContent, TheBoardRisesAboveTheTrayWhileABannerShows) {
   ASSERT_NE(camera, nullptr);
   auto* follow = camera->Host().Get<BoardCamera>();
   ASSERT_NE(follow, nullptr);
-  // The tray's top with the banner under it, and the gap the board keeps above the tray without one.
-  const float trayTop = 150 + 270, gap = BoardArea::kBottomReserve - 270;
+  // The tray's top with the banner under its foot, and the gap the board keeps above the tray without one.
+  const float trayTop = BoardArea::TrayLift(150) + 270, gap = BoardArea::kBottomReserve - 270;
   for (float h : BoardArea::kHeights) {
     engine::Camera::SetScreenSize({BoardArea::kWidth, h});
     for (float covered : {150.0f, 0.0f}) {

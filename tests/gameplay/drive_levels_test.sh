@@ -38,10 +38,11 @@ expect "a streak step" '"winState":1,' "$(cat "$d/WinRecord")"
 expect "a chest win" '"victoryCount":1,' "$(cat "$d/VictoryRecords")"
 expect "the piggy bank fed" '"gold":400,' "$(cat "$d/PiggyBankRecord")"
 
-# With the banner up the booster tray stands above it: its buttons can still be pressed.
+# With the banner up the booster tray rises over it (its foot under the banner): its buttons stay above the
+# banner and can still be pressed.
 out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 5 banner)" --ads all 2>&1)
 expect "the banner shows" '"Advertisement"' "$out"
-expect "the boosters above the banner" '"name":"tol_06","x":[0-9.]*,"y":813' "$out"
+expect "the boosters above the banner" '"name":"tol_06","x":[0-9.]*,"y":833' "$out"
 
 # A lost level takes the banner down before its offer opens.
 out=$(printf 'wait 2\ndrag 270 485 150 485\nwait 200\nuntil dialog 0025\nwait 1\nstate\n' |

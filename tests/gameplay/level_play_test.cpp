@@ -91,7 +91,8 @@ TEST(LevelPlay, NoSequenceOfDragsAndBoostersLosesGoodsOrLocksInput) {
             std::vector<engine::Ref<GridGroup>> live;
             const auto moves = SolverBoard::FromRunning(w.Running(), &live).Moves();
             if (!moves.empty()) {
-              const SolverMove& m = moves[static_cast<size_t>(pick.Range(0, std::min<int>(4, moves.size())))];
+              const SolverMove& m =
+                  moves[static_cast<size_t>(pick.Range(0, std::min(4, static_cast<int>(moves.size()))))];
               GridGroup* a = live[static_cast<size_t>(m.from)].Get();
               GridGroup* b = m.to >= 0 ? live[static_cast<size_t>(m.to)].Get() : nullptr;
               if (a && b)

@@ -122,7 +122,7 @@ void LevelWorld::DragSlot(Grid& from, Grid& to) {
 }
 
 void LevelWorld::SetDifficultyStep(int ls) {
-  std::ofstream(dir + "/saves/DARecord") << "\xEF\xBB\xBF{\"ls\":" << ls << ",\"$type\":\"DARecord\"}";
+  std::ofstream(dir + "/saves/DARecord") << "\xEF\xBB\xBF" << R"({"ls":)" << ls << R"(,"$type":"DARecord"})";
 }
 
 }  // namespace larder::testing

@@ -2,22 +2,29 @@
 // and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
 // weekly rank that climbs past its rows, pays once and still leaves by itself; the loss pages cost one life
 // and the streak whichever is left; a quit with nothing at stake costs nothing; an ended lightning run calls the
-// player home after a win.
+// player home after a win; the quit confirmation counts the key at stake; the HUD's booster hint reads in the
+// player's language.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/config/rows/tool_json.h"
+#include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "level_ui/dialogs/level_flow.h"
 #include "level_ui/dialogs/loss/loss_dialogs.h"
+#include "level_ui/dialogs/pause/interrupt_dialog.h"
 #include "level_ui/dialogs/pause/pause_dialog.h"
 #include "level_ui/dialogs/ports.h"
 #include "level_ui/dialogs/start/lv_start_dialog.h"
 #include "level_ui/dialogs/win/win_dialogs.h"
 #include "level_ui/hud/buy_prop_dialog.h"
+#include "level_ui/hud/level_hud.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/ports.h"
+#include "ui/scene_ui.h"
 #include "ui_app.h"
 
 namespace larder::testing {
@@ -217,6 +224,58 @@ TEST_F(LevelDialogsTest, QuittingWithNothingAtStakeGoesHomeWithoutALife) {
   app->Seconds(1);
   EXPECT_TRUE(Open().empty()) << "no loss page: nothing is at stake";
   EXPECT_EQ(Records().resRecords->GetResNum("tol_02"), lives);
+}
+
+// Opened by its nickname alone (as the drive and the cheat panel do), the quit confirmation counts the pass's
+// key a win would bring; without the pass, or with the numbers given, it shows what it is given.
+TEST_F(LevelDialogsTest, TheQuitConfirmationShowsTheKeyAtStake) {
+  auto keyCell = [this] {
+    auto* dialog = app->World().FindObjectOfType<InterruptDialog>();
+    return dialog && dialog->interruptItem1 ? dialog->interruptItem1.Get() : nullptr;
+  };
+  struct Case {
+    bool pass;
+    bool withNumbers;
+    int keys;
+  } cases[] = {{false, false, 0}, {true, false, 1}, {true, true, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pass " << c.pass << ", numbers given " << c.withNumbers);
+    if (c.pass) Records().passRecords->Unlock();
+    if (c.withNumbers) {
+      ASSERT_NE(InterruptDialog::Open(3, 2), nullptr);
+    } else {
+      ASSERT_NE(UIDialogMgr::Ins()->ShowDialogByNickName("0023"), nullptr);
+    }
+    app->Seconds(1);
+    InterruptItem1* item = keyCell();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->keynum, c.keys);
+    ASSERT_TRUE(item->keyNode);
+    EXPECT_EQ(item->keyNode->ActiveSelf(), c.keys > 0);
+    if (c.keys > 0) {
+      const auto texts = app->Texts();
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "-" + std::to_string(c.keys)), texts.end());
+    }
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+}
+
+// The HUD's booster hint shows the booster's line, not its text id.
+TEST(LevelHudTest, TheBoosterHintShowsItsLineInThePlayersLanguage) {
+  TempFolder folder;
+  engine::Ref<LevelHud> hud;
+  UiApp app(UiAppOptions{.dataDir = folder.Path(), .scene = [&hud](engine::Node& root) {
+                           AddSceneUi(root, {});
+                           hud = &BuildLevelHud(root);
+                         }});
+  app.Seconds(0.5f);
+  ASSERT_TRUE(hud);
+  hud->PlayBoosterHint("tol_06");
+  app.Seconds(0.5f);
+  const auto texts = app.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Finds three alike and clears them for you."), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "tx0483"), texts.end());
 }
 
 }  // namespace

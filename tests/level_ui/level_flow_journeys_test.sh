@@ -192,8 +192,11 @@ same "no life spent without an offer" 4 "$(held "$d" tol_02)"
 # The campaign from an empty folder.
 d="$work/campaign"
 mkdir -p "$d"
-out=$(printf 'campaign 5\nstate\n' | drive "$d")
+out=$(printf 'campaign 5\nstate\nopen 0008\nwait 1\nstate\n' | drive "$d")
 expect "campaign 5 stands before level 5, at home or on its board" '"board":{"level":5\|"home":{"level":5' "$out"
+# Level 5's lesson showed the start dialog without its close button; opened again by its nickname, as the
+# home's level button does, the dialog has it.
+expect "the start dialog after the lesson's can be closed" '"dialogs":\["0008"\],"controls":\[.*"name":"close"' "$(tail -1 <<<"$out")"
 same "with level 5 next in the save" 4 "$(saved "$d" LevelRecords levelidx)"
 out=$(printf 'campaign 3\n' | drive "$d")
 expect "a level already behind is an error" '"ok":false,"error":"level 3 is already behind' "$out"

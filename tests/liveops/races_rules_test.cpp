@@ -173,6 +173,36 @@ TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
   EXPECT_EQ(record.TakeReward(), 0) << "nothing is paid twice";
 }
 
+// The matching count always ends with its button: with the game's time held (a lesson), and when the dialog is
+// switched off mid-count and on again.
+TEST_F(RacesRulesTest, IslandMatchingEndsWithItsButtonWhateverHoldsItsTime) {
+  IslandActivityRecord& record = *RecordMgr::Ins()->islandRecord;
+  record.StartStarRichList(NewRivals(IslandActivityRecord::kRivals));
+  for (bool switchedOff : {false, true}) {
+    SCOPED_TRACE(switchedOff ? "switched off and on" : "time held");
+    int done = 0;
+    IslandActivityMatchingDialog::Open([&done] { ++done; });
+    app->World().Time().SetTimeScale(0);
+    app->Seconds(0.5f);
+    auto* dialog = Find<IslandActivityMatchingDialog>();
+    ASSERT_NE(dialog, nullptr);
+    if (switchedOff) {
+      app->Seconds(0.8f);
+      dialog->Host().SetActive(false);
+      app->Seconds(2);
+      dialog->Host().SetActive(true);
+    }
+    app->Seconds(3.5f);
+    EXPECT_EQ(dialog->count, 100);
+    EXPECT_EQ(done, 1) << "the map fills once";
+    ASSERT_TRUE(app->Tap("ok")) << "the button stands to be pressed";
+    app->World().Time().SetTimeScale(1);
+    app->Seconds(1);
+    EXPECT_FALSE(Shows("0654"));
+    EXPECT_EQ(done, 1);
+  }
+}
+
 TEST(LightningStripTest, AnIdleRaceKeepsAwayWhileABannerShowsARunningOneDoesNot) {
   TempFolder folder;
   UiAppOptions options;

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
-
 namespace larder::testing {
 
 DriveProcess::DriveProcess(const std::string& dataDir, std::vector<std::string> options) {
@@ -30,7 +28,7 @@ DriveProcess::DriveProcess(const std::string& dataDir, std::vector<std::string> 
   std::vector<std::string> envStore{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LANG=C"};
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
-    if (kv.rfind("SDL_", 0) == 0 || kv.rfind("LANG", 0) == 0 || kv.rfind("LC_", 0) == 0) continue;
+    if (kv.starts_with("SDL_") || kv.starts_with("LANG") || kv.starts_with("LC_")) continue;
     envStore.push_back(kv);
   }
   std::vector<char*> argv, envp;
@@ -99,7 +97,7 @@ std::vector<std::string> DriveProcess::Controls(const nlohmann::json& state, con
   std::vector<std::string> out;
   for (const auto& c : state["controls"]) {
     const std::string name = c["name"];
-    if (name.rfind(prefix, 0) == 0) out.push_back(name);
+    if (name.starts_with(prefix)) out.push_back(name);
   }
   return out;
 }

@@ -36,7 +36,7 @@ class HomeJourneyTest : public ::testing::Test {
   nlohmann::json ReadSave(const std::string& name) const {
     std::ifstream file(dir + "/" + name, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return nlohmann::json::parse(text, nullptr, false);
   }
   // A player who has won `levels` levels, with `stars` decoration stars and the first tutorial behind them.
@@ -160,7 +160,7 @@ TEST_F(HomeJourneyTest, ALongCampaignDecoratesThroughTheTutorialTheUpgradesAndTh
   for (const auto& pair : record["keyVals"]) {
     const std::string key = pair["key"];
     kv[key] = pair["value"];
-    if (key.rfind("subele_", 0) == 0 || key.rfind("theme_", 0) == 0) upgrades += std::stoi(kv[key]);
+    if (key.starts_with("subele_") || key.starts_with("theme_")) upgrades += std::stoi(kv[key]);
   }
   EXPECT_EQ(kv["theme_01_01"], "4") << record.dump();
   for (const char* sub : {"subele_01", "subele_02", "subele_03", "subele_04"}) EXPECT_EQ(kv[sub], "4") << sub;
@@ -189,7 +189,7 @@ TEST_F(HomeJourneyTest, EveryThemeUpgradesToItsEndAndPaysOnceAcrossRestarts) {
   // exactly as often as its levels.
   int subTaps = 0, themeTaps = 0;
   for (const auto& [name, count] : taps) {
-    (name.rfind("up_subele_", 0) == 0 ? subTaps : themeTaps) += count;
+    (name.starts_with("up_subele_") ? subTaps : themeTaps) += count;
     EXPECT_EQ(count, 4) << name;
   }
   EXPECT_EQ(subTaps, 9 * 4 * 4);

@@ -312,6 +312,7 @@ TEST_F(HomeRulesTest, APreviewEndsWithItsStageAndTheHomeUiReturnsToItsPlace) {
   // Two upgrades in quick succession: every stepped-aside object ends where it started.
   DecorationLogic& deco = *DecorationLogic::Ins();
   std::vector<glm::vec2> home;
+  home.reserve(deco.themeNotificationList.size());
   for (auto& n : deco.themeNotificationList) home.push_back(n->Host().AnchoredPosition());
   deco.NotificationStartUpGrade();
   app->Seconds(0.2f);

@@ -29,7 +29,7 @@ struct GroupSpec {
 
 class TutorialRulesTest : public ::testing::Test {
  protected:
-  void OpenGuides(std::vector<GroupSpec> groups, bool activeOnStart = true) {
+  void OpenGuides(const std::vector<GroupSpec>& groups, bool activeOnStart = true) {
     app.reset();
     options.dataDir = folder.Path();
     options.scene = [groups, activeOnStart](Node& root) {

@@ -20,8 +20,8 @@ TEST(Mode3DJourney, WinsOneRoundAndLosesTheNext) {
   const auto dir = std::filesystem::temp_directory_path() / ("larder-mode3d-journey-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   int code = -1;
-  const auto replies = RunDrive({LARDER_BUILD_DIR "/larder-drive", "--data-dir", dir.string(), "--scene", "Mode3D",
-                                 "--seed", "7", LARDER_SOURCE_DIR "/tests/mode3d/journey.txt"},
+  const auto replies = RunDrive({std::string(LARDER_BUILD_DIR) + "/larder-drive", "--data-dir", dir.string(), "--scene",
+                                 "Mode3D", "--seed", "7", std::string(LARDER_SOURCE_DIR) + "/tests/mode3d/journey.txt"},
                                 code);
   std::filesystem::remove_all(dir);
   ASSERT_EQ(code, 0) << (replies.empty() ? "no reply" : replies.back().dump());

@@ -35,7 +35,7 @@ class WinsJourneyTest : public ::testing::Test {
   nlohmann::json ReadSave(const std::string& name) const {
     std::ifstream file(dir + "/" + name, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return nlohmann::json::parse(text, nullptr, false);
   }
   // A player before `level` with every lesson behind them and the boosters unlocked.

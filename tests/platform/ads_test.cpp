@@ -123,6 +123,7 @@ TEST(AdReloadTest, FailuresWaitLongerEachTimeUpToAMinuteAndASuccessStartsAgain) 
     return static_cast<int>(std::lround(frames / 60.0));
   };
   std::vector<int> waits;
+  waits.reserve(7);
   for (int i = 0; i < 7; ++i) waits.push_back(failAndWait());
   EXPECT_EQ(waits, (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
   game.network->Play(AdFormat::Rewarded, {"loaded"});

@@ -154,6 +154,7 @@ TEST_F(LeaderboardsTest, RowsShowPlacesStylesAndOtherPlayersTextPlainly) {
 TEST_F(LeaderboardsTest, StarTabWithThePlayerAbsentAndDebugFillers) {
   Install(true);
   std::vector<Entry> many;
+  many.reserve(30);
   for (int i = 0; i < 30; ++i) many.push_back({"p" + std::to_string(i), {static_cast<uint32_t>(900 - i)}, "{}"});
   Board("starlist", many);
   debug = true;

@@ -113,26 +113,27 @@ TEST_F(RequestTest, MissingValuesAreReportedInOrderAndNothingIsSent) {
     int code;
     std::string message;
   };
-  const auto asBool = [](larder::ranking::BoolCallback cb) {
+  const auto asBool = [](const larder::ranking::BoolCallback& cb) {
     return [cb](bool ok, int code, const std::string& m, const auto& /*result*/) { cb(ok, code, m); };
   };
   const Case cases[] = {
       {"no bundle id before Init", [](RankingClient& c) { c.SetBundleId(""); },
-       [&](RankingClient& c, auto cb) { c.FetchRanking("levellist", 0, 99, asBool(cb)); }, 201, "bundle_id不能为空"},
+       [&](RankingClient& c, const auto& cb) { c.FetchRanking("levellist", 0, 99, asBool(cb)); }, 201,
+       "bundle_id不能为空"},
       {"region is checked before the board", [](RankingClient& c) { c.SetUserGeo(""); },
-       [&](RankingClient& c, auto cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 203, "userGeo不能为空"},
-      {"no board", nullptr, [&](RankingClient& c, auto cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 204,
+       [&](RankingClient& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 203, "userGeo不能为空"},
+      {"no board", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 204,
        "ranking_id不能为空"},
       {"no user id given or stored", [](RankingClient& c) { c.SetUserId(""); },
-       [](RankingClient& c, auto cb) { c.CommitRankingScore("starlist", {1}, "", cb); }, 205, "user_id不能为空"},
-      {"no scores", nullptr, [](RankingClient& c, auto cb) { c.CommitRankingScore("starlist", {}, "", cb); }, 206,
-       "scores不能为空"},
-      {"no activity", nullptr, [&](RankingClient& c, auto cb) { c.FetchActivity("", asBool(cb)); }, 202,
+       [](RankingClient& c, const auto& cb) { c.CommitRankingScore("starlist", {1}, "", cb); }, 205, "user_id不能为空"},
+      {"no scores", nullptr, [](RankingClient& c, const auto& cb) { c.CommitRankingScore("starlist", {}, "", cb); },
+       206, "scores不能为空"},
+      {"no activity", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchActivity("", asBool(cb)); }, 202,
        "activity_id不能为空"},
-      {"no room", nullptr, [&](RankingClient& c, auto cb) { c.FetchActivityRoom("act", "", asBool(cb)); }, 207,
+      {"no room", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchActivityRoom("act", "", asBool(cb)); }, 207,
        "room_id不能为空"},
       {"join needs a user", [](RankingClient& c) { c.SetUserId(""); },
-       [&](RankingClient& c, auto cb) { c.JoinActivity("act", int64_t{0}, "", 1, "", asBool(cb)); }, 205,
+       [&](RankingClient& c, const auto& cb) { c.JoinActivity("act", int64_t{0}, "", 1, "", asBool(cb)); }, 205,
        "user_id不能为空"},
   };
   for (const Case& c : cases) {

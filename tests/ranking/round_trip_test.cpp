@@ -27,8 +27,6 @@
 #include "support/drive_run.h"
 #include "support/frame_loop.h"
 
-extern char** environ;
-
 using namespace larder::ranking;
 using larder::testing::RunFramesUntil;
 
@@ -169,7 +167,8 @@ std::vector<nlohmann::json> Drive(const std::string& folder, const std::string& 
                                   const std::string& script) {
   const std::string path = folder + ".script";
   std::ofstream(path) << script;
-  std::vector<std::string> args{LARDER_BUILD_DIR "/larder-drive", "--data-dir", folder, "--ranking-url", url};
+  std::vector<std::string> args{std::string(LARDER_BUILD_DIR) + "/larder-drive", "--data-dir", folder, "--ranking-url",
+                                url};
   if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
   args.push_back(path);
   int code = -1;

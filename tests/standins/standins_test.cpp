@@ -180,7 +180,7 @@ TEST(LocalAdsOptionTest, EachOptionServesItsFormats) {
 }
 
 TEST(LocalAnalyticsTest, TheFileStaysCappedAndEveryLineIsAnObjectInFieldOrder) {
-  constexpr std::uintmax_t kCap = 8 * 1024;
+  constexpr std::uintmax_t kCap = std::uintmax_t{8} * 1024;
   StandInWorld game(LocalAds::Rewarded, kCap);
   for (int i = 0; i < 300; ++i) {
     PropGetOvk event;

@@ -13,8 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
-
 namespace larder::testing {
 
 inline std::vector<nlohmann::json> RunDrive(const std::vector<std::string>& args, int& code) {
@@ -28,6 +26,7 @@ inline std::vector<nlohmann::json> RunDrive(const std::vector<std::string>& args
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;

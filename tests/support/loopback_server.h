@@ -87,13 +87,13 @@ class LoopbackServer {
   }
 
   // Canned answers.
-  static Reply Status(int status, std::string body = "") {
+  static Reply Status(int status, const std::string& body = "") {
     return [status, body](const httplib::Request&, httplib::Response& res) {
       res.status = status;
       if (!body.empty()) res.set_content(body, "application/octet-stream");
     };
   }
-  static Reply Delayed(int ms, Reply then) {
+  static Reply Delayed(int ms, const Reply& then) {
     return [ms, then](const httplib::Request& req, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
       then(req, res);
@@ -103,7 +103,7 @@ class LoopbackServer {
   static Reply Endless() {
     return [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
-        static const std::string chunk(64 * 1024, 'x');
+        static const std::string chunk(size_t{64} * 1024, 'x');
         return sink.write(chunk.data(), chunk.size());
       });
     };
@@ -145,9 +145,11 @@ class LoopbackPort {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    // A port that cannot be had stays 0, which no test connects to by chance.
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+      port_ = ntohs(addr.sin_port);
+    }
     if (listen) {
       ::listen(fd_, 8);
     } else {

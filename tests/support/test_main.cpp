@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(readability-identifier-naming): the sanitizer's hook
   return "leak:libdbus-1.so\nleak:libX11.so\nleak:libfontconfig.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n"
          "leak:libasound.so\n";
 }

@@ -78,8 +78,8 @@ TEST(LanguageTableTest, TheCheckNamesEachFault) {
     ASSERT_FALSE(problems.empty()) << c.row;
     EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
   }
-  auto twice = Parse("[{\"id\": \"tx0001\", \"English\": \"a\", " + good +
-                     "}, {\"id\": \"tx0001\", \"English\": \"a\", " + good + "}]");
+  auto twice =
+      Parse(R"([{"id": "tx0001", "English": "a", )" + good + R"(}, {"id": "tx0001", "English": "a", )" + good + "}]");
   EXPECT_NE(CheckLanguageRows(*twice, nullptr).at(0).find("row 2 (tx0001): the id is used before"), std::string::npos);
   // A skipped column needs no texts.
   auto partial = Parse(R"([{"id": "tx0001", "English": "a", "Italian": "b", "French": "c", "Portuguese": "d",

@@ -4,6 +4,7 @@
 // restart.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ class UiApp {
   engine::ManualWallClock& Clock() { return *clock_; }
   engine::Node& Screen() { return *screen_; }
   void Frames(int n);
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   // A press and a release on the centre of the first control of that name a press would reach now.
   bool Tap(const std::string& name);
   // A tap at the centre of a node, reached or not.

@@ -71,6 +71,13 @@ void Driver::Frame(bool draw) {
   app_->Step(kStep, draw);
 }
 
+void Driver::MoveClock(double seconds) {
+  app_->GetWorld().Pause(true);
+  clock_->Advance(seconds);
+  app_->GetWorld().Pause(false);
+  Frame();
+}
+
 void Driver::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
@@ -113,7 +120,7 @@ std::vector<std::tuple<std::string, float, float>> Driver::Controls(std::vector<
   return out;
 }
 
-std::vector<std::string> Driver::Texts() {
+std::vector<std::string> Driver::Texts(std::vector<std::string>* unfit) {
   std::vector<std::string> out;
   engine::World& world = app_->GetWorld();
   const glm::vec2 half = world.GetInput().Mapping().DesignSize() * 0.5f;
@@ -126,6 +133,8 @@ std::vector<std::string> Driver::Texts() {
       const glm::vec3 p = label->Host().WorldPosition();
       if (std::abs(p.x) > half.x || std::abs(p.y) > half.y) continue;
       out.push_back(label->Text());
+      const engine::TextLayout& layout = label->CurrentLayout();
+      if (unfit && (!layout.fits || !layout.missing.empty())) unfit->push_back(label->Text());
     }
   }
   return out;
@@ -143,7 +152,9 @@ nlohmann::ordered_json Driver::State() {
     controls.push_back({{"name", name}, {"x", x}, {"y", y}, {"w", sizes[i].x}, {"h", sizes[i].y}});
   }
   reply["controls"] = controls;
-  reply["texts"] = Texts();
+  std::vector<std::string> unfit;
+  reply["texts"] = Texts(&unfit);
+  reply["unfit"] = unfit;
   reply["errors"] = engine::Log::Errors();
   if (GetDriveHooks().extendState) GetDriveHooks().extendState(reply);
   return reply;
@@ -239,10 +250,7 @@ nlohmann::ordered_json Driver::Monkey(int actions) {
       app_->GetWorld().GetInput().QueueBack();
       Frame();
     } else {
-      app_->GetWorld().Pause(true);
-      clock_->Advance(monkeyRandom_.Range(60.0f, 6.0f * 3600));
-      app_->GetWorld().Pause(false);
-      Frame();
+      MoveClock(monkeyRandom_.Range(60.0f, 6.0f * 3600));
     }
   }
   return {{"ok", true}, {"actions", actions}, {"scene", app_->GetWorld().ActiveSceneName()}};
@@ -267,8 +275,8 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Until(w[1], w[2]);
   }
   if (cmd == "tap") {
-    if (w.size() == 3 && arg(1) && arg(2)) {
-      Tap({*arg(1), *arg(2)});
+    if (const auto x = arg(1), y = arg(2); w.size() == 3 && x && y) {
+      Tap({*x, *y});
       return {{"ok", true}};
     }
     if (w.size() != 2) return Fail("tap takes NAME or X Y");
@@ -281,8 +289,9 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Fail(fmt::format("no control {} can be pressed now", w[1]));
   }
   if (cmd == "drag") {
-    if (w.size() != 5 || !arg(1) || !arg(2) || !arg(3) || !arg(4)) return Fail("drag takes X1 Y1 X2 Y2");
-    Drag({*arg(1), *arg(2)}, {*arg(3), *arg(4)});
+    const auto x1 = arg(1), y1 = arg(2), x2 = arg(3), y2 = arg(4);
+    if (w.size() != 5 || !x1 || !y1 || !x2 || !y2) return Fail("drag takes X1 Y1 X2 Y2");
+    Drag({*x1, *y1}, {*x2, *y2});
     return {{"ok", true}};
   }
   if (cmd == "type") {
@@ -302,10 +311,7 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   if (cmd == "clock") {
     auto s = arg(1);
     if (!s) return Fail("clock takes seconds");
-    app_->GetWorld().Pause(true);
-    clock_->Advance(*s);
-    app_->GetWorld().Pause(false);
-    Frame();
+    MoveClock(*s);
     return {{"ok", true}, {"now", clock_->Now().Format()}};
   }
   if (cmd == "state") return State();
@@ -342,9 +348,10 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Measure(*s);
   }
   if (cmd == "fixture") {
-    if (w.size() != 3 || !arg(2)) return Fail("fixture takes NAME LEVEL");
+    const auto level = arg(2);
+    if (w.size() != 3 || !level) return Fail("fixture takes NAME LEVEL");
     if (!GetDriveHooks().fixture) return Fail("no fixtures here");
-    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*arg(2))); !e.empty()) return Fail(e);
+    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*level)); !e.empty()) return Fail(e);
     return {{"ok", true}};
   }
   if (cmd == "monkey") {
@@ -352,8 +359,12 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     if (!n || *n < 0) return Fail("monkey takes a count");
     return Monkey(static_cast<int>(*n));
   }
-  const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); }, [this](glm::vec2 p) { Tap(p); },
-                             [this](int n) { Frames(n); }, [this] { return Controls(); }};
+  const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); },
+                             [this](glm::vec2 p) { Tap(p); },
+                             [this](int n) { Frames(n); },
+                             [this] { return Controls(); },
+                             [this](double seconds) { MoveClock(seconds); },
+                             [this] { return Texts(); }};
   if (cmd == "solve") {
     if (!GetDriveHooks().solve) return Fail("no board to solve here");
     const std::string e = GetDriveHooks().solve(actions);
@@ -361,10 +372,16 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   }
   if (cmd == "campaign") {
     auto n = arg(1);
-    if (!n || *n < 1) return Fail("campaign takes a level number");
+    auto days = w.size() > 2 ? arg(2) : std::optional<float>(0.0f);
+    if (!n || *n < 1 || w.size() > 3 || !days || *days < 0 || *days > 3650) {
+      return Fail("campaign takes a level number and, optionally, the days the clock moves on over the run");
+    }
     if (!GetDriveHooks().campaign) return Fail("campaign is not available");
-    const std::string e = GetDriveHooks().campaign(actions, static_cast<int>(*n));
-    return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    const std::string e = GetDriveHooks().campaign(actions, {.level = static_cast<int>(*n), .days = *days}, report);
+    nlohmann::ordered_json reply = e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
+    reply.update(report);
+    return reply;
   }
   if (cmd == "store") return Store(w);
   return Fail("unknown command: " + cmd);

@@ -27,12 +27,16 @@ class Driver {
   nlohmann::ordered_json Store(const std::vector<std::string>& words);
   void Frame(bool draw = false);
   void Frames(int n);
+  // Moves the wall clock, the game paused around it as a suspension would.
+  void MoveClock(double seconds);
   nlohmann::ordered_json Fail(const std::string& message) const;
   nlohmann::ordered_json State();
   // The controls a press would reach now: name and window centre; `sizes`, when given, gets each one's window
   // width and height.
   std::vector<std::tuple<std::string, float, float>> Controls(std::vector<glm::vec2>* sizes = nullptr);
-  std::vector<std::string> Texts();
+  // The visible texts; `unfit`, when given, gets those that overflow their box even at the smallest size or
+  // need a glyph no font has.
+  std::vector<std::string> Texts(std::vector<std::string>* unfit = nullptr);
   void Press(glm::vec2 p);
   void Release(glm::vec2 p);
   void Tap(glm::vec2 p);

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto reply = driver.Execute(line);
-    std::cout << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    std::cout << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     if (!script.empty() && !reply.value("ok", false)) return 1;
   }
   return 0;

@@ -41,7 +41,7 @@ namespace {
 // A world with the data managers over the tables and a save folder of its own, as a fresh install has it.
 class CheckWorld {
  public:
-  CheckWorld(const std::string& tables, const std::string& saves) : saves_(saves) {
+  CheckWorld(const std::string& tables, std::string saves) : saves_(std::move(saves)) {
     std::filesystem::remove_all(saves_);
     std::filesystem::create_directories(saves_);
     world_ = std::make_unique<engine::World>();
@@ -110,7 +110,8 @@ std::string BoardText(const SolverBoard& board) {
     for (int l = s.front; l < s.layers; ++l) {
       out += " [";
       for (int k = 0; k < s.slots; ++k) {
-        const int c = board.cells[static_cast<size_t>(s.offset + l * s.slots + k)];
+        const int index = s.offset + l * s.slots + k;
+        const int c = board.cells[static_cast<size_t>(index)];
         out += fmt::format("{}{:>4}", k > 0 ? " " : "", c == 0 ? std::string(".") : std::to_string(c));
       }
       out += "]";
@@ -258,6 +259,7 @@ int RunCheck(const CheckOptions& o) {
   std::map<std::string, std::pair<int, int>> perLevel;  // solved, boards
   std::vector<std::string> partial(pipes.size());
   std::vector<pollfd> fds;
+  fds.reserve(pipes.size());
   for (int p : pipes) fds.push_back({p, POLLIN, 0});
   size_t open = fds.size();
   char buffer[4096];

@@ -349,7 +349,7 @@ const std::vector<Animator::TrackBinding>& Animator::Bind(const Clip& clip) {
     TrackBinding b;
     if (track.channel == ClipChannel::Float) {
       b.value = BindFloat(track.path, track.property);
-    } else if ((b.node = BindNode(track.path)) >= 0) {
+    } else if (b.node = BindNode(track.path); b.node >= 0) {
       NodeBinding& nb = nodes_[static_cast<size_t>(b.node)];
       const uint32_t bit = Bit(track.channel);
       Node* n = nb.node.Get();

@@ -162,7 +162,7 @@ class Parser {
         const std::string at = where + ", event " + std::to_string(i + 1);
         if (!e.is_array() || e.size() < 2 || e.size() > 3 || !e[0].is_number() || !e[1].is_string() ||
             (e.size() == 3 && !e[2].is_number_integer())) {
-          return Refuse(at, "an event is [time, \"name\"] or [time, \"name\", int]");
+          return Refuse(at, R"(an event is [time, "name"] or [time, "name", int])");
         }
         const float time = e[0].get<float>();
         if (time < 0) return Refuse(at, "time is negative");

@@ -21,7 +21,7 @@ void TweenRunner::Update(World& world) {
   const GameTime& time = world.Time();
   const uint64_t frame = time.FrameCount();
   // By index over a growing list: callbacks add tweens, which get their start pass now.
-  for (size_t i = 0; i < tweens_.size(); ++i) {
+  for (size_t i = 0; i < tweens_.size(); ++i) {  // NOLINT(modernize-loop-convert): the list grows as it is walked
     const std::shared_ptr<TweenCore> t = tweens_[i];
     if (t->Nested() || t->Done()) continue;
     const float delta = t->createdFrame == frame ? 0 : (t->unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());

@@ -93,7 +93,12 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
     if (std::string e = app->EnsureDrawing(); !e.empty()) return e;
   }
   auto sound = std::make_shared<SoundDevice>();
-  sound->audio.Init(config.assetsDir);
+  if (config.headless) {
+    sound->audio.Init(config.assetsDir);
+  } else {
+    // The device is looked for once the first frame is on screen (Run).
+    sound->audio.Prepare(config.assetsDir);
+  }
   sound->haptics.Init();
   world.AddSystem(sound);
   app->UpdateMapping();
@@ -181,7 +186,14 @@ void Application::Draw() {
   SceneDrawer::Draw(*world_, *renderer_);
   if (reduced) renderer_->EndOffscreen();
   renderer_->EndFrame();
-  if (!config_.headless) window_->Present();
+  if (config_.headless) {
+    // An offscreen surface is never presented. A swap on the software renderer waits for the frame; without that
+    // wait the next frames queue up behind the rasteriser, each holding its vertices and bins, and the process
+    // grows by tens of megabytes that the real window never holds. Finishing stands in for the swap.
+    renderer_->Finish();
+  } else {
+    window_->Present();
+  }
   const auto t1 = std::chrono::steady_clock::now();
   last_.drawMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
   last_.drawCalls = renderer_->DrawCalls();
@@ -233,6 +245,7 @@ int Application::Run() {
     if (!firstFrameShown_) {
       firstFrameShown_ = true;
       Log::Info("First frame shown {:.0f} ms after launch", ProcessAgeMs());
+      if (auto* sound = SoundDevice::Of(*world_)) sound->audio.Open();
     }
     // Without vsync (some drivers, offscreen) hold the pace at 60 frames a second instead of spinning.
     const auto spent = std::chrono::steady_clock::now() - now;

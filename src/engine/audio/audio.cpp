@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -31,6 +32,9 @@ struct Audio::State {
 
   bool initialised = false;
   bool open = false;
+  bool opening = false;  // prepared, the device not yet looked for
+  std::string pendingMusic;
+  float pendingVolume = 1;
   std::string soundsDir;
   std::map<std::string, Effect, std::less<>> effects;
   Mix_Music* music = nullptr;
@@ -52,7 +56,7 @@ struct Audio::State {
   }
 
   bool Load(std::string_view name, Effect& effect) {
-    if (effect.chunk != nullptr || (effect.checked && !effect.missing)) return true;
+    if (effect.chunk != nullptr || (effect.checked && !effect.missing && !open)) return true;
     if (effect.missing) return false;
     const std::string path = PathOf(name);
     effect.checked = true;
@@ -102,8 +106,24 @@ bool Audio::Init(std::string_view assetsDir) {
     Log::Error("audio is already initialised");
     return state->open;
   }
+  Prepare(assetsDir);
+  return Open();
+}
+
+void Audio::Prepare(std::string_view assetsDir) {
+  if (state->initialised) {
+    Log::Error("audio is already initialised");
+    return;
+  }
   state->initialised = true;
+  state->opening = true;
   state->soundsDir = fmt::format("{}/sounds", assetsDir);
+}
+
+bool Audio::Open() {
+  if (!state->opening) return state->open;
+  state->opening = false;
+  std::string music = std::exchange(state->pendingMusic, {});
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(fmt::format("no sound device ({}); the game runs silent", SDL_GetError()));
     return false;
@@ -115,7 +135,9 @@ bool Audio::Init(std::string_view assetsDir) {
   }
   Mix_AllocateChannels(kVoices);
   state->open = true;
+  if (state->applicationPaused) Mix_Pause(-1);
   state->ApplyMusicVolume();
+  if (!music.empty()) PlayMusic(music, state->pendingVolume);
   return true;
 }
 
@@ -174,8 +196,11 @@ bool Audio::PlayMusic(std::string_view name, float volume) {
   const std::string path = state->PathOf(name);
   if (!state->open) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) {
-      Log::Error(fmt::format("cannot load music '{}' from {}", name, path));
+    const bool found = std::filesystem::is_regular_file(path, ignored);
+    if (!found) Log::Error(fmt::format("cannot load music '{}' from {}", name, path));
+    if (state->opening && found) {
+      state->pendingMusic = name;
+      state->pendingVolume = volume;
     }
     return false;
   }
@@ -204,6 +229,7 @@ bool Audio::PlayMusic(std::string_view name, float volume) {
 }
 
 void Audio::StopMusic() {
+  state->pendingMusic.clear();
   if (!state->open) return;
   Mix_HaltMusic();
   Mix_FreeMusic(state->music);

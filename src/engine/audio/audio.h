@@ -18,6 +18,10 @@ class Audio {
 
   // Opens the mixer at 44.1 kHz stereo. False means no sound device: the game goes on silent.
   bool Init(std::string_view assetsDir);
+  // Init in two steps, so that finding the sound device (a tenth of a second where there is none) need not hold up
+  // the first frame: until Open the layer is a silent one, but the music asked for meanwhile starts at Open.
+  void Prepare(std::string_view assetsDir);
+  bool Open();
   void Shutdown();
   bool IsSilent() const;
 

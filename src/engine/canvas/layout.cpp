@@ -18,7 +18,8 @@ std::vector<Node*> LayoutGroup::LaidOutChildren() const {
 
 glm::vec2 LayoutGroup::AlignmentFactors() const {
   const int a = static_cast<int>(childAlignment);
-  return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+  const int column = a % 3, row = a / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 namespace {
@@ -124,9 +125,11 @@ void GridLayout::Arrange() {
   const glm::vec2 align = AlignmentFactors();
   const glm::vec2 start{paddingLeft + std::max(0.0f, inner.x - block.x) * align.x,
                         paddingTop + std::max(0.0f, inner.y - block.y) * align.y};
+  const int inLast = static_cast<int>(kids.size()) - (rows - 1) * cols;
   for (size_t i = 0; i < kids.size(); ++i) {
     const int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
-    Layout::PlaceFromTopLeft(*kids[i], start.x + c * (cellSize.x + cellSpacing.x),
+    const float shift = centerLastRow && r == rows - 1 ? (usedCols - inLast) * (cellSize.x + cellSpacing.x) / 2 : 0;
+    Layout::PlaceFromTopLeft(*kids[i], start.x + shift + c * (cellSize.x + cellSpacing.x),
                              start.y + r * (cellSize.y + cellSpacing.y), cellSize.x, cellSize.y);
   }
 }

@@ -75,6 +75,8 @@ class GridLayout : public LayoutGroup {
   glm::vec2 cellSize{100, 100};
   glm::vec2 cellSpacing{0, 0};
   int columns = 0;  // 0: as many as fit the width
+  // A last row with fewer cells stands in the middle of the rows above rather than at their left.
+  bool centerLastRow = false;
   void Arrange() override;
   glm::vec2 Preferred() const override;
   int ColumnCount() const;
@@ -93,7 +95,7 @@ glm::vec2 PreferredSize(const Node& node);
 // Places the node's subtree now.
 void Rebuild(Node& root);
 // Sizes and arranges one node's own children, without going deeper.
-void RebuildOne(Node& node);
+void RebuildOne(Node& root);
 // Places a child at a rectangle given from the parent's top-left corner (x right, y down).
 void PlaceFromTopLeft(Node& child, float x, float y, float w, float h);
 }  // namespace Layout

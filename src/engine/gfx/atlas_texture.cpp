@@ -31,12 +31,14 @@ void AtlasTexture::ResetGlyphPages() {
   }
 }
 
-// Immutable storage cannot grow, so a full array is copied into one twice as deep, layer by layer.
+// Immutable storage cannot grow, so a full array is copied into one a page deeper, layer by layer. The software
+// renderer clears and keeps every layer of its storage, used or not, so growing a page at a time (a copy at each of
+// a run's few growths) holds 16 MB less than doubling wherever an odd number of pages is in use.
 bool AtlasTexture::AddLayer() {
   int layers = static_cast<int>(pages_.size()) + 1;
   if (layers > kMaxLayers) return false;
   if (layers <= capacity_) return true;
-  int capacity = std::min(kMaxLayers, std::max(2, capacity_ * 2));
+  int capacity = layers;
   GLuint next = 0;
   glGenTextures(1, &next);
   glBindTexture(GL_TEXTURE_2D_ARRAY, next);

@@ -15,7 +15,7 @@ void Mesh::Append(const Mesh& part, const glm::mat4& transform, Color tint) {
   // A mirroring transform turns the triangles inside out; swapping two corners keeps them facing outwards.
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
   for (size_t i = 0; i < part.positions.size(); ++i) {
-    positions.push_back(glm::vec3(transform * glm::vec4(part.positions[i], 1)));
+    positions.emplace_back(transform * glm::vec4(part.positions[i], 1));
     const glm::vec3 n = i < part.normals.size() ? part.normals[i] : glm::vec3(0, 1, 0);
     normals.push_back(glm::normalize(normalMatrix * n));
     colors.push_back((i < part.colors.size() ? part.colors[i] : Color{}) * tint);

@@ -54,10 +54,53 @@ struct Scissor {
   bool operator==(const Scissor&) const = default;
 };
 
+// Quads of one program under one clip, drawn in one call. A quad may join an earlier batch than the last when no
+// quad of a later batch overlaps it, so the shapes and the sprites of a screen gather into a few calls.
 struct Batch {
-  size_t firstQuad = 0;
-  size_t quadCount = 0;
   Scissor scissor;
+  bool textured = true;
+  std::vector<Vertex> vertices;
+};
+
+// Which batch last drew into each cell of a coarse grid over the target: a quad may move no earlier than the
+// latest batch under any cell its bounds touch. Coarse cells only ever keep quads apart, never wrongly together.
+class OverlapGrid {
+ public:
+  static constexpr int kCells = 32;
+  OverlapGrid() { Reset(); }
+  void Reset() { last_.fill(-1); }
+  // Cell bounds of clip-space corners; the whole grid when a corner is behind the eye.
+  static std::array<int, 4> Cells(const std::array<glm::vec4, 4>& clip) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const glm::vec4& c : clip) {
+      if (c.w <= 1e-6f) return {0, 0, kCells - 1, kCells - 1};
+      const glm::vec2 ndc(c.x / c.w, c.y / c.w);
+      lo = glm::min(lo, ndc);
+      hi = glm::max(hi, ndc);
+    }
+    auto cell = [](float v) {
+      return std::clamp(static_cast<int>(std::floor((v + 1.0f) * 0.5f * kCells)), 0, kCells - 1);
+    };
+    return {cell(lo.x), cell(lo.y), cell(hi.x), cell(hi.y)};
+  }
+  int Latest(const std::array<int, 4>& r) const {
+    int latest = -1;
+    for (int y = r[1]; y <= r[3]; ++y) {
+      for (int x = r[0]; x <= r[2]; ++x) latest = std::max(latest, last_[static_cast<size_t>(y * kCells + x)]);
+    }
+    return latest;
+  }
+  void Mark(const std::array<int, 4>& r, int batch) {
+    for (int y = r[1]; y <= r[3]; ++y) {
+      for (int x = r[0]; x <= r[2]; ++x) {
+        int& v = last_[static_cast<size_t>(y * kCells + x)];
+        v = std::max(v, batch);
+      }
+    }
+  }
+
+ private:
+  std::array<int, kCells * kCells> last_{};
 };
 
 struct Sprite {
@@ -104,8 +147,12 @@ struct Renderer::Impl {
   std::unordered_map<std::string, int> spriteByName;  // -1 remembers a name that failed
   std::unordered_map<uint64_t, GlyphEntry> glyphs;
 
-  std::vector<Vertex> vertices;
+  // Batches in drawing order; only the first batchCount are in use, the rest keep their storage for later frames.
   std::vector<Batch> batches;
+  size_t batchCount = 0;
+  size_t quadCount = 0;
+  OverlapGrid overlap;
+  std::vector<Vertex> upload;
   std::vector<Scissor> clips;
   glm::mat4 viewProjection{1.0f};
   Letterbox letterbox;
@@ -172,12 +219,25 @@ struct Renderer::Impl {
     drawCalls += meshes->Flush(meshViewProjection, target, {viewport.x, viewport.y, viewport.w, viewport.h});
   }
 
+  bool Pending() const { return quadCount > 0; }
+
+  void DropBatches() {
+    for (size_t i = 0; i < batchCount; ++i) batches[i].vertices.clear();
+    batchCount = 0;
+    quadCount = 0;
+    overlap.Reset();
+  }
+
   void Flush() {
     FlushMeshes();
-    if (vertices.empty()) return;
+    if (!Pending()) return;
+    upload.clear();
+    for (size_t i = 0; i < batchCount; ++i) {
+      upload.insert(upload.end(), batches[i].vertices.begin(), batches[i].vertices.end());
+    }
     glBindVertexArray(shader.Vao());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload.size() * sizeof(Vertex)), upload.data(),
                  GL_STREAM_DRAW);
     shader.Use();
     glActiveTexture(GL_TEXTURE0);
@@ -186,8 +246,12 @@ struct Renderer::Impl {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (const Batch& batch : batches) {
-      if (batch.quadCount == 0) continue;
+    size_t firstQuad = 0;
+    for (size_t i = 0; i < batchCount; ++i) {
+      const Batch& batch = batches[i];
+      const size_t batchQuads = batch.vertices.size() / 4;
+      if (batchQuads == 0) continue;
+      shader.Bind(batch.textured);
       if (batch.scissor.on) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(batch.scissor.x, batch.scissor.y, batch.scissor.w, batch.scissor.h);
@@ -196,14 +260,35 @@ struct Renderer::Impl {
       }
       // GL takes an offset into the bound buffer as a pointer.
       const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
-          batch.firstQuad * 6 * sizeof(uint32_t));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT, first);
+          firstQuad * 6 * sizeof(uint32_t));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchQuads * 6), GL_UNSIGNED_INT, first);
+      firstQuad += batchQuads;
       ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
-    vertices.clear();
-    batches.clear();
+    DropBatches();
+  }
+
+  // The batch a new quad goes to: the first of its program and clip from the latest batch it overlaps on, else a
+  // new one at the end.
+  Batch& BatchFor(const Scissor& scissor, bool textured, const std::array<int, 4>& cells) {
+    const int latest = overlap.Latest(cells);
+    for (size_t i = static_cast<size_t>(std::max(latest, 0)); i < batchCount; ++i) {
+      Batch& b = batches[i];
+      if (b.textured == textured && b.scissor == scissor) {
+        overlap.Mark(cells, static_cast<int>(i));
+        return b;
+      }
+    }
+    if (batchCount == batches.size()) batches.emplace_back();
+    Batch& b = batches[batchCount];
+    b.scissor = scissor;
+    b.textured = textured;
+    b.vertices.clear();
+    overlap.Mark(cells, static_cast<int>(batchCount));
+    ++batchCount;
+    return b;
   }
 
   Scissor CurrentClip() const { return clips.empty() ? Scissor{} : clips.back(); }
@@ -212,11 +297,12 @@ struct Renderer::Impl {
   void EmitQuad(const std::array<glm::vec4, 4>& clip, const std::array<glm::vec2, 4>& uv,
                 const std::array<glm::vec2, 4>& local, const QuadStyle& style) {
     if (meshes && meshes->Pending()) FlushMeshes();
-    if (vertices.size() / 4 >= kMaxQuads) Flush();
+    if (quadCount >= kMaxQuads) Flush();
     Scissor scissor = CurrentClip();
     if (scissor.on && (scissor.w <= 0 || scissor.h <= 0)) return;
-    if (batches.empty() || batches.back().scissor != scissor) batches.push_back({vertices.size() / 4, 0, scissor});
-    ++batches.back().quadCount;
+    std::vector<Vertex>& vertices =
+        BatchFor(scissor, UberShader::Textured(style.mode), OverlapGrid::Cells(clip)).vertices;
+    ++quadCount;
     for (int i = 0; i < 4; ++i) {
       vertices.push_back({clip[i],
                           uv[i],
@@ -546,8 +632,7 @@ std::variant<std::unique_ptr<Renderer>, std::string> Renderer::Create(Window& wi
 void Renderer::BeginFrame(Color clear) {
   Impl& m = *impl_;
   m.drawCalls = 0;
-  m.vertices.clear();
-  m.batches.clear();
+  m.DropBatches();
   m.clips.clear();
   m.clearColor = clear;
   m.drawable = m.window.DrawableSize();
@@ -773,7 +858,7 @@ void Renderer::EndOffscreen() {
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint) {
   Impl& m = *impl_;
   if (!m.meshes || paint.tint.a <= 0.0f) return;
-  if (!m.vertices.empty()) m.Flush();
+  if (m.Pending()) m.Flush();
   m.meshViewProjection = m.viewProjection;
   m.meshes->AddMesh(mesh, model, paint, m.viewProjection, m.letterbox.DesignSize().y);
 }
@@ -781,7 +866,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPain
 void Renderer::DrawLine(std::span<const glm::vec3> points, const LinePaint& paint) {
   Impl& m = *impl_;
   if (!m.meshes) return;
-  if (!m.vertices.empty()) m.Flush();
+  if (m.Pending()) m.Flush();
   m.meshViewProjection = m.viewProjection;
   m.meshes->AddLine(points, paint, m.viewProjection);
 }

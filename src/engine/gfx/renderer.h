@@ -1,5 +1,6 @@
-// Puts every pixel of a frame on screen in one batched pass: sprites, our own SDF shapes and text share one shader
-// and one atlas texture, so a frame costs a handful of draw calls; a batch breaks only where the clip changes.
+// Puts every pixel of a frame on screen in one batched pass: sprites, our own SDF shapes and text share one atlas
+// texture and one vertex layout, drawn by two programs (textured quads, shapes). A quad joins the earliest batch of
+// its program and clip that passes no quad it overlaps, so a frame costs a handful of draw calls.
 // The application owns it beside the Window (destroyed first, as it holds the window's GL objects) and the
 // FontLibrary it borrows; the scene's draw pass calls it in draw order. Without a Renderer nothing else changes:
 // layout, text measuring and hit tests never depend on it.

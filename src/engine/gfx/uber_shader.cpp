@@ -1,6 +1,7 @@
 #include "engine/gfx/uber_shader.h"
 
 #include <cstddef>
+#include <string>
 
 #include <GLES3/gl3.h>
 
@@ -43,7 +44,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(#version 300 es
+constexpr const char* kFragmentBody = R"(
 precision highp float;
 precision mediump sampler2DArray;
 uniform sampler2DArray u_atlas;
@@ -98,36 +99,46 @@ float RadialMask() {
   return clamp((v_shape.x - swept) / w + 0.5, 0.0, 1.0);
 }
 
+// The software rasteriser runs both sides of a branch for every pixel, so the textured and the shape modes are
+// two builds of this source: each pixel pays only for its own kind.
 void main() {
-  // One texture fetch for every textured mode: the software rasteriser pays for each fetch it meets.
-  if (v_mode == 0 || v_mode == 3) {
-    vec4 c = texture(u_atlas, vec3(v_uv, v_layer)) * v_color;
-    if (v_mode == 3) c *= RadialMask();
-    o_color = c;
-  } else {
-    o_color = ShapeColor();
-  }
+#if TEXTURED
+  vec4 c = texture(u_atlas, vec3(v_uv, v_layer)) * v_color;
+  if (v_mode == 3) c *= RadialMask();
+  o_color = c;
+#else
+  o_color = ShapeColor();
+#endif
 }
 )";
 
 }  // namespace
 
 UberShader::~UberShader() {
-  if (program_) glDeleteProgram(program_);
+  for (uint32_t program : programs_) {
+    if (program) glDeleteProgram(program);
+  }
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
 bool UberShader::Build(std::string& error) {
-  program_ = LinkGlProgram(kVertexSource, kFragmentSource, "sprite", error);
-  if (!program_) return false;
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "u_atlas"), 0);
+  for (int textured = 0; textured < 2; ++textured) {
+    const std::string fragment =
+        std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0") + kFragmentBody;
+    const uint32_t program = LinkGlProgram(kVertexSource, fragment.c_str(), textured ? "sprite" : "shape", error);
+    if (!program) return false;
+    programs_[textured] = program;
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_atlas"), 0);
+  }
   glGenVertexArrays(1, &vao_);
   return true;
 }
 
+void UberShader::Bind(bool textured) const { glUseProgram(programs_[textured ? 1 : 0]); }
+
 void UberShader::Use() const {
-  glUseProgram(program_);
+  glUseProgram(programs_[1]);
   glBindVertexArray(vao_);
   auto attrib = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(index);

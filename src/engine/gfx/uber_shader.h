@@ -1,5 +1,6 @@
-// The renderer's single GL program and the vertex layout it reads. Every primitive is a quad of these vertices;
-// `mode` picks what the fragment stage does with them. Owned by the renderer.
+// The renderer's GL programs and the vertex layout they read. Every primitive is a quad of these vertices; `mode`
+// picks what the fragment stage does with them. One program draws the textured modes, one the shapes; both read
+// the same vertices through one vertex array. Owned by the renderer.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -38,14 +39,17 @@ class UberShader {
   UberShader(const UberShader&) = delete;
   UberShader& operator=(const UberShader&) = delete;
 
-  // Compiles and links; on failure `error` says why.
+  // Compiles and links both programs; on failure `error` says why.
   bool Build(std::string& error);
-  // Binds the program and sets the vertex layout on the currently bound vertex buffer.
+  // Binds the textured program and sets the vertex layout on the currently bound vertex buffer.
   void Use() const;
+  // Switches to the program of the textured modes or to that of the shapes; the vertex layout stays.
+  void Bind(bool textured) const;
   uint32_t Vao() const { return vao_; }
+  static constexpr bool Textured(DrawMode mode) { return mode == DrawMode::Texture || mode == DrawMode::RadialFill; }
 
  private:
-  uint32_t program_ = 0;
+  uint32_t programs_[2] = {0, 0};
   uint32_t vao_ = 0;
 };
 

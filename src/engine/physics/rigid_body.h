@@ -6,7 +6,7 @@
 
 #include "engine/component.h"
 
-class btRigidBody;
+class btRigidBody;  // NOLINT(readability-identifier-naming): the physics library's own name
 
 namespace engine {
 

@@ -128,12 +128,12 @@ class ListExtensions {
     return HasDatas(list) ? list[std::size(list) - 1] : def;
   }
   template <Sequence L>
-  static typename L::value_type TryGet(const L& array, int idx, typename L::value_type t = {}) {
+  static typename L::value_type TryGet(const L& array, int idx, const typename L::value_type& t = {}) {
     return ContainIndex(array, idx) ? array[static_cast<size_t>(idx)] : t;
   }
   // The array form, which notes an absent or empty array in the log.
   template <Sequence L>
-  static typename L::value_type TryGet(const L* array, int idx, typename L::value_type t = {}) {
+  static typename L::value_type TryGet(const L* array, int idx, const typename L::value_type& t = {}) {
     if (!HasDatas(array)) engine::Log::Info("array is null");
     return ContainIndex(array, idx) ? (*array)[static_cast<size_t>(idx)] : t;
   }

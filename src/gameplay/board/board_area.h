@@ -23,6 +23,11 @@ struct BoardArea {
   static constexpr float kSideMargin = 16;
   // A goods' slot, as drawn, is at least a touch target wide.
   static constexpr float kMinGoods = 96;
+  // The tray's foot under its buttons, which the banner may cover: the tray rises by the banner's height less
+  // this, and the board's band with it, so the tallest boards keep a little more room.
+  static constexpr float kBannerTuck = 40;
+  // How far the banner of `covered` design units raises the tray and the band's bottom.
+  static float TrayLift(float covered) { return covered > kBannerTuck ? covered - kBannerTuck : 0.0f; }
 
   struct Box {
     float left = 0, right = 0, bottom = 0, top = 0;

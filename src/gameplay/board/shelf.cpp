@@ -276,9 +276,9 @@ int GridGroup::GetEmptyGrids(bool checkCollectItem) const {
   for (Grid* g : Slots()) {
     if (g->IsFirstEmpty()) {
       ++n;
-    } else if (GoodPrefab* e = g->Entry0(); checkCollectItem && e && e->isCollectItem) {
-      ++n;
+      continue;
     }
+    if (GoodPrefab* e = g->Entry0(); checkCollectItem && e && e->isCollectItem) ++n;
   }
   return n;
 }

@@ -80,7 +80,7 @@ BoosterEffect MakeEffect(engine::Node& folder, const std::string& name, const st
 }
 
 std::shared_ptr<engine::Clip> PopClip(const std::string& name, float length,
-                                      std::vector<std::pair<float, int>> events) {
+                                      const std::vector<std::pair<float, int>>& events) {
   auto clip = std::make_shared<engine::Clip>(name);
   auto& s = clip->AddTrack("picture", engine::ClipChannel::Scale);
   s.Add(0, 0, engine::Ease::OutBack);
@@ -393,7 +393,7 @@ void UIChangeItemEffect::SetPosition(const std::vector<engine::Ref<GoodPrefab>>&
   }
 }
 
-void UIChangeItemEffect::PlayAnimation(std::function<void(GoodPrefab&)> action) {
+void UIChangeItemEffect::PlayAnimation(const std::function<void(GoodPrefab&)>& action) {
   for (size_t i = 0; i < markers.size(); ++i) {
     const Marker marker = markers[i];
     const float seconds = flySeconds;

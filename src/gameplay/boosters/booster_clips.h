@@ -96,7 +96,7 @@ class UIChangeItemEffect : public engine::Component {
 
   // One hidden marker per goods, aimed at it.
   void SetPosition(const std::vector<engine::Ref<GoodPrefab>>& goods);
-  void PlayAnimation(std::function<void(GoodPrefab&)> action);
+  void PlayAnimation(const std::function<void(GoodPrefab&)>& action);
 };
 
 class UIGameItemChange : public UIGameLogicClip {

@@ -92,7 +92,7 @@ void UIGameItemLogic::OnLogicStart() {
     });
   }
   if (RecordMgr* records = RecordMgr::Ins(); records && records->resRecords->GetOnResUpdateEvent()) {
-    records->resRecords->GetOnResUpdateEvent()->AddListener(Host(), [self](std::string) {
+    records->resRecords->GetOnResUpdateEvent()->AddListener(Host(), [self](const std::string&) {
       if (self) self->OnToolCountUpdate();
     });
   }

@@ -138,6 +138,7 @@ int GridGroupLayerPack::FillSingleGrids(std::vector<GoodPrefab*>& allGoods) {
 int GridGroupLayerPack::FillEmpty(int ep, engine::Random& rng) {
   for (int i = 0; i < ep; ++i) {
     std::vector<GridLayerPack*> copy;
+    copy.reserve(layerPacks.size());
     for (auto& p : layerPacks) copy.push_back(p.get());
     ListExtensions::Shuffle(copy, rng, 2);
     for (GridLayerPack* p : copy) {

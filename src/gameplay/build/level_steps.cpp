@@ -165,8 +165,8 @@ void LevelResLoadLogic::OnLogicInit(GameLoadingData& gameData) {
     if (k->gr > 0 && k->IsUnlock() && std::find(items.begin(), items.end(), k) == items.end()) candidates.push_back(k);
   }
   ListExtensions::Shuffle(candidates, rng, 1);
-  const int greenCount =
-      static_cast<int>(static_cast<float>(row->Grp()) / 100.0f * static_cast<float>((row->et - 3 * row->ce) / 3));
+  const int plainTriples = (row->et - 3 * row->ce) / 3;
+  const int greenCount = static_cast<int>(static_cast<float>(row->Grp()) / 100.0f * static_cast<float>(plainTriples));
   std::vector<GridItem*> greens;
   for (int i = 0; i < greenCount && !candidates.empty(); ++i) {
     GridItem* k = candidates.back();
@@ -270,7 +270,7 @@ void GameADGridGroupLogic::InitADGridGroup(GameLoadingData& gameData) {
   if (gameData.IsDropDown()) {
     engine::StableSort(candidates, [](GridGroup* a, GridGroup* b) { return a->GetSort() < b->GetSort(); });
     for (int i = 0; i < count; ++i) {
-      const size_t from = static_cast<size_t>(9 * i);
+      const size_t from = 9 * static_cast<size_t>(i);
       if (from + 8 >= candidates.size()) continue;
       std::vector<GridGroup*> block(candidates.begin() + static_cast<std::ptrdiff_t>(from),
                                     candidates.begin() + static_cast<std::ptrdiff_t>(from + 9));

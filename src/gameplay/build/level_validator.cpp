@@ -120,8 +120,9 @@ std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, cons
     }
     if (layout) {
       const int triples = row.et / 3;
-      const int green = static_cast<int>(static_cast<float>(row.grp + top.grp) / 100.0f *
-                                         static_cast<float>((row.et - 3 * row.ce) / 3));
+      const int plainTriples = (row.et - 3 * row.ce) / 3;
+      const int green =
+          static_cast<int>(static_cast<float>(row.grp + top.grp) / 100.0f * static_cast<float>(plainTriples));
       const int collect = row.ce > 0 ? 1 : 0;
       if (2 * (row.es + top.es) + 2 * (row.sec + top.sec) + green + collect > triples) {
         out.push_back(

@@ -8,7 +8,7 @@ namespace larder {
 
 float BoardCamera::CoveredNow() const {
   const BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner();
-  return banner ? banner->CoveredHeight() : 0.0f;
+  return banner ? BoardArea::TrayLift(banner->CoveredHeight()) : 0.0f;
 }
 
 void BoardCamera::Apply() {

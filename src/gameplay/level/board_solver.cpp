@@ -38,7 +38,7 @@ SolverBoard SolverBoard::FromRunning(GameRunningData& running, std::vector<engin
   for (auto& ref : running.gridGroups) {
     GridGroup* g = ref.Get();
     if (!g || g->IsDestroyed() || !g->Host().ActiveInHierarchy()) continue;
-    order.push_back({b.dropDown ? g->mapPos.y : 0, g});
+    order.emplace_back(b.dropDown ? g->mapPos.y : 0, g);
   }
   // A drop-down column reads front to back, as its crates will drop.
   engine::StableSort(order, [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -198,17 +198,19 @@ int SolverBoard::Promise() const {
     if (s.gone || s.slots != 3 || !Playable(i)) continue;
     const int16_t a = Cell(s, 0), b = Cell(s, 1), c = Cell(s, 2);
     int16_t pair = 0, odd = 0;
-    if (a != 0 && a == b)
+    if (a != 0 && a == b) {
       pair = a, odd = c;
-    else if (a != 0 && a == c)
+    } else if (a != 0 && a == c) {
       pair = a, odd = b;
-    else if (b != 0 && b == c)
+    } else if (b != 0 && b == c) {
       pair = b, odd = a;
+    }
     if (pair > 0) {
-      if (odd == 0)
+      if (odd == 0) {
         score += inFront[pair] >= 3 ? 260 : 120;
-      else
+      } else {
         score += 30;
+      }
     }
     // Layers brought forward: the goods behind them are the ones the fronts wait for.
     const int n = FrontCount(s);
@@ -249,7 +251,7 @@ int SolverBoard::Score(const SolverMove& m) const {
   // What waits behind the front that empties: its kinds may meet the goods moved.
   if (FrontCount(a) == 1 && a.front + 1 < a.layers) {
     for (int i = 0; i < a.slots; ++i) {
-      if (cells[static_cast<size_t>(a.offset + (a.front + 1) * a.slots + i)] == kind) score += 30;
+      if (cells[CellIndex(a, a.front + 1, i)] == kind) score += 30;
     }
   }
   return score;
@@ -336,8 +338,7 @@ uint64_t SolverBoard::Digest(bool exact) const {
     for (int i = 0; i < n; ++i) mix(static_cast<uint16_t>(row[i]));
     // The layers behind never change in play; a board read again from the running level may still differ there.
     for (int l = s.front + 1; exact && l < s.layers; ++l) {
-      for (int i = 0; i < s.slots; ++i)
-        mix(static_cast<uint16_t>(cells[static_cast<size_t>(s.offset + l * s.slots + i)]));
+      for (int i = 0; i < s.slots; ++i) mix(static_cast<uint16_t>(cells[CellIndex(s, l, i)]));
     }
   }
   for (int life : lockLives) mix(static_cast<uint64_t>(life));
@@ -408,10 +409,7 @@ class Planner {
 
  private:
   static bool Put(const SolverBoard::Shelf& s) { return s.type != GridType::Single && s.type != GridType::Vert_1; }
-  static bool Bare(const SolverBoard::Shelf& s) {
-    if (!Put(s) || s.slots != 3 || s.front + 1 < s.layers) return false;
-    return true;
-  }
+  static bool Bare(const SolverBoard::Shelf& s) { return Put(s) && s.slots == 3 && s.front + 1 >= s.layers; }
   static int Count(const SolverBoard& b, const SolverBoard::Shelf& s, int16_t kind) {
     int c = 0;
     for (int k = 0; k < s.slots; ++k) c += b.Cell(s, k) == kind ? 1 : 0;

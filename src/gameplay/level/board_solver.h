@@ -54,10 +54,13 @@ class SolverBoard {
   // The board as the running level holds it now, with the live shelves behind each index.
   static SolverBoard FromRunning(GameRunningData& running, std::vector<engine::Ref<GridGroup>>* live = nullptr);
 
-  int16_t Cell(const Shelf& s, int slot) const {
-    return cells[static_cast<size_t>(s.offset + s.front * s.slots + slot)];
+  // Where a slot of one of a shelf's layers is kept in `cells`.
+  static size_t CellIndex(const Shelf& s, int layer, int slot) {
+    const int index = s.offset + layer * s.slots + slot;
+    return static_cast<size_t>(index);
   }
-  bool Playable(int shelf) const;
+  int16_t Cell(const Shelf& s, int slot) const { return cells[CellIndex(s, s.front, slot)]; }
+  bool Playable(int index) const;
   std::vector<SolverMove> Moves() const;
   // Plays a move and referees the board after it.
   State Apply(const SolverMove& move);
@@ -68,7 +71,7 @@ class SolverBoard {
   int Promise() const;
 
  private:
-  int16_t& CellRef(const Shelf& s, int slot) { return cells[static_cast<size_t>(s.offset + s.front * s.slots + slot)]; }
+  int16_t& CellRef(const Shelf& s, int slot) { return cells[CellIndex(s, s.front, slot)]; }
   void PullForward(Shelf& s);
   bool FrontEmpty(const Shelf& s) const;
   int FrontCount(const Shelf& s) const;

@@ -195,12 +195,11 @@ void GameGestureController::EndDrag() {
   }
   GridGroup* targetShelf = target ? target->GetGridGroup() : nullptr;
   GridGroup* originShelf = drag.gridGroup.Get();
-  if (!target || target == origin || targetShelf->gridType == GridType::Single ||
-      targetShelf->gridType == GridType::Vert_1) {
-    SendBack(*goods);
-  } else if (targetShelf == originShelf) {
+  const bool onShelf = target && target != origin && targetShelf->gridType != GridType::Single &&
+                       targetShelf->gridType != GridType::Vert_1;
+  if (onShelf && targetShelf == originShelf) {
     ChangeGoods(*origin, *target, "相同格子移动");
-  } else if (targetShelf->HasEmptyGrid()) {
+  } else if (onShelf && targetShelf->HasEmptyGrid()) {
     Grid* dest = targetShelf->GetCloseEmptyGrid(at);
     ChangeGoods(*origin, *dest, "自动空位填充");
     if (originShelf) originShelf->CheckFirstLayer(true);
@@ -230,6 +229,7 @@ GameGestureController::SimulateDragPack* GameGestureController::SimulateMovement
 }
 
 void GameGestureController::StepSimulation() {
+  if (!simulateDragPack) return;
   SimulateDragPack& pack = *simulateDragPack;
   GoodPrefab* goods = pack.dragGoods.Get();
   Grid* to = pack.moveToGrid.Get();

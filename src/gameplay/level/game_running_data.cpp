@@ -218,7 +218,7 @@ bool GameRunningData::CheckSecondFailure() {
     if (g->gridType == GridType::Single || g->gridType == GridType::Vert_1) continue;
     if (g->HasCollectItem()) return false;
     // A goods the magic stick made stands where a goods may be put, as the first check counts it.
-    if (g->GetFirstLayerGoods().size() > 0) {
+    if (!g->GetFirstLayerGoods().empty()) {
       for (GoodPrefab* front : g->GetFirstLayerGoods()) {
         if (front->isChangeItem) return false;
       }

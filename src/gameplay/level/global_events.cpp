@@ -16,8 +16,7 @@ void GlobalEvents::OnCreate() {
 void GlobalEvents::OnStart() {
   adapters.clear();
   for (GlobalEventAdapter* a : Host().GetAllInChildren<GlobalEventAdapter>(false)) adapters.emplace_back(a);
-  for (auto& ref : adapters) {
-    engine::Ref<GlobalEventAdapter> a = ref;
+  for (const engine::Ref<GlobalEventAdapter>& a : adapters) {
     engine::Ref<engine::Node> owner(&a->Host());
     start_.AddListener(owner, [a] {
       if (a) a->OnGameStartEvent();
@@ -64,7 +63,7 @@ void GlobalTaskManager::AddTask(std::shared_ptr<GlobalTask> task) {
   if (!child) child = &Host().AddChild(task->taskId);
   auto* behaviour = child->Get<GlobalTaskBehaviour>();
   if (!behaviour) behaviour = &child->Add<GlobalTaskBehaviour>();
-  behaviour->task = task;
+  behaviour->task = std::move(task);
 }
 
 std::shared_ptr<GlobalTask> GlobalTaskManager::GetTask(const std::string& taskId) const {

@@ -45,12 +45,11 @@ void StuckPrompt(engine::Node& root, BoardEffects& effects) {
   engine::Node& body = kit::Panel(prompt, "panel", {820, 470});
   engine::Node& column = kit::Column(body, 30);
   engine::Node& title = kit::Spacer(column, {740, 90});
-  kit::Text(title, "Out of space!", {.size = 64, .color = kit::kInk});
+  kit::Text(title, "tx0493", {.size = 64, .color = kit::kInk});
   engine::Node& line = kit::Spacer(column, {740, 110});
-  kit::Text(line, "No three alike can meet any more. A booster can still help.",
-            {.size = 38, .bold = false, .color = kit::kInkSoft, .wrap = true});
+  kit::Text(line, "tx0494", {.size = 38, .bold = false, .color = kit::kInkSoft, .wrap = true});
   engine::Ref<BoardEffects> fx(&effects);
-  kit::Button(column, "stuck_ok", {.label = "Give up", .tone = kit::Tone::Red, .size = {420, 130}, .onClick = [fx] {
+  kit::Button(column, "stuck_ok", {.label = "tx0818", .tone = kit::Tone::Red, .size = {420, 130}, .onClick = [fx] {
                                      if (fx) fx->OnStuckPromptTap();
                                    }});
   effects.stuckPrompt = &prompt;

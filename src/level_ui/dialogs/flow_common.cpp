@@ -82,7 +82,7 @@ bool HasVideo(engine::World& world, const std::string& placement) {
   return video && video->HasAD(placement);
 }
 
-void PlayVideo(engine::World& world, const std::string& placement, std::function<void(bool)> done) {
+void PlayVideo(engine::World& world, const std::string& placement, const std::function<void(bool)>& done) {
   RewardedVideoPort* video = UiPorts::Of(world).Video();
   if (!video) {
     if (done) done(false);

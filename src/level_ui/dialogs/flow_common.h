@@ -34,7 +34,7 @@ void ShowInterstitialThen(const std::string& page, std::function<void()> step);
 
 // A rewarded video with one outcome: `done(true)` when it paid, `done(false)` when it did not.
 bool HasVideo(engine::World& world, const std::string& placement);
-void PlayVideo(engine::World& world, const std::string& placement, std::function<void(bool)> done);
+void PlayVideo(engine::World& world, const std::string& placement, const std::function<void(bool)>& done);
 
 // The shop at its coin packs, or a tip when this scene has no shop.
 void OpenShopForCoins(engine::World& world);

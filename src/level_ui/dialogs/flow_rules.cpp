@@ -18,6 +18,7 @@ LossPage FirstLossPage(const LossFacts& facts) {
 
 std::vector<int> ScrollRowRanks(int rank, int rows) {
   std::vector<int> ranks;
+  ranks.reserve(static_cast<size_t>(std::max(rows, 0)));
   const int start = rank <= 3 ? 0 : std::clamp(rank - rows + 2, 0, 1000);
   for (int i = 0; i < rows; ++i) ranks.push_back(start + i + 1);
   return ranks;

@@ -144,6 +144,8 @@ BuyPropDialog* BuyPropDialog::OpenBuyItem(const std::string& toolId, std::functi
 
 void BuyPropDialog::OnInitParam(const UiParams& uiParams) {
   if (const auto* id = ParamAt<std::string>(uiParams, 0)) toolId = *id;
+  // Opened by its nickname alone (the cheat panel, the drive), it offers the first in-level booster.
+  if (toolId.empty()) toolId = "tol_06";
   toolJson = ToolJson::Find(toolId);
   event_page = EventPage(toolId);
 }

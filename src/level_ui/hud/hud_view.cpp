@@ -6,6 +6,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/world.h"
 #include "framework/ports.h"
+#include "gameplay/board/board_area.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/hud/hud_controls.h"
 #include "level_ui/hud/hud_logics.h"
@@ -21,12 +22,12 @@
 namespace larder {
 namespace {
 
-// Keeps the booster tray above the banner while the banner shows.
+// Keeps the booster tray's buttons above the banner while the banner shows.
 class BannerClearance : public engine::Component {
  protected:
   void OnUpdate() override {
     const BannerPort* banner = FrameworkPorts::Of(GetWorld()).Banner();
-    const float y = banner ? banner->CoveredHeight() : 0.0f;
+    const float y = banner ? BoardArea::TrayLift(banner->CoveredHeight()) : 0.0f;
     if (Host().AnchoredPosition().y != y) Host().SetAnchoredPosition({0, y});
   }
 };

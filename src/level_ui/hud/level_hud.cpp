@@ -74,7 +74,7 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
   auto it = buttons.find(std::string(toolId));
   if (it != buttons.end() && it->second) it->second->PlayHint();
   if (hintPanel && hintText) {
-    hintText->SetText(BoosterLine(std::string(toolId)));
+    hintText->SetTranslateText(BoosterLine(std::string(toolId)));
     hintPanel->SetActive(true);
   }
 }
@@ -86,7 +86,7 @@ void LevelHud::StopBoosterHint() {
 
 void LevelHud::PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) {
   if (effects) {
-    effects->PlayAddItem(toolId, count, std::move(onComplete));
+    effects->PlayAddItem(toolId, count, onComplete);
     return;
   }
   if (onComplete) onComplete(count);

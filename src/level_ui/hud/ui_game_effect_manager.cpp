@@ -92,7 +92,8 @@ void UIGameEffectManager::OnStart() {
   });
 }
 
-void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount, std::function<void(int)> onComplete) {
+void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
+                                      const std::function<void(int)>& onComplete) {
   if (itemCount <= 0) {
     if (onComplete) onComplete(0);
     return;

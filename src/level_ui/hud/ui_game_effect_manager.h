@@ -52,7 +52,7 @@ class UIGameEffectManager : public engine::Component {
 
   // `itemCount` flights of `toolId`, 0.25 s apart; each landing grants one, and after the last `onComplete` gets
   // the count. Only the four in-level boosters have a flight; another id grants at once.
-  void PlayAddItem(const std::string& toolId, int itemCount, std::function<void(int)> onComplete);
+  void PlayAddItem(const std::string& toolId, int itemCount, const std::function<void(int)>& onComplete);
   // The combo label `idx` (one of nine words; a larger index shows none but still plays and goes).
   void PlayComboTextEffect(int idx);
   void PlayTaskCollectEffect(const std::string& taskId);

@@ -130,7 +130,7 @@ void GameGuideLogic::OnStart() {
     if (BannerAd* banner = BannerAd::Ins()) {
       banner->ShowBanner();
       if (auto* event = records->resRecords->GetOnResUpdateEvent()) {
-        event->AddListener(Host(), [](std::string id) {
+        event->AddListener(Host(), [](const std::string& id) {
           if (id == "tol_10") {
             if (BannerAd* b = BannerAd::Ins()) b->HideBanner();
           }

@@ -56,13 +56,13 @@ Node& Bubble(Node& canvas, const std::string& name, const std::string& text, flo
 
 GameGuideLogic& BuildLevelTutorials(Node& root, LevelHud& hud) {
   Node& canvasNode = root.AddChild("TutorialCanvas");
-  canvasNode.Add<engine::Canvas>().sortOrder = 15;
+  canvasNode.Add<engine::Canvas>().sortOrder = 8;  // over the HUD, under every dialog
   Node& guides = root.AddChild("GameGuideLogic");
 
   auto& lv1 = guides.AddChild("Lv1").Add<GameGuideAdapterLv1>();
   lv1.level = 1;
   lv1.pointer = &WorldPointer(root, "GuidePointer");
-  lv1.hintText = &Bubble(canvasNode, "drag_hint", "tx0491", 640);
+  lv1.hintText = &Bubble(canvasNode, "drag_hint", "tx0491", 520);  // under the combo bar
 
   auto& collect = guides.AddChild("Lv21").Add<GameGuideAdapterCollect>();
   collect.level = 21;

@@ -61,17 +61,17 @@ void BuildUnlockItemDialog(engine::Node& root) {
   logic.state = &state;
   static const char* kTools[] = {"tol_06", "tol_07", "tol_08", "tol_09", "tol_03", "tol_04", "tol_05"};
   engine::Node& stage = kit::Spacer(body, {780, 570});
-  for (size_t i = 0; i < std::size(kTools); ++i) {
-    engine::Node& look = stage.AddUiChild(kTools[i]);
+  for (const char* tool : kTools) {
+    engine::Node& look = stage.AddUiChild(tool);
     look.Stretch();
     engine::Node& column = kit::Column(look, 18);
     engine::Node& tile = kit::Spacer(column, {300, 300});
     engine::Node& disc = kit::Panel(tile, "disc", {280, 280}, kit::kTray, 140);
-    kit::Icon(disc, BoosterSprite(kTools[i]), 220);
-    kit::Caption(column, BoosterName(kTools[i]), {740, 80}, 60, kit::kInk);
-    kit::Text(column, BoosterLine(kTools[i]),
+    kit::Icon(disc, BoosterSprite(tool), 220);
+    kit::Caption(column, BoosterName(tool), {740, 80}, 60, kit::kInk);
+    kit::Text(column, BoosterLine(tool),
               {.size = 40, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {740, 110}});
-    state.objectMarks.push_back({static_cast<ObjectState>(UIUnlockItemDialog::StateOf(kTools[i])), {&look}, {}});
+    state.objectMarks.push_back({static_cast<ObjectState>(UIUnlockItemDialog::StateOf(tool)), {&look}, {}});
     state.autoHides.emplace_back(&look);
     look.SetActive(false);
   }

@@ -408,40 +408,51 @@ void IslandActivityMatchingDialog::Open(std::function<void()> onComplete) {
 
 void IslandActivityMatchingDialog::OnInitUI() {
   IslandActivityRecord* record = IslandRecord();
-  if (!record) return;
+  if (!record) {
+    // Nothing to count: the button stands as it is, and closes.
+    isProgressOver = true;
+    return;
+  }
   if (rewardText) rewardText->SetText(record->Pool());
   SetShown(clickStart.Get(), false);
   npcs = record->GetRankList();
   if (progressText) progressText->SetText("0%");
-  engine::Ref<IslandActivityMatchingDialog> self(this);
-  // The search runs on real time: a screen that holds the game's time (a lesson) must not freeze it.
-  GameExtensions::StartRealtimeDelayAction(*this, 1.1f, [self] {
-    if (!self) return;
-    self->Arrive();
-    self->count = 0;
-    self->Step();
-  });
+  count = 0;
+  counting = false;
+  untilStep = 1.1f;
+}
+
+// The search runs on real time, a step each frame: a screen that holds the game's time (a lesson) must not
+// freeze it, and a dialog switched off and on again goes on counting where it stood, so it always ends with its
+// button.
+void IslandActivityMatchingDialog::OnUpdate() {
+  if (isProgressOver) return;
+  untilStep -= GetWorld().Time().UnscaledDeltaTime();
+  if (untilStep > 0) return;
+  if (count >= 100) {
+    // The map fills once, when the count is over; closing only closes.
+    isProgressOver = true;
+    RunOnce(_OnCompleteAction);
+    SetShown(clickStart.Get(), true);
+    return;
+  }
+  if (!counting) {
+    counting = true;
+    Arrive();
+  }
+  Step();
 }
 
 void IslandActivityMatchingDialog::Step() {
   count += GetWorld().Rng().Range(5, 12);
   if (progressText) progressText->SetText(std::to_string(std::min(count, 100)) + "%");
   Arrive();
-  engine::Ref<IslandActivityMatchingDialog> self(this);
   if (count < 100) {
-    GameExtensions::StartRealtimeDelayAction(*this, 0.1f, [self] {
-      if (self) self->Step();
-    });
+    untilStep = 0.1f;
     return;
   }
   count = 100;
-  GameExtensions::StartRealtimeDelayAction(*this, 0.2f, [self] {
-    if (!self) return;
-    // The map fills once, when the count is over; closing only closes.
-    RunOnce(_OnCompleteAction);
-    SetShown(self->clickStart.Get(), true);
-    self->isProgressOver = true;
-  });
+  untilStep = 0.2f;
 }
 
 void IslandActivityMatchingDialog::Arrive() {

@@ -136,7 +136,13 @@ class IslandActivityMatchingDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void OnClickClose();
 
+ protected:
+  void OnUpdate() override;
+
  private:
+  // Real seconds to the next step of the count; the first racer arrives with the first step.
+  float untilStep = 0;
+  bool counting = false;
   void Step();
   void Arrive();
 };

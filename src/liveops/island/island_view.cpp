@@ -186,7 +186,7 @@ std::vector<DialogTemplate> IslandHomeDialogs() {
   std::vector<DialogTemplate> list{{"0650 IslandActivityStartDialog", BuildStartDialog},
                                    {"0652 IslandActivityCDDialog", BuildCDDialog}};
   for (DialogTemplate& t : IslandLevelDialogs()) {
-    if (t.name.rfind("0656", 0) != 0) list.push_back(std::move(t));
+    if (!t.name.starts_with("0656")) list.push_back(std::move(t));
   }
   return list;
 }

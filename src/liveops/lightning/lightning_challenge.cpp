@@ -36,14 +36,14 @@ double SecondsTo(engine::LocalTime end) { return end.seconds - RecordEnv::Now().
 constexpr const char* kApuw = "闪电挑战赛";
 
 std::shared_ptr<MainSceneTask> StartTask() {
-  return std::make_shared<RaceTask>("LightningChallengeStartTask", kApuw, [](std::function<void()> finish) {
+  return std::make_shared<RaceTask>("LightningChallengeStartTask", kApuw, [](const std::function<void()>& finish) {
     if (auto record = Record()) record->MarkAutoPop();
     if (!LightningChallengeDialog::Open(finish)) finish();
   });
 }
 
 std::shared_ptr<MainSceneTask> RewardTask() {
-  return std::make_shared<RaceTask>("LightningChallengeTask", kApuw, [](std::function<void()> finish) {
+  return std::make_shared<RaceTask>("LightningChallengeTask", kApuw, [](const std::function<void()>& finish) {
     if (!LightningChallengeRewardDialog::Open(finish)) finish();
   });
 }
@@ -189,10 +189,11 @@ void LightningChallengeLogic::UpdateIcon(bool late) {
   if (!record) return;
   const HomeOffer offer = record->Refresh(GetWorld().Rng());
   if (iconObject) {
-    if (offer.showEntry.value_or(false))
+    if (offer.showEntry.value_or(false)) {
       iconObject->Show();
-    else
+    } else {
       iconObject->Hide();
+    }
   }
   MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   if (!queue) return;

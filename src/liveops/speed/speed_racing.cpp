@@ -37,7 +37,7 @@ constexpr const char* kApuw = "竞速活动";
 std::shared_ptr<MainSceneTask> StartTask() {
   return std::make_shared<RaceTask>(
       "SpeedRacingSceneStartTask", kApuw,
-      [](std::function<void()> finish) {
+      [](const std::function<void()>& finish) {
         if (auto record = Record()) record->MarkAutoPopDialog();
         if (!SpeedRacingDialog::Open(finish)) finish();
       },
@@ -45,7 +45,7 @@ std::shared_ptr<MainSceneTask> StartTask() {
 }
 
 std::shared_ptr<MainSceneTask> StepTask() {
-  return std::make_shared<RaceTask>("SpeedRacingSceneSetpStartTask", kApuw, [](std::function<void()> finish) {
+  return std::make_shared<RaceTask>("SpeedRacingSceneSetpStartTask", kApuw, [](const std::function<void()>& finish) {
     if (!SpeedRacingStepDialog::Open(finish)) finish();
   });
 }
@@ -109,13 +109,13 @@ void SpeedRacingStepDialog::OnInitUI() {
     // Half a second, then each waiting rival after a random 0.25 to 0.55 s; the start opens one more such wait
     // after the last (half a second when nobody waited).
     float at = 0.5f, last = 0.5f;
-    for (size_t i = 0; i < step->npcs.size(); ++i) {
-      if (!step->npcs[i]->isWaiting) continue;
+    for (const auto& npc : step->npcs) {
+      if (!npc->isWaiting) continue;
       last = GetWorld().Rng().Range(0.25f, 0.55f);
       at += last;
-      GameExtensions::StartRealtimeDelayAction(*this, at, [self, step, i] {
+      GameExtensions::StartRealtimeDelayAction(*this, at, [self, npc] {
         if (!self) return;
-        step->npcs[i]->isWaiting = false;
+        npc->isWaiting = false;
         self->UpdateNpcState();
       });
     }
@@ -292,10 +292,11 @@ void SpeedRacingMainSceneLogic::OnStart() {
   if (!record) return;
   const HomeOffer offer = record->OnHomeStart(CurrentLevel(), GetWorld().Rng());
   if (iconObject && offer.showEntry) {
-    if (*offer.showEntry)
+    if (*offer.showEntry) {
       iconObject->Show();
-    else
+    } else {
       iconObject->Hide();
+    }
   }
   if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) {
     if (offer.startPopUp) queue->AddTask(StartTask());
@@ -312,10 +313,11 @@ void SpeedRacingMainSceneLogic::UpdateIconState(bool addTask) {
   if (!record || !iconObject) return;
   const HomeOffer offer = record->Refresh(addTask, GetWorld().Rng());
   if (!offer.showEntry) return;
-  if (*offer.showEntry)
+  if (*offer.showEntry) {
     iconObject->Show();
-  else
+  } else {
     iconObject->Hide();
+  }
 }
 
 }  // namespace larder

@@ -384,7 +384,7 @@ void StarRichListLevelRankDialog::UpdateProgressRankList() {
     engine::Random& r = self->GetWorld().Rng();
     float at = 0;
     for (size_t i = 0; i < n && i < entries.size(); ++i) {
-      std::shared_ptr<Npc> entry = entries[i];
+      const std::shared_ptr<Npc>& entry = entries[i];
       GameExtensions::StartDelayAction(*self, at, [self, i, entry] {
         if (self && self->users[i]) self->users[i]->UpdateUI(entry, true);
       });

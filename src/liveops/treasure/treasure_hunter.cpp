@@ -363,7 +363,7 @@ void TreasureHunterRankDialog::UpdateProgressRankList() {
   float wait = rng.Range(0.25f, 0.45f);
   engine::Ref<TreasureHunterRankDialog> self(this);
   for (size_t i = 0; i < userUIs.size() && i < racers.size(); ++i) {
-    std::shared_ptr<Npc> racer = racers[i];
+    const std::shared_ptr<Npc>& racer = racers[i];
     std::string pack;
     if (racer->rank >= 1 && racer->rank <= 3 && static_cast<size_t>(racer->rank) <= packs.size())
       pack = packs[racer->rank - 1].id;
@@ -460,7 +460,7 @@ void TreasureHunterSmallRankDialog::UpdateProgressRankList() {
   float wait = rng.Range(0.25f, 0.75f);
   engine::Ref<TreasureHunterSmallRankDialog> self(this);
   for (size_t i = 0; i < m; ++i) {
-    std::shared_ptr<Npc> racer = racers[i];
+    const std::shared_ptr<Npc>& racer = racers[i];
     GameExtensions::StartDelayAction(*this, wait, [self, i, racer] {
       if (self) ShowSmallRow(self->users[i], *racer, false);
     });

@@ -39,7 +39,7 @@ void WeekActivityLogic::CheckWeekRank() {
   if (!queue) return;
   queue->AddTask(std::make_shared<RaceTask>(
       "WeekRankTask", "周挑战",
-      [](std::function<void()> finish) {
+      [](const std::function<void()>& finish) {
         if (!WeekRankDialog::Open(finish)) finish();
       },
       0.0f));

@@ -53,7 +53,8 @@ void WeekRankDialog::OnInitUI() {
     Shown shown = PlayerAt(place, player, record, rng);
     Node& step = kit::Column(*podium, 6);
     kit::Avatar(step, shown.avatar, place == 1 ? 170 : 130);
-    kit::Caption(step, shown.name, {240, 50}, 34, kit::kInk);
+    // A name is one line that ends in dots when too long, never broken inside a word.
+    kit::Text(kit::Spacer(step, {240, 50}), shown.name, {.size = 34, .color = kit::kInk, .ellipsis = true});
     Node& block = kit::Panel(step, "step",
                              {230, place == 1   ? 150.f
                                    : place == 2 ? 110.f

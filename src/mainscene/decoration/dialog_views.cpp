@@ -71,7 +71,7 @@ void BuildThemeItem(Node& root) {
   picture.SetAnchoredPosition({100, 0});
   item.themeImg1 = picture.Find("icon");
   Node& name = card.AddUiChild("name");
-  name.Place({0, 1}, {365, -50}, {340, 56});
+  name.Place({0, 1}, {205, -50}, {410, 56});  // over the bar, clear of the button
   item.naText1 = &kit::Text(name, "", {.size = 42, .color = kit::kInk, .align = engine::TextHAlign::Left});
   Node& bar = kit::Bar(card, "progress", {.size = {340, 48}, .tone = kit::Tone::Green, .text = "0/20"});
   bar.SetAnchors({0, 0}, {0, 0});

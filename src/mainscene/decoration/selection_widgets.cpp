@@ -177,10 +177,7 @@ void ReverseVerticalScrollList::OnUpdate() {
   } else {
     velocity = {0, 0};
   }
-  if (glm::length(velocity) < 0.01f) {
-    velocity = {0, 0};
-    ResetPos();
-  } else if (!IsEffectiveZone()) {
+  if (glm::length(velocity) < 0.01f || !IsEffectiveZone()) {
     velocity = {0, 0};
     ResetPos();
   }

@@ -42,7 +42,7 @@ engine::Node& UIMainSceneEffectManager::Fly(const std::string& sprite, const std
   return icon;
 }
 
-void UIMainSceneEffectManager::PlayStarEffect(int startCount, std::function<void()> OnFirstFinishAction) {
+void UIMainSceneEffectManager::PlayStarEffect(int startCount, const std::function<void()>& OnFirstFinishAction) {
   PlaySound(&SoundMgr::starStart);
   engine::Ref<UIMainSceneEffectManager> self(this);
   for (int i = 0; i < startCount; ++i) {
@@ -53,7 +53,7 @@ void UIMainSceneEffectManager::PlayStarEffect(int startCount, std::function<void
   }
 }
 
-void UIMainSceneEffectManager::PlayStarEffect(std::function<void()> OnFinishAction) {
+void UIMainSceneEffectManager::PlayStarEffect(const std::function<void()>& OnFinishAction) {
   engine::Random& rng = GetWorld().Rng();
   const glm::vec3 offset{rng.Range(-50.0f, 50.0f), rng.Range(-50.0f, 50.0f), 0};
   engine::Ref<UIMainSceneEffectManager> self(this);

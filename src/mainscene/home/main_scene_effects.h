@@ -34,8 +34,8 @@ class UIMainSceneEffectManager : public engine::Component, public Singleton<UIMa
   int ExecutionOrder() const override { return -1; }
 
   // `startCount` stars leave 0.1 s apart; the first to land runs the action.
-  void PlayStarEffect(int startCount, std::function<void()> OnFirstFinishAction);
-  void PlayStarEffect(std::function<void()> OnFinishAction);
+  void PlayStarEffect(int startCount, const std::function<void()>& OnFirstFinishAction);
+  void PlayStarEffect(const std::function<void()>& OnFinishAction);
   void PlayCollectEffect(int count, std::function<void()> OnFinishAction);
   void PlayCollectFull(const Tol& tol, std::function<void()> OnFinishAction);
   std::shared_ptr<UIMoveEffect> MoveUIElement(engine::Node& moveElement, glm::vec3 moveStartPos, glm::vec3 moveEndPos,

@@ -50,6 +50,7 @@ void MainSceneTaskManager::AddTask(std::shared_ptr<MainSceneTask> task) {
 
 void MainSceneTaskManager::Sort() {
   std::vector<std::pair<int, std::shared_ptr<MainSceneTask>>> keyed;
+  keyed.reserve(startActionList.size());
   for (auto& t : startActionList) keyed.emplace_back(t->GetSort(), t);
   engine::StableSort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
   startActionList.clear();

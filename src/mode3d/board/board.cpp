@@ -34,7 +34,8 @@ void Board::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& bu
     if (!made) continue;
     made->board = this;
     engine::Node& node = made->Host();
-    node.SetLocalPosition(spawnPoints[k % n] + glm::vec3(0, static_cast<float>(k / n), 0));
+    const size_t round = k / n;  // each round over the spawn points starts one unit higher
+    node.SetLocalPosition(spawnPoints[k % n] + glm::vec3(0, static_cast<float>(round), 0));
     node.SetLocalEuler({rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f)});
     if (auto* e = dynamic_cast<ElementObject*>(made)) {
       e->SetUp(entry.id, nextHandle_++);

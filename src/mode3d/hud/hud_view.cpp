@@ -48,7 +48,7 @@ UITexts* TextsIn(Node* node) { return node ? node->GetInChildren<UITexts>(true) 
 }  // namespace
 
 void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
-                    std::function<void(const std::string& tool)> onTool) {
+                    const std::function<void(const std::string& tool)>& onTool) {
   Node& root = Host();
 
   // The top band: the clock on its panel, then each target, whose element the previews show over its spot,

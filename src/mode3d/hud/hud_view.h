@@ -34,7 +34,7 @@ class HudView final : public engine::Component {
  public:
   // Lays the HUD out under this component's node, a root canvas.
   void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
-             std::function<void(const std::string& tool)> onTool);
+             const std::function<void(const std::string& tool)>& onTool);
 
   // Told when a met target goes out of sight (false) and when one taken back comes again (true).
   std::function<void(const std::string& kind, bool shown)> onTargetShown;

@@ -428,10 +428,11 @@ void FlowerInfoDialog::OnInitUI() {
        }},
       {S::FlowerInfoDialogOK,
        [self] {
-         if (self && self->guideLayer)
+         if (self && self->guideLayer) {
            self->guideLayer->ShowText("tx2585", [self] {
              if (self) self->CloseDialog();
            });
+         }
        }},
   };
 }
@@ -573,7 +574,7 @@ void FlowerInfoDialog::HideItemPanel() {
   SetShown(itemPanel, false);
 }
 
-bool FlowerInfoDialog::Water(std::function<void()> after) {
+bool FlowerInfoDialog::Water(const std::function<void()>& after) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || !record->Water(flowerInfoId)) return false;
   SetShown(bottleEffect, true);
@@ -591,7 +592,7 @@ bool FlowerInfoDialog::Water(std::function<void()> after) {
   return true;
 }
 
-bool FlowerInfoDialog::Fertilize(std::function<void()> after) {
+bool FlowerInfoDialog::Fertilize(const std::function<void()>& after) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record) return false;
   isPlayFertilizerAnimation = true;

@@ -131,8 +131,8 @@ class FlowerInfoDialog : public UIDialogAdapter {
     if (!isGuilding) Fertilize({});
   }
   // Each spends one can or fertilizer in the record's step and plays its effect; false when nothing could act.
-  bool Water(std::function<void()> after);
-  bool Fertilize(std::function<void()> after);
+  bool Water(const std::function<void()>& after);
+  bool Fertilize(const std::function<void()>& after);
   void OnClickFlowerIcon(int slot);
   // The harvested flowers fly from their slot to the stock counter (the grant has been made already).
   void PlayHarvestFlight(int slot);

@@ -289,7 +289,7 @@ void FlowerHouseDialog::OnInitUI() {
   auto next = [self] {
     if (self && self->guide) self->guide->GoNext();
   };
-  auto text = [self](const char* id, std::function<void()> then) {
+  auto text = [self](const char* id, const std::function<void()>& then) {
     return [self, id, then] {
       if (self && self->guideLayer) self->guideLayer->ShowText(id, then);
     };
@@ -314,7 +314,7 @@ void FlowerHouseDialog::OnInitUI() {
   if (firstOpeningPending) return;
   FlowerGuideRecord& guideRecord = FlowerGuideRecord::Load();
   const int at = static_cast<int>(guideRecord.step);
-  if (at >= 1 && at <= 4) {
+  if ((at >= 1 && at <= 4) || guideRecord.step == S::GuideWating) {
     guideRecord.SetStep(S::None);
   } else if (at == 5) {
     guideRecord.SetStep(S::FlowerHouseDialogShowText);
@@ -322,8 +322,6 @@ void FlowerHouseDialog::OnInitUI() {
     guideRecord.SetStep(S::FlowerHouseDialogShowPointer);
   } else if (at == 14 || (at >= 16 && at <= 20)) {
     guideRecord.SetStep(S::FlowerHouseDialogShowBillText1);
-  } else if (guideRecord.step == S::GuideWating) {
-    guideRecord.SetStep(S::None);
   }
   guide->UpdateStep();
 }
@@ -435,10 +433,11 @@ void FlowerHouseBookingDialog::OnInitUI() {
     // A deadline that has just passed hands out a new order; asked again a moment later, so a clock standing on
     // the deadline itself does not ask over and over.
     dateTimeWidget->GetOnPassTimeEvent().AddListener(*this, [self] {
-      if (self)
+      if (self) {
         GameExtensions::StartDelayAction(*self.Get(), 1, [self] {
           if (self) self->UpdateUI();
         });
+      }
     });
   }
   if (RecordMgr* mgr = OfferRules::Mgr(); mgr && mgr->resRecords->GetOnResUpdateEvent()) {
@@ -478,10 +477,11 @@ void FlowerHouseBookingDialog::OnInitUI() {
        }},
       {S::FlowerBillDialogOK,
        [self] {
-         if (self && self->guideLayer)
+         if (self && self->guideLayer) {
            self->guideLayer->ShowText("tx2585", [self] {
              if (self) self->CloseDialog();
            });
+         }
        }},
   };
 }
@@ -519,7 +519,7 @@ void FlowerHouseBookingDialog::OnClickOKButton() {
   Deliver({});
 }
 
-void FlowerHouseBookingDialog::Deliver(std::function<void()> after) {
+void FlowerHouseBookingDialog::Deliver(const std::function<void()>& after) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || delivering) return;
   FlowerHouseRecord::Delivery result = record->DeliverOrder(GetWorld().Rng());

@@ -178,7 +178,7 @@ class FlowerHouseBookingDialog : public UIDialogAdapter {
   void OnDialogClosing() override;
   void UpdateUI();
   void OnClickOKButton();
-  void Deliver(std::function<void()> after);
+  void Deliver(const std::function<void()>& after);
   void MarkGuild() { isMarkGuild = true; }
   void OnClickGuideButton();
 };

@@ -15,7 +15,7 @@ FlowerShopJson* FlowerShopJson::Get(std::string_view id) {
   for (auto& row : *rows) {
     if (row->id != id) continue;
     for (Tol& t : row->tol) {
-      if (t.id.rfind("zh", 0) == 0) {
+      if (t.id.starts_with("zh")) {
         for (char& c : t.id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       }
     }

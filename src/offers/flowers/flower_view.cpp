@@ -2,6 +2,7 @@
 // water drops for the pass, and the tutorial's dark bubble with a pointing hand.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "data/config/rows/tol.h"
 #include "data/records/offers/flowers/flower_house_record.h"
@@ -265,7 +266,7 @@ void BuildInfoDialog(Node& root) {
   logic.fertilizerEffect = &food;
   food.SetActive(false);
   for (int slot = 1; slot <= FlowerInfoDialog::kSlots; ++slot) {
-    const float angle = 3.14159f * (1.1f - 0.2f * static_cast<float>(slot));
+    const float angle = std::numbers::pi_v<float> * (1.1f - 0.2f * static_cast<float>(slot));
     Node& at = Placed(stage, "slot" + std::to_string(slot), {0.5f, 0.5f},
                       {330 * std::cos(angle) * 1.1f, 200 * std::sin(angle) + 20}, {150, 150});
     engine::Ref<FlowerInfoDialog> self(&logic);

@@ -479,7 +479,7 @@ void DailyTasksDialog::EndClaim() {
 
 void DailyTasksDialog::OnDialogClosing() { RunCloseAction(OnCloseAction); }
 
-void DailyTasksDialog::PlayAddValueEffect(engine::Node& from, float delay, std::function<void()> done) {
+void DailyTasksDialog::PlayAddValueEffect(engine::Node& from, float delay, const std::function<void()>& done) {
   if (!effectFolder || !valueTarget) {
     if (done) done();
     return;

@@ -176,7 +176,7 @@ class DailyTasksDialog : public UIDialogAdapter {
   // A claim has been told: the next task, if one became current, is shown.
   void EndClaim();
   // Flies a point mark from `from` to the points bar and runs `done` on arrival.
-  void PlayAddValueEffect(engine::Node& from, float delay, std::function<void()> done);
+  void PlayAddValueEffect(engine::Node& from, float delay, const std::function<void()>& done);
 };
 
 // The look of one clip, under `parent`, set up for the clip.

@@ -47,13 +47,13 @@ class WheelTask : public MainSceneTask {
 
 // Queues a logic's catch-up as a task of the home queue; a logic gone by its turn finishes it at once.
 template <class Logic>
-void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(std::function<void()>)) {
+void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(const std::function<void()>&)) {
   MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   if (!queue) return;
   engine::Ref<Logic> self(&logic);
-  queue->AddTask(std::make_shared<WheelTask>(std::move(type), [self, play](std::function<void()> finish) {
+  queue->AddTask(std::make_shared<WheelTask>(std::move(type), [self, play](const std::function<void()>& finish) {
     if (Logic* l = self.Get()) {
-      (l->*play)(std::move(finish));
+      (l->*play)(finish);
     } else {
       finish();
     }
@@ -61,7 +61,7 @@ void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(std::funct
 }
 
 // Starts a bar's animation with the task's finish, or finishes when the bar is gone.
-std::function<void()> StartBar(engine::Ref<WheelBarUI> bar, std::function<void()> finish) {
+std::function<void()> StartBar(const engine::Ref<WheelBarUI>& bar, const std::function<void()>& finish) {
   return [bar, finish] {
     if (bar) {
       bar->PlayStepAnimation(finish);
@@ -268,7 +268,7 @@ void StarTreasureBoxLogic::OnLogicStart() {
   QueueCatchUp(*this, "StarTask", &StarTreasureBoxLogic::PlayAnimation);
 }
 
-void StarTreasureBoxLogic::PlayAnimation(std::function<void()> finish) {
+void StarTreasureBoxLogic::PlayAnimation(const std::function<void()>& finish) {
   RecordMgr* records = RecordMgr::Ins();
   UIMainSceneEffectManager* flights = UIMainSceneEffectManager::Ins();
   if (!records || !treasureBox) {
@@ -301,7 +301,7 @@ void CollectionProgressLogic::OnLogicStart() {
   QueueCatchUp(*this, "CollectTask", &CollectionProgressLogic::PlayAnimationOneTime);
 }
 
-void CollectionProgressLogic::PlayAnimationOneTime(std::function<void()> finish) {
+void CollectionProgressLogic::PlayAnimationOneTime(const std::function<void()>& finish) {
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !collectActivity) {
     finish();

@@ -96,7 +96,7 @@ class StarTreasureBoxLogic : public MainSceneBaseLogic {
   engine::Ref<StarActivityUI> treasureBox;
   void OnLogicInit() override;
   void OnLogicStart() override;
-  void PlayAnimation(std::function<void()> finish);
+  void PlayAnimation(const std::function<void()>& finish);
 };
 
 class CollectionProgressLogic : public MainSceneBaseLogic {
@@ -104,7 +104,7 @@ class CollectionProgressLogic : public MainSceneBaseLogic {
   engine::Ref<CollectActivityUI> collectActivity;
   void OnLogicInit() override;
   void OnLogicStart() override;
-  void PlayAnimationOneTime(std::function<void()> finish);
+  void PlayAnimationOneTime(const std::function<void()>& finish);
 };
 
 class StarDialog : public UIDialogAdapter {

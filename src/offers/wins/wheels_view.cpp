@@ -33,8 +33,8 @@ constexpr glm::vec2 kBarSize{470, 130};
 // One home bar: a tappable tray with the wheel's picture, the bar of count against need and the first reward.
 Node& HomeBar(Node& parent, const std::string& name, const std::string& sprite, WheelBarUI& logic,
               std::function<void()> onClick) {
-  UIButton& button =
-      kit::Button(parent, name, {.tone = kit::Tone::Blue, .size = kBarSize, .onClick = onClick, .pop = false});
+  UIButton& button = kit::Button(
+      parent, name, {.tone = kit::Tone::Blue, .size = kBarSize, .onClick = std::move(onClick), .pop = false});
   Node& face = button.Host();
   Node& picture = kit::Icon(face, sprite, 110);
   picture.SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -60,7 +60,7 @@ void ConnectLevelFlow(engine::World& world) {
     if (!row) return std::nullopt;
     return VictoryProgress{.count = records->victoryRecords->victoryCount, .target = row->mu};
   };
-  links.openFullVictoryChest = [](std::function<void()> next) {
+  links.openFullVictoryChest = [](const std::function<void()>& next) {
     RecordMgr* records = RecordMgr::Ins();
     if (!records || !records->victoryRecords->GetVictoryWheel().IsFull()) return false;
     // The chest moves on and pays in one step; its dialog tells of it, and its video pays once more.

@@ -13,7 +13,7 @@ constexpr std::string_view kRedacted = "<redacted>";
 template <class T>
 std::optional<T> Parse(std::string_view text, std::string& error) {
   JsonDocument doc;
-  if (!doc.Parse(text, error, {.maxBytes = size_t{64 * 1024}, .maxDepth = 8})) return std::nullopt;
+  if (!doc.Parse(text, error, {.maxBytes = size_t{64} * 1024, .maxDepth = 8})) return std::nullopt;
   T value;
   ReadError readError;
   if (!ReadValue(doc.Root(), value, readError)) {

@@ -1,10 +1,13 @@
 // Windows, panels, layout containers, icons and badges of the kit.
+#include <algorithm>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/shape.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/kit_parts.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::kit {
 namespace {
@@ -150,6 +153,7 @@ Node& Grid(Node& parent, int columns, glm::vec2 cell, glm::vec2 spacing) {
   grid.cellSpacing = spacing;
   grid.columns = columns;
   grid.childAlignment = engine::Alignment::UpperCenter;
+  grid.centerLastRow = true;
   auto& fit = n.Add<engine::ContentSizeFitter>();
   fit.fitWidth = fit.fitHeight = true;
   return n;
@@ -195,7 +199,16 @@ Node& Badge(Node& parent, const std::string& text, Tone tone) {
   s.outlineColor = kWhite;
   auto& shape = n.Add<engine::Shape>(s);
   shape.raycastTarget = false;
-  Text(n, text, {.size = 38, .color = kWhite, .box = {50, 48}});
+  UITexts& label = Text(n, text, {.size = 38, .color = kWhite, .box = {50, 48}});
+  // A word (the "You" mark) stretches the round badge into a pill rather than spilling out of it.
+  if (engine::Label* mesh = label.Mesh()) {
+    const float wide = std::min(mesh->PreferredSize().x, 200.0f);
+    if (wide > 50) {
+      mesh->Host().SetSize({wide, 48});
+      n.SetSize({wide + 30, 64});
+      shape.style.kind = engine::ShapeKind::Pill;
+    }
+  }
   return n;
 }
 

@@ -115,7 +115,8 @@ UITexts& Text(Node& parent, const std::string& text, const TextOptions& o) {
   }
   auto& texts = n.Add<UITexts>();
   texts.textmesh = &label;
-  if (IsTextId(text)) n.Add<LanguageText>().transText = true;
+  // A text made empty is filled in later, often with an id (a booster's line, a room's name): it translates too.
+  if (text.empty() || IsTextId(text)) n.Add<LanguageText>().transText = true;
   texts.SetText(text);
   return texts;
 }

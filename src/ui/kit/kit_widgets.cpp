@@ -1,4 +1,6 @@
 // The kit's counters, bars, switches, tabs, reward cells, rank rows and clocks.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/image.h"
@@ -225,7 +227,9 @@ Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amo
   Node& text = n.AddUiChild("amount");
   text.SetAnchors({0, 0}, {1, 0});
   text.SetPivot({0.5f, 0});
-  text.SetSizeDelta({-size * 0.14f, size * 0.32f});
+  // A small cell still gives its amount and duration the least text height.
+  const float line = std::max(size * 0.32f, kMinText + 6);
+  text.SetSizeDelta({-size * 0.14f, line});
   text.SetAnchoredPosition({0, 2});
   UITexts& label = Title(text, amount, size * 0.26f, kInk);
   label.Mesh()->Style().hAlign = engine::TextHAlign::Right;
@@ -233,7 +237,7 @@ Node& RewardCell(Node& parent, const std::string& sprite, const std::string& amo
   Node& time = n.AddUiChild("time");
   time.SetAnchors({0, 0}, {1, 0});
   time.SetPivot({0.5f, 0});
-  time.SetSizeDelta({-16, size * 0.3f});
+  time.SetSizeDelta({-16, line});
   time.SetAnchoredPosition({0, 6});
   engine::ShapeStyle pill = engine::ShapeStyle::Gradient(ColorsOf(Tone::Blue).top, ColorsOf(Tone::Blue).bottom);
   pill.kind = engine::ShapeKind::Pill;

@@ -1,5 +1,7 @@
 #include "data/records/aux/task_records.h"
 
+#include <ranges>
+
 #include "data/config/rows/reward_rows.h"
 #include "data/config/tables/table_manager.h"
 #include "framework/extensions/common_extensions.h"
@@ -92,8 +94,8 @@ void TaskRecords::GenShowTaskIds() {
       }
     }
     if (showids.size() <= 3) {
-      for (auto it = tasks.rbegin(); it != tasks.rend(); ++it) {
-        if (GetRecStatus((*it)->id, 0) == 1 && !IsInShowTaskIds((*it)->id)) add(*it);
+      for (const auto* task : std::ranges::reverse_view(tasks)) {
+        if (GetRecStatus(task->id, 0) == 1 && !IsInShowTaskIds(task->id)) add(task);
       }
     }
   }

@@ -61,7 +61,7 @@ NpcList StarRaceRecord::GetRankList() { return RaceRules::RankWithUser(npcs, use
 bool StarRaceRecord::ShouldShowIcon() {
   if (RaceRules::IsNewDay(todayTiming)) Clear();
   auto row = GetActivityJson();
-  return row && row->ShouldShowIcon() && !(isEnd && !hasReward);
+  return row && row->ShouldShowIcon() && (!isEnd || hasReward);
 }
 
 void StarRaceRecord::MarkReward() {

@@ -323,7 +323,7 @@ void SpeedRacingRecord::SetUpStep(int sid, NpcList carried, engine::Random& rng,
   user->isUser = true;
   racers.push_back(user);
   for (auto& rival : carried) {
-    if (static_cast<int>(racers.size()) < kRacers) racers.push_back(rival);
+    if (static_cast<int>(racers.size()) < kRacers) racers.push_back(std::move(rival));
   }
   while (static_cast<int>(racers.size()) < kRacers) racers.push_back(Npc::CreateRandomNpc(rng, avatars));
   for (auto& racer : racers) racer->isWaiting = !racer->isUser;

@@ -78,7 +78,7 @@ void TimeRecords::RemoveRecord(std::string_view id) {
   auto pos =
       std::find_if(times.begin(), times.end(), [&](const auto& c) { return c && CommonExtensions::Is(c->id, id); });
   if (pos == times.end()) return;
-  auto clip = *pos;
+  auto clip = std::move(*pos);
   times.erase(pos);
   CallEvent(clip, TimerClipState::Cancel);
   Save();

@@ -47,7 +47,7 @@ void GrantAndUse(const std::string& toolId) {
 }
 
 // Spends the booster's revive price: `paid` runs once it is spent; too few coins open the shop.
-void SpendRevivePrice(engine::Component& host, const std::string& toolId, std::function<void()> paid) {
+void SpendRevivePrice(engine::Component& host, const std::string& toolId, const std::function<void()>& paid) {
   const ToolJson* tool = ToolJson::Find(toolId);
   RecordMgr* records = RecordMgr::Ins();
   if (!tool || !records) {
@@ -56,7 +56,7 @@ void SpendRevivePrice(engine::Component& host, const std::string& toolId, std::f
   }
   AnalyticsSources::coinUse = std::string(CoinUseOvk::revive);
   engine::Ref<engine::Component> ref(&host);
-  records->resRecords->SpendCash(tool->GetFailPrice(), std::move(paid), [ref] {
+  records->resRecords->SpendCash(tool->GetFailPrice(), paid, [ref] {
     if (ref) OpenShopForCoins(ref->GetWorld());
   });
 }
@@ -280,7 +280,7 @@ void LostPageBase::OnInitUI() {
   FillDailyVideoCount(todayBuyTimes.Get(), IsBuyItem() && adapter ? adapter->eventPage : std::string());
 }
 
-void LostPageBase::Revive(const char* source) {
+void LostPageBase::Revive(std::string_view source) {
   AnalyticsSources::propGet = source;
   GrantAndUse(toolID_);
   CloseDialog();
@@ -293,7 +293,7 @@ void LostPageBase::OnClickBuyItem() {
   SpendRevivePrice(*this, id, [self, id] {
     if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(id);
     if (const ToolJson* t = ToolJson::Find(id)) t->BuyOnce();
-    if (LostPageBase* page = self.Get()) page->Revive(PropGetOvk::coin_get.data());
+    if (LostPageBase* page = self.Get()) page->Revive(PropGetOvk::coin_get);
     if (AdjustFirebase* tracker = AdjustFirebase::Ins()) tracker->OnBuyItem(id, 1);
   });
 }
@@ -306,7 +306,7 @@ void LostPageBase::OnClickAdButton() {
     LostPageBase* page = self.Get();
     if (!page) return;
     page->busy_ = false;
-    if (paid) page->Revive(PropGetOvk::ads_get.data());
+    if (paid) page->Revive(PropGetOvk::ads_get);
   });
 }
 

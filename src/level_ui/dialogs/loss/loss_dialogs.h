@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -124,7 +125,7 @@ class LostPageBase : public UIDialogAdapter {
   void LeaveLevel(bool trackResult);
 
  private:
-  void Revive(const char* source);
+  void Revive(std::string_view source);
   std::string toolID_;
   bool busy_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/canvas/graphic.h"
@@ -10,6 +11,7 @@
 #include "framework/scenes/scene_names.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/level/game_logic.h"
+#include "gameplay/level/game_running_data.h"
 #include "level_ui/dialogs/flow_common.h"
 #include "level_ui/dialogs/flow_views.h"
 #include "level_ui/dialogs/ports.h"
@@ -69,7 +71,7 @@ bool InterruptItem2::NeedShow() const { return StreakWins() > 0; }
 float InterruptItem2::BarValue() const {
   const int wins = StreakWins();
   if (wins <= 0 || attriValList.empty()) return 0;
-  return attriValList[static_cast<size_t>(std::min<int>(std::min(wins, 3), static_cast<int>(attriValList.size())) - 1)];
+  return attriValList[static_cast<size_t>(std::min({wins, 3, static_cast<int>(attriValList.size())}) - 1)];
 }
 
 void InterruptItem2::UpdateUI() {
@@ -112,9 +114,25 @@ InterruptDialog* InterruptDialog::Open(int keys, int stars) {
   return UIDialogMgr::Open<InterruptDialog>(kNickName, {keys, stars});
 }
 
+InterruptDialog* InterruptDialog::Open() { return Open(KeysAtStake(), StarsAtStake()); }
+
+int InterruptDialog::KeysAtStake() {
+  // A won level brings the pass one key, on every day but its last.
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->passRecords->IsUnlock() && !records->passRecords->IsLastDay() ? 1 : 0;
+}
+
+int InterruptDialog::StarsAtStake() {
+  GameRunningData* running = GameRunningData::Ins();
+  return running ? running->starRealCount : 0;
+}
+
 void InterruptDialog::OnInitParam(const UiParams& uiParams) {
-  if (const int* keys = ParamAt<int>(uiParams, 0)) keynum = *keys;
-  if (const int* stars = ParamAt<int>(uiParams, 1)) starnum = *stars;
+  // Opened by its nickname alone, it counts what this level has at stake itself.
+  const int* keys = ParamAt<int>(uiParams, 0);
+  const int* stars = ParamAt<int>(uiParams, 1);
+  keynum = keys ? *keys : KeysAtStake();
+  starnum = stars ? *stars : StarsAtStake();
   quitcount = 0;
 }
 
@@ -144,7 +162,7 @@ void InterruptDialog::UpdateUI() {
 
 void InterruptDialog::PlayBtnPop(float delay) {
   float at = delay;
-  for (engine::Ref<engine::Node> button : {quitBtn, resumeBtn}) {
+  for (const engine::Ref<engine::Node>& button : {quitBtn, resumeBtn}) {
     if (!button) continue;
     button->SetLocalScale(glm::vec3(0));
     engine::TweenScale(*button, 1, 0.6f).SetEase(engine::Ease::OutBounce).SetDelay(at);

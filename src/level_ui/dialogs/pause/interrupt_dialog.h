@@ -64,6 +64,10 @@ class InterruptDialog : public UIDialogAdapter {
   int quitcount = 0;
 
   static InterruptDialog* Open(int keys, int stars);
+  // Opens it with what the level has at stake: the pass's key of a win and the stars collected so far.
+  static InterruptDialog* Open();
+  static int KeysAtStake();
+  static int StarsAtStake();
   void OnInitParam(const UiParams& uiParams) override;
   void OnInitUI() override;
   bool NeedShow() const;

@@ -6,6 +6,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "engine/canvas/image.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "framework/extensions/game_extensions.h"
@@ -161,6 +162,8 @@ LvStartDialog* LvStartDialog::OpenGuideDialog(std::function<void()> buttonAction
 void LvStartDialog::OnInitParam(const UiParams& /*uiParams*/) {
   Show(guideState, false);
   isGuide = isGuideDialog;
+  closeHidden = hideCloseButton;
+  hideCloseButton = false;
   toolId = guideToolId;
   isGuideDialog = false;
   guideToolId.clear();
@@ -190,7 +193,7 @@ void LvStartDialog::OnInitPopButton() {
     });
     return;
   }
-  if (hideCloseButton && d->closeButton) d->closeButton->SetActive(false);
+  if (closeHidden && d->closeButton) d->closeButton->SetActive(false);
   for (auto* b : {&clip.okButton, &clip.adButton}) {
     if (UIButton* button = b->Get(); button && button->supportAutoPop) d->buttons.emplace_back(button);
   }
@@ -226,10 +229,15 @@ void LvStartDialog::UpdateUI() {
   const LevelFlowLinks& links = LevelFlowLinks::Of(GetWorld());
   Show(clip.streakBadge, links.StreakUnlocked());
   if (const int state = StreakBadgeState(links.StreakWins()); state >= 0) {
-    for (size_t i = 0; i < clip.streakSteps.size(); ++i) Show(clip.streakSteps[i], static_cast<int>(i) < state);
+    // A step not yet won stays in its place, faded, so the badge never stands empty.
+    for (size_t i = 0; i < clip.streakSteps.size(); ++i) {
+      engine::Node* step = clip.streakSteps[i].Get();
+      engine::Image* picture = step ? step->Get<engine::Image>() : nullptr;
+      if (picture) picture->color.a = static_cast<int>(i) < state ? 1.0f : 0.3f;
+    }
   }
   UpdateAD();
-  if (UIDialog* d = GetUIDialog(); d && d->closeButton && !hideCloseButton) {
+  if (UIDialog* d = GetUIDialog(); d && d->closeButton && !closeHidden) {
     d->closeButton->SetActive(true);
   }
   FillDailyVideoCount(clip.todayBuyTimes.Get(), clip.adapter ? clip.adapter->eventPage : std::string());

@@ -80,6 +80,9 @@ class LvStartDialog : public UIDialogAdapter {
   engine::Ref<LvStartBottomDialog> lvStartBottomDialog;
   bool isClickable = false;
   bool isGuide = false;
+  // This opening's own copy of `hideCloseButton`: the stored flag holds for one opening only, so a dialog
+  // opened by its nickname (the home's level button) after a tutorial's still has its close button.
+  bool closeHidden = false;
   std::string toolId;
 
   // A plain open: no stored action, the close button shown.

@@ -2,6 +2,7 @@
 #include "data/records/record_mgr.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/shape.h"
+#include "framework/render/position_copy.h"
 #include "level_ui/dialogs/flow_common.h"
 #include "level_ui/dialogs/flow_views.h"
 #include "level_ui/dialogs/ports.h"
@@ -99,6 +100,13 @@ void BuildLvStartDialog(engine::Node& root) {
     kit::Icon(tile, ToolSprite(taught[i]), 150);
     engine::Node& hand = kit::Icon(mark, "backhand_index_pointing_up", 110);
     hand.SetAnchoredPosition({40, -120});
+    // The window's height changes with the streak badge and the strips, so the lifted tile follows its slot.
+    if (i < logic.clip.itemSlots.size()) {
+      auto& follow = mark.Add<PositionCopy>();
+      follow.posTarget = &logic.clip.itemSlots[i]->Host();
+      follow.copyX = follow.copyY = true;
+      follow.offsetPos = {0, -40};
+    }
     logic.guideMarks.emplace_back(&mark);
   }
   guide.SetActive(false);

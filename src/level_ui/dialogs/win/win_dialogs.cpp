@@ -189,7 +189,7 @@ void StarPlayerRank::ShowPlayer(int rank) {
                rowWidth + 10);
 }
 
-void StarPlayerRank::MoveTo(int rank, std::function<void()> done) {
+void StarPlayerRank::MoveTo(int rank, const std::function<void()>& done) {
   const int row = GetMyRankSlot(rank);
   if (row < 0 || !content) {
     if (done) done();
@@ -277,7 +277,7 @@ void SuccessDialog::OnAnimatorSceneInComplete() {
   }
 }
 
-void SuccessDialog::PlayStarEffect(int count, std::function<void()> finish) {
+void SuccessDialog::PlayStarEffect(int count, const std::function<void()>& finish) {
   const int k = std::clamp(count, 1, 10);
   engine::Node* folder = effectFolder.Get();
   engine::Node* from = starPos.Get();

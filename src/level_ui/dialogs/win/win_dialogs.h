@@ -94,7 +94,7 @@ class StarPlayerRank : public engine::Component {
   // The row of the current rank, or the nearest one; -1 without rows.
   int GetMyRankSlot(int rank) const { return NearestRankRow(rowRanks, rank); }
   // Moves the player's row to that of `rank`, then calls `done` (always).
-  void MoveTo(int rank, std::function<void()> done);
+  void MoveTo(int rank, const std::function<void()>& done);
   void PlaceAt(int row);
   // The player's own row: its rank, name, avatar and stars.
   void ShowPlayer(int rank);
@@ -138,7 +138,7 @@ class SuccessDialog : public UIDialogAdapter {
   void OnContinueClick(bool force);
   void OnClickClose();
   // Flies up to ten stars to the total, then moves the ranking row; `finish` runs when both are done.
-  void PlayStarEffect(int count, std::function<void()> finish);
+  void PlayStarEffect(int count, const std::function<void()>& finish);
 
   // The step after the dialog, run on shared state.
   static void DoNextButtonStep(engine::World& world, const std::shared_ptr<WinFlow>& flow);
