@@ -20,11 +20,35 @@ expect() {  # name, pattern, text
 same() {  # name, wanted, got
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: wanted $2, got $3"; fail=1; fi
 }
+# The star goal at its largest need (60) with no star towards it: a win of level 2 (50 stars) leaves it short.
+far_goal() {
+  printf '\xef\xbb\xbf{"wheelId":4,"starCount":0,"showStarCount":0,"totalStarCount":0,"round":1,"starWheel":{"wheel":5},"$type":"StarRecords"}' >"$1/StarRecords"
+}
+# Level 2 with the extra time unlocked and two held.
+with_extra_time() {
+  printf '\xef\xbb\xbf{"idArr":["tol_04"],"$type":"UnlockRecords"}' >"$1/UnlockRecords"
+  printf '\xef\xbb\xbf{"idNumArr":[{"id":"tol_04","num":2}],"$type":"ResRecords"}' >"$1/ResRecords"
+}
 # Level 6 played until its clock runs out: the magnifier starts the clock.
 time_out='wait 2\ntap tol_06\nwait 200\nuntil dialog 0025\nwait 1\n'
 
+# A win whose stars fill the star goal calls the player home. Before level 6 the home's star bar is still
+# closed and the stars wait for it; once it is open (and no home lesson stands first) its catch-up closes every
+# goal they fill and shows their rewards.
+win_home='wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nuntil scene MainScene\nwait 8\nstate\n'
+d=$(at_level 2)
+out=$(printf "$win_home" | drive "$d")
+expect "a full star goal: Continue goes home" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
+same "the stars wait for the closed bar" 50 "$(saved "$d" StarRecords starCount)"
+d=$(at_level 9)
+out=$(printf "$win_home" | drive "$d")
+expect "a full star goal on level 9: home, and the goals' rewards" '"scene":"MainScene","dialogs":\["0010"\]' "$(tail -1 <<<"$out")"
+same "the home bar caught up with the stars" "$(saved "$d" StarRecords starCount)" "$(saved "$d" StarRecords showStarCount)"
+expect "and closed the three goals its 100 stars filled" '"starWheel":{"wheel":4}' "$(cat "$d/StarRecords")"
+
 # A win pays its stars once: Continue, a second tap on it and the next level leave the balance alone.
 d=$(at_level 2)
+far_goal "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\nstate\ntap ok\ntap 270 663\nuntil scene GameScene\nwait 3\nstate\n' | drive "$d")
 stars=$(grep -o '"Well done!","[0-9]*"' <<<"$out" | grep -o '[0-9]*"$' | tr -d '"')
 expect "the win dialog after the win animation" '"dialogs":\["0030"\]' "$out"
@@ -34,34 +58,37 @@ same "the next level is saved" 2 "$(saved "$d" LevelRecords levelidx)"
 [ "${stars:-0}" -gt 0 ] && echo "ok: stars were won" || { echo "FAILED: no stars won"; fail=1; }
 
 # With a pre-level booster unlocked, Continue opens the next level's start dialog; a booster picked there is
-# paid and applied when that level starts (level 8 lasts 4 minutes, the extra time adds one).
-d=$(at_level 7)
+# paid and applied when that level starts (the extra time adds a minute).
+d=$(at_level 2)
+far_goal "$d"
+with_extra_time "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nuntil dialog 0008\nwait 1\ntap slot_tol_04\nwait 0.5\ntap ok\nuntil scene GameScene\nwait 4\nstate\n' | drive "$d")
-expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"level":8,"timeLeft":300' "$(tail -1 <<<"$out")"
+expect "the next level with the picked extra time" '"dialogs":\[\],.*"board":{"level":3,"timeLeft":210' "$(tail -1 <<<"$out")"
 same "the pick was paid once" 1 "$(held "$d" tol_04)"
 same "entering from the win screen spends no life" 4 "$(held "$d" tol_02)"
 
-# With interstitials on, Continue shows one and the next step runs once behind it; after a watched video there
-# is none.
+# With interstitials on, Continue shows one and the next step (home, for the star goal level 7's stars fill)
+# runs once behind it; after a watched video there is none.
 d=$(at_level 7)
-out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
-expect "the interstitial over the next level's start dialog" '"dialogs":\["0008"\],"controls":\[{"name":"close"' "$out"
-expect "the start dialog once it has gone" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_0' "$(tail -1 <<<"$out")"
+out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nuntil scene MainScene\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
+expect "the interstitial after the win" '"controls":\[{"name":"close".*"Advertisement"' "$out"
+expect "home once it has gone" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
 same "one interstitial shown" 1 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 d=$(at_level 7)
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 9\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
-expect "after a watched video the start dialog comes at once" '"dialogs":\["0008"\],"controls":\[{"name":"slot_tol_0' "$(tail -1 <<<"$out")"
+expect "after a watched video the home comes at once" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
 same "and no interstitial" 0 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 
 # The video multiplies them once more, however often it is tapped, and the dialog goes on by itself.
 d=$(at_level 2)
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\ntap video\nwait 0.2\nstate\nwait 8\nstate\n' | drive "$d")
 shown=$(grep -o '"Get [0-9]*"' <<<"$out" | head -1 | grep -o '[0-9]*')
-expect "the video leaves the win dialog by itself" '"scene":"GameLoadingScene"\|"scene":"GameScene","dialogs":\[\]' "$(tail -1 <<<"$out")"
-same "the video paid the lottery's stars once" "$shown" "$(saved "$d" StarRecords starCount)"
+expect "the video leaves the win dialog by itself" '"scene":"MainLoadingScene"\|"scene":"MainScene"' "$(tail -1 <<<"$out")"
+same "the video paid the lottery's stars once" "$shown" "$(saved "$d" StarRecords totalStarCount)"
 
 # A skipped video pays nothing and leaves the dialog to be left.
 d=$(at_level 2)
+far_goal "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 0.5\ntap close\nwait 1\nstate\ntap ok\nwait 2\nstate\n' | drive "$d")
 expect "after a skipped video the dialog still leaves" '"scene":"GameLoadingScene"\|"dialogs":\[\]' "$(tail -1 <<<"$out")"
 same "a skipped video pays nothing" 50 "$(saved "$d" StarRecords starCount)"
@@ -166,7 +193,7 @@ same "no life spent without an offer" 4 "$(held "$d" tol_02)"
 d="$work/campaign"
 mkdir -p "$d"
 out=$(printf 'campaign 5\nstate\nopen 0008\nwait 1\nstate\n' | drive "$d")
-expect "campaign 5 stands on level 5" '"board":{"level":5' "$out"
+expect "campaign 5 stands before level 5, at home or on its board" '"board":{"level":5\|"home":{"level":5' "$out"
 # Level 5's lesson showed the start dialog without its close button; opened again by its nickname, as the
 # home's level button does, the dialog has it.
 expect "the start dialog after the lesson's can be closed" '"dialogs":\["0008"\],"controls":\[.*"name":"close"' "$(tail -1 <<<"$out")"

@@ -58,7 +58,8 @@ class WinsJourneyTest : public ::testing::Test {
 
   // Enters the level the player stands before, from home or from the level-start dialog.
   static void StartLevel(DriveProcess& drive) {
-    if (drive.State()["scene"] == "MainScene") {
+    const nlohmann::json state = drive.State();
+    if (state["scene"] == "MainScene" && !DriveProcess::HasDialog(state, "0008")) {
       drive.Send("tap play");
       drive.Send("until dialog 0008");
     }
@@ -72,6 +73,13 @@ class WinsJourneyTest : public ::testing::Test {
     drive.Send("solve");
     drive.Send("until dialog 0030");
     drive.Send("wait 4");
+  }
+  // Continue on the win screen: every win of these levels fills the star goal, which calls the player home,
+  // where its catch-up closes it.
+  static void LeaveWin(DriveProcess& drive) {
+    drive.Send("tap ok");
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
   }
   // Lets the home queue show what it holds and takes each reward it tells of, until it is idle or `nick` shows;
   // the nicknames seen.
@@ -107,7 +115,10 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
     EXPECT_EQ(ReadSave("WinRecord")["winState"], 1);
     // The same win unlocks the piggy bank, starts it and feeds it.
     EXPECT_EQ(ReadSave("PiggyBankRecord")["gold"], 400);
-    drive.Send("tap ok");
+    LeaveWin(drive);
+    const nlohmann::json stars = ReadSave("StarRecords");
+    EXPECT_EQ(stars["showStarCount"], stars["starCount"]) << "the home bar caught up and closed the goal";
+    drive.Send("tap play");
     drive.Send("until dialog 0008");
     drive.Send("wait 1");
     EXPECT_TRUE(DriveProcess::Offers(drive.State(), "streak_info"));
@@ -119,7 +130,7 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
     drive.Send("wait 1");
     WinLevel(drive);
     EXPECT_EQ(ReadSave("WinRecord")["winState"], 2);
-    drive.Send("tap ok");
+    LeaveWin(drive);
     WinLevel(drive);
     // The third win fills the first chest: leaving the win screen opens it, paid as it opens.
     const nlohmann::json chest = ReadSave("VictoryRecords");

@@ -13,6 +13,7 @@
 #include "data/records/progress/star_records.h"
 #include "data/records/record_mgr.h"
 #include "framework/assets/prefab_mgr.h"
+#include "level_ui/dialogs/win/win_dialogs.h"
 #include "mainscene/home_scene.h"
 #include "offers/offer_lot.h"
 #include "offers/wins/prize_items.h"
@@ -67,6 +68,33 @@ TEST_F(WinsRulesTest, ACatchUpPastTwoStarGoalsPaysEachOnceAndTellsOfBothTogether
   app->Seconds(1);
   EXPECT_TRUE(Open().empty());
   EXPECT_EQ(Count("tol_01"), coins + 50) << "the dialog only tells of it";
+}
+
+// A win whose stars reach the star goal sends the player home, whether or not the bar is open yet; one short of
+// it goes on. At home the bar's catch-up closes the goal, and the next win goes on until the next goal fills.
+TEST_F(WinsRulesTest, AFullStarGoalCallsThePlayerHomeUntilTheHomeBarClosesIt) {
+  Write("StarRecords", R"({"wheelId":0,"starCount":19,"showStarCount":0,"totalStarCount":19,"round":1,)"
+                       R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
+  Start();
+  StarRecords& stars = *RecordMgr::Ins()->starRecords;
+  auto home = [this] {
+    WinFlow flow;
+    return SuccessDialog::HasMainMission(app->World(), flow);
+  };
+  EXPECT_FALSE(home()) << "19 of 20 stars";
+  stars.AddStar(6);
+  ASSERT_FALSE(stars.IsUnlock());
+  EXPECT_TRUE(home()) << "25 of 20 stars, the bar not open yet";
+
+  // The next visit home, with the bar open.
+  app.reset();
+  Write("UnlockRecords", R"({"idArr":["conf_06"],"$type":"UnlockRecords"})");
+  Start();
+  app->Seconds(6);
+  StarRecords& visited = *RecordMgr::Ins()->starRecords;
+  EXPECT_EQ(visited.starWheel->wheel, 2) << "the home bar closed the first goal";
+  EXPECT_EQ(visited.starCount, 5);
+  EXPECT_FALSE(home()) << "5 of 30 stars";
 }
 
 TEST_F(WinsRulesTest, TheStreakDetailAdvertisesTheSecondsEachStepGives) {

@@ -443,6 +443,13 @@ bool ActivityStartCallsHome() {
   return false;
 }
 
+// A star goal reached: the home screen's star bar closes it and shows its reward. The stars count towards the
+// goal from the first level on, so a goal filled before the bar opens calls the player home too.
+bool StarWheelCallsHome() {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->starRecords->GetStarWheel().IsFull() && CallsHome("StarWheel.IsFull()");
+}
+
 // A finished treasure race holds its rewards at home.
 bool RaceResultsCallHome() {
   RecordMgr* records = RecordMgr::Ins();
@@ -457,6 +464,7 @@ bool RaceResultsCallHome() {
 bool SuccessDialog::HasMainMission(engine::World& world, WinFlow& flow) {
   if (flow.backToMain) return true;
   if (ActivityStartCallsHome()) return true;
+  if (StarWheelCallsHome()) return true;
   // The activities' own reasons; the first start of one makes every later ask answer yes.
   auto& calls = LevelFlowLinks::Of(world).homeCalls;
   if (calls && calls()) {
