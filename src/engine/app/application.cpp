@@ -174,9 +174,11 @@ void Application::Step(double dt, bool draw) {
   last_.updateCpuMs = ThreadCpuMs() - cpu0;
   // Memory the C library keeps after a free goes back to the system once a scene has gone: a long run then holds
   // what its open screens use, not the most it ever held. The allocator otherwise keeps freed blocks for ever.
+  // Not before the first frame, which has nothing to give back yet.
   if (world_->ActiveSceneName() != steppedScene_) {
+    const bool first = steppedScene_.empty();
     steppedScene_ = world_->ActiveSceneName();
-    malloc_trim(0);
+    if (!first) malloc_trim(0);
   }
   if (draw) Draw();
 }
