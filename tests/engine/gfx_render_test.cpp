@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/gfx/atlas_texture.h"
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_files.h"
@@ -190,6 +191,64 @@ TEST_F(RenderTest, ShapesAndSpritesKeepTheirOrderWhereTheyOverlap) {
   }
   // Panels, sprites and squares each gather into one call across the cards, not three calls a card.
   EXPECT_EQ(r.DrawCalls(), 3);
+}
+
+// Reserving the atlas after a sprite is drawn moves nothing: the frame before and after is the same to the
+// pixel, and a sprite first drawn afterwards still shows.
+TEST_F(RenderTest, ReservedAtlasKeepsWhatIsDrawn) {
+  Renderer& r = *renderer_;
+  auto frame = [&](bool second) {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawSprite(r.FindSprite("ringed"), kIdentity, {100, 1000, 400, 400});
+    if (second) r.DrawSprite(r.FindSprite("later"), kIdentity, {600, 1000, 400, 400});
+    r.DrawText(TextLayouter(*fonts_).Layout("Hg", {.size = 120}), kIdentity, {100, 400, 600, 200});
+    r.EndFrame();
+    return r.ReadPixels();
+  };
+  const RgbaImage before = frame(false);
+  WriteSprite(dir_ / "sprites" / "later.png");
+  ASSERT_TRUE(r.ReserveAtlas());
+  const RgbaImage after = frame(true);
+  ASSERT_EQ(before.pixels.size(), after.pixels.size());
+  size_t differing = 0;
+  for (int y = 0; y < before.height; ++y) {
+    for (int x = 0; x < before.width / 2; ++x) {
+      const size_t at = (static_cast<size_t>(y) * before.width + x) * 4;
+      differing += !std::equal(&before.pixels[at], &before.pixels[at] + 4, &after.pixels[at]);
+    }
+  }
+  EXPECT_EQ(differing, 0U);
+  ExpectNear(At(after, {750, 1200}), {255, 0, 0}, 2, "the sprite loaded after reserving, red half");
+  ExpectNear(At(after, {850, 1200}), {0, 0, 255}, 2, "the sprite loaded after reserving, blue half");
+}
+
+// The header's size is the decoded size for every sprite the game ships, and the atlas plan packs them as Add does.
+TEST(SpriteFiles, HeaderSizesMatchTheDecodedImagesAndPlanThePages) {
+  const std::string assets = test::GfxTestAssets();
+  const std::vector<glm::ivec2> sizes = AllSpriteSizes(assets);
+  ASSERT_FALSE(sizes.empty());
+  size_t checked = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(assets) / "sprites")) {
+    if (entry.path().extension() != ".webp" || checked >= 40) continue;
+    const auto decoded = SpriteFileSize(assets, entry.path().stem().string());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(ImageHeaderSize(entry.path().string()), decoded) << entry.path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 0U);
+  EXPECT_EQ(ImageHeaderSize(assets + "/score.json"), std::nullopt);
+
+  // 256-pixel sprites with their border: seven by seven on a 2048 page.
+  struct Case {
+    int count;
+    glm::ivec2 size;
+    int pages;
+  };
+  for (const Case& c : {Case{0, {256, 256}, 0}, Case{49, {256, 256}, 1}, Case{50, {256, 256}, 2},
+                        Case{3, {4000, 10}, 0}, Case{2, {2046, 1000}, 1}, Case{3, {2046, 1000}, 2}}) {
+    const std::vector<glm::ivec2> list(static_cast<size_t>(c.count), c.size);
+    EXPECT_EQ(AtlasTexture::SpritePagesFor(list), c.pages) << c.count << " of " << c.size.x << "x" << c.size.y;
+  }
 }
 
 TEST_F(RenderTest, TextStillDrawsAfterGlyphPagesFill) {

@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -171,12 +172,28 @@ void Application::Step(double dt, bool draw) {
   const auto t1 = std::chrono::steady_clock::now();
   last_.updateMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
   last_.updateCpuMs = ThreadCpuMs() - cpu0;
+  // Memory the C library keeps after a free goes back to the system once a scene has gone: a long run then holds
+  // what its open screens use, not the most it ever held. The allocator otherwise keeps freed blocks for ever.
+  // Not before the first frame, which has nothing to give back yet.
+  if (world_->ActiveSceneName() != steppedScene_) {
+    const bool first = steppedScene_.empty();
+    steppedScene_ = world_->ActiveSceneName();
+    if (!first) malloc_trim(0);
+  }
   if (draw) Draw();
 }
 
 void Application::Draw() {
   if (!renderer_) return;
   const auto t0 = std::chrono::steady_clock::now();
+  bool giveBack = false;
+  if (framesDrawn_ == 1) {
+    // Room for every sprite now, after the first frame is on screen: each screen met later draws into pages
+    // that are already there, so memory holds over a long run.
+    renderer_->ReserveAtlas();
+    giveBack = true;
+  }
+  if (framesDrawn_ < 2) ++framesDrawn_;
   RenderSettings& settings = RenderSettings::Of(*world_);
   renderer_->SetQuality(settings.qualityLevel);
   renderer_->BeginFrame(settings.clearColor);
@@ -195,6 +212,8 @@ void Application::Draw() {
     window_->Present();
   }
   const auto t1 = std::chrono::steady_clock::now();
+  // The atlas's former storage, freed above, goes back at once.
+  if (giveBack) malloc_trim(0);
   last_.drawMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
   last_.drawCalls = renderer_->DrawCalls();
 }
@@ -244,7 +263,9 @@ int Application::Run() {
     Step(dt, true);
     if (!firstFrameShown_) {
       firstFrameShown_ = true;
-      Log::Info("First frame shown {:.0f} ms after launch", ProcessAgeMs());
+      // The main thread's processor time counts from the process's start, the dynamic linker's work included.
+      Log::Info("First frame shown {:.0f} ms after launch, {:.0f} ms of the main thread's processor time",
+                ProcessAgeMs(), ThreadCpuMs());
       if (auto* sound = SoundDevice::Of(*world_)) sound->audio.Open();
     }
     // Without vsync (some drivers, offscreen) hold the pace at 60 frames a second instead of spinning.

@@ -92,6 +92,8 @@ class Application {
   bool quit_ = false;
   bool minimized_ = false;
   bool firstFrameShown_ = false;
+  int framesDrawn_ = 0;  // counted up to 2
+  std::string steppedScene_;
   bool shutDown_ = false;
   FrameTimes last_;
 };

@@ -38,7 +38,36 @@ bool AtlasTexture::AddLayer() {
   int layers = static_cast<int>(pages_.size()) + 1;
   if (layers > kMaxLayers) return false;
   if (layers <= capacity_) return true;
-  int capacity = layers;
+  return Grow(layers);
+}
+
+bool AtlasTexture::Reserve(int pages) {
+  pages = std::min(pages, kMaxLayers);
+  if (pages <= capacity_) return true;
+  return Grow(pages);
+}
+
+int AtlasTexture::SpritePagesFor(std::span<const glm::ivec2> sizes) {
+  std::vector<AtlasPacker> pages;
+  for (glm::ivec2 size : sizes) {
+    const int pw = size.x + 2 * kPadding, ph = size.y + 2 * kPadding;
+    if (size.x <= 0 || size.y <= 0 || pw > kPageSize || ph > kPageSize) continue;
+    bool placed = false;
+    for (AtlasPacker& page : pages) {
+      if (page.Insert(pw, ph)) {
+        placed = true;
+        break;
+      }
+    }
+    if (!placed) {
+      pages.emplace_back(kPageSize);
+      pages.back().Insert(pw, ph);
+    }
+  }
+  return static_cast<int>(pages.size());
+}
+
+bool AtlasTexture::Grow(int capacity) {
   GLuint next = 0;
   glGenTextures(1, &next);
   glBindTexture(GL_TEXTURE_2D_ARRAY, next);

@@ -34,6 +34,14 @@ class AtlasTexture {
   // Forgets every glyph page's contents; the caller has drawn everything that referred to them.
   void ResetGlyphPages();
   int GlyphPageCount() const;
+  // Pages in use, and pages the storage holds (used or not).
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int Capacity() const { return capacity_; }
+  // Makes room for `pages` pages at once, so later pages cost no growth (and no copy). The pages already in use
+  // keep their place; false when the storage cannot be had.
+  bool Reserve(int pages);
+  // Sprite pages that `sizes` (in that order) fill, with the padding each gets, as Add would place them.
+  static int SpritePagesFor(std::span<const glm::ivec2> sizes);
   // Texture name for binding; 0 before the first page.
   uint32_t Texture() const { return texture_; }
 
@@ -43,6 +51,7 @@ class AtlasTexture {
     AtlasPacker packer;
   };
   bool AddLayer();
+  bool Grow(int capacity);
 
   uint32_t texture_ = 0;
   int capacity_ = 0;

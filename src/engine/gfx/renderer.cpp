@@ -17,6 +17,7 @@
 #include "engine/gfx/gfx_log.h"
 #include "engine/gfx/letterbox.h"
 #include "engine/gfx/mesh_pass.h"
+#include "engine/gfx/sprite_files.h"
 #include "engine/gfx/uber_shader.h"
 #include "engine/gfx/window.h"
 
@@ -670,6 +671,14 @@ SpriteId Renderer::FindSprite(std::string_view name) {
   int index = m.LoadSprite(key);
   m.spriteByName.emplace(std::move(key), index);
   return {index};
+}
+
+bool Renderer::ReserveAtlas() {
+  Impl& m = *impl_;
+  const std::vector<glm::ivec2> sizes = AllSpriteSizes(m.assetsDir);
+  // One glyph page holds the texts of a language of few letters; a second one, when a language needs it, grows.
+  const int pages = AtlasTexture::SpritePagesFor(sizes) + std::max(1, m.atlas.GlyphPageCount());
+  return m.atlas.Reserve(pages);
 }
 
 glm::ivec2 Renderer::SpriteSize(SpriteId id) const {

@@ -75,6 +75,11 @@ class Renderer {
   int DrawCalls() const;
 
   SpriteId FindSprite(std::string_view name);
+  // Gives the atlas at once the pages every sprite of the assets folder can fill, and the glyph pages in use (at least
+  // one), so a screen met later grows nothing: memory holds from here on. Sprites still load when first asked for,
+  // where they would have gone. The software renderer clears the whole storage here (some tens of ms): call it after
+  // the first frame. False when the storage cannot be had (the atlas then grows page by page as before).
+  bool ReserveAtlas();
   // Native pixel size; zero for an invalid id.
   glm::ivec2 SpriteSize(SpriteId id) const;
   void DrawSprite(SpriteId id, const glm::mat4& model, Rect local, Color tint = {}, const SpriteOptions& options = {});
