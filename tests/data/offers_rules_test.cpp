@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/config/level/lv_config.h"
@@ -150,6 +152,26 @@ TEST_F(OffersTest, TheChestsFollowEachOtherInACycleAndCarryTheSurplus) {
   }
   chest.Clear();  // the developer reset keeps the chest
   EXPECT_EQ(chest.GetVictoryWheel().wheel, 1);
+}
+
+// A save damaged or left at the edge of int must not wrap round on the next gain.
+TEST_F(OffersTest, CountsAtTheEdgeOfIntStayThereOnTheNextGain) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  auto& records = R();
+  records.victoryRecords->victoryCount = kMax;
+  records.victoryRecords->AddVictory(1);
+  EXPECT_EQ(records.victoryRecords->victoryCount, kMax);
+  records.starRecords->starCount = kMax;
+  records.starRecords->totalStarCount = kMax;
+  records.starRecords->AddStar(50);
+  EXPECT_EQ(records.starRecords->starCount, kMax);
+  EXPECT_EQ(records.starRecords->totalStarCount, kMax);
+  records.collectRecords->colCount = kMax;
+  records.collectRecords->AddCollect(3);
+  EXPECT_EQ(records.collectRecords->colCount, kMax);
+  records.passRecords->keyCount = kMax;
+  records.passRecords->AddKey(1);
+  EXPECT_EQ(records.passRecords->keyCount, kMax);
 }
 
 TEST_F(OffersTest, CollectionGoalsCloseWithTheirRewardsAndTheDayChoosesOneItem) {

@@ -3,6 +3,9 @@
 // record (and keeping a damaged file as ".bad") whenever the file cannot be used, so one bad file harms no other.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +35,12 @@ class RecordBase : public std::enable_shared_from_this<RecordBase> {
   bool SaveAs(std::string_view recordName, bool withType) const;
   std::string ToJson(bool withType = true) const;
 };
+
+// `held + num` kept inside int: a count that a damaged or old save left at the edge stays there instead of wrapping.
+inline int CappedAdd(int held, int num) {
+  return static_cast<int>(
+      std::clamp<int64_t>(int64_t{held} + num, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Names that a "$type" may carry: every record class that has been loaded or registered.
 void RegisterRecordName(std::string_view name);

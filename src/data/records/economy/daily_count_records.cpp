@@ -27,7 +27,7 @@ bool DailyCountData::CheckReset(int maxCount) {
 
 void DailyCountData::AddCount(int count) {
   if (!IsToday()) CheckReset(maxTodayCount);
-  todayCount += count;
+  todayCount = CappedAdd(todayCount, count);
   if (OnDataUpdateAction) OnDataUpdateAction();
 }
 

@@ -67,8 +67,7 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   const std::string key(id);
   // A purse at the edge of what it can count stays there rather than wrapping round to a debt.
   int& held = Entry(key).num;
-  held = static_cast<int>(
-      std::clamp<int64_t>(int64_t{held} + num, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  held = CappedAdd(held, num);
   Raise(OnResUpdateEvent, key);
   if (num <= 0) {
     Save();

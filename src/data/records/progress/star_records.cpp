@@ -56,8 +56,8 @@ GameObjectEvent<int>& StarRecords::GetOnNewStarEvent() {
 }
 
 void StarRecords::AddStar(int count) {
-  starCount += count;
-  totalStarCount += count;
+  starCount = CappedAdd(starCount, count);
+  totalStarCount = CappedAdd(totalStarCount, count);
   Raise(onCountChangeEvent_);
   if (count > 0) Raise(onNewStarEvent_, count);
   if (auto* records = RecordMgr::Ins()) records->themeEleRecord->RecStar(count);

@@ -77,7 +77,7 @@ bool PassRecords::IsLastDay() const { return !(OfferRules::Now() < GetEndDateTim
 void PassRecords::AddKey(int num) {
   GetPassWheel();
   if (IsLastDay()) return;
-  keyCount += num;
+  keyCount = CappedAdd(keyCount, num);
   Save();
   Raise(onDataUpdateEvent_);
 }

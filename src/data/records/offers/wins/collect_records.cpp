@@ -90,7 +90,7 @@ CollectRecords::CollectWheel& CollectRecords::GetCollectWheel() {
 }
 
 void CollectRecords::AddCollect(int num) {
-  colCount += num;
+  colCount = CappedAdd(colCount, num);
   Save();
   Raise(onCountChangeEvent_);
 }

@@ -56,7 +56,7 @@ VictoryRecords::VictoryWheel& VictoryRecords::GetVictoryWheel() {
 }
 
 void VictoryRecords::AddVictory(int num) {
-  victoryCount += num;
+  victoryCount = CappedAdd(victoryCount, num);
   Save();
 }
 
