@@ -142,9 +142,13 @@ bool PiggyBankRecord::OnHomeStart() {
 }
 
 int PiggyBankRecord::BeginPurchase() {
-  if (purchaseGold > 0) return purchaseGold;
+  // A second tap while this run's purchase waits keeps its amount. A hold left by an earlier run stays only for
+  // the store's late answer to that purchase; a purchase begun now asks the store afresh and pays what the bank
+  // holds now.
+  if (purchaseGold > 0 && heldThisRun_) return purchaseGold;
   if (!IsActive() || IsCD() || !CanBuy()) return 0;
   purchaseGold = gold;
+  heldThisRun_ = true;
   Save();
   return purchaseGold;
 }
@@ -153,6 +157,7 @@ int PiggyBankRecord::CompletePurchase() {
   const int paid = purchaseGold;
   if (paid <= 0) return 0;
   purchaseGold = 0;
+  heldThisRun_ = false;
   if (RecordMgr* mgr = OfferRules::Mgr()) {
     AnalyticsSources::coinGet = std::string(Source);
     AnalyticsSources::propGet.clear();
@@ -167,6 +172,7 @@ int PiggyBankRecord::CompletePurchase() {
 }
 
 void PiggyBankRecord::CancelPurchase() {
+  heldThisRun_ = false;
   if (purchaseGold == 0) return;
   purchaseGold = 0;
   Save();
