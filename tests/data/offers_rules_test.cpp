@@ -267,6 +267,10 @@ TEST_F(OffersTest, APiggyHoldLeftByAQuitGivesWayToTheNextPurchase) {
     EXPECT_EQ(bank.purchaseGold, 1600) << "kept for the store's late answer";
     bank.OnWin(5);
     EXPECT_EQ(bank.gold, 2000);
+    // A store that refuses the new purchase (the earlier one still pending) leaves the earlier hold standing.
+    EXPECT_EQ(bank.BeginPurchase(), 2000);
+    bank.CancelPurchase();
+    EXPECT_EQ(bank.purchaseGold, 1600);
     EXPECT_EQ(bank.BeginPurchase(), 2000);
     bank.OnWin(5);
     EXPECT_EQ(bank.BeginPurchase(), 2000) << "a second tap while the store answers keeps the amount";

@@ -1,6 +1,7 @@
 #include "data/records/offers/wins/piggy_bank_record.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/ports.h"
 #include "data/records/offers/offer_rules.h"
@@ -147,6 +148,7 @@ int PiggyBankRecord::BeginPurchase() {
   // holds now.
   if (purchaseGold > 0 && heldThisRun_) return purchaseGold;
   if (!IsActive() || IsCD() || !CanBuy()) return 0;
+  if (!heldThisRun_) earlierHold_ = purchaseGold;
   purchaseGold = gold;
   heldThisRun_ = true;
   Save();
@@ -158,6 +160,7 @@ int PiggyBankRecord::CompletePurchase() {
   if (paid <= 0) return 0;
   purchaseGold = 0;
   heldThisRun_ = false;
+  earlierHold_ = 0;
   if (RecordMgr* mgr = OfferRules::Mgr()) {
     AnalyticsSources::coinGet = std::string(Source);
     AnalyticsSources::propGet.clear();
@@ -173,8 +176,10 @@ int PiggyBankRecord::CompletePurchase() {
 
 void PiggyBankRecord::CancelPurchase() {
   heldThisRun_ = false;
-  if (purchaseGold == 0) return;
-  purchaseGold = 0;
+  // A store that refuses the new purchase because the earlier one is still pending may yet deliver that one.
+  const int restored = std::exchange(earlierHold_, 0);
+  if (purchaseGold == restored) return;
+  purchaseGold = restored;
   Save();
 }
 

@@ -57,13 +57,15 @@ class PiggyBankRecord : public ActivityRecord {
   int BeginPurchase();
   // The store confirmed: pays the held amount once, empties the bank and cools it down; the amount paid.
   int CompletePurchase();
-  // The store refused or the player cancelled: the bank is as it was.
+  // The store refused or the player cancelled: the bank is as it was, an earlier run's hold included.
   void CancelPurchase();
 
  private:
   // The hold belongs to a purchase asked for in this run (not saved: after a restart it only waits for the
   // store's late answer).
   bool heldThisRun_ = false;
+  // The earlier run's hold that this run's purchase replaced; a refused purchase gives it back.
+  int earlierHold_ = 0;
 };
 
 BOOST_DESCRIBE_STRUCT(PiggyBankRecord, (ActivityRecord),
