@@ -39,7 +39,7 @@ class Fields {
     const Json& value = object.at(key);
     if (!value.is_number()) return Fail(fmt::format("'{}' must be a number", key));
     const double number = value.get<double>();
-    if (!(number >= min && number <= max))
+    if (std::isnan(number) || number < min || number > max)
       return Fail(fmt::format("'{}' is {}, outside {}..{}", key, number, min, max));
     out = static_cast<T>(number);
     return true;

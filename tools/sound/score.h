@@ -105,7 +105,7 @@ struct Score {
 };
 
 // Both return nothing and set `error` (naming the sound, part or instrument) when the score is malformed.
-std::optional<Score> ParseScore(std::string_view json, std::string& error);
+std::optional<Score> ParseScore(std::string_view text, std::string& error);
 std::optional<Score> LoadScore(const std::string& path, std::string& error);
 
 }  // namespace sound
