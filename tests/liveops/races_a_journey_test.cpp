@@ -2,11 +2,7 @@
 // save files and a moved clock: the icon shows once unlocked, the dialogs and the level-start strip open by taps,
 // real wins feed the races, each result pays exactly once across a restart, the speed race's second step, time
 // out and cool-down, and the turn of the day and of the week while home shows.
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,24 +12,9 @@
 namespace larder::testing {
 namespace {
 
-class RacesJourneyTest : public ::testing::Test {
+class RacesJourneyTest : public DriveFolderTest {
  protected:
-  void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() / ("larder-races-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& json) const {
-    std::ofstream(dir + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" + json;
-  }
-  nlohmann::json ReadSave(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return nlohmann::json::parse(text, nullptr, false);
-  }
+  void Write(const std::string& name, const std::string& json) const { WriteSave(dir, name, json); }
   DriveProcess Start(const std::string& clock = "2026-01-05 10:00:00") const {
     return DriveProcess(dir, {"--seed", "5", "--clock", clock});
   }
@@ -41,8 +22,8 @@ class RacesJourneyTest : public ::testing::Test {
   // A player before `level` with every lesson behind them and the level-start boosters unlocked, on `today`
   // with every activity but `keep` out of the way.
   void Prepare(int level, const std::string& today, const std::set<std::string>& keep) const {
-    std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
-                                            "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})";
+    WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
+                                            "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", R"({"levelidx":)" + std::to_string(level - 1) +
                               R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
     Write("UnlockRecords",
@@ -77,12 +58,10 @@ class RacesJourneyTest : public ::testing::Test {
     for (const auto& npc : npcs) n += npc.value(flag, false) ? 1 : 0;
     return n;
   }
-
-  std::string dir;
 };
 
 TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
-  std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
+  WriteFile("prefs.json", R"({"FirstLoading": 1})");
   Write("LevelRecords", R"({"levelidx":20,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   QuietActivities(dir, "2026-01-05", {"lightning"});
   // Last week ended at place 5 (the fourth tier pays 100 coins).
@@ -139,7 +118,7 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
 }
 
 TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
-  std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
+  WriteFile("prefs.json", R"({"FirstLoading": 1})");
   Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   QuietActivities(dir, "2026-01-05", {"speed"});
   DriveProcess drive = Start();
