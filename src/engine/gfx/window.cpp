@@ -123,12 +123,6 @@ void Window::SetVsync(bool on) {
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) GfxLogError(fmt::format("vsync unavailable: {}", SDL_GetError()));
 }
 
-void Window::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    GfxLogError(fmt::format("cannot change fullscreen mode: {}", SDL_GetError()));
-  }
-}
-
 void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }
 
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
