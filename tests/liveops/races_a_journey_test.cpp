@@ -1,7 +1,8 @@
 // The weekly results, the lightning race and the speed race as a player meets them, through the drive with real
 // save files and a moved clock: the icon shows once unlocked, the dialogs and the level-start strip open by taps,
 // real wins feed the races, each result pays exactly once across a restart, the speed race's second step, time
-// out and cool-down, and the turn of the day and of the week while home shows.
+// out and cool-down, the turn of the day and of the week while home shows, and the midnight that wipes a joined
+// lightning race and star challenge unpaid.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,16 @@ class RacesJourneyTest : public DriveFolderTest {
                                    {"_stepRecords", steps},
                                    {"$type", "SpeedRacingRecord"}};
     Write("SpeedRacingRecord", record.dump());
+  }
+  // A lightning or star race's record as the day reset leaves it: no run, no rivals, no result, today stored.
+  void ExpectWiped(const std::string& record, const std::string& today) const {
+    const nlohmann::json saved = ReadSave(record);
+    EXPECT_EQ(saved["todayTiming"], today) << record;
+    EXPECT_FALSE(saved["isStart"].get<bool>()) << record;
+    EXPECT_FALSE(saved["isEnd"].get<bool>()) << record;
+    EXPECT_FALSE(saved["hasReward"].get<bool>()) << record;
+    EXPECT_EQ(saved["userStar"], 0) << record;
+    EXPECT_TRUE(saved["npcs"].empty()) << record;
   }
   static int Count(const nlohmann::json& npcs, const char* flag) {
     int n = 0;
@@ -331,6 +342,76 @@ TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
   const nlohmann::json week = ReadSave("WeekRankRecords");
   EXPECT_EQ(week["lastRank"], 0);
   EXPECT_GT(week["endTime"].get<std::string>(), std::string("2026-01-11 00:00:00"));
+}
+
+TEST_F(RacesJourneyTest, MidnightWipesALightningAndAStarRace) {
+  Prepare(40, "2026-01-05", {"lightning", "star"});
+  {
+    // Monday 11:30, inside the lightning race's opening: joined from its own pop-up and fed by a won level.
+    DriveProcess drive = Start("2026-01-05 11:30:00");
+    drive.Send("until scene MainScene");
+    drive.SettleHome({"0601"});
+    drive.Send("until dialog 0601");
+    drive.Send("wait 1.5");
+    drive.Send("tap ok");
+    drive.Send("until dialog 0602");
+    drive.Send("wait 1.5");
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+    drive.WinNextLevel();
+    drive.Send("until scene MainScene");
+    drive.SettleHome();
+    ASSERT_TRUE(DriveProcess::Offers(drive.State(), "lightning"));
+    const nlohmann::json joined = ReadSave("LightningChallengeRecords");
+    ASSERT_TRUE(joined["isStart"].get<bool>());
+    ASSERT_GT(joined["userStar"].get<int>(), 0);
+    const int coins = Coins(drive);
+    // Past midnight while home shows: the hour is long over, but the new day wipes the run before its result is
+    // offered, and Tuesday has no lightning race, so the icon goes.
+    drive.Send("clock 45000");
+    drive.Send("wait 3");
+    const nlohmann::json tuesday = drive.State();
+    EXPECT_FALSE(DriveProcess::Offers(tuesday, "lightning"));
+    EXPECT_FALSE(DriveProcess::HasDialog(tuesday, "0603"));
+    EXPECT_TRUE(tuesday["errors"].empty());
+    EXPECT_EQ(Coins(drive), coins);
+    ExpectWiped("LightningChallengeRecords", "2026-01-06");
+  }
+  {
+    // Tuesday 11:00, inside the star challenge's opening: joined from its icon.
+    DriveProcess drive = Start("2026-01-06 11:00:00");
+    drive.Send("until scene MainScene");
+    drive.SettleHome({"0630"});
+    if (!DriveProcess::HasDialog(drive.State(), "0630")) drive.Send("tap star_race");
+    drive.Send("until dialog 0630");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("until dialog 0632");
+    drive.Send("wait 1");
+    drive.Send("tap close");
+    drive.Send("wait 1");
+    ASSERT_TRUE(DriveProcess::Offers(drive.State(), "star_race"));
+    ASSERT_TRUE(ReadSave("StarRichListRecord")["isStart"].get<bool>());
+    const int coins = Coins(drive);
+    // Past midnight into Wednesday, which has no star challenge: the ended run is wiped unpaid and the icon goes.
+    drive.Send("clock 46800");
+    drive.Send("wait 3");
+    const nlohmann::json wednesday = drive.State();
+    EXPECT_FALSE(DriveProcess::Offers(wednesday, "star_race"));
+    EXPECT_FALSE(DriveProcess::HasDialog(wednesday, "0631"));
+    EXPECT_TRUE(wednesday["errors"].empty());
+    EXPECT_EQ(Coins(drive), coins);
+    ExpectWiped("StarRichListRecord", "2026-01-07");
+  }
+  {
+    // A restart that day offers neither result.
+    DriveProcess drive = Start("2026-01-07 00:30:00");
+    drive.Send("until scene MainScene");
+    const std::vector<std::string> seen = drive.SettleHome();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0603"), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0631"), 0);
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "lightning"));
+  }
 }
 
 }  // namespace
