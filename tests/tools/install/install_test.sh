@@ -7,10 +7,7 @@ set -u
 build=$1
 cmake=${2:-cmake}
 . "$(dirname "$0")/../../support/real_window.sh"
-fail=0
-expect() {  # name, pattern, text
-  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
-}
+. "$(dirname "$0")/../../support/expect.sh"
 
 # A prefix with a space in its name, as a home folder may have.
 prefix="$work/a prefix"
