@@ -1,0 +1,87 @@
+// The check boxes: their looks follow the state, and a group keeps one box of its list checked while it is
+// enabled, and only then; the icon that shows one sprite of a list; the conversions between the UI and the screen.
+#include <gtest/gtest.h>
+
+#include "engine/canvas/image.h"
+#include "engine/world.h"
+#include "ui/widgets/position_convert.h"
+#include "ui/widgets/ui_check.h"
+#include "ui/widgets/ui_icon.h"
+
+namespace larder::testing {
+namespace {
+
+TEST(CheckBoxes, AGroupKeepsOneCheckedWhileEnabledAndTheLooksFollow) {
+  engine::World world;
+  UICheck* boxes[3] = {};
+  engine::Node* marks[3] = {};
+  UICheckGroup* group = nullptr;
+  world.Batch([&] {
+    engine::Node& root = world.SceneRoot().AddUiChild("group");
+    for (int i = 0; i < 3; ++i) {
+      engine::Node& node = root.AddUiChild("box" + std::to_string(i));
+      boxes[i] = &node.Add<UICheck>();
+      auto& look = node.Add<UICheckStyleObjects>();
+      marks[i] = &node.AddUiChild("mark");
+      look.checkedShow = marks[i];
+      boxes[i]->checkStyles.push_back(&look);
+    }
+    group = &world.SceneRoot().AddChild("checks").Add<UICheckGroup>();
+    group->checks = {boxes[0], boxes[1], boxes[2]};
+  });
+  world.Tick(1.0f / 60);
+  auto checked = [&] {
+    std::string out;
+    for (UICheck* box : boxes) out += box->isCheck ? '1' : '0';
+    return out;
+  };
+  boxes[0]->SetChecked(true);
+  EXPECT_EQ(checked(), "100");
+  EXPECT_TRUE(marks[0]->ActiveSelf());
+  boxes[2]->SetChecked(true);
+  EXPECT_EQ(checked(), "001");
+  EXPECT_FALSE(marks[0]->ActiveSelf());
+  EXPECT_TRUE(marks[2]->ActiveSelf());
+
+  group->Host().SetActive(false);
+  boxes[1]->SetChecked(true);
+  EXPECT_EQ(checked(), "011") << "a disabled group leaves the boxes alone";
+  group->Host().SetActive(true);
+  boxes[0]->SetChecked(true);
+  EXPECT_EQ(checked(), "100") << "enabled again, it answers once";
+}
+
+TEST(IconList, AnIndexInsideTheListPicksItsSpriteAndOneOutsideChangesNothing) {
+  engine::World world;
+  engine::Image* image = nullptr;
+  UIIcon* icon = nullptr;
+  world.Batch([&] {
+    engine::Node& node = world.SceneRoot().AddUiChild("icon");
+    image = &node.Add<engine::Image>();
+    icon = &node.Add<UIIcon>();
+    icon->resSprites = {"coin", "star", "heart"};
+  });
+  icon->SetSpriteIdx(2);
+  EXPECT_EQ(image->Sprite(), "heart");
+  EXPECT_EQ(icon->spriteidx, 2);
+  for (int outside : {-1, 3}) {
+    icon->SetSpriteIdx(outside);
+    EXPECT_EQ(image->Sprite(), "heart") << outside;
+    EXPECT_EQ(icon->spriteidx, 2) << outside;
+  }
+}
+
+TEST(PositionConversions, UiAndScreenPointsRoundTripAndNoCameraGivesTheOrigin) {
+  engine::World world;
+  engine::Node* node = nullptr;
+  world.Batch([&] { node = &world.SceneRoot().AddUiChild("spot"); });
+  for (const glm::vec2 ui : {glm::vec2(0, 0), glm::vec2(-300, 420), glm::vec2(510, -900)}) {
+    const glm::vec2 screen = PositionConvert::UIPointToScreenPoint({ui, 0});
+    EXPECT_EQ(glm::vec2(PositionConvert::ScreenPointToUIPoint(*node, screen)), ui);
+  }
+  EXPECT_EQ(PositionConvert::WorldPointToScreenPoint(world, {1, 2, 3}), glm::vec2(0));
+  EXPECT_EQ(PositionConvert::UIPointToWorldPoint(world, {10, 20, 0}, 5), glm::vec3(0));
+}
+
+}  // namespace
+}  // namespace larder::testing
