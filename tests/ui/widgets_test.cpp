@@ -1,9 +1,14 @@
 // The check boxes: their looks follow the state, and a group keeps one box of its list checked while it is
-// enabled, and only then; the icon that shows one sprite of a list; the conversions between the UI and the screen.
+// enabled, and only then; the icon that shows one sprite of a list; the conversions between the UI and the screen;
+// the self-timed animator player and the relay of clip events.
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/world.h"
+#include "ui/states/animator_helpers.h"
 #include "ui/widgets/position_convert.h"
 #include "ui/widgets/ui_check.h"
 #include "ui/widgets/ui_icon.h"
@@ -81,6 +86,45 @@ TEST(PositionConversions, UiAndScreenPointsRoundTripAndNoCameraGivesTheOrigin) {
   }
   EXPECT_EQ(PositionConvert::WorldPointToScreenPoint(world, {1, 2, 3}), glm::vec2(0));
   EXPECT_EQ(PositionConvert::UIPointToWorldPoint(world, {10, 20, 0}, 5), glm::vec3(0));
+}
+
+TEST(AnimatorHelpers, ATimedPlayerHidesWhenItsTimeIsUpAndARelayHasOneListenerAnEvent) {
+  engine::World world;
+  world.Time().SetMaxDelta(10);
+  engine::Node* shown = nullptr;
+  AnimatorPlayerAuto* player = nullptr;
+  AnimatorEvent* relay = nullptr;
+  world.Batch([&] {
+    shown = &world.SceneRoot().AddChild("shown");
+    auto& animator = shown->Add<engine::Animator>();
+    animator.AddState("Show", std::make_shared<engine::Clip>("Show"));
+    player = &world.SceneRoot().AddChild("player").Add<AnimatorPlayerAuto>();
+    player->animator = &animator;
+    player->animationName = "Show";
+    player->animationTime = 0.5f;
+    player->autoHide = true;
+    relay = &world.SceneRoot().AddChild("relay").Add<AnimatorEvent>();
+  });
+  shown->SetActive(false);
+  int completed = 0;
+  player->Play([&] { ++completed; });
+  EXPECT_TRUE(shown->ActiveSelf()) << "playing shows the animated node";
+  world.Tick(0.25f);
+  EXPECT_TRUE(shown->ActiveSelf());
+  world.Tick(0.3f);
+  EXPECT_FALSE(shown->ActiveSelf());
+  EXPECT_FALSE(player->isPlaying);
+  world.Tick(1);
+  EXPECT_EQ(completed, 1);
+
+  int replaced = 0, second = 0;
+  relay->events[1].AddListener([&] { ++replaced; });
+  relay->SetEvent(2, [&] { ++second; });
+  relay->CallEvent2();
+  relay->CallEvent(0);
+  relay->CallEvent(6);
+  EXPECT_EQ(replaced, 0) << "the event's only listener is the one set";
+  EXPECT_EQ(second, 1);
 }
 
 }  // namespace
