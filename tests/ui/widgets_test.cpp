@@ -1,17 +1,19 @@
 // The check boxes: their looks follow the state, and a group keeps one box of its list checked while it is
 // enabled, and only then; the icon that shows one sprite of a list; the conversions between the UI and the screen;
-// the self-timed animator player and the relay of clip events.
+// the self-timed animator player and the relay of clip events; the paged view's turns, by call and by itself.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/world.h"
 #include "ui/states/animator_helpers.h"
 #include "ui/widgets/position_convert.h"
 #include "ui/widgets/ui_check.h"
 #include "ui/widgets/ui_icon.h"
+#include "ui/widgets/ui_page_view.h"
 
 namespace larder::testing {
 namespace {
@@ -125,6 +127,50 @@ TEST(AnimatorHelpers, ATimedPlayerHidesWhenItsTimeIsUpAndARelayHasOneListenerAnE
   relay->CallEvent(6);
   EXPECT_EQ(replaced, 0) << "the event's only listener is the one set";
   EXPECT_EQ(second, 1);
+}
+
+TEST(PagedView, PagesTurnByCallWithAndWithoutLoopingAndByThemselves) {
+  engine::World world;
+  world.Time().SetMaxDelta(10);
+  engine::Node* content = nullptr;
+  UIPageView* view = nullptr;
+  world.Batch([&] {
+    engine::Node& viewport = world.SceneRoot().AddUiChild("pages");
+    viewport.SetSize({500, 300});
+    auto& scroll = viewport.Add<engine::ScrollRect>();
+    // As a paged view's content stands: on the viewport's left edge, as high as it.
+    content = &viewport.AddUiChild("content");
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    scroll.content = content;
+    for (int i = 0; i < 3; ++i) content->AddUiChild("page" + std::to_string(i)).SetAnchors({0, 0.5f}, {0, 0.5f});
+    view = &viewport.Add<UIPageView>();
+  });
+  world.Tick(1.0f / 60);
+  ASSERT_EQ(view->totalPage, 3);
+  EXPECT_EQ(view->selectPage, 1);
+  EXPECT_EQ(content->Children()[0]->Size(), glm::vec2(500, 300)) << "a page is one viewport";
+  for (int i = 0; i < 3; ++i) view->MoveLeft(false);
+  EXPECT_EQ(view->selectPage, 3) << "no looping: it stays on the last page";
+  EXPECT_EQ(view->targetHorizontalPosition, -1000);
+  for (int i = 0; i < 30; ++i) world.Tick(0.1f);
+  EXPECT_NEAR(content->LocalPosition().x, -1000, 1) << "the content eases to the page";
+  view->MoveLeft(true);
+  EXPECT_EQ(view->selectPage, 1);
+  view->MoveRight(true);
+  EXPECT_EQ(view->selectPage, 3);
+  view->MoveRight(false);
+  view->MoveRight(false);
+  view->MoveRight(false);
+  EXPECT_EQ(view->selectPage, 1);
+
+  view->autoPlay = true;
+  view->autoPlaySeconds = 1;
+  view->MoveLeft(false);
+  view->MoveLeft(false);
+  world.Tick(0.6f);
+  world.Tick(0.6f);
+  EXPECT_EQ(view->selectPage, 1) << "past the last page it starts again";
 }
 
 }  // namespace
