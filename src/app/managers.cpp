@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "analytics/ports.h"
+#include "app/dialog_samples.h"
 #include "app/drive_hooks.h"
 #include "app/offers_wiring.h"
 #include "app/platform_wiring.h"
@@ -155,8 +156,9 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
     // A template is named "<nickname> <class>"; the nickname is matched whole.
     for (const DialogTemplate& t : mgr->dialogs) {
       if (t.name == nickName || t.name.starts_with(nickName + " ")) {
-        // A dialog without an adapter opens all the same, so ask the open list rather than the answer.
-        mgr->ShowDialog(t, {});
+        // A dialog that shows its opener's data opens as that opener would; a dialog without an adapter
+        // opens all the same, so ask the open list rather than the answer.
+        if (!OpenDialogSample(nickName)) mgr->ShowDialog(t, {});
         return mgr->HasDialogByNickName(nickName) ? "" : "dialog " + nickName + " did not open";
       }
     }

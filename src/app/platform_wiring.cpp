@@ -130,6 +130,13 @@ struct PlatformConnections {
   std::shared_ptr<Videos> videos;
 };
 
+// A product of the "SKU" table with the dollar price the local store asks for it.
+struct CataloguePrice {
+  std::string id;
+  double usd = 0;
+};
+BOOST_DESCRIBE_STRUCT(CataloguePrice, (), (id, usd))
+
 StandInSettings StandInsFor(engine::Application& app, const GameOptions& options, const PlatformFile& file) {
   StandInSettings settings{.ads = options.ads == AdsMode::All    ? LocalAds::All
                                   : options.ads == AdsMode::None ? LocalAds::None
@@ -137,12 +144,20 @@ StandInSettings StandInsFor(engine::Application& app, const GameOptions& options
                            .debug = options.debug,
                            .analyticsPath = app.Data().File("analytics.jsonl"),
                            .attributionId = engine::DeviceId(app.Data())};
-  // The local store asks the shop's own dollar prices.
+  // The local store asks the shops' own dollar prices, and the catalogue's for products no shop row prices.
   std::string error;
-  const auto text = engine::ReadFile(app.Config().assetsDir + "/tables/shop.json");
-  if (auto rows = text ? ParseTable<ShopJson>(ShopJson::kTable, *text, error) : nullptr) {
+  for (const char* table : {"shop", "flowershop"}) {
+    const auto text = engine::ReadFile(app.Config().assetsDir + "/tables/" + table + ".json");
+    if (auto rows = text ? ParseTable<ShopJson>(table, *text, error) : nullptr) {
+      for (const auto& row : *rows) {
+        if (row->type == ShopJson::Store && !row->skuID.empty()) settings.prices[row->skuID] = row->GetCost();
+      }
+    }
+  }
+  const auto catalogue = engine::ReadFile(app.Config().assetsDir + "/tables/SKU.json");
+  if (auto rows = catalogue ? ParseTable<CataloguePrice>("SKU", *catalogue, error) : nullptr) {
     for (const auto& row : *rows) {
-      if (row->type == ShopJson::Store && !row->skuID.empty()) settings.prices[row->skuID] = row->GetCost();
+      if (row->usd > 0 && !settings.prices.contains(row->id)) settings.prices[row->id] = row->usd;
     }
   }
   if (!file.noBanner7dSku.empty()) settings.prices[file.noBanner7dSku] = file.noBanner7dPrice;

@@ -255,6 +255,43 @@ TEST_F(OffersTest, ThePiggyBankFillsFromLevelTwoAndPaysWhatItHeldWhenThePurchase
   EXPECT_EQ(bank.gold, 2000);
 }
 
+// A quit while the store's sheet is open, with no answer ever coming: the hold waits across the restart for the
+// store's late answer, but a purchase begun afresh pays what the bank holds then, once.
+TEST_F(OffersTest, APiggyHoldLeftByAQuitGivesWayToTheNextPurchase) {
+  R().piggyBankRecord->OnWin(2);
+  for (int i = 0; i < 3; ++i) R().piggyBankRecord->OnWin(5);
+  ASSERT_EQ(R().piggyBankRecord->BeginPurchase(), 1600);
+  game.Restart();
+  {
+    auto& bank = *R().piggyBankRecord;
+    EXPECT_EQ(bank.purchaseGold, 1600) << "kept for the store's late answer";
+    bank.OnWin(5);
+    EXPECT_EQ(bank.gold, 2000);
+    // A store that refuses the new purchase (the earlier one still pending) leaves the earlier hold standing.
+    EXPECT_EQ(bank.BeginPurchase(), 2000);
+    bank.CancelPurchase();
+    EXPECT_EQ(bank.purchaseGold, 1600);
+    EXPECT_EQ(bank.BeginPurchase(), 2000);
+    bank.OnWin(5);
+    EXPECT_EQ(bank.BeginPurchase(), 2000) << "a second tap while the store answers keeps the amount";
+    const int gold = Gold();
+    EXPECT_EQ(bank.CompletePurchase(), 2000);
+    EXPECT_EQ(bank.CompletePurchase(), 0);
+    EXPECT_EQ(Gold() - gold, 2000);
+    EXPECT_TRUE(bank.IsCD());
+  }
+  // The store's late answer after a restart still pays the amount held when that purchase began.
+  game.clock->Set(Day(5, 12));
+  ASSERT_TRUE(R().piggyBankRecord->OnHomeStart());
+  for (int i = 0; i < 4; ++i) R().piggyBankRecord->OnWin(5);
+  ASSERT_EQ(R().piggyBankRecord->BeginPurchase(), 1600);
+  game.Restart();
+  R().piggyBankRecord->OnWin(5);
+  const int gold = Gold();
+  EXPECT_EQ(R().piggyBankRecord->CompletePurchase(), 1600);
+  EXPECT_EQ(Gold() - gold, 1600);
+}
+
 TEST_F(OffersTest, KingsTreasureRunsToTheMondayAfterThisSundayAndRestsADayWhenDone) {
   auto& king = *R().kingTreasureRecords;
   struct Case {

@@ -135,6 +135,19 @@ TEST_F(TextLayoutTest, ShrinkToFit) {
                             {.size = 60, .maxWidth = 40, .maxHeight = 20, .shrinkToFit = true, .minSize = 30});
   EXPECT_EQ(hopeless.fontSize, 30.0f);
   EXPECT_FALSE(hopeless.fits);
+
+  // A line at the smallest size needs its size in height, not its face's taller line box; two lines or a box
+  // lower than the size still do not fit.
+  const TextStyle tight{.size = 30, .maxWidth = 200, .maxHeight = 34, .shrinkToFit = true, .minSize = 30};
+  ASSERT_GT(Lay("x120", {.size = 30}).measuredSize.y, 34.0f);
+  EXPECT_TRUE(Lay("x120", tight).fits);
+  TextStyle lower = tight;
+  lower.maxHeight = 28;
+  EXPECT_FALSE(Lay("x120", lower).fits);
+  TextStyle narrow = tight;
+  narrow.maxWidth = 90;
+  narrow.maxHeight = 60;
+  EXPECT_FALSE(Lay("Win stars today", narrow).fits);
 }
 
 // A name too long for its cell, even at the smallest size, ends in three dots and fits; one that fits is left

@@ -341,6 +341,41 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   EXPECT_FALSE(DriveProcess::Offers(third.State(), "gold")) << "the gold track is bought once";
 }
 
+// The count-up reaches tier 1 while the pass is open: the tier unlocks in the record at once, its row bursts its
+// lock and only then offers its claim. The gold track shows the store's price.
+TEST_F(FlowersJourneyTest, ATierTheCountUpReachesUnlocksWithItsFlourish) {
+  SkipTutorial();
+  RunOpenedToday();
+  Write("FlowerPassRecord", Saved(R"({"waterDrop":14,"showWaterDrop":8,"unlocks":[],"takeRewards":[],)"
+                                  R"("$type":"FlowerPassRecord"})"));
+  DriveProcess drive(dir, kWednesday);
+  drive.Send("until scene MainScene");
+  // Something to collect: the pass pops up by itself.
+  drive.Send("until dialog 0756");
+  drive.Send("wait 0.75");
+  nlohmann::json state = drive.State();
+  EXPECT_EQ(ReadSave("FlowerPassRecord")["unlocks"], nlohmann::json::array({1}));
+  EXPECT_FALSE(DriveProcess::Offers(state, "claim_1")) << "the lock is still bursting";
+  EXPECT_TRUE(DriveProcess::Shows(state, "$2.99")) << "the store's price, not the authored text";
+  Shot(drive, "pass-unlock");
+  drive.Send("wait 0.6");
+  state = drive.State();
+  EXPECT_TRUE(DriveProcess::Offers(state, "claim_1"));
+  EXPECT_FALSE(DriveProcess::Offers(state, "claim_2")) << "tier 2 needs 20 drops";
+  EXPECT_TRUE(DriveProcess::Shows(state, "4 / 10"));
+  Shot(drive, "pass-unlocked");
+  const int cans = Held("ZH07");
+  drive.Send("tap claim_1");
+  drive.Send("until dialog 0010");
+  drive.Send("wait 1");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  EXPECT_TRUE(drive.State()["errors"].empty());
+  drive.Close();
+  EXPECT_EQ(Held("ZH07"), cans + 2) << "tier 1's free reward";
+  EXPECT_EQ(ReadSave("FlowerPassRecord")["takeRewards"], nlohmann::json::array({1}));
+}
+
 TEST_F(FlowersJourneyTest, TheTutorialMovesOnWhereverItCannotAct) {
   // A run already opened today, its gift given; the tutorial was quit while it waited (999); the pass has no drops
   // left to count and its only reached tier is taken; no bucket, no plant food, no flowers. The rose was left full

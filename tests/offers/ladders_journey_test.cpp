@@ -479,5 +479,51 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   EXPECT_GT(counted, 0);
 }
 
+// A goal that a claim itself reaches (its coins count towards "collect 200 coins") is claimed while the dialog
+// stays open, after the first pop-up, without opening the dialog again.
+TEST_F(LaddersJourneyTest, ADailyGoalReachedWhileTheDialogIsOpenIsClaimedThere) {
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+  }
+  nlohmann::json saved = ReadSave("DailyTasksRecord");
+  ASSERT_TRUE(saved["isStart"].get<bool>());
+  nlohmann::json clips = nlohmann::json::array();
+  for (int tid = 1; tid <= 22; ++tid) {
+    clips.push_back({{"tid", tid}, {"count", tid == 1 ? 20 : tid == 6 ? 180 : 0}, {"isGet", false}});
+  }
+  saved["_clipRecords"] = clips;
+  Write("DailyTasksRecord", saved.dump());
+  const int coins = Held("tol_01");
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    // The first pop-up closes; the goal its coins finished is claimed with a second one.
+    drive.Send("wait 2");
+    nlohmann::json state = drive.State();
+    EXPECT_EQ(state["dialogs"], nlohmann::json::array({"0720", "0010"}));
+    EXPECT_TRUE(DriveProcess::Shows(state, "x40")) << "the second goal's 40 coins";
+    drive.Send("shot /tmp/ladders_daily_live.png");
+    drive.Send("tap ok");
+    drive.Send("wait 1.5");
+    state = drive.State();
+    EXPECT_FALSE(DriveProcess::HasDialog(state, "0010"));
+    EXPECT_TRUE(DriveProcess::HasDialog(state, "0720"));
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  }
+  const nlohmann::json daily = ReadSave("DailyTasksRecord");
+  std::set<int> claimed;
+  for (const auto& clip : daily["_clipRecords"]) {
+    if (clip["isGet"].get<bool>()) claimed.insert(clip["tid"].get<int>());
+  }
+  EXPECT_EQ(claimed, (std::set<int>{1, 6}));
+  EXPECT_EQ(daily["_taskValue"], 80);
+  EXPECT_EQ(Held("tol_01"), coins + 20 + 40);
+}
+
 }  // namespace
 }  // namespace larder::testing

@@ -259,6 +259,7 @@ TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoo
     drive.Send("until dialog 0660");
     drive.Send("wait 1");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "1800/3000"));
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "$2.99")) << "the store's price, not the authored text";
     coins = Coins();
     // A purchase the store cancels holds nothing back: the next one pays what the bank holds then.
     drive.Send("store next cancel");
@@ -319,6 +320,52 @@ TEST_F(WinsJourneyTest, AFullBankWhoseTimeRunsOutDuringThePurchasePaysWhatItHeld
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "x3000"));
   EXPECT_EQ(Coins(), coins + 3000);
   EXPECT_EQ(ReadSave("PiggyBankRecord")["purchaseGold"], 0);
+}
+
+// The game is quit while the store's sheet is up and the store never answers: the next run's purchase pays what
+// the bank holds then, not the amount the unanswered sheet held.
+TEST_F(WinsJourneyTest, APiggySheetLeftOpenByAQuitHoldsNothingBackFromTheNextPurchase) {
+  PrepareLevel(25);
+  Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"","restartTime":"","gold":1800,"goldOld":1800,)"
+                           R"("isPop1500":true,"isPop3000":false,"isFull":false,"purchaseGold":0,"todayTiming":"",)"
+                           R"("endDateTime":"","isStart":true,"isEnd":false,"isAutoPop":true,)"
+                           R"("iconToday":"2026-01-07","$type":"PiggyBankRecord"})");
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    drive.Send("tap piggy_bank");
+    drive.Send("until dialog 0660");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("wait 1");
+  }  // quit with the store's sheet up
+  EXPECT_EQ(ReadSave("PiggyBankRecord")["purchaseGold"], 1800);
+  {
+    DriveProcess drive(dir, kWednesday);
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    WinLevel(drive);
+    EXPECT_EQ(ReadSave("PiggyBankRecord")["gold"], 2200);
+    drive.Send("tap ok");
+    drive.Send("until scene MainScene");
+    SettleHome(drive);
+    const int coins = Coins();
+    drive.Send("tap piggy_bank");
+    drive.Send("until dialog 0660");
+    drive.Send("wait 1");
+    drive.Send("tap ok");  // the bank's buy button
+    drive.Send("wait 1");
+    drive.Send("tap ok");  // the store's sheet
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "x2200"));
+    EXPECT_EQ(Coins(), coins + 2200);
+  }
+  const nlohmann::json bank = ReadSave("PiggyBankRecord");
+  EXPECT_EQ(bank["purchaseGold"], 0);
+  EXPECT_EQ(bank["gold"], 0);
+  EXPECT_TRUE(bank["isCD"].get<bool>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // list shows rewards grouped and chests opened.
 #include <gtest/gtest.h>
 
+#include "data/config/rows/tol_pack_json.h"
 #include "data/records/record_mgr.h"
 #include "framework/assets/prefab_mgr.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
@@ -237,6 +238,47 @@ TEST_F(RewardDialogsTest, AChestCellShowsItsContentsOnAPress) {
   app->Frames(1);
   EXPECT_FALSE(app->Tap("tolP42"));
   EXPECT_FALSE(app->Tap("reward"));
+}
+
+// A chest's bubble stays on the screen wherever its tile stands: near a side it slides inward, near the top or
+// the bottom it takes the tile's other side; its tail keeps to the tile.
+TEST_F(RewardDialogsTest, AChestBubbleStaysOnTheScreenNearEveryEdge) {
+  engine::Node& layer = app->Screen().AddUiChild("edges");
+  layer.Stretch();
+  auto& sprites = layer.Add<ItemSprites>();
+  sprites.itemSprites = GameItemSprites();
+  const auto screen = app->Screen().WorldCorners();
+  const struct {
+    const char* name;
+    glm::vec2 anchor, position;
+    bool below;
+  } cases[] = {{"left", {0, 0.5f}, {70, 0}, false},
+               {"right", {1, 0.5f}, {-70, 0}, true},
+               {"top", {0.5f, 1}, {0, -70}, false},
+               {"bottom", {0.5f, 0}, {0, 70}, true},
+               {"top_left", {0, 1}, {70, -70}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Node& tile = layer.AddUiChild(c.name);
+    tile.Place(c.anchor, c.position, {120, 120});
+    UIItemPanel& panel = ItemBoxPanel(tile, &sprites, c.below);
+    panel.UpdateUI(TolPackJson::GetTolPackJson("tolP43"));
+    panel.Show();
+    app->Frames(2);
+    const auto bubble = panel.Host().Find("bubble")->WorldCorners();
+    EXPECT_GE(bubble[0].x, screen[0].x);
+    EXPECT_LE(bubble[2].x, screen[2].x);
+    EXPECT_GE(bubble[0].y, screen[0].y);
+    EXPECT_LE(bubble[2].y, screen[2].y);
+    const auto own = tile.WorldCorners();
+    const float tail = panel.Host().Find("tail")->WorldPosition().x;
+    EXPECT_NEAR(tail, (own[0].x + own[2].x) / 2, 1);
+    EXPECT_GT(tail, bubble[0].x);
+    EXPECT_LT(tail, bubble[2].x);
+    // It never covers its own tile.
+    EXPECT_TRUE(bubble[0].y >= own[2].y || bubble[2].y <= own[0].y);
+    panel.Host().SetActive(false);
+  }
 }
 
 // The reward-icon lists of the asset look-up hold one icon per prize key, counted and timed, in each look; an

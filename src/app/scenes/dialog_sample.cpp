@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/dialog_lists.h"
+#include "app/dialog_samples.h"
 #include "app/scenes/coins_view.h"
 #include "data/records/record_mgr.h"
 #include "engine/canvas/shape.h"
@@ -61,11 +62,6 @@ void FlyCoins(const engine::Ref<engine::Node>& counter) {
   engine::Node* target = counter.Get();
   if (!prizes || !target) return;
   prizes->PlayFlyPrize(10, UIPrizeMgr::FlyPrizeType::Gold, &prizes->Host(), nullptr, target->Find("icon"), target);
-}
-
-std::vector<Tol> SampleRewards() {
-  return {{"tol_01", 500, 0}, {"tol_03", 1, 0},    {"tol_03", 1, 0},
-          {"tol_06", 1, 0},   {"tol_02", 1, 1800}, {"tolP02", 1, 0}};
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ class Attempt {
   bool Fits(glm::vec2* measured) const {
     glm::vec2 m = Measured();
     if (measured) *measured = m;
+    // One line at the smallest size needs only its size in height: its ink lies within that, and the face's
+    // line box above and below it (a fifth more) may spill over a box that tight without touching anything.
+    const bool oneSmallLine = lines_.size() == 1 && static_cast<float>(size_) <= std::round(style_.minSize);
+    const float height = oneSmallLine ? std::min(m.y, static_cast<float>(size_)) : m.y;
     return (style_.maxWidth <= 0.0f || m.x <= style_.maxWidth + 0.01f) &&
-           (style_.maxHeight <= 0.0f || m.y <= style_.maxHeight + 0.01f);
+           (style_.maxHeight <= 0.0f || height <= style_.maxHeight + 0.01f);
   }
 
   TextLayout Place() const {

@@ -241,7 +241,8 @@ LevelHud& BuildLevelHud(Node& root) {
   auto& effects = flights.Add<UIGameEffectManager>();
   effects.folder = &flights;
   effects.flightStart = {0, 120};
-  effects.comboPos = {0, 560};
+  // From the top, under the combo bar even after its rise, at every height.
+  effects.comboPos = {0, -480};
   for (auto& [id, button] : hud.buttons) effects.addItemTargets[id] = &button->Host();
   engine::Ref<UIGameTaskCollectLogic> tasksRef(&tasks);
   effects.taskTarget = [tasksRef](const std::string& id) { return tasksRef ? tasksRef->GetTaskPos(id) : nullptr; };

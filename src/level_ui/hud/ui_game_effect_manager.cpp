@@ -138,8 +138,11 @@ void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
 
 void UIGameEffectManager::PlayComboTextEffect(int idx) {
   if (!folder) return;
+  if (engine::Node* shown = comboLabel.Get()) GetWorld().Destroy(*shown);
   engine::Node& label = folder->AddUiChild("combo_label");
+  comboLabel = &label;
   label.SetSizeDelta({700, 140});
+  label.SetAnchors({0.5f, 1}, {0.5f, 1});
   label.SetAnchoredPosition(comboPos);
   auto& combo = label.Add<GameComboEffect>();
   for (int i = 0; i < kComboLabels; ++i) {

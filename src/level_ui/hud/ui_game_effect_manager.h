@@ -39,9 +39,11 @@ class UIGameEffectManager : public engine::Component {
   engine::Ref<engine::Node> folder;
   // Where each booster's flight lands: its button.
   std::map<std::string, engine::Ref<engine::Node>> addItemTargets;
-  // Where a flight leaves from and where the combo label stands, in the folder's coordinates.
+  // Where a flight leaves from, in the folder's coordinates, and where the combo label stands, from its top edge.
   glm::vec2 flightStart{0, 0};
-  glm::vec2 comboPos{0, 420};
+  glm::vec2 comboPos{0, -480};
+  // The combo label on show: a new one takes its place, so two words never stand over each other.
+  engine::Ref<engine::Node> comboLabel;
   bool isPlayingEffect = false;
   std::vector<std::string> tasks;
   glm::vec2 taskCollectPos{0, 0};

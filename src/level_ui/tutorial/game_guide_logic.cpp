@@ -351,7 +351,7 @@ void GameGuideAdapterUnlockItem::InLevelStep(GameGuide& guide) {
       return;
     }
     case 2:
-      UIUnlockItemDialog::Open();
+      UIUnlockItemDialog::Open(id);
       return;
     case 3: {
       if (ToolJson* tool = ToolJson::Find(id)) tool->Unlock();
@@ -385,7 +385,7 @@ void GameGuideAdapterUnlockItem::PreLevelStep(GameGuide& guide) {
       if (ToolJson* tool = ToolJson::Find(id)) tool->Unlock();
       if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(id, 1, true);
       const bool opened = GameGuideLogic::openLevelStartGuide && GameGuideLogic::openLevelStartGuide(GetWorld(), id);
-      if (!opened) UIUnlockItemDialog::Open();
+      if (!opened) UIUnlockItemDialog::Open(id);
       return;
     }
     case 2: {

@@ -10,15 +10,25 @@
 
 namespace larder {
 
-UIUnlockItemDialog* UIUnlockItemDialog::Open() { return UIDialogMgr::Open<UIUnlockItemDialog>(kNickName); }
+UIUnlockItemDialog* UIUnlockItemDialog::Open(const std::string& toolId) {
+  return UIDialogMgr::Open<UIUnlockItemDialog>(kNickName, {toolId});
+}
 
 int UIUnlockItemDialog::StateOf(const std::string& toolId) { return BoosterLook(toolId); }
 
+void UIUnlockItemDialog::OnInitParam(const UiParams& uiParams) {
+  const std::string* id = ParamAt<std::string>(uiParams, 0);
+  toolId = id ? *id : std::string();
+}
+
 void UIUnlockItemDialog::OnInitUI() {
-  GameGuideLogic* logic = GameGuideLogic::Ins();
-  if (!logic || !state) return;
-  const int s = StateOf(logic->RunningGuideItem());
-  if (s) state->SetState(s);
+  // Without a booster to announce the dialog would be an empty frame.
+  const int s = StateOf(toolId);
+  if (!s) {
+    CloseDialog();
+    return;
+  }
+  if (state) state->SetState(s);
 }
 
 void UIUnlockItemDialog::OnGuideClick() {

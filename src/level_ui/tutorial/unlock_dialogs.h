@@ -1,7 +1,7 @@
 // The two small dialogs of the in-level tutorial. UIUnlockItemDialog ("0051") announces the booster the running
-// tutorial teaches, one look per booster; its button closes it and moves the tutorial on. UIGuideNewDialog is a
-// panel placed in the level scene, outside the dialog manager, that the tutorial controller holds: it shows the
-// panel made for the current level and, when it closes, lets the tutorial go on, once.
+// tutorial teaches (its opener names it), one look per booster; its button closes it and moves the tutorial on.
+// UIGuideNewDialog is a panel placed in the level scene, outside the dialog manager, that the tutorial controller
+// holds: it shows the panel made for the current level and, when it closes, lets the tutorial go on, once.
 #pragma once
 
 #include <functional>
@@ -21,10 +21,12 @@ class UIUnlockItemDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0051";
   engine::Ref<GameObjectState> state;
+  std::string toolId;
 
-  static UIUnlockItemDialog* Open();
+  static UIUnlockItemDialog* Open(const std::string& toolId);
   // The look of each booster: S1 to S4 the in-level ones, S5 to S7 those picked before levels.
   static int StateOf(const std::string& toolId);
+  void OnInitParam(const UiParams& uiParams) override;
   void OnInitUI() override;
   void OnGuideClick();
 };

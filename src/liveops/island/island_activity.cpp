@@ -478,7 +478,12 @@ void IslandActivityRewardDialog::Open(std::function<void()> onComplete) {
 
 void IslandActivityRewardDialog::OnInitUI() {
   IslandActivityRecord* record = IslandRecord();
-  if (!record) return;
+  // Only a run won to its last island has a treasure to share.
+  if (!record || !record->IsRewardDue()) {
+    CloseDialog();
+    GameExtensions::RunOnce(_OnCompleteAction);
+    return;
+  }
   SetShown(clickCloseObject.Get(), false);
   NpcList entries = record->GetRankList();
   if (rewardText) rewardText->SetText(record->Pool());

@@ -26,6 +26,11 @@ void ThemeFinishDialog::OnInitParam(const UiParams& uiParams) {
 }
 
 void ThemeFinishDialog::OnInitUI() {
+  // Only a finished theme has a closing page to show.
+  if (!themeJson) {
+    CloseDialog();
+    return;
+  }
   if (continueText) continueText->SetActive(false);
   UpdateUI();
   Run(PlayDelayShow());

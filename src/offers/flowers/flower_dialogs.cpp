@@ -8,7 +8,9 @@
 #include "data/records/offers/flowers/flower_pass_record.h"
 #include "data/records/offers/offer_rules.h"
 #include "data/records/record_mgr.h"
+#include "engine/anim/alpha_group.h"
 #include "engine/anim/node_tweens.h"
+#include "engine/anim/punch_shake.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/world.h"
@@ -17,6 +19,7 @@
 #include "liveops/race_home.h"
 #include "offers/flowers/flower_house.h"
 #include "offers/flowers/flower_shop_json.h"
+#include "offers/store_price.h"
 #include "platform/ads/ad_logic.h"
 #include "platform/purchase/pay_logic.h"
 #include "ui/kit/kit.h"
@@ -66,9 +69,9 @@ void FlowerPassSlotGroupItem::UpdateUI() {
   const bool unlocked = record->HasUnlocks(step);
   const bool vip = FlowerPassRecord::HasVip();
   // A locked row offers no claim: only an unlocked, untaken tier shows its button.
-  SetShown(claim, unlocked && !isTaken);
+  SetShown(claim, unlocked && !isTaken && !unlocking);
   SetShown(taken, isTaken);
-  SetShown(locked, !unlocked);
+  SetShown(locked, !unlocked || unlocking);
   SetShown(goldLock, !vip);
   if (bar) {
     const FlowerPassJson* tier = record->GetFlowerPassById(step);
@@ -80,6 +83,39 @@ void FlowerPassSlotGroupItem::UpdateUI() {
     }
     kit::SetBar(*bar, value);
   }
+}
+
+void FlowerPassSlotGroupItem::PlayUnlock() {
+  if (unlocking) return;
+  unlocking = true;
+  UpdateUI();
+  SoundTools::Play("lockBreak");
+  if (badge) engine::Punch(*badge, engine::NodeChannel::Scale, {0.35f, 0.35f, 0}, kUnlockClip, 6);
+  if (engine::Node* lock = locked.Get()) {
+    // The lock swells, then bursts away.
+    constexpr float swell = kUnlockClip * 0.45f;
+    engine::Ref<engine::Node> lockRef(lock);
+    engine::TweenScale(*lock, 1.5f, swell).SetEase(engine::Ease::OutBack).OnComplete([lockRef] {
+      if (!lockRef) return;
+      engine::TweenScale(*lockRef.Get(), 2.2f, kUnlockClip - swell).SetEase(engine::Ease::InQuad);
+      engine::TweenAlpha(*lockRef.Get(), 0.0f, kUnlockClip - swell).SetEase(engine::Ease::InQuad);
+    });
+  }
+  engine::Punch(Host(), engine::NodeChannel::Scale, {0.04f, 0.04f, 0}, kUnlockClip, 4);
+  engine::Ref<FlowerPassSlotGroupItem> self(this);
+  GameExtensions::StartDelayAction(*this, kUnlockClip, [self] {
+    if (!self) return;
+    self->unlocking = false;
+    if (engine::Node* lock = self->locked.Get()) {
+      lock->SetLocalScale(1.0f);
+      if (auto* alpha = lock->Get<engine::AlphaGroup>()) alpha->SetAlpha(1);
+    }
+    self->UpdateUI();
+    if (engine::Node* button = self->claim.Get(); button && button->ActiveSelf()) {
+      button->SetLocalScale(0.2f);
+      engine::TweenScale(*button, 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+    }
+  });
 }
 
 void FlowerPassSlotGroupItem::OnClickClaim() {
@@ -223,12 +259,14 @@ void FlowerPassDialog::UpdateShowWaterDrop() {
   }
   if (FlowerPassSlotGroupItem* row = RowOf(current->GetIntId())) row->UpdateUI();
   const int unlocked = record->UnlockReached();
-  if (unlocked == 0) return;
-  SoundTools::Play("combo5");
-  if (FlowerPassSlotGroupItem* row = RowOf(unlocked)) {
-    row->UpdateUI();
-    if (!isGuilding && scrollView) GameExtensions::SnapTo(*scrollView.Get(), row->Host(), 350, 350);
-  }
+  if (unlocked != 0) PlayStepUnlockAnimation(unlocked);
+}
+
+void FlowerPassDialog::PlayStepUnlockAnimation(int step) {
+  FlowerPassSlotGroupItem* row = RowOf(step);
+  if (!row) return;
+  row->PlayUnlock();
+  if (!isGuilding && scrollView) GameExtensions::SnapTo(*scrollView.Get(), row->Host(), 350, 350);
 }
 
 void FlowerPassDialog::UpdateUI() {
@@ -237,6 +275,7 @@ void FlowerPassDialog::UpdateUI() {
   const bool vip = FlowerPassRecord::HasVip();
   SetShown(purchaseButton, !vip);
   SetShown(goldOwned, vip);
+  if (purchaseText) ShowStorePrice(*purchaseText, FlowerPassRecord::GetSKU(), "$ 2.99");
   if (FlowerHouseRecord* house = HouseRecord(); house && dateTimeWidget) {
     dateTimeWidget->SetDateTimeCountDown(house->GetActivityEndDateTime());
   }
@@ -284,7 +323,7 @@ void FlowerPassDialog::OnClickFlowerPassSlotGroupItem(FlowerPassSlotGroupItem& r
 void FlowerPassDialog::OnClickPurchaseButton() {
   PayLogic* pay = PayLogic::Ins();
   if (!pay || FlowerPassRecord::HasVip()) return;
-  pay->ShowPay(FlowerPassRecord::GetSKU(), 2.99f, "FlowerPassSKU", [] {
+  pay->ShowPay(FlowerPassRecord::GetSKU(), kPrice, "FlowerPassSKU", [] {
     if (!RecordMgr::Ins()) return;
     // The purchase is granted by the record, whether or not this dialog is still open.
     std::vector<Tol> rewards = FlowerPassRecord::Load().BuyGold();

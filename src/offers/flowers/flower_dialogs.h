@@ -29,13 +29,19 @@ class FlowerPassJson;
 // One tier of the pass: its number, its free and gold reward, its bar and its claim.
 class FlowerPassSlotGroupItem : public engine::Component {
  public:
+  // The unlock's flourish: the lock bursts off, then the claim pops in.
+  static constexpr float kUnlockClip = 0.45f;
   int step = 0;
   engine::Ref<UITexts> idText;
-  engine::Ref<engine::Node> bar, claim, taken, locked, goldLock, freeCell, goldCell;
+  engine::Ref<engine::Node> badge, bar, claim, taken, locked, goldLock, freeCell, goldCell;
   std::function<void(FlowerPassSlotGroupItem&)> OnButtonClickAction;
+  // The flourish runs: the row keeps its locked look until it ends.
+  bool unlocking = false;
 
   void Setup(const FlowerPassJson& tier);
   void UpdateUI();
+  // The tier has just unlocked (the record holds it already): the row's sound and flourish, then its new look.
+  void PlayUnlock();
   void OnClickClaim();
 };
 
@@ -45,9 +51,11 @@ class FlowerPassDialog : public UIDialogAdapter {
   static inline std::function<void()> OnCloseAction;
   // The count-up's pace: steps a second for each unlocked tier (at least one).
   static constexpr float kSpeed = 50;
+  // The gold track's dollar price, as the payment reports it.
+  static constexpr float kPrice = 2.99f;
   engine::Ref<UIDateTimeWidget> dateTimeWidget;
   engine::Ref<engine::Node> progressWidget, scrollContent, purchaseButton, goldOwned, debugText;
-  engine::Ref<UITexts> passStepText;
+  engine::Ref<UITexts> passStepText, purchaseText;
   engine::Ref<engine::ScrollRect> scrollView;
   std::vector<engine::Ref<FlowerPassSlotGroupItem>> groupItems;
   engine::Ref<FlowerGuideEvents> guide;
@@ -63,6 +71,7 @@ class FlowerPassDialog : public UIDialogAdapter {
   void UpdateScrollView();
   void UpdateShowWaterDrop();
   void UpdateUI();
+  void PlayStepUnlockAnimation(int step);
   void PlayWaterDropAnimation();
   void OnClickFlowerPassSlotGroupItem(FlowerPassSlotGroupItem& row);
   void OnClickPurchaseButton();

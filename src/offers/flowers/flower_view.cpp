@@ -182,6 +182,7 @@ void BuildPassDialog(Node& root) {
                                        .size = {260, 110},
                                        .onClick = kit::Bind(logic, &FlowerPassDialog::OnClickPurchaseButton)})
                               .Host();
+  logic.purchaseText = logic.purchaseButton->GetInChildren<UITexts>();
   Node& owned = buy.AddUiChild("owned");
   owned.Stretch();
   kit::Icon(owned, "check_mark", 90);
@@ -439,6 +440,7 @@ FlowerPassSlotGroupItem& BuildFlowerPassRow(Node& content, const FlowerPassJson&
   auto& item = row.Add<FlowerPassSlotGroupItem>();
   Node& badge = Placed(row, "id", {0, 0.5f}, {28, 14}, {100, 100});
   badge.Add<engine::Shape>(kit::Chunky(kit::Tone::Blue, 50, 6)).raycastTarget = false;
+  item.badge = &badge;
   item.idText = &kit::Title(badge, tier.id, 50, kit::ColorsOf(kit::Tone::Blue).lip);
   Node& free = Placed(row, "free", {0, 0.5f}, {170, 14}, {140, 150});
   if (const Tol* t = tier.GetTol()) Cell(free, *t, 130);

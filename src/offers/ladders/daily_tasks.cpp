@@ -1,6 +1,7 @@
 #include "offers/ladders/daily_tasks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -426,6 +427,14 @@ void DailyTasksDialog::OnInitUI() {
       self->UpdateNewTaskUI();
     }
   });
+  record->GetOnStateChangeEvent().AddListener(*this, [self] {
+    if (!self || !self->isShown) return;
+    if (self->isShowingClaim) {
+      self->pendingProgress = true;
+    } else {
+      self->ShowProgress();
+    }
+  });
   UpdateNewTaskUI();
 }
 
@@ -448,13 +457,28 @@ void DailyTasksDialog::UpdateNewTaskUI() {
 }
 
 void DailyTasksDialog::OnDialogShowFinish() {
+  isShown = true;
   if (currentTaskPanel) currentTaskPanel->OnDialogShowFinish();
+}
+
+void DailyTasksDialog::ShowProgress() {
+  DailyTasksRecord* record = DailyRecord();
+  if (!record || !currentTaskPanel) return;
+  if (record->HasCompleteTaskClipRecords()) {
+    currentTaskPanel->OnDialogShowFinish();
+  } else {
+    currentTaskPanel->Refresh();
+  }
 }
 
 void DailyTasksDialog::EndClaim() {
   isShowingClaim = false;
-  if (!pendingNewTask) return;
+  if (!pendingNewTask) {
+    if (std::exchange(pendingProgress, false)) ShowProgress();
+    return;
+  }
   pendingNewTask = false;
+  pendingProgress = false;
   engine::Ref<DailyTasksDialog> self(this);
   engine::Node* old = currentTaskPanel ? &currentTaskPanel->Host() : nullptr;
   auto next = [self] {

@@ -167,6 +167,9 @@ class DailyTasksDialog : public UIDialogAdapter {
   // A claim is being shown: the next task's panel waits until it has been told.
   bool isShowingClaim = false;
   bool pendingNewTask = false;
+  // The dialog has finished showing; a goal counted while a claim is told waits for its end.
+  bool isShown = false;
+  bool pendingProgress = false;
 
   static void Open(std::function<void()> onClose = {});
   void OnInitUI() override;
@@ -175,6 +178,8 @@ class DailyTasksDialog : public UIDialogAdapter {
   void UpdateNewTaskUI();
   // A claim has been told: the next task, if one became current, is shown.
   void EndClaim();
+  // The record counted while the dialog is open: the current panel shows it, and claims a goal it finished.
+  void ShowProgress();
   // Flies a point mark from `from` to the points bar and runs `done` on arrival.
   void PlayAddValueEffect(engine::Node& from, float delay, const std::function<void()>& done);
 };

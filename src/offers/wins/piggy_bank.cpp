@@ -14,8 +14,8 @@
 #include "framework/extensions/game_extensions.h"
 #include "level_ui/dialogs/flow_common.h"
 #include "liveops/race_home.h"
+#include "offers/store_price.h"
 #include "platform/purchase/pay_logic.h"
-#include "platform/purchase/purchase_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
@@ -158,7 +158,7 @@ void PiggyBankStartDialog::UpdateUI() {
   if (waiting && timeCounter) {
     timeCounter->SetText(MainSceneActivityIcon::GetLeftTimeStrDHM(SecondsUntil(countdownTime)));
   }
-  if (priceText) priceText->SetText(PurchaseSDK::GetPriceOverride(record->Sku(), "$2.99"));
+  if (priceText) ShowStorePrice(*priceText, record->Sku(), "$ 2.99");
 }
 
 void PiggyBankStartDialog::Tick() {

@@ -33,7 +33,7 @@ void BuildPiggyBankDialog(Node& root) {
   logic.timeCounterObject = &clock;
   clock.SetActive(false);
   UIButton& buy = kit::Button(body, "ok",
-                              {.label = "$2.99",
+                              {.label = "$ 2.99",
                                .tone = kit::Tone::Orange,
                                .onClick = kit::Bind(logic, &PiggyBankStartDialog::OnButtonJoinClick)});
   logic.buttonObject = &buy.Host();

@@ -259,6 +259,83 @@ UIButton& PressTile(Node& parent, const std::string& name, glm::vec2 size, std::
   return *parts.button;
 }
 
+namespace {
+
+// The side of the tile the box stands on: its tail at the tile's edge, the bubble growing away from it.
+void PlaceItemBox(Node& box, Node& bubble, bool below) {
+  box.Place({0.5f, below ? 0.0f : 1.0f}, {0, below ? -30.0f : 30.0f}, {0, 0});
+  bubble.Place({0.5f, below ? 1.0f : 0.0f}, {0, 0}, bubble.SizeDelta());
+}
+
+// Keeps an item box's bubble inside the screen: it stands on its chosen side of the tile while there is room,
+// takes the other side where there is not, and slides along the tile's edge away from the screen's sides. The
+// tail stays on the tile.
+class ItemBoxFit : public engine::Component {
+ public:
+  static constexpr float kMargin = 16;
+  bool below = false;
+
+  void Fit() {
+    Node& box = Host();
+    Node* bubble = box.Find("bubble");
+    const Node* screen = ScreenOf(box);
+    if (!bubble || !screen) return;
+    engine::Layout::Rebuild(*bubble);
+    // Placed already for where the tile stands and what the bubble holds.
+    const glm::vec3 at = box.Parent() ? box.Parent()->WorldPosition() : glm::vec3{};
+    if (fitted_ && at == fittedAt_ && bubble->SizeDelta() == fittedSize_) return;
+    fitted_ = true;
+    fittedAt_ = at;
+    fittedSize_ = bubble->SizeDelta();
+    const auto s = screen->WorldCorners();
+    const float left = s[0].x + kMargin, right = s[2].x - kMargin, bottom = s[0].y + kMargin, top = s[2].y - kMargin;
+    PlaceItemBox(box, *bubble, below);
+    if (Overflows(*bubble, bottom, top)) {
+      PlaceItemBox(box, *bubble, !below);
+      if (Overflows(*bubble, bottom, top)) PlaceItemBox(box, *bubble, below);
+    }
+    const auto b = bubble->WorldCorners();
+    glm::vec3 shift{0, 0, 0};
+    if (b[2].x - b[0].x > right - left || b[0].x < left) {
+      shift.x = left - b[0].x;
+    } else if (b[2].x > right) {
+      shift.x = right - b[2].x;
+    }
+    if (b[0].y < bottom) {
+      shift.y = bottom - b[0].y;
+    } else if (b[2].y > top) {
+      shift.y = top - b[2].y;
+    }
+    if (shift.x == 0 && shift.y == 0) return;
+    const glm::vec3 local = box.InverseTransformPoint(bubble->WorldPosition() + shift);
+    bubble->SetLocalPosition({local.x, local.y, bubble->LocalPosition().z});
+  }
+
+ protected:
+  void OnEnable() override {
+    fitted_ = false;
+    Fit();
+  }
+  void OnLateUpdate() override { Fit(); }
+
+ private:
+  bool fitted_ = false;
+  glm::vec3 fittedAt_{};
+  glm::vec2 fittedSize_{};
+  static const Node* ScreenOf(const Node& node) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+      if (const auto* canvas = n->Get<engine::Canvas>(); canvas && canvas->IsRoot()) return n;
+    }
+    return nullptr;
+  }
+  static bool Overflows(const Node& bubble, float bottom, float top) {
+    const auto b = bubble.WorldCorners();
+    return b[0].y < bottom || b[2].y > top;
+  }
+};
+
+}  // namespace
+
 Node& ItemBox(Node& tile, bool below) {
   Node& box = tile.AddUiChild("item_box");
   box.Place({0.5f, below ? 0.0f : 1.0f}, {0, below ? -30.0f : 30.0f}, {0, 0});
@@ -294,6 +371,7 @@ Node& ItemBox(Node& tile, bool below) {
   row.controlChildWidth = row.controlChildHeight = false;
   auto& fit = bubble.Add<engine::ContentSizeFitter>();
   fit.fitWidth = fit.fitHeight = true;
+  box.Add<ItemBoxFit>().below = below;
   box.SetActive(false);
   return box;
 }

@@ -109,6 +109,11 @@ std::vector<PrizeDialogMultiple::Tols> PrizeDialogMultiple::Groups() const {
 }
 
 void PrizeDialogMultiple::OnInitUI() {
+  // A list of nothing (a chest without a pack) has nothing to show or grant: it goes on as if claimed.
+  if (tols.empty()) {
+    OnRecClick();
+    return;
+  }
   if (engine::Node* parent = layout.Get(); parent && itemTolPrefab) {
     TransformExtensions::ClearChilds(*parent);
     for (const Tols& group : Groups()) {

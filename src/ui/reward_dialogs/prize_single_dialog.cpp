@@ -21,6 +21,10 @@ void PrizeDialogSingle::OnInitParam(const UiParams& uiParams) {
 }
 
 void PrizeDialogSingle::OnInitUI() {
+  if (tol.id.empty()) {
+    OnRecClick();
+    return;
+  }
   if (recText) recText->Host().SetActive(false);
   if (itemTol) itemTol->UpdateUI(tol);
 }

@@ -95,8 +95,12 @@ void BuildLvStartDialog(engine::Node& root) {
   for (size_t i = 0; i < 3; ++i) {
     engine::Node& mark = guide.AddUiChild(std::string("S") + std::to_string(i + 1));
     mark.Place({0.5f, 0.5f}, {(static_cast<float>(i) - 1) * 240, -80}, {240, 340});
-    engine::Node& tile = kit::Panel(mark, "tile", {220, 220}, kit::kCream, 52);
-    tile.SetAnchoredPosition({0, 40});
+    // The hand points at the tile, so a press on it answers as the button does.
+    UIButton& press = kit::PressTile(mark, taught[i], {220, 220}, kit::Bind(logic, &LvStartDialog::OnGuideClick));
+    press.Host().SetAnchoredPosition({0, 40});
+    engine::Node& shell = *press.Host().Find(UIButton::kShellName);
+    shell.Find("face")->Get<engine::Shape>()->raycastTarget = true;
+    engine::Node& tile = kit::Panel(shell, "tile", {220, 220}, kit::kCream, 52);
     kit::Icon(tile, ToolSprite(taught[i]), 150);
     engine::Node& hand = kit::Icon(mark, "backhand_index_pointing_up", 110);
     hand.SetAnchoredPosition({40, -120});

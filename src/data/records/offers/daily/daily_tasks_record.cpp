@@ -230,7 +230,11 @@ bool DailyTasksRecord::Count(F rule) {
   } else if (task->taskId == 2) {
     if (const DailyTaskClipJson* top = GetCurrentClipTop()) counted = rule(GetDailyTaskClipRecord(top->tid), *top);
   }
-  if (counted) Save();
+  if (counted) {
+    Save();
+    // An open dialog tells of a goal reached while it shows.
+    RaiseStateChange();
+  }
   return counted;
 }
 

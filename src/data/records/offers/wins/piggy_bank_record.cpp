@@ -1,6 +1,7 @@
 #include "data/records/offers/wins/piggy_bank_record.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/ports.h"
 #include "data/records/offers/offer_rules.h"
@@ -142,9 +143,14 @@ bool PiggyBankRecord::OnHomeStart() {
 }
 
 int PiggyBankRecord::BeginPurchase() {
-  if (purchaseGold > 0) return purchaseGold;
+  // A second tap while this run's purchase waits keeps its amount. A hold left by an earlier run stays only for
+  // the store's late answer to that purchase; a purchase begun now asks the store afresh and pays what the bank
+  // holds now.
+  if (purchaseGold > 0 && heldThisRun_) return purchaseGold;
   if (!IsActive() || IsCD() || !CanBuy()) return 0;
+  if (!heldThisRun_) earlierHold_ = purchaseGold;
   purchaseGold = gold;
+  heldThisRun_ = true;
   Save();
   return purchaseGold;
 }
@@ -153,6 +159,8 @@ int PiggyBankRecord::CompletePurchase() {
   const int paid = purchaseGold;
   if (paid <= 0) return 0;
   purchaseGold = 0;
+  heldThisRun_ = false;
+  earlierHold_ = 0;
   if (RecordMgr* mgr = OfferRules::Mgr()) {
     AnalyticsSources::coinGet = std::string(Source);
     AnalyticsSources::propGet.clear();
@@ -167,8 +175,11 @@ int PiggyBankRecord::CompletePurchase() {
 }
 
 void PiggyBankRecord::CancelPurchase() {
-  if (purchaseGold == 0) return;
-  purchaseGold = 0;
+  heldThisRun_ = false;
+  // A store that refuses the new purchase because the earlier one is still pending may yet deliver that one.
+  const int restored = std::exchange(earlierHold_, 0);
+  if (purchaseGold == restored) return;
+  purchaseGold = restored;
   Save();
 }
 

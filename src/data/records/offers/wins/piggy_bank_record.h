@@ -2,7 +2,8 @@
 // gold in, up to the cap "a2"; from "a1" on the player can buy it open (product "sku") and receive all of it.
 // Full, it waits `aEnd` for a buyer; after a purchase or that wait it empties and cools down for `cd`. The buyer
 // gets the gold held when the purchase began, kept in `purchaseGold` until the store answers, even across a
-// restart or a cool-down that empties the bank meanwhile. Held by the record manager.
+// restart or a cool-down that empties the bank meanwhile; a purchase begun in a later run holds afresh, so a
+// sheet left unanswered by a quit does not fix the amount of the next purchase. Held by the record manager.
 #pragma once
 
 #include "data/records/liveops/activity_record.h"
@@ -56,8 +57,15 @@ class PiggyBankRecord : public ActivityRecord {
   int BeginPurchase();
   // The store confirmed: pays the held amount once, empties the bank and cools it down; the amount paid.
   int CompletePurchase();
-  // The store refused or the player cancelled: the bank is as it was.
+  // The store refused or the player cancelled: the bank is as it was, an earlier run's hold included.
   void CancelPurchase();
+
+ private:
+  // The hold belongs to a purchase asked for in this run (not saved: after a restart it only waits for the
+  // store's late answer).
+  bool heldThisRun_ = false;
+  // The earlier run's hold that this run's purchase replaced; a refused purchase gives it back.
+  int earlierHold_ = 0;
 };
 
 BOOST_DESCRIBE_STRUCT(PiggyBankRecord, (ActivityRecord),
