@@ -54,8 +54,31 @@ class RacesJourneyTest : public DriveFolderTest {
                                    {"$type", "SpeedRacingRecord"}};
     Write("SpeedRacingRecord", record.dump());
   }
-  // A lightning or star race's record as the day reset leaves it: no run, no rivals, no result, today stored.
-  void ExpectWiped(const std::string& record, const std::string& today) const {
+  // Joins a race on the home screen through its start dialog `start`, from its pop-up when it shows, else from
+  // its icon; its standings `standings` follow and are left by `leave`.
+  static void Join(DriveProcess& drive, const std::string& icon, const std::string& start, const std::string& standings,
+                   const std::string& leave) {
+    drive.SettleHome({start});
+    if (!DriveProcess::HasDialog(drive.State(), start)) drive.Send("tap " + icon);
+    const std::string wait = "wait 1.5";
+    for (const std::string& command :
+         {"until dialog " + start, wait, std::string("tap ok"), "until dialog " + standings, wait, "tap " + leave})
+      drive.Send(command);
+    drive.Send("wait 1");
+  }
+  // Moves the clock on past midnight while home shows; the new day, `today`, wipes the lightning or star race of
+  // `record`: its icon and its result `result` are gone, nothing is paid or logged as an error, and the record
+  // holds no run, no rivals and no result.
+  void ExpectWipedAtMidnight(DriveProcess& drive, int seconds, const std::string& icon, const std::string& result,
+                             const std::string& record, const std::string& today) const {
+    const int coins = Coins(drive);
+    drive.Send("clock " + std::to_string(seconds));
+    drive.Send("wait 3");
+    const nlohmann::json state = drive.State();
+    EXPECT_FALSE(DriveProcess::Offers(state, icon));
+    EXPECT_FALSE(DriveProcess::HasDialog(state, result));
+    EXPECT_TRUE(state["errors"].empty());
+    EXPECT_EQ(Coins(drive), coins);
     const nlohmann::json saved = ReadSave(record);
     EXPECT_EQ(saved["todayTiming"], today) << record;
     EXPECT_FALSE(saved["isStart"].get<bool>()) << record;
@@ -350,14 +373,7 @@ TEST_F(RacesJourneyTest, MidnightWipesALightningAndAStarRace) {
     // Monday 11:30, inside the lightning race's opening: joined from its own pop-up and fed by a won level.
     DriveProcess drive = Start("2026-01-05 11:30:00");
     drive.Send("until scene MainScene");
-    drive.SettleHome({"0601"});
-    drive.Send("until dialog 0601");
-    drive.Send("wait 1.5");
-    drive.Send("tap ok");
-    drive.Send("until dialog 0602");
-    drive.Send("wait 1.5");
-    drive.Send("tap ok");
-    drive.Send("wait 1");
+    Join(drive, "lightning", "0601", "0602", "ok");
     drive.WinNextLevel();
     drive.Send("until scene MainScene");
     drive.SettleHome();
@@ -365,43 +381,19 @@ TEST_F(RacesJourneyTest, MidnightWipesALightningAndAStarRace) {
     const nlohmann::json joined = ReadSave("LightningChallengeRecords");
     ASSERT_TRUE(joined["isStart"].get<bool>());
     ASSERT_GT(joined["userStar"].get<int>(), 0);
-    const int coins = Coins(drive);
-    // Past midnight while home shows: the hour is long over, but the new day wipes the run before its result is
-    // offered, and Tuesday has no lightning race, so the icon goes.
-    drive.Send("clock 45000");
-    drive.Send("wait 3");
-    const nlohmann::json tuesday = drive.State();
-    EXPECT_FALSE(DriveProcess::Offers(tuesday, "lightning"));
-    EXPECT_FALSE(DriveProcess::HasDialog(tuesday, "0603"));
-    EXPECT_TRUE(tuesday["errors"].empty());
-    EXPECT_EQ(Coins(drive), coins);
-    ExpectWiped("LightningChallengeRecords", "2026-01-06");
+    // The hour is long over by Tuesday, but the new day wipes the run before its result is offered, and Tuesday
+    // has no lightning race.
+    ExpectWipedAtMidnight(drive, 45000, "lightning", "0603", "LightningChallengeRecords", "2026-01-06");
   }
   {
-    // Tuesday 11:00, inside the star challenge's opening: joined from its icon.
+    // Tuesday 11:00, inside the star challenge's opening; past midnight into Wednesday, which has none, the
+    // ended run is wiped unpaid.
     DriveProcess drive = Start("2026-01-06 11:00:00");
     drive.Send("until scene MainScene");
-    drive.SettleHome({"0630"});
-    if (!DriveProcess::HasDialog(drive.State(), "0630")) drive.Send("tap star_race");
-    drive.Send("until dialog 0630");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until dialog 0632");
-    drive.Send("wait 1");
-    drive.Send("tap close");
-    drive.Send("wait 1");
+    Join(drive, "star_race", "0630", "0632", "close");
     ASSERT_TRUE(DriveProcess::Offers(drive.State(), "star_race"));
     ASSERT_TRUE(ReadSave("StarRichListRecord")["isStart"].get<bool>());
-    const int coins = Coins(drive);
-    // Past midnight into Wednesday, which has no star challenge: the ended run is wiped unpaid and the icon goes.
-    drive.Send("clock 46800");
-    drive.Send("wait 3");
-    const nlohmann::json wednesday = drive.State();
-    EXPECT_FALSE(DriveProcess::Offers(wednesday, "star_race"));
-    EXPECT_FALSE(DriveProcess::HasDialog(wednesday, "0631"));
-    EXPECT_TRUE(wednesday["errors"].empty());
-    EXPECT_EQ(Coins(drive), coins);
-    ExpectWiped("StarRichListRecord", "2026-01-07");
+    ExpectWipedAtMidnight(drive, 46800, "star_race", "0631", "StarRichListRecord", "2026-01-07");
   }
   {
     // A restart that day offers neither result.
