@@ -72,8 +72,6 @@ void Log::CloseFile() {
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 void Log::SetEcho(bool echo) { State().echo = echo; }
-bool Log::Verbose() { return State().verbose; }
-
 void Log::Write(LogType type, std::string_view message) {
   auto& s = State();
   const bool isError = type == LogType::Error || type == LogType::Exception || type == LogType::Assert;

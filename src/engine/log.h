@@ -20,7 +20,6 @@ class Log {
   static bool OpenFile(const std::string& path, size_t maxBytes = size_t{2} * 1024 * 1024);
   static void CloseFile();
   static void SetVerbose(bool verbose);
-  static bool Verbose();
   // Off while the program starts, so that a refusal prints one line of its own instead of the log's.
   static void SetEcho(bool echo);
 

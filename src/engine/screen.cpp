@@ -17,9 +17,4 @@ glm::vec2 ScreenMapping::DesignToWindow(glm::vec2 design) const {
   return box.DesignToPixels(design + box.DesignSize() * 0.5f);
 }
 
-bool ScreenMapping::InsideDesign(glm::vec2 window) const {
-  const glm::vec2 d = box.PixelsToDesign(window);
-  return d.x >= 0 && d.y >= 0 && d.x <= box.DesignSize().x && d.y <= box.DesignSize().y;
-}
-
 }  // namespace engine

@@ -18,7 +18,6 @@ struct ScreenMapping {
   // Window pixels (top-left origin, y down) to canvas units (centre origin, y up) and back.
   glm::vec2 WindowToDesign(glm::vec2 window) const;
   glm::vec2 DesignToWindow(glm::vec2 design) const;
-  bool InsideDesign(glm::vec2 window) const;
 };
 
 }  // namespace engine

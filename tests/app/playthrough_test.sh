@@ -6,10 +6,7 @@
 set -u
 build=$1
 source_dir=$2
-fail=0
-expect() {  # name, pattern, text
-  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-600; fail=1; fi
-}
+. "$(dirname "$0")/../support/expect.sh"
 
 out=$("$source_dir/tools/playthrough" --build "$build" --levels 30 --days 4 --loop 1 --may-miss 2>&1)
 code=$?

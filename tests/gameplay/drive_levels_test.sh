@@ -7,13 +7,9 @@ set -u
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail=0
+. "$(dirname "$0")/../support/expect.sh"
 
 . "$(dirname "$0")/../support/drive_folders.sh"
-
-expect() {  # name, pattern, output
-  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
-}
 
 for level in 2 5 16 8 7; do
   out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 4 2>&1)

@@ -9,11 +9,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail=0
-
-expect() {  # name, pattern, text
-  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -3 | cut -c1-400; fail=1; fi
-}
+. "$(dirname "$0")/../support/expect.sh"
 
 out=$("$build/larder-drive" --data-dir "$work/d" --seed 4 "$here/newcomer_levels.txt" 2>&1)
 code=$?

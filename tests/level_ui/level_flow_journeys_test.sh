@@ -7,16 +7,13 @@ set -u
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail=0
+. "$(dirname "$0")/../support/expect.sh"
 
 . "$(dirname "$0")/../support/drive_folders.sh"
 drive() { "$build/larder-drive" --data-dir "$1" --seed 4 2>&1; }
 # The count of an item in the saved inventory ("tol_01" coins, "tol_02" lives).
 held() { grep -o "\"id\":\"$2\",\"num\":[0-9-]*" "$1/ResRecords" | grep -o '[0-9-]*$' || echo 0; }
 saved() { grep -o "\"$3\":[0-9-]*" "$1/$2" | head -1 | grep -o '[0-9-]*$'; }
-expect() {  # name, pattern, text
-  if grep -q -- "$2" <<<"$3"; then echo "ok: $1"; else echo "FAILED: $1"; echo "$3" | tail -4 | cut -c1-500; fail=1; fi
-}
 same() {  # name, wanted, got
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: wanted $2, got $3"; fail=1; fi
 }

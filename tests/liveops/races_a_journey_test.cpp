@@ -1,12 +1,9 @@
 // The weekly results, the lightning race and the speed race as a player meets them, through the drive with real
 // save files and a moved clock: the icon shows once unlocked, the dialogs and the level-start strip open by taps,
 // real wins feed the races, each result pays exactly once across a restart, the speed race's second step, time
-// out and cool-down, and the turn of the day and of the week while home shows.
-#include <unistd.h>
-
+// out and cool-down, the turn of the day and of the week while home shows, and the midnight that wipes a joined
+// lightning race and star challenge unpaid.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,24 +13,9 @@
 namespace larder::testing {
 namespace {
 
-class RacesJourneyTest : public ::testing::Test {
+class RacesJourneyTest : public DriveFolderTest {
  protected:
-  void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() / ("larder-races-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& json) const {
-    std::ofstream(dir + "/" + name, std::ios::binary) << "\xEF\xBB\xBF" + json;
-  }
-  nlohmann::json ReadSave(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return nlohmann::json::parse(text, nullptr, false);
-  }
+  void Write(const std::string& name, const std::string& json) const { WriteSave(dir, name, json); }
   DriveProcess Start(const std::string& clock = "2026-01-05 10:00:00") const {
     return DriveProcess(dir, {"--seed", "5", "--clock", clock});
   }
@@ -41,8 +23,8 @@ class RacesJourneyTest : public ::testing::Test {
   // A player before `level` with every lesson behind them and the level-start boosters unlocked, on `today`
   // with every activity but `keep` out of the way.
   void Prepare(int level, const std::string& today, const std::set<std::string>& keep) const {
-    std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
-                                            "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})";
+    WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
+                                            "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
     Write("LevelRecords", R"({"levelidx":)" + std::to_string(level - 1) +
                               R"(,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
     Write("UnlockRecords",
@@ -72,17 +54,48 @@ class RacesJourneyTest : public ::testing::Test {
                                    {"$type", "SpeedRacingRecord"}};
     Write("SpeedRacingRecord", record.dump());
   }
+  // Joins a race on the home screen through its start dialog `start`, from its pop-up when it shows, else from
+  // its icon; its standings `standings` follow and are left by `leave`.
+  static void Join(DriveProcess& drive, const std::string& icon, const std::string& start, const std::string& standings,
+                   const std::string& leave) {
+    drive.SettleHome({start});
+    if (!DriveProcess::HasDialog(drive.State(), start)) drive.Send("tap " + icon);
+    const std::string wait = "wait 1.5";
+    for (const std::string& command :
+         {"until dialog " + start, wait, std::string("tap ok"), "until dialog " + standings, wait, "tap " + leave})
+      drive.Send(command);
+    drive.Send("wait 1");
+  }
+  // Moves the clock on past midnight while home shows; the new day, `today`, wipes the lightning or star race of
+  // `record`: its icon and its result `result` are gone, nothing is paid or logged as an error, and the record
+  // holds no run, no rivals and no result.
+  void ExpectWipedAtMidnight(DriveProcess& drive, int seconds, const std::string& icon, const std::string& result,
+                             const std::string& record, const std::string& today) const {
+    const int coins = Coins(drive);
+    drive.Send("clock " + std::to_string(seconds));
+    drive.Send("wait 3");
+    const nlohmann::json state = drive.State();
+    EXPECT_FALSE(DriveProcess::Offers(state, icon));
+    EXPECT_FALSE(DriveProcess::HasDialog(state, result));
+    EXPECT_TRUE(state["errors"].empty());
+    EXPECT_EQ(Coins(drive), coins);
+    const nlohmann::json saved = ReadSave(record);
+    EXPECT_EQ(saved["todayTiming"], today) << record;
+    EXPECT_FALSE(saved["isStart"].get<bool>()) << record;
+    EXPECT_FALSE(saved["isEnd"].get<bool>()) << record;
+    EXPECT_FALSE(saved["hasReward"].get<bool>()) << record;
+    EXPECT_EQ(saved["userStar"], 0) << record;
+    EXPECT_TRUE(saved["npcs"].empty()) << record;
+  }
   static int Count(const nlohmann::json& npcs, const char* flag) {
     int n = 0;
     for (const auto& npc : npcs) n += npc.value(flag, false) ? 1 : 0;
     return n;
   }
-
-  std::string dir;
 };
 
 TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
-  std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
+  WriteFile("prefs.json", R"({"FirstLoading": 1})");
   Write("LevelRecords", R"({"levelidx":20,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   QuietActivities(dir, "2026-01-05", {"lightning"});
   // Last week ended at place 5 (the fourth tier pays 100 coins).
@@ -139,7 +152,7 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
 }
 
 TEST_F(RacesJourneyTest, SpeedRaceStepIsFedByWinsAndSettlesOnce) {
-  std::ofstream(dir + "/prefs.json") << R"({"FirstLoading": 1})";
+  WriteFile("prefs.json", R"({"FirstLoading": 1})");
   Write("LevelRecords", R"({"levelidx":55,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
   QuietActivities(dir, "2026-01-05", {"speed"});
   DriveProcess drive = Start();
@@ -352,6 +365,45 @@ TEST_F(RacesJourneyTest, MidnightAndTheWeeksTurnWhileHomeShows) {
   const nlohmann::json week = ReadSave("WeekRankRecords");
   EXPECT_EQ(week["lastRank"], 0);
   EXPECT_GT(week["endTime"].get<std::string>(), std::string("2026-01-11 00:00:00"));
+}
+
+TEST_F(RacesJourneyTest, MidnightWipesALightningAndAStarRace) {
+  Prepare(40, "2026-01-05", {"lightning", "star"});
+  {
+    // Monday 11:30, inside the lightning race's opening: joined from its own pop-up and fed by a won level.
+    DriveProcess drive = Start("2026-01-05 11:30:00");
+    drive.Send("until scene MainScene");
+    Join(drive, "lightning", "0601", "0602", "ok");
+    drive.WinNextLevel();
+    drive.Send("until scene MainScene");
+    drive.SettleHome();
+    ASSERT_TRUE(DriveProcess::Offers(drive.State(), "lightning"));
+    const nlohmann::json joined = ReadSave("LightningChallengeRecords");
+    ASSERT_TRUE(joined["isStart"].get<bool>());
+    ASSERT_GT(joined["userStar"].get<int>(), 0);
+    // The hour is long over by Tuesday, but the new day wipes the run before its result is offered, and Tuesday
+    // has no lightning race.
+    ExpectWipedAtMidnight(drive, 45000, "lightning", "0603", "LightningChallengeRecords", "2026-01-06");
+  }
+  {
+    // Tuesday 11:00, inside the star challenge's opening; past midnight into Wednesday, which has none, the
+    // ended run is wiped unpaid.
+    DriveProcess drive = Start("2026-01-06 11:00:00");
+    drive.Send("until scene MainScene");
+    Join(drive, "star_race", "0630", "0632", "close");
+    ASSERT_TRUE(DriveProcess::Offers(drive.State(), "star_race"));
+    ASSERT_TRUE(ReadSave("StarRichListRecord")["isStart"].get<bool>());
+    ExpectWipedAtMidnight(drive, 46800, "star_race", "0631", "StarRichListRecord", "2026-01-07");
+  }
+  {
+    // A restart that day offers neither result.
+    DriveProcess drive = Start("2026-01-07 00:30:00");
+    drive.Send("until scene MainScene");
+    const std::vector<std::string> seen = drive.SettleHome();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0603"), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0631"), 0);
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "lightning"));
+  }
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 // The treasure hunter, the star challenge and the island race as a player meets them, through the drive with a
 // moved clock and real save files: their icons once unlocked, their dialogs, joining from the icons and from the
 // level-start strip, real wins feeding them, and the results paid exactly once across restarts.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,26 +16,9 @@ const std::vector<std::string> kTuesday{"--seed", "3", "--clock", "2026-01-06 10
 
 std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
 
-class RacesJourneyTest : public ::testing::Test {
+class RacesJourneyTest : public DriveFolderTest {
  protected:
-  void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() / ("larder-races-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!HasFailure()) std::filesystem::remove_all(dir);
-  }
-
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(dir + "/" + name, std::ios::binary) << content;
-  }
-  nlohmann::json ReadSave(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return nlohmann::json::parse(text, nullptr, false);
-  }
+  void Write(const std::string& name, const std::string& content) const { WriteFile(name, content); }
   // A player before level 45 with every lesson behind them: all three races are unlocked there.
   void PrepareLevel45() const {
     Write("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
@@ -86,8 +65,6 @@ class RacesJourneyTest : public ::testing::Test {
     }
     return seen;
   }
-
-  std::string dir;
 };
 
 TEST_F(RacesJourneyTest, JoinFeedAndPayOnce) {

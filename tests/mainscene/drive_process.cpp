@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,28 @@ bool DriveProcess::HomeClear(const nlohmann::json& state) {
 bool DriveProcess::HasDialog(const nlohmann::json& state, const std::string& nick) {
   const auto& dialogs = state["dialogs"];
   return std::find(dialogs.begin(), dialogs.end(), nick) != dialogs.end();
+}
+
+void DriveFolderTest::SetUp() {
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  dir = (std::filesystem::temp_directory_path() / ("larder-" + std::to_string(getpid()) + "-" + test)).string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+}
+
+void DriveFolderTest::TearDown() {
+  if (!HasFailure()) std::filesystem::remove_all(dir);
+}
+
+void DriveFolderTest::WriteFile(const std::string& name, const std::string& content) const {
+  std::ofstream(dir + "/" + name, std::ios::binary) << content;
+}
+
+nlohmann::json DriveFolderTest::ReadSave(const std::string& name) const {
+  std::ifstream file(dir + "/" + name, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(file), {}};
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return nlohmann::json::parse(text, nullptr, false);
 }
 
 void WriteSave(const std::string& dataDir, const std::string& name, const std::string& json) {

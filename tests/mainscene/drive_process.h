@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace larder::testing {
@@ -44,6 +45,20 @@ class DriveProcess {
   int in_ = -1;
   int out_ = -1;
   std::string buffer_;
+};
+
+// A test with a player folder of its own, `dir`: empty at the start, named for the test, and removed after it
+// unless the test failed, so that a failure leaves the saves to look at.
+class DriveFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes a file into the folder exactly as given.
+  void WriteFile(const std::string& name, const std::string& content) const;
+  // A save file's JSON behind its byte-order mark; discarded for a file that is missing or does not parse.
+  nlohmann::json ReadSave(const std::string& name) const;
+
+  std::string dir;
 };
 
 // Writes a save file into a player's folder as the game stores it, behind a byte-order mark.

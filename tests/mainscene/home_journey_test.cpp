@@ -2,8 +2,6 @@
 // first levels to the home screen and the decoration tutorial; every theme upgraded to its end with restarts in
 // between; a long campaign that decorates as it goes; lives that count down and refill on screen; the booster
 // lessons at home.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,26 +17,9 @@ namespace {
 
 std::string Saved(const std::string& json) { return "\xEF\xBB\xBF" + json; }
 
-class HomeJourneyTest : public ::testing::Test {
+class HomeJourneyTest : public DriveFolderTest {
  protected:
-  void SetUp() override {
-    dir = (std::filesystem::temp_directory_path() / ("larder-home-" + std::to_string(getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-              .string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(dir + "/" + name, std::ios::binary) << content;
-  }
-  nlohmann::json ReadSave(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return nlohmann::json::parse(text, nullptr, false);
-  }
+  void Write(const std::string& name, const std::string& content) const { WriteFile(name, content); }
   // A player who has won `levels` levels, with `stars` decoration stars and the first tutorial behind them.
   void PrepareHome(int levels, int stars, bool tutorialDone) const {
     Write("prefs.json", R"({"FirstLoading": 1})");
@@ -96,8 +77,6 @@ class HomeJourneyTest : public ::testing::Test {
     drive.Send("wait 4.2");
     return true;
   }
-
-  std::string dir;
 };
 
 TEST_F(HomeJourneyTest, FromAnEmptyFolderThroughTheFirstLevelsToTheDecorationTutorial) {

@@ -11,6 +11,7 @@
 #include "ui/reward_dialogs/box_prize_dialog.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/reward_dialogs/prize_single_dialog.h"
+#include "ui/rewards/item_rewards.h"
 #include "ui/rewards/item_sprites.h"
 #include "ui/rewards/reward_items.h"
 #include "ui/rewards/ui_item_tol.h"
@@ -305,6 +306,26 @@ TEST_F(RewardDialogsTest, ThePrizeIconListsMakeAnIconForEveryPrizeKey) {
     engine::Node& parent = app->Screen().AddUiChild("none");
     EXPECT_EQ(PrefabMgr::InstancePrefabByName<PrizeIconItem>(list, "no such key", parent), nullptr);
   }
+}
+
+TEST_F(RewardDialogsTest, AScreensRewardListSkipsNothingsOpensPacksAndTimesLives) {
+  ItemRewards rewards;
+  rewards.AddItem("", 5);
+  rewards.AddItem("tol_01", 0);
+  EXPECT_FALSE(rewards.HasDatas());
+  rewards.AddItem("tol_01", 100);
+  rewards.AddItem("tol_02", 3);
+  rewards.AddTolPackItem("tolP01");  // a hammer and a magnifier
+  rewards.AddTolPackItem("no_such_pack");
+  const std::vector<Tol> tols = rewards.GetTols();
+  ASSERT_EQ(tols.size(), 4u);
+  EXPECT_EQ(tols[0].id, "tol_01");
+  EXPECT_EQ(tols[0].sm, 100);
+  EXPECT_EQ(tols[1].id, "tol_02");
+  EXPECT_EQ(tols[1].sm, 1);
+  EXPECT_EQ(tols[1].time, 180) << "three lives are three minutes of unlimited lives";
+  EXPECT_EQ(tols[2].id, "tol_03");
+  EXPECT_EQ(tols[3].id, "tol_06");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-// Texts, numbers and clocks: the countdown forms and their clamp at zero, the short number forms, and the
-// localisation's choice of language, translation of ids inside texts and live switching.
+// Texts, numbers and clocks: the countdown forms and their clamp at zero, the short number forms, the rolled
+// number and the letter-by-letter reveal, the localisation's choice of language, translation of ids inside texts
+// and live switching; and two small layout helpers, the position tracker and the content's own height.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/label.h"
@@ -10,6 +13,9 @@
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
+#include "ui/text/ui_text_effects.h"
+#include "ui/widgets/scroll_helpers.h"
+#include "ui_app.h"
 
 namespace larder::testing {
 namespace {
@@ -205,6 +211,87 @@ TEST_F(TextWidgetsTest, TranslatedWidgetsSwitchLanguageEvenWhileHidden) {
   // An emptied text shows nothing rather than the last translation.
   texts.SetText("");
   EXPECT_EQ(Shown(texts), "> ");
+}
+
+TEST_F(TextWidgetsTest, ARolledNumberClimbsToItsEndAndAnImmediateOneStopsIt) {
+  engine::Node* node = nullptr;
+  auto& numbers = Widget<UINumbers>(&node);
+  numbers.SetNum(10);
+  UINumbersEffects* roll = nullptr;
+  world.Batch([&] { roll = &node->Add<UINumbersEffects>(); });
+  roll->numbers = &numbers;
+  std::vector<int> told;
+  roll->OnNumberChangeAction = [&](int value) { told.push_back(value); };
+  roll->SetNumbers(40, false);
+  Run(0.5);  // a third of a second at the default speed
+  EXPECT_EQ(Shown(numbers), "40");
+  EXPECT_FALSE(roll->isRunning);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_GE(told.front(), 10);
+  EXPECT_EQ(told.back(), 40);
+  roll->SetNumbers(100, false);
+  roll->SetNumbers(7, true);
+  Run(0.5);
+  EXPECT_EQ(Shown(numbers), "7");
+  EXPECT_EQ(told.back(), 7);
+}
+
+TEST_F(TextWidgetsTest, ATrackerFollowsItsTargetAndContentTakesItsOwnHeight) {
+  engine::Node* target = nullptr;
+  engine::Node* follower = nullptr;
+  engine::Node* content = nullptr;
+  UIScreenPosTrack* tracker = nullptr;
+  world.Batch([&] {
+    target = &world.SceneRoot().AddUiChild("target");
+    follower = &world.SceneRoot().AddUiChild("follower");
+    tracker = &follower->Add<UIScreenPosTrack>();
+    content = &world.SceneRoot().AddUiChild("content");
+    content->SetAnchoredPosition({12, 300});
+    auto& own = content->Add<ScrollRectContent>();
+    own.customY = true;
+    own.moveY = -40;
+  });
+  Run(0.25);
+  EXPECT_EQ(content->AnchoredPosition(), glm::vec2(12, -40));
+  tracker->SetupTrack(target, {5, -10});
+  target->SetAnchoredPosition({100, 200});
+  Run(0.25);
+  EXPECT_EQ(follower->AnchoredPosition(), glm::vec2(105, 190));
+  tracker->SetupTrack(nullptr, {0, 0});  // keeps its target
+  target->SetAnchoredPosition({-50, 0});
+  Run(0.25);
+  EXPECT_EQ(follower->AnchoredPosition(), glm::vec2(-50, 0));
+}
+
+// With the game's fonts: a reveal of 12 letters a second shows a 24-letter text in about 2 s of real time, also
+// while the game's time stands still, one letter a frame at the most.
+TEST(TextEffects, LettersAppearOneByOneInRealTime) {
+  TempFolder folder;
+  UiApp app({.dataDir = folder.Path()});
+  engine::Label* label = nullptr;
+  UITextEffects* effects = nullptr;
+  app.World().Batch([&] {
+    engine::Node& node = app.Screen().AddUiChild("typed");
+    node.SetSize({900, 200});
+    label = &node.Add<engine::Label>();
+    label->SetText("abcdefghijklmnopqrstuvwx");
+    effects = &node.Add<UITextEffects>();
+  });
+  app.Frames(1);
+  app.World().Time().SetTimeScale(0);
+  effects->PlayEffect();
+  EXPECT_EQ(label->Style().visibleCharacters, 0);
+  app.Frames(60);
+  EXPECT_TRUE(effects->isPlaying);
+  EXPECT_GT(label->Style().visibleCharacters, 6);
+  EXPECT_LT(label->Style().visibleCharacters, 18);
+  app.Frames(90);
+  EXPECT_TRUE(effects->HasFinishShowAll());
+  EXPECT_EQ(label->Style().visibleCharacters, -1);
+  effects->PlayEffect();
+  effects->ShowAll();
+  EXPECT_EQ(label->Style().visibleCharacters, -1);
 }
 
 }  // namespace

@@ -97,20 +97,6 @@ std::optional<JsonView> JsonView::Find(std::string_view key) const {
   return JsonView(&*it);
 }
 
-std::string_view JsonView::KeyAt(size_t index) const {
-  if (!IsObject() || index >= value_->size()) return {};
-  auto it = value_->begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(index));
-  return it.key();
-}
-
-JsonView JsonView::ValueAt(size_t index) const {
-  if (!IsObject() || index >= value_->size()) return JsonView();
-  auto it = value_->begin();
-  std::advance(it, static_cast<std::ptrdiff_t>(index));
-  return JsonView(&*it);
-}
-
 std::string JsonView::KindName() const {
   if (IsNull()) return "null";
   if (IsBool()) return "a truth value";

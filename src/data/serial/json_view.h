@@ -36,9 +36,6 @@ class JsonView {
   JsonView At(size_t index) const;
   // A member of an object; none when this is no object or has no such member.
   std::optional<JsonView> Find(std::string_view key) const;
-  // Member names of an object, in file order.
-  std::string_view KeyAt(size_t index) const;
-  JsonView ValueAt(size_t index) const;
 
   // Short description for messages: "an object", "a string" ...
   std::string KindName() const;

@@ -50,11 +50,6 @@ Tween TweenRotation(Node& node, glm::quat to, float duration) {
       [](Node& n, const glm::quat& v) { n.SetLocalRotation(v); });
 }
 
-Tween TweenSize(Node& node, glm::vec2 to, float duration) {
-  return NodeTween(
-      node, to, duration, [](Node& n) { return n.Size(); }, [](Node& n, const glm::vec2& v) { n.SetSize(v); });
-}
-
 Tween TweenAlpha(Node& node, float to, float duration) {
   auto* group = node.Get<AlphaGroup>();
   if (!group) group = &node.Add<AlphaGroup>();

@@ -20,7 +20,6 @@ Tween TweenScale(Node& node, float to, float duration);
 // node's rotation (within -180..180); set From or SetRelative for exact turns.
 Tween TweenEuler(Node& node, glm::vec3 degrees, float duration);
 Tween TweenRotation(Node& node, glm::quat to, float duration);
-Tween TweenSize(Node& node, glm::vec2 to, float duration);
 // The node's AlphaGroup (added when missing).
 Tween TweenAlpha(Node& node, float to, float duration);
 // Any alpha, through callbacks; bound to `owner`, typically the component that draws.

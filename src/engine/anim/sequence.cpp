@@ -23,14 +23,6 @@ void SequenceCore::Place(float at, std::shared_ptr<TweenCore> child, std::functi
   Measure();
 }
 
-void SequenceCore::ShiftAll(float seconds) {
-  for (auto& e : entries_) e.at += seconds;
-  lastStart_ += seconds;
-  Measure();
-  end_ = std::max(end_, seconds);
-  duration = end_;
-}
-
 void SequenceCore::Measure() {
   end_ = 0;
   for (const auto& e : entries_) end_ = std::max(end_, e.at + e.span);
@@ -124,11 +116,6 @@ Sequence& Sequence::Join(const Tween& tween) { return core_ ? Insert(Seq()->Last
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (Open("AppendInterval")) Seq()->Place(Seq()->EndOfContent(), nullptr, nullptr, seconds);
-  return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-  if (Open("PrependInterval")) Seq()->ShiftAll(std::max(0.0f, seconds));
   return *this;
 }
 

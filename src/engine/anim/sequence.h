@@ -14,7 +14,6 @@ class SequenceCore final : public TweenCore {
  public:
   // A tween, a callback, or (with neither) an empty span of `span` seconds.
   void Place(float at, std::shared_ptr<TweenCore> child, std::function<void()> callback, float span = 0);
-  void ShiftAll(float seconds);
   float EndOfContent() const { return end_; }
   float LastStart() const { return lastStart_; }
   int KillTarget(const Object& target, bool complete) override;
@@ -52,7 +51,6 @@ class Sequence : public Tween {
   Sequence& Join(const Tween& tween);
   Sequence& Insert(float at, const Tween& tween);
   Sequence& AppendInterval(float seconds);
-  Sequence& PrependInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(float at, std::function<void()> callback);
 

@@ -59,13 +59,6 @@ int TweenRunner::KillTweensOf(const Object& target, bool complete) {
   return killed;
 }
 
-void TweenRunner::KillAll(bool complete) {
-  const auto tweens = tweens_;
-  for (const auto& t : tweens) {
-    if (!t->Nested()) t->Kill(complete);
-  }
-}
-
 size_t TweenRunner::ActiveCount() const {
   return static_cast<size_t>(
       std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->Nested() && !t->Done(); }));

@@ -38,7 +38,6 @@ class TweenRunner final : public FrameSystem {
 
   // Kills the tweens bound to `target` (and the parts of sequences bound to it); returns how many.
   int KillTweensOf(const Object& target, bool complete = false);
-  void KillAll(bool complete = false);
   // Tweens still playing or waiting, sequences counted once.
   size_t ActiveCount() const;
 

@@ -6,4 +6,6 @@ namespace engine {
 
 void GfxLogError(std::string_view line) { Log::Error(line); }
 
+void GfxLogWarning(std::string_view line) { Log::Warning(line); }
+
 }  // namespace engine

@@ -1,9 +1,11 @@
-// The drawing layer's one line of error output; it writes to stderr until the engine log takes its place.
+// The drawing layer's lines of error and warning output, into the engine log.
 #pragma once
 #include <string_view>
 
 namespace engine {
 
 void GfxLogError(std::string_view line);
+// What the game carries on without, such as vsync that the driver lacks.
+void GfxLogWarning(std::string_view line);
 
 }  // namespace engine

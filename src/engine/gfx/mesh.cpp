@@ -45,13 +45,6 @@ MeshBounds Mesh::Bounds() const {
   return b;
 }
 
-glm::vec3 Mesh::Centroid() const {
-  if (positions.empty()) return glm::vec3(0);
-  glm::vec3 sum(0);
-  for (const auto& p : positions) sum += p;
-  return sum / static_cast<float>(positions.size());
-}
-
 void Mesh::Finish() {
   normals.resize(positions.size(), glm::vec3(0, 1, 0));
   colors.resize(positions.size(), Color{});

@@ -40,8 +40,6 @@ class Mesh {
   // Moves every vertex by `offset`.
   void Translate(glm::vec3 offset);
   MeshBounds Bounds() const;
-  // The mean of the vertices.
-  glm::vec3 Centroid() const;
 
   // Normals averaged over vertices that share a position, so that an outline pushed out along them stays
   // closed over hard edges. Filled by Finish; empty until then.

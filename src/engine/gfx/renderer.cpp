@@ -807,24 +807,6 @@ void Renderer::PushClip(const glm::mat4& model, Rect local) {
   m.clips.push_back(s);
 }
 
-void Renderer::PushClipPixels(Rect pixels) {
-  Impl& m = *impl_;
-  // Window-drawable pixels from the top left, mapped into the current target, as a model-space rectangle of an
-  // identity projection over that target.
-  Rect t{(pixels.x - m.targetOrigin.x) * m.targetScale, (pixels.y - m.targetOrigin.y) * m.targetScale,
-         pixels.w * m.targetScale, pixels.h * m.targetScale};
-  float targetHeight = m.offscreen ? static_cast<float>(m.offscreenSize.y) : static_cast<float>(m.drawable.y);
-  glm::vec2 vpOrigin{static_cast<float>(m.viewport.x), static_cast<float>(m.viewport.y)};
-  glm::vec2 vpSize{static_cast<float>(m.viewport.w), static_cast<float>(m.viewport.h)};
-  glm::vec2 bottomLeft{t.x, targetHeight - t.Top()};
-  glm::vec2 ndcLo = (bottomLeft - vpOrigin) / vpSize * 2.0f - 1.0f;
-  glm::vec2 ndcSize = glm::vec2(t.w, t.h) / vpSize * 2.0f;
-  glm::mat4 saved = m.viewProjection;
-  m.viewProjection = glm::mat4(1.0f);
-  PushClip(glm::mat4(1.0f), {ndcLo.x, ndcLo.y, ndcSize.x, ndcSize.y});
-  m.viewProjection = saved;
-}
-
 void Renderer::PopClip() {
   if (!impl_->clips.empty()) impl_->clips.pop_back();
 }

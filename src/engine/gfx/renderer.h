@@ -91,8 +91,6 @@ class Renderer {
 
   // Nested clips intersect. A model-space rectangle clips to its screen bounds, exact while axis-aligned.
   void PushClip(const glm::mat4& model, Rect local);
-  // Pixels of the window's drawable from the top left.
-  void PushClipPixels(Rect pixels);
   void PopClip();
 
   // Draws the rest of the frame into a texture `scale` times the viewport's size, then stretches it over the

@@ -120,13 +120,9 @@ bool Window::SetIcon(const std::string& path) {
 void Window::SetVsync(bool on) {
   // Adaptive first, as a missed frame then tears instead of halving the rate; not every driver has it.
   if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
-  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) GfxLogError(fmt::format("vsync unavailable: {}", SDL_GetError()));
-}
-
-void Window::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    GfxLogError(fmt::format("cannot change fullscreen mode: {}", SDL_GetError()));
-  }
+  // Without it the frame loop keeps the pace itself.
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
+    GfxLogWarning(fmt::format("vsync unavailable: {}", SDL_GetError()));
 }
 
 void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }

@@ -38,7 +38,6 @@ class Window {
   // The window's icon from an image file (SVG or PNG); false when it cannot be read.
   bool SetIcon(const std::string& path);
   void SetVsync(bool on);
-  void SetFullscreen(bool on);
   void SetSize(glm::ivec2 size);
   // Shows the frame the renderer finished.
   void Present();

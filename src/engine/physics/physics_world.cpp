@@ -381,8 +381,6 @@ std::optional<PhysicsHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   return hit;
 }
 
-size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
-
 size_t PhysicsWorld::AwakeBodyCount() const {
   return static_cast<size_t>(
       std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](const auto& b) { return b.body->isActive(); }));

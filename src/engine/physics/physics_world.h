@@ -44,7 +44,6 @@ class PhysicsWorld final : public FrameSystem {
   // The nearest collider on one of the mask's layers along the ray, within `maxDistance`.
   std::optional<PhysicsHit> Raycast(const Ray& ray, float maxDistance, uint32_t layerMask);
 
-  size_t BodyCount() const;
   size_t AwakeBodyCount() const;
 
   // The simulation itself, seen only by the physics sources.

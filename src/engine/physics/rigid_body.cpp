@@ -26,23 +26,9 @@ glm::vec3 RigidBody::LinearVelocity() const {
   return b ? FromBt(b->getLinearVelocity()) : glm::vec3(0);
 }
 
-void RigidBody::SetLinearVelocity(glm::vec3 velocity) {
-  if (btRigidBody* b = Built()) {
-    b->setLinearVelocity(ToBt(velocity));
-    b->activate(true);
-  }
-}
-
 glm::vec3 RigidBody::AngularVelocity() const {
   const btRigidBody* b = Built();
   return b ? FromBt(b->getAngularVelocity()) : glm::vec3(0);
-}
-
-void RigidBody::SetAngularVelocity(glm::vec3 velocity) {
-  if (btRigidBody* b = Built()) {
-    b->setAngularVelocity(ToBt(velocity));
-    b->activate(true);
-  }
 }
 
 void RigidBody::AddVelocityChangeAtPoint(glm::vec3 change, glm::vec3 worldPoint) {
@@ -69,10 +55,6 @@ void RigidBody::AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
 bool RigidBody::IsSleeping() const {
   const btRigidBody* b = Built();
   return b && !b->isActive();
-}
-
-void RigidBody::WakeUp() {
-  if (btRigidBody* b = Built()) b->activate(true);
 }
 
 void RigidBody::SyncFromNode() {

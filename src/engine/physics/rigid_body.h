@@ -24,9 +24,7 @@ class RigidBody final : public Component {
   float maxAngularVelocity = 7;
 
   glm::vec3 LinearVelocity() const;
-  void SetLinearVelocity(glm::vec3 velocity);
   glm::vec3 AngularVelocity() const;
-  void SetAngularVelocity(glm::vec3 velocity);
   // A change of velocity given at a world point: off the centre it also sets the body turning.
   void AddVelocityChangeAtPoint(glm::vec3 change, glm::vec3 worldPoint);
   // A blow of a strength (mass times velocity) at the centre of mass, or at a world point.
@@ -34,7 +32,6 @@ class RigidBody final : public Component {
   void AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint);
   // Resting bodies sleep and cost nothing until something touches or wakes them.
   bool IsSleeping() const;
-  void WakeUp();
   // Moves the body to where its node now stands, at rest.
   void SyncFromNode();
 

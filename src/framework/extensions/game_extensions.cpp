@@ -1,6 +1,7 @@
 #include "framework/extensions/game_extensions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/canvas/layout.h"
 #include "engine/log.h"
@@ -60,6 +61,10 @@ void GameExtensions::StartRepeatingAction(engine::Component& host, float firstDe
     return;
   }
   host.Run(Repeat(firstDelay, period, std::move(action), kind, host.GetWorld().Time()));
+}
+
+void GameExtensions::RunOnce(std::function<void()>& action) {
+  if (auto run = std::exchange(action, {})) run();
 }
 
 void GameExtensions::SetText(engine::Label& text, int num, std::string_view format) {

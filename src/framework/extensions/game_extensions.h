@@ -29,6 +29,9 @@ class GameExtensions {
   // `host` is active. A frame that spans several periods calls it once.
   static void StartRepeatingAction(engine::Component& host, float firstDelay, float period,
                                    std::function<void()> action, engine::TimeKind kind = engine::TimeKind::Game);
+  // Runs a stored one-shot action (a dialog's close action, a task's finish) and leaves it empty; it is emptied
+  // before it runs, so an action that stores a new one keeps it.
+  static void RunOnce(std::function<void()>& action);
 
   // The label shows the number in a numeric pattern ("#0.00", "D2"), or plainly when the pattern is empty.
   static void SetText(engine::Label& text, int num, std::string_view format);

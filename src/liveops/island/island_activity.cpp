@@ -43,13 +43,6 @@ void SetShown(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
-void RunOnce(std::function<void()>& action) {
-  if (auto run = std::move(action)) {
-    action = {};
-    run();
-  }
-}
-
 // An avatar made for a racer under `parent` at `at`.
 IslandActivityUser& MakeAvatar(engine::Node& parent, const std::shared_ptr<Npc>& npc, glm::vec2 at) {
   engine::Node& avatar =
@@ -92,7 +85,7 @@ void IslandActivityUser::OnUpdate() {
   Host().SetAnchoredPosition(HopPoint(from, control, to, moveTiming));
   if (moveTiming < 1) return;
   isMoving = false;
-  RunOnce(OnMoveCompleteAction);
+  GameExtensions::RunOnce(OnMoveCompleteAction);
 }
 
 void IslandActivityUser::PlayWater() {
@@ -248,7 +241,7 @@ void IslandActivityStartDialog::OnClickButton() {
   IslandActivityLevelDialog::OpenCreate();
 }
 
-void IslandActivityStartDialog::OnDialogClosing() { RunOnce(OnCloseAction); }
+void IslandActivityStartDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
 
 // The progress map.
 
@@ -369,7 +362,7 @@ void IslandActivityLevelDialog::OnClickNext() {
 
 void IslandActivityLevelDialog::ShowInfo() { IslandActivityInfoDialog::Open(); }
 
-void IslandActivityLevelDialog::OnDialogClosing() { RunOnce(_OnCloseAction); }
+void IslandActivityLevelDialog::OnDialogClosing() { GameExtensions::RunOnce(_OnCloseAction); }
 
 // The cool-down.
 
@@ -432,7 +425,7 @@ void IslandActivityMatchingDialog::OnUpdate() {
   if (count >= 100) {
     // The map fills once, when the count is over; closing only closes.
     isProgressOver = true;
-    RunOnce(_OnCompleteAction);
+    GameExtensions::RunOnce(_OnCompleteAction);
     SetShown(clickStart.Get(), true);
     return;
   }
@@ -465,7 +458,7 @@ void IslandActivityMatchingDialog::Arrive() {
 void IslandActivityMatchingDialog::OnClickClose() {
   if (!isProgressOver) return;
   CloseDialog();
-  RunOnce(_OnCompleteAction);
+  GameExtensions::RunOnce(_OnCompleteAction);
 }
 
 // The information page.
@@ -488,7 +481,7 @@ void IslandActivityRewardDialog::OnInitUI() {
   // Only a run won to its last island has a treasure to share.
   if (!record || !record->IsRewardDue()) {
     CloseDialog();
-    RunOnce(_OnCompleteAction);
+    GameExtensions::RunOnce(_OnCompleteAction);
     return;
   }
   SetShown(clickCloseObject.Get(), false);
@@ -524,7 +517,7 @@ void IslandActivityRewardDialog::OnInitUI() {
 void IslandActivityRewardDialog::OnClickClose() {
   if (!isProgressOver) return;
   CloseDialog();
-  RunOnce(_OnCompleteAction);
+  GameExtensions::RunOnce(_OnCompleteAction);
 }
 
 // The exit page.

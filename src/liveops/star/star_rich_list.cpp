@@ -213,12 +213,7 @@ void StarRichListDialog::OnClickButton() {
   StarRichListRankDialog::Open();
 }
 
-void StarRichListDialog::OnDialogClosing() {
-  if (auto action = std::move(OnCloseAction)) {
-    OnCloseAction = {};
-    action();
-  }
-}
+void StarRichListDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
 
 // The ranking dialog.
 
@@ -330,12 +325,7 @@ void StarRichListRewardDialog::OnClickButton() {
   CloseDialog();
 }
 
-void StarRichListRewardDialog::OnDialogClosing() {
-  if (auto action = std::move(OnCloseAction)) {
-    OnCloseAction = {};
-    action();
-  }
-}
+void StarRichListRewardDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
 
 // The strip's panels.
 

@@ -1,6 +1,7 @@
 #include "liveops/treasure/treasure_hunter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/init_user_name_logic.h"
@@ -204,18 +205,12 @@ void TreasureHunterStartDialog::OnClickButton() {
   if (!record) return;
   record->StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
   // The standings take over the close action: the pop-up task ends when they close.
-  std::function<void()> onClose = std::move(OnCloseAction);
-  OnCloseAction = {};
+  std::function<void()> onClose = std::exchange(OnCloseAction, {});
   CloseDialog();
   TreasureHunterRankDialog::Open(std::move(onClose), false);
 }
 
-void TreasureHunterStartDialog::OnDialogClosing() {
-  if (auto action = std::move(OnCloseAction)) {
-    OnCloseAction = {};
-    action();
-  }
-}
+void TreasureHunterStartDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
 
 // One racer's track.
 
@@ -399,12 +394,7 @@ void TreasureHunterRankDialog::OnClickInfoButton() {
   UIDialogMgr::Open<TreasureHunterInfoDialog>(TreasureHunterInfoDialog::kNickName);
 }
 
-void TreasureHunterRankDialog::OnDialogClosing() {
-  if (auto action = std::move(OnCloseAction)) {
-    OnCloseAction = {};
-    action();
-  }
-}
+void TreasureHunterRankDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
 
 // The strip's small views.
 

@@ -201,10 +201,4 @@ const ObjectLook* FindLook(std::string_view name) {
   return &made.emplace(entry->first, std::move(look)).first->second;
 }
 
-std::vector<std::string> LookNames() {
-  std::vector<std::string> out;
-  for (const auto& [name, entry] : Catalog()) out.push_back(name);
-  return out;
-}
-
 }  // namespace mode3d

@@ -22,6 +22,5 @@ struct ObjectLook {
 
 // Null for a name with no look.
 const ObjectLook* FindLook(std::string_view name);
-std::vector<std::string> LookNames();
 
 }  // namespace mode3d

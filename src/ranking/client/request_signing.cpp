@@ -52,11 +52,4 @@ std::string RequestSigning::Md5Hex(std::string_view value, std::string_view nid)
   return hex;
 }
 
-std::string RequestSigning::MergeBytes(std::string_view first, std::string_view second) {
-  std::string out;
-  out.reserve(first.size() + second.size());
-  out.append(first).append(second);
-  return out;
-}
-
 }  // namespace larder::ranking

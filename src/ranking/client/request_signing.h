@@ -21,7 +21,6 @@ class RequestSigning {
   static std::string& SimpleXor(std::string& data, std::string_view key);
   // Lowercase hex MD5 of `value` followed by `nid`; empty for an empty value or when hashing fails.
   static std::string Md5Hex(std::string_view value, std::string_view nid);
-  static std::string MergeBytes(std::string_view first, std::string_view second);
 };
 
 }  // namespace larder::ranking

@@ -15,13 +15,6 @@ glm::vec3 PositionConvert::ScreenPointToWorldPoint(engine::World& world, glm::ve
   return camera ? camera->ScreenToWorldPoint(point) : glm::vec3(0);
 }
 
-engine::Node* PositionConvert::GetUiCanvas(engine::World& world) {
-  for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>()) {
-    if (canvas->Host().Name() == "Canvas") return &canvas->Host();
-  }
-  return nullptr;
-}
-
 glm::vec2 PositionConvert::UIPointToScreenPoint(glm::vec3 point) {
   return engine::Camera::CanvasToScreen(glm::vec2(point));
 }

@@ -15,8 +15,6 @@ class PositionConvert {
   PositionConvert() = delete;
   static glm::vec2 WorldPointToScreenPoint(engine::World& world, glm::vec3 worldPoint);
   static glm::vec3 ScreenPointToWorldPoint(engine::World& world, glm::vec3 point);
-  // Canvases draw straight to the screen, so there is no UI camera; the canvas named "Canvas" is the UI's root.
-  static engine::Node* GetUiCanvas(engine::World& world);
   static glm::vec2 UIPointToScreenPoint(glm::vec3 point);
   static glm::vec3 UIPointToWorldPoint(engine::World& world, glm::vec3 uiworldPoint, float planeZ);
   // The point on the plane of `rt` under a screen point.
