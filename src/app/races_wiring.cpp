@@ -33,7 +33,7 @@ void ConnectWeeklyRank(engine::World& world) {
     if (auto r = record()) r->AddRank(w->Rng());
   };
   rank.playerAt = [w, record](int place) {
-    WeeklyRankEntry entry{.score = place};
+    WeeklyRankEntry entry;
     auto r = record();
     if (!r) return entry;
     const InitUserNameLogic* names = InitUserNameLogic::Ins();

@@ -1,6 +1,7 @@
 // The level's dialogs against the player's real records, in a headless scene: the pre-level slots pick, unpick
 // and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
-// weekly rank that climbs past its rows, pays once and still leaves by itself; the loss pages cost one life
+// weekly rank that climbs past its rows, pays once and still leaves by itself; its weekly strip shows places, not
+// stars; the loss pages (whose video counter shows only with a count) cost one life
 // and the streak whichever is left; a quit with nothing at stake costs nothing; an ended lightning run calls the
 // player home after a win; the quit confirmation counts the key at stake; the HUD's booster hint reads in the
 // player's language.
@@ -12,6 +13,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
+#include "engine/canvas/label.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "level_ui/dialogs/level_flow.h"
 #include "level_ui/dialogs/loss/loss_dialogs.h"
@@ -156,7 +158,7 @@ TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
   links.rank = [&] { return rank; };
   // Far past what the rows of the strip cover.
   links.climb = [&] { rank -= 40; };
-  links.playerAt = [](int r) { return WeeklyRankEntry{"Rival " + std::to_string(r), "", 1000 - r}; };
+  links.playerAt = [](int r) { return WeeklyRankEntry{"Rival " + std::to_string(r), ""}; };
   const int before = Records().starRecords->starCount;
   SuccessDialog* dialog = SuccessDialog::Open();
   ASSERT_TRUE(dialog);
@@ -172,6 +174,38 @@ TEST_F(LevelDialogsTest, AVideoAfterAClimbPastTheRowsPaysOnceAndLeaves) {
   EXPECT_EQ(Records().starRecords->starCount, before + extra);
   EXPECT_EQ(rank, 520) << "the win and the video each climb once";
   EXPECT_TRUE(Open().empty()) << "the dialog leaves by itself";
+}
+
+// What a row of the weekly strip reads, in order.
+std::vector<std::string> RowTexts(const engine::Node& row) {
+  std::vector<std::string> out;
+  for (engine::Label* label : row.GetAllInChildren<engine::Label>()) {
+    if (!label->Text().empty()) out.push_back(label->Text());
+  }
+  return out;
+}
+
+TEST_F(LevelDialogsTest, TheWeeklyStripShowsEachPlayersPlaceAndNoStars) {
+  auto& links = LevelFlowLinks::Of(app->World()).weeklyRank;
+  int rank = 720;
+  links.rank = [&] { return rank; };
+  links.climb = [&] { rank -= 5; };
+  links.playerAt = [](int r) { return WeeklyRankEntry{"Rival " + std::to_string(r), ""}; };
+  Records().starRecords->AddStar(237);
+  Records().SetUserName("Me", false);
+  SuccessDialog* dialog = SuccessDialog::Open();
+  ASSERT_TRUE(dialog && dialog->starPlayerRank);
+  app->Seconds(3);
+  const StarPlayerRank& strip = *dialog->starPlayerRank;
+  ASSERT_FALSE(strip.rows.empty());
+  for (size_t i = 0; i < strip.rows.size(); ++i) {
+    const int place = strip.rowRanks[i];
+    ASSERT_THAT(RowTexts(*strip.rows[i]),
+                ::testing::ElementsAre(std::to_string(place), "Rival " + std::to_string(place)))
+        << "a rival's row is its place and name, with no score beside it";
+  }
+  EXPECT_THAT(RowTexts(*strip.playerSlot), ::testing::ElementsAre("715", "Me"))
+      << "the player's row shows the place reached, not the star total";
 }
 
 TEST_F(LevelDialogsTest, ALightningRunPastItsHourCallsThePlayerHomeAfterAWin) {
@@ -211,6 +245,33 @@ TEST_F(LevelDialogsTest, LeavingFromAnyLossPageCostsOneLifeAndTheStreak) {
     EXPECT_EQ(Open(), std::vector<std::string>{"0026"}) << "a booster was offered: the failure dialog follows";
     EXPECT_EQ(Records().lifeRecords->GetLifeNum(), lives - 1);
     EXPECT_EQ(streakEnds, 1);
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+}
+
+TEST_F(LevelDialogsTest, TheStreakPagesVideoCounterShowsOnlyWithACount) {
+  // Both an offer whose video has a daily cap and one whose video has none.
+  for (const char* tool : {"tol_04", "tol_06"}) {
+    SCOPED_TRACE(tool);
+    ToolJson::Find(tool)->Unlock();
+    LevelFlowLinks& links = LevelFlowLinks::Of(app->World());
+    links.streakUnlocked = [] { return true; };
+    links.streakWins = [] { return 2; };
+    UILostWinRecordDialog::Open(tool);
+    app->Seconds(1);
+    ASSERT_EQ(Open(), std::vector<std::string>{"0022"});
+    const engine::Node* video = app->Find("video");
+    ASSERT_TRUE(video);
+    const engine::Node* pill = nullptr;
+    for (const auto& child : video->Children()) {
+      if (child->Name() == "today") pill = child.get();
+    }
+    ASSERT_TRUE(pill);
+    const auto* label = pill->GetInChildren<engine::Label>(true);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(pill->ActiveInHierarchy(), label->IsActiveAndEnabled() && !label->Text().empty())
+        << "no dark pill stands empty beside the booster";
     UIDialogMgr::Ins()->CloseAllDialog();
     app->Seconds(1);
   }

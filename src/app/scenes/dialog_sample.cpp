@@ -118,7 +118,7 @@ void BuildDialogSample(Node& root, const std::vector<NamedTemplate>& managers) {
     auto place = std::make_shared<int>(40);
     rank.rank = [place] { return *place; };
     rank.climb = [place] { *place = std::max(1, *place - 9); };
-    rank.playerAt = [](int r) { return WeeklyRankEntry{"Player " + std::to_string(r), "fox", 2000 - r * 10}; };
+    rank.playerAt = [](int r) { return WeeklyRankEntry{"Player " + std::to_string(r), "fox"}; };
     rank.weekEnd = [world] { return engine::LocalTime{world->Clock().Now().seconds + 3 * 86400 + 5 * 3600}; };
     SuccessDialog::Open();
   });

@@ -45,21 +45,23 @@ bool CheckAndSetPowerData(engine::World& world) {
 
 void FillDailyVideoCount(UITexts* label, const std::string& placement) {
   if (!label) return;
+  engine::Node* pill = label->Host().Parent();
+  engine::Node& shown = pill && pill->Name() == "today" ? *pill : label->Host();
   const auto& capped = VideoAd::GetRestrictedList();
   RecordMgr* records = RecordMgr::Ins();
   auto row = capped.find(placement);
   if (!records || row == capped.end()) {
-    label->Host().SetActive(false);
+    shown.SetActive(false);
     return;
   }
   auto count = records->dailyCountRecords->GetDailyCountData(placement, true);
   if (!count) {
-    label->Host().SetActive(false);
+    shown.SetActive(false);
     return;
   }
   if (const ConfigJson* max = ConfigJson::Get(row->second)) count->SetMaxCount(max->GetIntVal());
   label->SetText(std::to_string(count->todayCount) + "/" + std::to_string(count->maxTodayCount));
-  label->Host().SetActive(true);
+  shown.SetActive(true);
 }
 
 void TrackLevelLost() {

@@ -23,7 +23,8 @@ bool CheckAndSetPowerData(engine::World& world);
 // Leaving a lost level: one life spent and the win streak ended.
 void SpendOneLife(engine::World& world);
 
-// Shows "today/max" on `label` for a daily-capped placement and hides it for any other.
+// Shows "today/max" on `label` for a daily-capped placement and hides it for any other. A label that stands in a
+// counter's pill (a parent named "today") shows and hides with its pill, so no empty pill is left on the button.
 void FillDailyVideoCount(UITexts* label, const std::string& placement);
 
 // The "level_result" of a lost level: "revive_failed" once the level's failure handler has run, else "failed".

@@ -21,7 +21,6 @@ namespace larder {
 struct WeeklyRankEntry {
   std::string name;
   std::string avatar;
-  int score = 0;
 };
 
 // The weekly ranking the win dialog climbs.

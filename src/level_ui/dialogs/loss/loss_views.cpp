@@ -55,7 +55,7 @@ void BuildOffer(engine::Node& body, FailTipDialog& logic) {
 }  // namespace
 
 void BuildLossButtons(engine::Node& body, LostPageBase& logic) {
-  engine::Node& buy = kit::Column(body, 22);
+  engine::Node& buy = kit::Column(body, 34);
   buy.SetName("offer");
   engine::Node& column = buy;
   engine::Node& line = kit::Row(column, 16);

@@ -158,9 +158,7 @@ void StarPlayerRank::InitPlayerRank(int rank) {
   for (size_t i = 0; i < rowRanks.size(); ++i) {
     const WeeklyRankEntry entry = links.playerAt(rowRanks[i]);
     engine::Node& row = kit::RankRow(
-        *content,
-        {.rank = rowRanks[i], .avatar = entry.avatar, .name = entry.name, .score = std::to_string(entry.score)},
-        rowWidth);
+        *content, {.rank = rowRanks[i], .avatar = entry.avatar, .name = entry.name, .scoreIcon = ""}, rowWidth);
     row.SetAnchors({0.5f, 1}, {0.5f, 1});
     row.SetPivot({0.5f, 1});
     row.SetAnchoredPosition({0, RowY(static_cast<int>(i))});
@@ -186,8 +184,8 @@ void StarPlayerRank::ShowPlayer(int rank) {
                {.rank = rank,
                 .avatar = records->GetUserAvatarSprite(),
                 .name = records->GetUserName("Player"),
-                .score = std::to_string(records->starRecords->starCount),
-                .mine = true},
+                .mine = true,
+                .scoreIcon = ""},
                rowWidth + 10);
 }
 

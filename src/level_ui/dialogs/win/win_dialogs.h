@@ -82,6 +82,7 @@ class UIVictoryProgress : public engine::Component {
 };
 
 // The weekly ranking strip: rows around the player's rank and the player's own row, which moves to the new rank.
+// A row shows a place, a face and a name: the ranking orders players by place alone, so no row carries stars.
 class StarPlayerRank : public engine::Component {
  public:
   engine::Ref<engine::Node> content;  // the rows, in a clipped viewport
