@@ -389,5 +389,28 @@ TEST_F(HomeRulesTest, TheSideColumnsHoldEveryActivityIconAtOnceClearOfTheRoomAnd
   }
 }
 
+// A hidden activity gives its place up: the icons under it move up, and take their places again when it shows.
+TEST_F(HomeRulesTest, AHiddenActivityIconLeavesNoGapInItsColumn) {
+  Open(20, 500);
+  ActivityColumns& columns = *ActivityColumns::Ins();
+  std::vector<engine::Node*> icons;
+  for (int i = 0; i < 3; ++i) {
+    icons.push_back(
+        &kit::Icon(*columns.AddSlot(ActivityColumns::Side::Left, "activity_" + std::to_string(i)), "trophy", 130));
+  }
+  app->Frames(2);
+  const float first = icons[0]->WorldPosition().y, second = icons[1]->WorldPosition().y,
+              third = icons[2]->WorldPosition().y;
+  ASSERT_GT(first, second);
+  icons[0]->SetActive(false);
+  app->Frames(2);
+  EXPECT_NEAR(icons[1]->WorldPosition().y, first, 0.5f) << "the second icon moved up into the first place";
+  EXPECT_NEAR(icons[2]->WorldPosition().y, second, 0.5f);
+  icons[0]->SetActive(true);
+  app->Frames(2);
+  EXPECT_NEAR(icons[1]->WorldPosition().y, second, 0.5f);
+  EXPECT_NEAR(icons[2]->WorldPosition().y, third, 0.5f);
+}
+
 }  // namespace
 }  // namespace larder::testing
