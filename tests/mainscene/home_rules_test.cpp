@@ -1,7 +1,8 @@
 // The rules of the home scene in a headless game on the shipped tables and art, with an injected clock: the
 // pop-up queue, the decoration layer's choices and payments, its tutorial, the lives dialog, and the mended
 // faults (the home tab while dialogs are hidden, a refill that would charge for nothing, a preview that outlives
-// its stage, and the home UI stepping aside twice).
+// its stage, the home UI stepping aside twice, a hidden activity icon's empty place and a speech bubble over an
+// upgrade button).
 #include <functional>
 #include <memory>
 #include <string>
