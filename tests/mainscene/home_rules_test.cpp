@@ -1,7 +1,8 @@
 // The rules of the home scene in a headless game on the shipped tables and art, with an injected clock: the
 // pop-up queue, the decoration layer's choices and payments, its tutorial, the lives dialog, and the mended
 // faults (the home tab while dialogs are hidden, a refill that would charge for nothing, a preview that outlives
-// its stage, and the home UI stepping aside twice).
+// its stage, the home UI stepping aside twice, a hidden activity icon's empty place and a speech bubble over an
+// upgrade button).
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/dialog_lists.h"
 #include "data/config/decoration/decoration_rows.h"
 #include "data/records/record_mgr.h"
+#include "engine/canvas/graphic.h"
 #include "engine/world.h"
 #include "liveops/race_home.h"
 #include "mainscene/decoration/decoration_logic.h"
@@ -384,6 +386,73 @@ TEST_F(HomeRulesTest, TheSideColumnsHoldEveryActivityIconAtOnceClearOfTheRoomAnd
         ASSERT_NE(other, nullptr);
         EXPECT_FALSE(overlaps(box, bounds(*other))) << slot->Name() << " over " << other->Name() << " " << box.first.x
                                                     << "," << box.first.y << " " << box.second.x << "," << box.second.y;
+      }
+    }
+  }
+}
+
+// A hidden activity gives its place up: the icons under it move up, and take their places again when it shows.
+TEST_F(HomeRulesTest, AHiddenActivityIconLeavesNoGapInItsColumn) {
+  Open(20, 500);
+  ActivityColumns& columns = *ActivityColumns::Ins();
+  std::vector<engine::Node*> icons;
+  for (int i = 0; i < 3; ++i) {
+    icons.push_back(
+        &kit::Icon(*columns.AddSlot(ActivityColumns::Side::Left, "activity_" + std::to_string(i)), "trophy", 130));
+  }
+  app->Frames(2);
+  const float first = icons[0]->WorldPosition().y, second = icons[1]->WorldPosition().y,
+              third = icons[2]->WorldPosition().y;
+  ASSERT_GT(first, second);
+  icons[0]->SetActive(false);
+  app->Frames(2);
+  EXPECT_NEAR(icons[1]->WorldPosition().y, first, 0.5f) << "the second icon moved up into the first place";
+  EXPECT_NEAR(icons[2]->WorldPosition().y, second, 0.5f);
+  icons[0]->SetActive(true);
+  app->Frames(2);
+  EXPECT_NEAR(icons[1]->WorldPosition().y, second, 0.5f);
+  EXPECT_NEAR(icons[2]->WorldPosition().y, third, 0.5f);
+}
+
+// Wherever a figure speaks, its bubble covers no upgrade button (nor its price) and stays between the columns.
+TEST_F(HomeRulesTest, AFiguresSpeechBubbleCoversNoUpgradeButton) {
+  Open(20, 500);
+  using Box = std::pair<glm::vec2, glm::vec2>;
+  auto boxOf = [](engine::Node& n) {
+    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const auto& c : n.WorldCorners()) {
+      box.first = glm::min(box.first, glm::vec2(c));
+      box.second = glm::max(box.second, glm::vec2(c));
+    }
+    return box;
+  };
+  // What a subtree draws, piece by piece, shown or not.
+  auto pieces = [&](engine::Node& root) {
+    std::vector<Box> out;
+    for (auto* g : root.GetAllInChildren<engine::Graphic>(true)) out.push_back(boxOf(g->Host()));
+    return out;
+  };
+  auto overlaps = [](const Box& a, const Box& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+  };
+  ThemeLogic& stage = Stage();
+  engine::Node& bubble = stage.roleDialogue->Host();
+  ASSERT_FALSE(stage.roleLogicList.empty());
+  for (auto& role : stage.roleLogicList) {
+    stage.themeUpGrade->UpdateUI(role->upGradeNode.Get());
+    bubble.SetWorldPosition(role->contentNode->WorldPosition());
+    std::vector<engine::Node*> buttons{&stage.themeUpGrade->Host()};
+    for (auto& sub : stage.subEleLogicList) buttons.push_back(sub->upGradeNode.Get());
+    for (const Box& piece : pieces(bubble)) {
+      EXPECT_GE(piece.first.x, -390.0f) << role->Host().Name();
+      EXPECT_LE(piece.second.x, 390.0f) << role->Host().Name();
+      for (engine::Node* button : buttons) {
+        for (const Box& other : pieces(*button)) {
+          EXPECT_FALSE(overlaps(piece, other))
+              << role->Host().Name() << "'s bubble " << piece.first.x << "," << piece.first.y << " " << piece.second.x
+              << "," << piece.second.y << " over " << button->Name() << " " << other.first.x << "," << other.first.y
+              << " " << other.second.x << "," << other.second.y;
+        }
       }
     }
   }

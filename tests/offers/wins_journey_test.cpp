@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -236,6 +237,45 @@ TEST_F(WinsJourneyTest, WheelsCatchUpCloseTheirGoalsAndPayOnceAcrossAQuit) {
     drive.Send("wait 1");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Goal 5"));
   }
+}
+
+// A catch-up that closes the last star goal (a chest of coins and boosters) and the first of the next round:
+// the reward dialog lists what the purse gains, and each coin gain reports the purse as it stands after it.
+TEST_F(WinsJourneyTest, AStarCatchUpAcrossARoundListsWhatItPaysAndReportsThePurseAfterEachGain) {
+  PrepareLevel(25);
+  Write("app.firstStart", "true");  // no starting cash on top of the purse below
+  Write("ResRecords", R"({"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_06","num":2}],"$type":"ResRecords"})");
+  Write("StarRecords", R"({"wheelId":4,"starCount":85,"showStarCount":0,"totalStarCount":285,"round":1,)"
+                       R"("starWheel":{"wheel":5},"$type":"StarRecords"})");
+  DriveProcess drive(dir, kWednesday);
+  drive.Send("until scene MainScene");
+  drive.Send("until dialog 0010");
+  drive.Send("wait 1");
+  // The last goal's chest holds 200 coins, a freeze and a magnifier; the next round's first goal 50 coins.
+  const nlohmann::json state = drive.State();
+  EXPECT_TRUE(DriveProcess::Shows(state, "x250")) << state["texts"].dump();
+  EXPECT_EQ(Coins(), 750);
+  const nlohmann::json stars = ReadSave("StarRecords");
+  EXPECT_EQ(stars["round"], 2);
+  EXPECT_EQ(stars["starWheel"]["wheel"], 2);
+  EXPECT_EQ(stars["starCount"], 5);
+  int purse = 500;
+  std::map<std::string, int> boosters;
+  std::ifstream events(dir + "/analytics.jsonl");
+  for (std::string line; std::getline(events, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (!event.contains("event")) continue;
+    const nlohmann::json& p = event["properties"];
+    if (event["event"] == "coin_get") {
+      purse += p["number"].get<int>();
+      EXPECT_EQ(p["last_amount"], purse) << line;
+    } else if (event["event"] == "prop_get" && p["res_type"] != "tol_01") {
+      boosters[p["res_type"]] = p["last_amount"];
+    }
+  }
+  EXPECT_EQ(purse, 750);
+  EXPECT_EQ(boosters["tol_06"], 3);
+  EXPECT_EQ(boosters["tol_04"], 1);
 }
 
 TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoolDown) {

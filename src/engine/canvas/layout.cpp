@@ -6,11 +6,21 @@
 
 namespace engine {
 
+namespace {
+bool ShowsNothing(const Node& holder) {
+  for (const auto& child : holder.Children()) {
+    if (child->ActiveSelf() && !child->IsDestroying()) return false;
+  }
+  return true;
+}
+}  // namespace
+
 std::vector<Node*> LayoutGroup::LaidOutChildren() const {
   std::vector<Node*> out;
   for (const auto& child : Host().Children()) {
     if (!child->ActiveSelf() || child->IsDestroying() || !child->HasRect()) continue;
-    if (auto* e = child->Get<LayoutElement>(); e && e->ignoreLayout) continue;
+    if (auto* e = child->Get<LayoutElement>(); e && (e->ignoreLayout || (e->ignoreWhenEmpty && ShowsNothing(*child))))
+      continue;
     out.push_back(child.get());
   }
   return out;

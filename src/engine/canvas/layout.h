@@ -30,6 +30,8 @@ class LayoutElement : public Component {
   float flexibleWidth = -1;
   float flexibleHeight = -1;
   bool ignoreLayout = false;
+  // A holder that takes no place while it shows nothing: all of its children inactive, or none at all.
+  bool ignoreWhenEmpty = false;
 };
 
 // Layout groups and fitters enlist with the world's layout pass while enabled, so the pass visits only them.

@@ -28,6 +28,7 @@ using kit::BaseKind;
 constexpr std::array<glm::vec2, 4> kSubPos{{{-220, -165}, {220, -165}, {-255, 175}, {255, 175}}};
 constexpr std::array<glm::vec2, 4> kSubSize{{{280, 280}, {280, 280}, {240, 240}, {240, 240}}};
 constexpr glm::vec2 kFigurePos{0, -280};
+constexpr glm::vec2 kBubbleSize{480, 130};
 constexpr float kFloorShare = 0.53f;  // the wall meets the floor at y = 60
 
 void Place(Node& n, glm::vec2 pos, glm::vec2 size) { n.Place({0.5f, 0.5f}, pos, size); }
@@ -143,8 +144,10 @@ void BuildFigure(Node& stage, ThemeLogic& theme, const StageJson& art, int level
   auto [smoke, anchor] = AddPieceSpots(node, 20);
   role.smokeNode = &smoke;
   role.upGradeNode = &anchor;
+  // The bubble floats over the figure's head, in the band between the floor's upgrade buttons and the wall's,
+  // its tail over the head and clear of the theme button that stands there.
   Node& bubbleAt = node.AddUiChild("bubble_at");
-  bubbleAt.Place({0.5f, 1}, {150, 90}, {10, 10});
+  bubbleAt.Place({0.5f, 1}, {96, 281}, {10, 10});
   role.contentNode = &bubbleAt;
   role.contentTexts = art.bubbles;
   theme.roleLogicList.emplace_back(&role);
@@ -203,8 +206,8 @@ void BuildStage(Node& root, const StageJson& art) {
   }
   for (int level = 0; level <= 4; ++level) BuildFigure(root, theme, art, level);
   BuildThemeButton(root, theme);
-  Node& bubble = kit::SpeechBubble(root, "bubble", {420, 150});
-  Place(bubble, {0, 0}, {420, 150});
+  Node& bubble = kit::SpeechBubble(root, "bubble", kBubbleSize);
+  Place(bubble, {0, 0}, kBubbleSize);
   // The bubble never stands between the player and a button.
   for (auto* g : bubble.GetAllInChildren<engine::Graphic>(true)) g->raycastTarget = false;
   auto& dialogue = bubble.Add<RoleDialogue>();

@@ -8,6 +8,7 @@
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
+#include "engine/canvas/layout.h"
 #include "engine/log.h"
 #include "framework/ports.h"
 #include "framework/scenes/load_scene_logic.h"
@@ -385,6 +386,8 @@ engine::Node* ActivityColumns::AddSlot(Side side, const std::string& name) {
   if (!column) return nullptr;
   engine::Node& slot = column->AddUiChild(name);
   slot.Place({0.5f, 0.5f}, {0, 0}, kSlot);
+  // An activity that hides its icon gives its place to the icons below it.
+  slot.Add<engine::LayoutElement>().ignoreWhenEmpty = true;
   return &slot;
 }
 
