@@ -131,6 +131,28 @@ TEST_F(LevelDialogsTest, ATimedBoostersTickStandsClearOfItsClock) {
   EXPECT_TRUE(apart) << "the tick lies on the clock";
 }
 
+// In a booster's lesson the "Use it!" button stands below the dialog's window, over none of its buttons.
+TEST_F(LevelDialogsTest, TheLessonsButtonStandsClearOfTheDialogsButtons) {
+  for (const char* id : {"tol_03", "tol_04", "tol_05"}) ToolJson::Find(id)->Unlock();
+  ASSERT_TRUE(LvStartDialog::OpenGuideDialog([] {}, "tol_05"));
+  app->Seconds(1);
+  const engine::Node* state = app->Find("guide");
+  ASSERT_TRUE(state && state->ActiveInHierarchy());
+  const engine::Node* guide = nullptr;
+  for (const auto& child : state->Children()) {
+    if (child->Name() == "guide") guide = child.get();
+  }
+  ASSERT_TRUE(guide);
+  const auto g = guide->WorldCorners();
+  for (const char* name : {"video", "ok"}) {
+    const engine::Node* button = app->Find(name);
+    ASSERT_TRUE(button) << name;
+    const auto b = button->WorldCorners();
+    const bool apart = g[2].x <= b[0].x || b[2].x <= g[0].x || g[2].y <= b[0].y || b[2].y <= g[0].y;
+    EXPECT_TRUE(apart) << "the lesson's button lies over " << name;
+  }
+}
+
 // The plain level-start dialog forgets earlier picks, offers its video only while all three boosters are
 // unlocked, and begins only with a life.
 TEST_F(LevelDialogsTest, ThePlainLevelStartEmptiesThePicksAndShowsItsVideoOnlyWithEveryBooster) {
