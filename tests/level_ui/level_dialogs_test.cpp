@@ -1,9 +1,9 @@
 // The level's dialogs against the player's real records, in a headless scene: the pre-level slots pick, unpick
-// and buy; the level-start dialog's stored action does not outlive its opening; the win dialog's video, with a
-// weekly rank that climbs past its rows, pays once and still leaves by itself; its weekly strip shows places, not
-// stars; the loss pages (whose video counter shows only with a count) cost one life
-// and the streak whichever is left; a quit with nothing at stake costs nothing; an ended lightning run calls the
-// player home after a win; the quit confirmation counts the key at stake; the HUD's booster hint reads in the
+// and buy, and a timed one's tick stands clear of its clock; the level-start dialog's stored action does not outlive
+// its opening; the win dialog's video, with a weekly rank that climbs past its rows, pays once and still leaves by
+// itself; its weekly strip shows places, not stars; the loss pages (whose video counter shows only with a count) cost
+// one life and the streak whichever is left; a quit with nothing at stake costs nothing; an ended lightning run calls
+// the player home after a win; the quit confirmation counts the key at stake; the HUD's booster hint reads in the
 // player's language.
 #include <algorithm>
 
@@ -13,6 +13,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
+#include "data/records/timers/time_records.h"
 #include "engine/canvas/label.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "level_ui/dialogs/level_flow.h"
@@ -104,6 +105,52 @@ TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
   app->Seconds(1);
   EXPECT_EQ(Records().resRecords->GetResNum("tol_04"), 1);
   EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"}) << "the bought booster is picked";
+}
+
+// A booster in its unlimited-use time shows its clock at the tile's foot; once picked, its tick stands clear of
+// that clock, as it does on a booster counted by number.
+TEST_F(LevelDialogsTest, ATimedBoostersTickStandsClearOfItsClock) {
+  ToolJson::Find("tol_04")->Unlock();
+  Records().timeRecords->AddRecord("tol_04", 3600);
+  ASSERT_TRUE(LvStartDialog::Open());
+  app->Seconds(1);
+  const engine::Node* slot = app->Find("slot_tol_04");
+  ASSERT_TRUE(slot);
+  const engine::Node* tick = nullptr;
+  const engine::Node* clock = nullptr;
+  for (const auto& child : slot->Children()) {
+    if (child->Name() == "picked") tick = child.get();
+    if (child->Name() == "time") clock = child.get();
+  }
+  ASSERT_TRUE(tick && clock);
+  ASSERT_TRUE(tick->ActiveInHierarchy()) << "a timed booster is picked by itself";
+  ASSERT_TRUE(clock->ActiveInHierarchy());
+  const auto a = tick->WorldCorners();
+  const auto b = clock->WorldCorners();
+  const bool apart = a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+  EXPECT_TRUE(apart) << "the tick lies on the clock";
+}
+
+// In a booster's lesson the "Use it!" button stands below the dialog's window, over none of its buttons.
+TEST_F(LevelDialogsTest, TheLessonsButtonStandsClearOfTheDialogsButtons) {
+  for (const char* id : {"tol_03", "tol_04", "tol_05"}) ToolJson::Find(id)->Unlock();
+  ASSERT_TRUE(LvStartDialog::OpenGuideDialog([] {}, "tol_05"));
+  app->Seconds(1);
+  const engine::Node* state = app->Find("guide");
+  ASSERT_TRUE(state && state->ActiveInHierarchy());
+  const engine::Node* guide = nullptr;
+  for (const auto& child : state->Children()) {
+    if (child->Name() == "guide") guide = child.get();
+  }
+  ASSERT_TRUE(guide);
+  const auto g = guide->WorldCorners();
+  for (const char* name : {"video", "ok"}) {
+    const engine::Node* button = app->Find(name);
+    ASSERT_TRUE(button) << name;
+    const auto b = button->WorldCorners();
+    const bool apart = g[2].x <= b[0].x || b[2].x <= g[0].x || g[2].y <= b[0].y || b[2].y <= g[0].y;
+    EXPECT_TRUE(apart) << "the lesson's button lies over " << name;
+  }
 }
 
 // The plain level-start dialog forgets earlier picks, offers its video only while all three boosters are

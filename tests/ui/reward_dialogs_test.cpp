@@ -1,6 +1,6 @@
 // The three reward pop-ups against the player's real inventory: a claim pays once however often it is tapped,
-// a second reward opened behind the first keeps its own rewards and action, a completed video doubles, and the
-// list shows rewards grouped and chests opened.
+// a second reward opened behind the first keeps its own rewards and action, a completed video doubles, the
+// list shows rewards grouped and chests opened, and leaves no empty row where no video is offered.
 #include <gtest/gtest.h>
 
 #include "data/config/rows/tol_pack_json.h"
@@ -174,6 +174,25 @@ TEST_F(RewardDialogsTest, TheListGroupsRewardsAndOpensChests) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
   }
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "x1800"), texts.end()) << "a duration's raw seconds show";
+}
+
+// Without a video on offer the claim stands just under the rewards, with no empty row where the video would be.
+TEST_F(RewardDialogsTest, TheListWithoutAVideoLeavesNoGapAboveTheClaim) {
+  auto gap = [&](bool withVideo) {
+    PrizeDialogMultiple::Open({{"tol_01", 100, 0}}, withVideo, {});
+    app->Seconds(1.5f);
+    const engine::Node* rewards = app->Find("rewards");
+    const engine::Node* ok = app->Find("ok");
+    const float space = rewards && ok ? rewards->WorldCorners()[0].y - ok->WorldCorners()[1].y : -1;
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+    return space;
+  };
+  const float without = gap(false);
+  const float with = gap(true);
+  EXPECT_GT(with, 140) << "the video's row stands between the rewards and the claim";
+  EXPECT_GE(without, 0);
+  EXPECT_LT(without, 60) << "an empty row stands where no video is offered";
 }
 
 TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {

@@ -42,7 +42,7 @@ LvPropSelItem& BoosterSlot(engine::Node& row, const std::string& toolId, kit::To
   slot.plusNode = &plus;
 
   engine::Node& ok = button.Host().AddUiChild("picked");
-  ok.Place({0.5f, 0}, {0, 8}, {84, 84});
+  LvPropSelItem::PlaceTick(ok, false);
   engine::ShapeStyle ring =
       engine::ShapeStyle::Gradient(kit::ColorsOf(kit::Tone::Green).top, kit::ColorsOf(kit::Tone::Green).bottom);
   ring.kind = engine::ShapeKind::Circle;

@@ -132,6 +132,7 @@ void PrizeDialogMultiple::OnInitUI() {
     const auto end = ports.passKeyEnd ? ports.passKeyEnd() : std::nullopt;
     passText->Host().SetActive(pass && end && GetWorld().Clock().Now() >= *end);
   }
+  if (offerRow) offerRow->SetActive(request_->showAdButton);
   // "NoAD" holds "AD", so the video clip is listed first and found by the shorter name.
   if (AnimatorState* state = animatorState.Get()) state->Play(request_->showAdButton ? "AD" : "NoAD", {});
 }

@@ -38,6 +38,7 @@ class PrizeDialogMultiple : public UIDialogAdapter {
   engine::Ref<UIButton> extraAdButton;
   engine::Ref<UIADButtoBlockAdapter> adapter;
   engine::Ref<engine::Node> passObject;
+  engine::Ref<engine::Node> offerRow;  // the videos' row, left out when no video is offered
   engine::Ref<AnimatorState> animatorState;
   engine::Ref<UIItemTol> extraTol;
   Tol extra;

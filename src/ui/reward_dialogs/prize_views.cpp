@@ -82,6 +82,8 @@ void BuildPrizeDialogMultiple(engine::Node& root) {
   pass.SetActive(false);
 
   engine::Node& offer = kit::Spacer(body, {800, 150});
+  offer.SetName("offer");
+  logic.offerRow = &offer;
   UIButton& video =
       kit::VideoButton(offer, "video", {.label = "tx0332", .placement = "prize_double", .size = {540, 140}});
   logic.adButton = &video;

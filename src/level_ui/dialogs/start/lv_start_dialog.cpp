@@ -99,12 +99,23 @@ void LvPropSelItem::UpdateUI() {
       Show(okMark, true);
       isSelected = true;
     }
+    if (engine::Node* tick = okMark.Get()) PlaceTick(*tick, tool->IsUnlimitUseTime());
   } else {
     Show(lockedNode, true);
   }
   if (playOnAnimation) {
     GameDataConfig* config = GameDataConfig::Ins();
     if (config && config->GetLvConfig() && config->GetLvConfig()->et >= 200) Show(onMark, true);
+  }
+}
+
+void LvPropSelItem::PlaceTick(engine::Node& tick, bool timed) {
+  // The clock takes the tile's foot, where the tick stands otherwise: the tick moves up to the count's corner,
+  // which stays empty while the time runs.
+  if (timed) {
+    tick.Place({1, 1}, {30, 30}, {84, 84});
+  } else {
+    tick.Place({0.5f, 0}, {0, 8}, {84, 84});
   }
 }
 

@@ -89,7 +89,11 @@ void BuildLvStartDialog(engine::Node& root) {
                                        .size = {560, 150},
                                        .onClick = kit::Bind(logic, &LvStartDialog::OnGuideClick),
                                        .pop = false});
-  guideButton.Host().SetAnchoredPosition({0, -420});
+  // Below the window, whose height changes with the streak badge: it follows the window's last button, the video.
+  auto& below = guideButton.Host().Add<PositionCopy>();
+  below.posTarget = &video.Host();
+  below.copyY = true;
+  below.offsetPos = {0, -225};
   logic.guideButton = &guideButton.Host();
   const char* taught[] = {"tol_03", "tol_04", "tol_05"};
   for (size_t i = 0; i < 3; ++i) {
