@@ -201,6 +201,37 @@ TEST(BoardRules, ATapWithinOneFrameLeavesNoGoodsInTheAir) {
   EXPECT_EQ(front->GetGrid()->GetFirstGoods(), front);
 }
 
+// A quick flick: the pointer's last move reaches the game in the frame of the release. The goods lands in the
+// open slot it was let go over, on the level and near the slot's edge alike, not back where it stood a frame ago.
+TEST(BoardRules, AGoodsFlickedIntoAnOpenSlotOfAnotherShelfLandsThere) {
+  for (const glm::vec3 nudge : {glm::vec3(0), glm::vec3(-40, 0, 0), glm::vec3(-40, 30, 0)}) {
+    SCOPED_TRACE(::testing::Message() << "nudge " << nudge.x << ", " << nudge.y);
+    LevelWorld w;
+    w.Open("lv_9", 3);
+    GridGroup* to = nullptr;
+    Grid* open = nullptr;
+    GoodPrefab* goods = nullptr;
+    for (GridGroup* shelf : Shelves(w.Running())) {
+      if (shelf->gridType != GridType::Normal) continue;
+      for (Grid* slot : shelf->Slots()) {
+        if (!open && slot->IsFirstEmpty()) {
+          open = slot;
+          to = shelf;
+        }
+      }
+    }
+    ASSERT_NE(open, nullptr);
+    for (GridGroup* shelf : Shelves(w.Running())) {
+      if (shelf == to || shelf->gridType != GridType::Normal || goods) continue;
+      if (auto fronts = shelf->GetFirstLayerGoods(); !fronts.empty()) goods = fronts.front();
+    }
+    ASSERT_NE(goods, nullptr);
+    w.Flick(goods->GetGrid()->Host().WorldPosition(), open->Host().WorldPosition() - glm::vec3(0, 40, 0) + nudge);
+    w.Run(1);
+    EXPECT_EQ(goods->GetGridGroup(), to);
+  }
+}
+
 // A drop-down board whose crates in front are full, with no three alike among them, has no way on: the level
 // fails as "no more crates can be cleared". One open slot keeps it playing.
 TEST(BoardRules, ADropDownBoardWithNoWayOnFailsAndAnOpenSlotKeepsItPlaying) {

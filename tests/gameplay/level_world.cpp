@@ -117,6 +117,13 @@ void LevelWorld::Drag(glm::vec3 from, glm::vec3 to) {
   Release(to);
 }
 
+void LevelWorld::Flick(glm::vec3 from, glm::vec3 to) {
+  Press(from);
+  world->GetInput().QueuePointerMove(Window(*world, to));
+  world->GetInput().QueuePointerUp(Window(*world, to));
+  Frames(1);
+}
+
 void LevelWorld::DragSlot(Grid& from, Grid& to) {
   Drag(from.Host().WorldPosition(), to.Host().WorldPosition() - glm::vec3(0, 40, 0));
 }

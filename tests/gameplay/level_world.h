@@ -37,6 +37,8 @@ class LevelWorld {
   void Move(glm::vec3 at);
   void Release(glm::vec3 at);
   void Drag(glm::vec3 from, glm::vec3 to);
+  // A quick drag: the last move arrives in the release's frame.
+  void Flick(glm::vec3 from, glm::vec3 to);
   void DragSlot(Grid& from, Grid& to);
   void SetDifficultyStep(int ls);
 };

@@ -6,9 +6,12 @@
 #include "data/config/rows/tool_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "engine/camera.h"
 #include "engine/canvas/canvas.h"
+#include "engine/screen.h"
 #include "engine/world.h"
 #include "gameplay/board/goods.h"
+#include "gameplay/board/shelf.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_logic.h"
@@ -17,6 +20,7 @@
 #include "gameplay/ports.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/hud/hud_logics.h"
+#include "level_ui/hud/level_hud.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "level_ui/tutorial/game_guide.h"
 #include "level_ui/tutorial/game_guide_logic.h"
@@ -306,6 +310,40 @@ TEST_F(LevelUiTest, ARearrangeWithNothingToSuckInStillFinishes) {
   EXPECT_TRUE(UIGameItemLogic::UsingItem());
   level.Run(4);
   EXPECT_FALSE(UIGameItemLogic::UsingItem()) << "the board, pause and boosters are free again";
+}
+
+// The booster suggestion's line hides no shelf at either screen height: above the tray under five rows, under the
+// level card where six rows reach down to the tray on the shorter screen.
+TEST(LevelHudHint, TheSuggestionLineCoversNoShelf) {
+  for (const char* lv : {"lv_9", "lv_10"}) {
+    for (float height : {1920.0f, 2340.0f}) {
+      SCOPED_TRACE(::testing::Message() << lv << " at 1080x" << height);
+      LevelWorld level;
+      level.Open(lv, 3);
+      engine::Camera::SetScreenSize({1080, height});
+      level.world->GetInput().SetMapping(engine::ScreenMapping::ForWindow({1080, height}));
+      engine::Ref<LevelHud> hud;
+      level.world->Batch([&] { hud = &BuildLevelHud(level.world->SceneRoot()); });
+      level.Frames(2);
+      ASSERT_TRUE(hud);
+      hud->PlayBoosterHint("tol_06");
+      level.Frames(2);
+      ASSERT_TRUE(hud->hintPanel && hud->hintPanel->ActiveInHierarchy());
+      const auto corners = hud->hintPanel->WorldCorners();
+      const float hintBottom = corners[0].y, hintTop = corners[1].y;
+      engine::Camera* cam = engine::Camera::Main(*level.world);
+      ASSERT_NE(cam, nullptr);
+      for (auto& ref : level.Running().gridGroups) {
+        const GridGroup* shelf = ref.Get();
+        if (!shelf || !shelf->Host().ActiveInHierarchy()) continue;
+        const float bottom = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMinPos()))).y;
+        const float top = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMaxPos()))).y;
+        EXPECT_TRUE(hintTop <= bottom || hintBottom >= top)
+            << "the line (" << hintBottom << ".." << hintTop << ") over a shelf (" << bottom << ".." << top << ")";
+      }
+    }
+  }
+  engine::Camera::SetScreenSize({1080, 1920});
 }
 
 }  // namespace

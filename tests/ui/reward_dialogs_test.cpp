@@ -176,23 +176,39 @@ TEST_F(RewardDialogsTest, TheListGroupsRewardsAndOpensChests) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "x1800"), texts.end()) << "a duration's raw seconds show";
 }
 
-// Without a video on offer the claim stands just under the rewards, with no empty row where the video would be.
-TEST_F(RewardDialogsTest, TheListWithoutAVideoLeavesNoGapAboveTheClaim) {
-  auto gap = [&](bool withVideo) {
+// The claim stands just under the rewards, and the video, when one is offered, under the claim (as in the victory
+// chest's dialog); without a video the window ends just under the claim, with no empty row where it would be.
+TEST_F(RewardDialogsTest, TheListWithoutAVideoLeavesNoGapUnderTheClaim) {
+  struct Gaps {
+    float aboveClaim = -1, underClaim = -1;
+  };
+  auto gaps = [&](bool withVideo) {
     PrizeDialogMultiple::Open({{"tol_01", 100, 0}}, withVideo, {});
     app->Seconds(1.5f);
     const engine::Node* rewards = app->Find("rewards");
     const engine::Node* ok = app->Find("ok");
-    const float space = rewards && ok ? rewards->WorldCorners()[0].y - ok->WorldCorners()[1].y : -1;
+    const engine::Node* body = app->Find("body");
+    Gaps g;
+    if (rewards && ok && body) {
+      g.aboveClaim = rewards->WorldCorners()[0].y - ok->WorldCorners()[1].y;
+      g.underClaim = ok->WorldCorners()[0].y - body->WorldCorners()[0].y;
+    }
     UIDialogMgr::Ins()->CloseAllDialog();
     app->Seconds(1);
-    return space;
+    return g;
   };
-  const float without = gap(false);
-  const float with = gap(true);
-  EXPECT_GT(with, 140) << "the video's row stands between the rewards and the claim";
-  EXPECT_GE(without, 0);
-  EXPECT_LT(without, 60) << "an empty row stands where no video is offered";
+  for (bool withVideo : {false, true}) {
+    SCOPED_TRACE(withVideo ? "with a video" : "without a video");
+    const Gaps g = gaps(withVideo);
+    EXPECT_GE(g.aboveClaim, 0);
+    EXPECT_LT(g.aboveClaim, 60) << "something stands between the rewards and the claim";
+    if (withVideo) {
+      EXPECT_GT(g.underClaim, 140) << "the video's row stands under the claim";
+    } else {
+      EXPECT_GE(g.underClaim, 0);
+      EXPECT_LT(g.underClaim, 60) << "an empty row stands where no video is offered";
+    }
+  }
 }
 
 TEST_F(RewardDialogsTest, TheChestPaysOnceOnClaimAndTwiceAfterAVideo) {

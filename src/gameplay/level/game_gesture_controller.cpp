@@ -180,6 +180,9 @@ void GameGestureController::EndDrag() {
   Grid* origin = drag.grid.Get();
   GameRunningData* running = GameRunningData::Ins();
   if (!goods || goods->IsDestroy() || !origin || !running) return;
+  // The pointer's last move may arrive in the release's own frame (a quick flick): the goods first goes to
+  // where it was let go, so the drop is judged there and not where it stood a frame ago.
+  if (auto hit = Cast(moveLayer)) goods->Host().SetWorldPosition(hit->point - drag.dragOffset);
   Lift(*goods, false);
   const glm::vec3 at = goods->Host().WorldPosition();
   Grid* target = nullptr;

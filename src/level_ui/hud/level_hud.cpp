@@ -1,9 +1,13 @@
 #include "level_ui/hud/level_hud.h"
 
+#include <algorithm>
+
 #include "data/config/level/lv_config.h"
 #include "engine/anim/punch_shake.h"
 #include "engine/camera.h"
 #include "engine/world.h"
+#include "gameplay/board/shelf.h"
+#include "gameplay/level/game_running_data.h"
 #include "level_ui/hud/hud_controls.h"
 #include "level_ui/hud/hud_logics.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
@@ -20,7 +24,33 @@ glm::vec3 CanvasToWorld(engine::World& world, glm::vec2 canvas) {
   return p;
 }
 
+// The suggestion's line stands just above the tray. A board that reaches down to the tray (six rows on the shorter
+// screens) would be hidden by it there: the line then takes the strip between the level card and the board, as
+// far right as the pause column leaves free.
+constexpr float kHintFoot = 300, kHintHigh = 100;
+constexpr float kHintCardFoot = 256, kHintStrip = 40;
+
 }  // namespace
+
+void LevelHud::PlaceBoosterHint() {
+  if (!hintPanel || !hintText) return;
+  float lowest = kHintFoot + kHintHigh;
+  engine::Camera* cam = engine::Camera::Main(GetWorld());
+  if (GameRunningData* running = GameRunningData::Ins(); running && cam) {
+    for (auto& ref : running->gridGroups) {
+      const GridGroup* shelf = ref.Get();
+      if (!shelf || shelf->IsDestroyed() || !shelf->Host().ActiveInHierarchy()) continue;
+      lowest = std::min(lowest, cam->WorldToScreenPoint(shelf->GetMinPos()).y);
+    }
+  }
+  if (lowest >= kHintFoot + kHintHigh) {
+    hintPanel->Place({0.5f, 0}, {0, kHintFoot}, {900, kHintHigh});
+    hintText->Host().SetSize({860, 80});
+  } else {
+    hintPanel->Place({0.5f, 1}, {-70, -kHintCardFoot}, {880, kHintStrip});
+    hintText->Host().SetSize({840, kHintStrip - 6});
+  }
+}
 
 engine::Node* LevelHud::ButtonOf(const std::string& toolId) const {
   auto it = buttons.find(toolId);
@@ -74,6 +104,7 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
   auto it = buttons.find(std::string(toolId));
   if (it != buttons.end() && it->second) it->second->PlayHint();
   if (hintPanel && hintText) {
+    PlaceBoosterHint();
     hintText->SetTranslateText(BoosterLine(std::string(toolId)));
     hintPanel->SetActive(true);
   }

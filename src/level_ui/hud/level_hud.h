@@ -53,6 +53,9 @@ class LevelHud : public engine::Component, public LevelHudPort {
   void StopBoosterHint() override;
   void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) override;
 
+  // Puts the suggestion's line where it hides no shelf.
+  void PlaceBoosterHint();
+
  private:
   glm::vec3 BoardPointOf(const engine::Ref<engine::Node>& node);
 };

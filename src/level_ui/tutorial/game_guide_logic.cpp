@@ -416,6 +416,8 @@ void GameGuideAdapterUnlockItem::ShowFinger(const std::string& toolId) {
     finger->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     finger->SetAnchoredPosition({0, 0});
     finger->SetLocalScale(1.0f);
+    // Under the button's count badge, which the ring would otherwise cut across.
+    if (engine::Node* badge = button->Find("count")) finger->SetSiblingIndex(badge->SiblingIndex());
   }
   finger->SetActive(true);
 }

@@ -81,6 +81,10 @@ void BuildPrizeDialogMultiple(engine::Node& root) {
   logic.passText->Host().SetAnchoredPosition({150, 0});
   pass.SetActive(false);
 
+  // "Claim" first, the video's offer under it, as in the victory chest's dialog.
+  kit::Button(body, "ok",
+              {.label = "tx0331", .size = {520, 150}, .onClick = kit::Bind(logic, &PrizeDialogMultiple::OnRecClick)});
+
   engine::Node& offer = kit::Spacer(body, {800, 150});
   offer.SetName("offer");
   logic.offerRow = &offer;
@@ -101,8 +105,6 @@ void BuildPrizeDialogMultiple(engine::Node& root) {
   logic.extraTol = &ItemCell(bonus, &sprites, 140);
   extraVideo.Host().SetActive(false);
 
-  kit::Button(body, "ok",
-              {.label = "tx0331", .size = {520, 150}, .onClick = kit::Bind(logic, &PrizeDialogMultiple::OnRecClick)});
   logic.animatorState = &EntranceClips(root, {{"AD", "prize_ad"}, {"NoAD", "prize_noad"}});
   engine::Ref<PrizeDialogMultiple> ref(&logic);
   root.Get<engine::Animator>()->On("ShowAdButton", [ref] {
