@@ -396,6 +396,7 @@ TEST_F(HomeRulesTest, AHiddenActivityIconLeavesNoGapInItsColumn) {
   Open(20, 500);
   ActivityColumns& columns = *ActivityColumns::Ins();
   std::vector<engine::Node*> icons;
+  icons.reserve(3);
   for (int i = 0; i < 3; ++i) {
     icons.push_back(
         &kit::Icon(*columns.AddSlot(ActivityColumns::Side::Left, "activity_" + std::to_string(i)), "trophy", 130));
