@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -50,6 +51,11 @@ DriveProcess::DriveProcess(const std::string& dataDir, std::vector<std::string> 
 }
 
 DriveProcess::~DriveProcess() { Close(); }
+
+void DriveProcess::Shot(const std::string& name) {
+  const char* shots = std::getenv("LARDER_SHOT_DIR");
+  if (shots && *shots) Send("shot " + std::string(shots) + "/" + name + ".png");
+}
 
 void DriveProcess::Close() {
   if (pid_ <= 0) return;

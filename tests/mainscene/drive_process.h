@@ -31,6 +31,8 @@ class DriveProcess {
   // dialog is one of `stopAt`, which is left open. The nicknames seen, in order.
   std::vector<std::string> SettleHome(const std::set<std::string>& stopAt = {});
   void Close();
+  // With LARDER_SHOT_DIR set, leaves a picture of the screen there as NAME.png; otherwise does nothing.
+  void Shot(const std::string& name);
 
   // What a state reply shows.
   static bool Offers(const nlohmann::json& state, const std::string& control);

@@ -3,7 +3,6 @@
 // level; the shop and the gold track paid exactly once across a quit; the run's end, cool-down and the next run.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -70,12 +69,6 @@ class FlowersJourneyTest : public ::testing::Test {
   // The tutorial already behind the player, so the house opens plainly.
   void SkipTutorial() const { Write("FlowerGuideRecord", Saved(R"({"step":"GuideOK","$type":"FlowerGuideRecord"})")); }
 
-  // With LARDER_SHOT_DIR set, the journey leaves a picture of each screen it passes there.
-  static void Shot(DriveProcess& drive, const std::string& name) {
-    const char* shots = std::getenv("LARDER_SHOT_DIR");
-    if (shots && *shots) drive.Send("shot " + std::string(shots) + "/flowers-" + name + ".png");
-  }
-
   std::string dir;
 };
 
@@ -85,7 +78,7 @@ TEST_F(FlowersJourneyTest, TheFirstOpeningTeachesTheWholeHouseAndGivesItsGiftOnc
   // The run opens with the house and its instructions on top.
   drive.SettleHome({"0752"});
   drive.Send("until dialog 0752");
-  Shot(drive, "instructions");
+  drive.Shot("flowers-instructions");
   EXPECT_EQ(Held("ZH07"), 3) << "the gift is granted as the run's first opening begins";
   EXPECT_EQ(Held("ZH08"), 2);
   EXPECT_EQ(Held("WaterDrop"), 0) << "the gift's drops go to the flower pass";
@@ -101,7 +94,7 @@ TEST_F(FlowersJourneyTest, TheFirstOpeningTeachesTheWholeHouseAndGivesItsGiftOnc
     const std::string top = state["dialogs"].back();
     if (!shown.count(top + GuideStep())) {
       shown.insert(top + GuideStep());
-      Shot(drive, "guide-" + GuideStep() + "-" + top);
+      drive.Shot("flowers-guide-" + GuideStep() + "-" + top);
     }
     if (top == "0010") {
       drive.Send("tap ok");
@@ -159,22 +152,22 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   drive.SettleHome();
   const nlohmann::json home = drive.State();
   ASSERT_TRUE(DriveProcess::Offers(home, "flowers")) << "the icon shows while the run is on";
-  Shot(drive, "home");
+  drive.Shot("flowers-home");
   drive.Send("tap flowers");
   drive.Send("until dialog 0750");
   drive.Send("wait 1");
-  Shot(drive, "house");
+  drive.Shot("flowers-house");
 
   // The sunflower from seed to full bloom: water, wait (fertilizer once), and harvest all five slots.
   drive.Send("tap flower_ZH03");
   drive.Send("until dialog 0751");
   drive.Send("wait 1");
-  Shot(drive, "info-empty");
+  drive.Shot("flowers-info-empty");
   for (int level = 0; level < 5; ++level) {
     drive.Send("tap water");
     drive.Send("wait 1.5");
     if (level == 1) {
-      Shot(drive, "info-growing");
+      drive.Shot("flowers-info-growing");
       drive.Send("tap fertilizer");
       drive.Send("wait 1.5");
     }
@@ -182,14 +175,14 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
     drive.Send("wait 1.5");
     const nlohmann::json state = drive.State();
     if (DriveProcess::Offers(state, "claim")) {
-      Shot(drive, "info-start-reward");
+      drive.Shot("flowers-info-start-reward");
       drive.Send("tap claim");
       drive.Send("wait 1");
       drive.Send("tap ok");
       drive.Send("wait 1");
     }
   }
-  Shot(drive, "info-grown");
+  drive.Shot("flowers-info-grown");
   nlohmann::json house = ReadSave("FlowerHouseRecord");
   int grown = -1;
   for (const auto& pack : house["flowerPacks"]) {
@@ -199,7 +192,7 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   for (int slot = 1; slot <= 5; ++slot) {
     drive.Send("tap harvest_" + std::to_string(slot));
     drive.Send("wait 0.25");
-    if (slot == 1) Shot(drive, "info-harvest");
+    if (slot == 1) drive.Shot("flowers-info-harvest");
     drive.Send("wait 0.25");
   }
   EXPECT_EQ(Held("ZH03"), 6 + 12) << "every grown sunflower reached the inventory";
@@ -215,7 +208,7 @@ TEST_F(FlowersJourneyTest, AFlowerGrowsIsHarvestedAndTheRunEndsAndComesBack) {
   drive.Send("tap order");
   drive.Send("until dialog 0753");
   drive.Send("wait 1");
-  Shot(drive, "order");
+  drive.Shot("flowers-order");
   auto flowers = [this] { return Held("ZH01") + Held("ZH02") + Held("ZH03") + Held("ZH04"); };
   for (int round = 1; round <= 2; ++round) {
     const int coins = Held("tol_01");
@@ -275,7 +268,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   drive.Send("tap shop");
   drive.Send("until dialog 0755");
   drive.Send("wait 1");
-  Shot(drive, "shop");
+  drive.Shot("flowers-shop");
   drive.Send("tap buy_101");
   drive.Send("wait 1");
   drive.Send("tap ok");
@@ -313,7 +306,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   gold.Send("tap pass");
   gold.Send("until dialog 0756");
   gold.Send("wait 1.5");
-  Shot(gold, "pass");
+  gold.Shot("flowers-pass");
   // The unlocked tier is claimed first, then the gold track pays the gold of both taken tiers.
   gold.Send("tap claim_2");
   gold.Send("wait 1");
@@ -337,7 +330,7 @@ TEST_F(FlowersJourneyTest, ShopPacksAndTheGoldTrackArePaidOnceAcrossAQuit) {
   third.Send("tap pass");
   third.Send("until dialog 0756");
   third.Send("wait 1.5");
-  Shot(third, "pass-gold");
+  third.Shot("flowers-pass-gold");
   EXPECT_FALSE(DriveProcess::Offers(third.State(), "gold")) << "the gold track is bought once";
 }
 
@@ -357,13 +350,13 @@ TEST_F(FlowersJourneyTest, ATierTheCountUpReachesUnlocksWithItsFlourish) {
   EXPECT_EQ(ReadSave("FlowerPassRecord")["unlocks"], nlohmann::json::array({1}));
   EXPECT_FALSE(DriveProcess::Offers(state, "claim_1")) << "the lock is still bursting";
   EXPECT_TRUE(DriveProcess::Shows(state, "$2.99")) << "the store's price, not the authored text";
-  Shot(drive, "pass-unlock");
+  drive.Shot("flowers-pass-unlock");
   drive.Send("wait 0.6");
   state = drive.State();
   EXPECT_TRUE(DriveProcess::Offers(state, "claim_1"));
   EXPECT_FALSE(DriveProcess::Offers(state, "claim_2")) << "tier 2 needs 20 drops";
   EXPECT_TRUE(DriveProcess::Shows(state, "4 / 10"));
-  Shot(drive, "pass-unlocked");
+  drive.Shot("flowers-pass-unlocked");
   const int cans = Held("ZH07");
   drive.Send("tap claim_1");
   drive.Send("until dialog 0010");

@@ -167,7 +167,7 @@ TEST_F(LaddersJourneyTest, KingsTreasureStepsChestsAndTheNextRun) {
     EXPECT_FALSE(DriveProcess::Offers(drive.State(), "step1")) << "a taken step folds away";
     drive.Send("tap step2");
     drive.Send("wait 1.5");
-    drive.Send("shot /tmp/ladders_king_dialog.png");
+    drive.Shot("ladders_king_dialog");
     // The third step is sold; the store answers three times, and the game is left straight after.
     drive.Send("store repeat 2");
     drive.Send("tap step3");
@@ -197,7 +197,7 @@ TEST_F(LaddersJourneyTest, KingsTreasureStepsChestsAndTheNextRun) {
     drive.Send("wait 1.5");
     drive.Send("tap chest6");
     drive.Send("until dialog 0010");
-    drive.Send("shot /tmp/ladders_king_chest.png");
+    drive.Shot("ladders_king_chest");
   }
   king = ReadSave("KingTreasureRecords");
   EXPECT_EQ(king["step"], 6);
@@ -272,7 +272,7 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
     drive.Send("until scene MainScene");
     Settle(drive);
     OpenFromIcon(drive, "star_exchange", "0620");
-    drive.Send("shot /tmp/ladders_star_dialog.png");
+    drive.Shot("ladders_star_dialog");
     drive.Send("tap swap1");
     drive.Send("tap swap1", true);
     drive.Send("wait 1");
@@ -344,7 +344,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("until scene MainScene");
     drive.Send("until dialog 0720");
     drive.Send("wait 1.2");
-    drive.Send("shot /tmp/ladders_daily_task1.png");
+    drive.Shot("ladders_daily_task1");
     // Left in the middle of the points' flight: everything was paid at the claim.
   }
   daily = ReadSave("DailyTasksRecord");
@@ -372,11 +372,11 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("until scene MainScene");
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
-    drive.Send("shot /tmp/ladders_daily_claim.png");
+    drive.Shot("ladders_daily_claim");
     drive.Send("tap ok");
     drive.Send("wait 1.5");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Task 2 of 3")) << drive.State().dump();
-    drive.Send("shot /tmp/ladders_daily_task2.png");
+    drive.Shot("ladders_daily_task2");
   }
   daily = ReadSave("DailyTasksRecord");
   EXPECT_EQ(daily["currentTaskId"], 2);
@@ -394,7 +394,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     Settle(drive);
     OpenFromIcon(drive, "daily", "0720");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Task 3 of 3"));
-    drive.Send("shot /tmp/ladders_daily_task3.png");
+    drive.Shot("ladders_daily_task3");
     drive.Send("tap ok");
     drive.Send("until scene GameScene");
     drive.Send("wait 3");
@@ -507,7 +507,7 @@ TEST_F(LaddersJourneyTest, ADailyGoalReachedWhileTheDialogIsOpenIsClaimedThere) 
     nlohmann::json state = drive.State();
     EXPECT_EQ(state["dialogs"], nlohmann::json::array({"0720", "0010"}));
     EXPECT_TRUE(DriveProcess::Shows(state, "x40")) << "the second goal's 40 coins";
-    drive.Send("shot /tmp/ladders_daily_live.png");
+    drive.Shot("ladders_daily_live");
     drive.Send("tap ok");
     drive.Send("wait 1.5");
     state = drive.State();

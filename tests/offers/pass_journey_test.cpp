@@ -58,9 +58,6 @@ class PassJourneyTest : public ::testing::Test {
     drive.Send("until scene MainScene");
     drive.SettleHome();
   }
-  static void Shot(DriveProcess& drive, const std::string& name) {
-    if (const char* out = std::getenv("LARDER_PASS_SHOTS")) drive.Send("shot " + std::string(out) + "/" + name);
-  }
 
   std::string dir;
 };
@@ -70,20 +67,20 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     DriveProcess drive = Start();
     AtHome(drive);
     ASSERT_TRUE(DriveProcess::Offers(drive.State(), "pass")) << "level 10 is the pass's level";
-    Shot(drive, "home_pass_icon.png");
+    drive.Shot("pass-home_pass_icon");
     drive.Send("campaign 12");
     AtHome(drive);
     EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 2) << "a key a won level";
     drive.Send("tap pass");
     drive.Send("until dialog 0016");  // the first opening tells how the pass works
     drive.Send("wait 1");
-    Shot(drive, "pass_description.png");
+    drive.Shot("pass-pass_description");
     drive.Send("tap ok");
     drive.Send("wait 2.5");
     const nlohmann::json pass = ReadSave("PassRecords");
     EXPECT_EQ(pass["unlockPass"], nlohmann::json::array({"1", "2"}));
     EXPECT_EQ(pass["keyCount"], 0);
-    Shot(drive, "pass_dialog.png");
+    drive.Shot("pass-pass_dialog");
     const int coins = Home(drive, "coins");
     drive.Send("tap free_1");
     drive.Close();  // quit straight after the claim
@@ -113,7 +110,7 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("tap royal_1");  // the royal cell leads to the track's page while it is not bought
     drive.Send("until dialog 0015");
     drive.Send("wait 1");
-    Shot(drive, "pass_royal_page.png");
+    drive.Shot("pass-pass_royal_page");
     drive.Send("store next complete");
     drive.Send("tap ok");
     drive.Send("wait 0.5");
@@ -129,12 +126,12 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     drive.Send("tap pass");
     drive.Send("until dialog 0006");
     drive.Send("wait 1.5");
-    Shot(drive, "pass_dialog_royal.png");
+    drive.Shot("pass-pass_dialog_royal");
     const int coins = Home(drive, "coins");
     drive.Send("tap royal_1");  // with the royal track, one claim takes every open royal reward
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
-    Shot(drive, "pass_claim.png");
+    drive.Shot("pass-pass_claim");
     EXPECT_EQ(Home(drive, "coins"), coins + 80 + 100);
     EXPECT_EQ(ReadSave("PassRecords")["takePassVip"], nlohmann::json::array({"1", "2"}));
     drive.Send("tap ok");
@@ -146,14 +143,14 @@ TEST_F(PassJourneyTest, KeysTiersClaimsAndTheRoyalTrackAcrossQuitsAndPeriods) {
     EXPECT_EQ(ReadSave("PassRecords")["keyCount"], 1);
     drive.Send("clock " + std::to_string(145 * 3600));
     drive.Send("wait 1.5");
-    Shot(drive, "home_pass_last_day.png");
+    drive.Shot("pass-home_pass_last_day");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Time's up"));
     const int before = Home(drive, "coins");
     const int wands = Held("tol_07");
     drive.Send("tap pass");
     drive.Send("until dialog 0010");
     drive.Send("wait 1");
-    Shot(drive, "pass_last_day.png");
+    drive.Shot("pass-pass_last_day");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "The pass has ended. Claim your rewards!"));
     EXPECT_EQ(Home(drive, "coins"), before + 50 + 120);
     EXPECT_EQ(Held("tol_07"), wands + 1);
