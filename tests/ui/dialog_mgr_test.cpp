@@ -1,5 +1,6 @@
 // The dialog manager and base as the game drives them: drawing order, nickname look-up, the once-only close of
-// a dialog that takes no more input, the empty event, and the open queue.
+// a dialog that takes no more input, the empty event, the open queue, and the manager's closes taking each
+// dialog's own road.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -19,6 +20,7 @@ using Log = std::vector<std::string>;
 class ProbeDialog : public UIDialogAdapter {
  public:
   std::shared_ptr<Log> log;
+  std::function<void()> onClosing;
   void OnInitParam(const UiParams& params) override {
     const auto* tag = ParamAt<std::string>(params, 0);
     Add("param " + (tag ? *tag : std::string("-")));
@@ -26,7 +28,10 @@ class ProbeDialog : public UIDialogAdapter {
   void OnInitUI() override { Add("init"); }
   void OnDialogShowFinish() override { Add("shown"); }
   void OnDialogStartClose() override { Add("start close"); }
-  void OnDialogClosing() override { Add("closing"); }
+  void OnDialogClosing() override {
+    Add("closing");
+    if (auto action = std::move(onClosing)) action();
+  }
   void OnDialogCloseFinish() override { Add("close finish"); }
 
  private:
@@ -170,6 +175,47 @@ TEST_F(DialogMgrTest, ClosingAllRaisesTheEmptyEventAsEachFinishes) {
   EXPECT_EQ(empties, 2);
   mgr->CloseAllDialog();
   EXPECT_EQ(empties, 2);
+}
+
+// A queued pop-up ends its task in its closing hook or its close action: every close of the manager runs both,
+// once, as the dialog's own button does.
+TEST_F(DialogMgrTest, EveryCloseOfTheManagerTakesTheDialogsOwnRoad) {
+  const std::vector<std::pair<const char*, std::function<void(UIDialogAdapter&)>>> roads{
+      {"own button", nullptr},
+      {"all", [this](UIDialogAdapter&) { mgr->CloseAllDialog(); }},
+      {"by name", [this](UIDialogAdapter&) { mgr->CloseDialog("0100"); }},
+      {"newest", [this](UIDialogAdapter&) { mgr->CloseDialog(); }},
+      {"by dialog", [this](UIDialogAdapter& d) { mgr->CloseDialog(*d.GetUIDialog()); }},
+  };
+  for (const auto& [road, close] : roads) {
+    SCOPED_TRACE(road);
+    UIDialogAdapter* probe = Open("0100");
+    int actions = 0;
+    probe->GetUIDialog()->OnDialogCloseAction = [&] { ++actions; };
+    app->Seconds(0.5f);
+    log->clear();
+    if (!close) {
+      ASSERT_TRUE(app->Tap("ok"));
+    } else {
+      close(*probe);
+    }
+    app->Seconds(0.5f);
+    EXPECT_EQ(*log, (Log{"0100 start close", "0100 closing", "0100 close finish"}));
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(mgr->HasDialogs());
+  }
+}
+
+TEST_F(DialogMgrTest, ADialogOpenedByAClosingHookOutlivesCloseAll) {
+  auto* first = static_cast<ProbeDialog*>(Open("0100"));
+  Open("0101");
+  first->onClosing = [this] { Open("0103"); };
+  app->Frames(2);
+  mgr->CloseAllDialog();
+  EXPECT_EQ(mgr->OpenNicknames(), std::vector<std::string>{"0103"});
+  app->Seconds(0.5f);
+  EXPECT_EQ(mgr->OpenNicknames(), std::vector<std::string>{"0103"});
+  EXPECT_EQ(empties, 0) << "the history never emptied";
 }
 
 TEST_F(DialogMgrTest, QueuedOpensWaitForTheirTurn) {

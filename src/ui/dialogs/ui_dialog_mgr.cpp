@@ -130,23 +130,35 @@ bool UIDialogMgr::HasDialogByNickName(const std::string& name) const {
                      [&](const auto& bg) { return bg && StartsWith(bg->Host().Name(), name); });
 }
 
+void UIDialogMgr::CloseThrough(UIDialogBackground& background) {
+  // The dialog's own road, as its close button takes it: the closing hooks and the close action run, and with
+  // them the end of a queued pop-up's task.
+  engine::Ref<UIDialogBackground> bg(&background);
+  if (UIDialogAdapter* adapter = background.dialogAdapter.Get()) {
+    adapter->CloseDialog();
+  } else if (UIDialog* dialog = background.dialog.Get()) {
+    dialog->CloseDialog();
+  }
+  if (bg && !bg->Closing()) bg->Close();
+}
+
 void UIDialogMgr::CloseDialog() {
   for (const auto& shown : std::ranges::reverse_view(histroys)) {
     if (UIDialogBackground* bg = shown.Get()) {
-      bg->Close();
+      CloseThrough(*bg);
       return;
     }
   }
 }
 
 void UIDialogMgr::CloseDialog(UIDialog& dialog) {
-  if (auto* bg = dialog.Host().GetInParents<UIDialogBackground>()) bg->Close();
+  if (auto* bg = dialog.Host().GetInParents<UIDialogBackground>()) CloseThrough(*bg);
 }
 
 void UIDialogMgr::CloseDialog(const std::string& name) {
   for (const auto& entry : histroys) {
     if (UIDialogBackground* bg = entry.Get(); bg && StartsWith(bg->Host().Name(), name)) {
-      bg->Close();
+      CloseThrough(*bg);
       return;
     }
   }
@@ -155,9 +167,12 @@ void UIDialogMgr::CloseDialog(const std::string& name) {
 void UIDialogMgr::CloseAllDialog() {
   const auto open = histroys;
   for (const auto& entry : open) {
-    if (UIDialogBackground* bg = entry.Get(); bg && bg->dialog) CloseDialog(*bg->dialog);
+    if (UIDialogBackground* bg = entry.Get(); bg && !bg->IsDestroying()) CloseThrough(*bg);
   }
-  histroys.clear();
+  // A closing hook may open the next dialog (a reward, the next step): that one stays in the history.
+  std::erase_if(histroys, [&](const auto& entry) {
+    return !entry || std::any_of(open.begin(), open.end(), [&](const auto& was) { return was.Get() == entry.Get(); });
+  });
 }
 
 void UIDialogMgr::MoveAllDialogToCache() {

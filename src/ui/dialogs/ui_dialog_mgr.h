@@ -59,6 +59,7 @@ class UIDialogMgr : public engine::Component, public Singleton<UIDialogMgr> {
   bool HasDialogByNickName(const std::string& name) const;
   bool HasDialogs() const { return !histroys.empty(); }
   bool HasCacheDialogs() const { return !showingCache.empty(); }
+  // Each close takes the dialog's own road (its adapter's CloseDialog), as its close button would.
   void CloseDialog();
   void CloseDialog(UIDialog& dialog);
   void CloseDialog(const std::string& name);
@@ -83,6 +84,7 @@ class UIDialogMgr : public engine::Component, public Singleton<UIDialogMgr> {
 
  private:
   UIDialogBackground* OpenEntry(const std::string& templateName);
+  void CloseThrough(UIDialogBackground& background);
   int NextSortOrder() const;
   std::unique_ptr<GameObjectEvent<>> _OnEmptyEvent;
   std::unique_ptr<PlayerInputs> inputActions;
