@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "disk_output.h"
 #include "engine/audio/haptics.h"
+#include "engine/audio/peak_limiter.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -68,6 +70,63 @@ class DummyDeviceTest : public testing::Test {
 };
 
 // The window's game looks for the device only after its first frame; what was asked for before holds then.
+// The loudest second of play: the level music under two triples with their combos and collect sounds, then a
+// reward flying in with three stars landing. Rendered by the real mixer into the disk driver's file.
+TEST(AudioTest, ABusySecondStaysUnderFullScale) {
+  DiskOutput output;
+  Audio::MixPeaks peaks;
+  {
+    Audio audio;
+    ASSERT_TRUE(audio.Init(LARDER_ASSETS_DIR));
+    for (const char* overlapping : {"eliminate02", "star"}) audio.SetCap(overlapping, 3);
+    ASSERT_TRUE(audio.PlayMusic("music_level", 0.6f));
+    Pump(150);
+    const std::pair<int, const char*> score[] = {
+        {0, "putup"},         {10, "eliminate02"}, {10, "combo3"},    {40, "collect1"}, {250, "putup"},
+        {260, "eliminate02"}, {260, "combo4"},     {290, "collect2"}, {300, "give"},    {320, "star"},
+        {400, "star"},        {480, "star"},       {500, "victory"},
+    };
+    int at = 0;
+    for (const auto& [when, name] : score) {
+      Pump(when - at);
+      at = when;
+      EXPECT_TRUE(audio.PlaySound(name)) << name;
+    }
+    Pump(1000 - at);
+    peaks = audio.Peaks();
+  }
+  const double peak = output.Peak();
+  ASSERT_GT(peak, 0) << "the disk driver wrote nothing";
+  std::printf("busy second: the mix peaks at %.1f dBFS, %.1f dBFS leave the limiter, %.1f dBFS reach the device\n",
+              20 * std::log10(peaks.sum), 20 * std::log10(peaks.output), 20 * std::log10(peak));
+  EXPECT_GT(peak, 0.2) << "the moment is loud";
+  EXPECT_LT(peaks.sum, 1.0f) << "the buses leave headroom before the limiter";
+  EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-4);
+}
+
+TEST(PeakLimiterTest, HoldsPileUpsUnderItsCeilingAndLeavesQuietSoundAlone) {
+  PeakLimiter limiter(1000, 2, 0.05f);
+  // Quiet stereo frames pass untouched.
+  std::vector<float> quiet{0.3f, -0.5f, 0.9f, -0.2f};
+  const std::vector<float> before = quiet;
+  limiter.Process(quiet.data(), quiet.size());
+  EXPECT_EQ(quiet, before);
+  // Four full-scale sounds at once: held at the ceiling from the first frame, with the balance kept.
+  std::vector<float> loud(200, 4.0f);
+  for (size_t i = 1; i < loud.size(); i += 2) loud[i] = -2.0f;
+  limiter.Process(loud.data(), loud.size());
+  for (size_t i = 0; i < loud.size(); i += 2) {
+    ASSERT_LE(loud[i], PeakLimiter::kCeiling + 1e-6f) << i;
+    ASSERT_NEAR(loud[i + 1], -loud[i] / 2, 1e-6f) << i;
+  }
+  // Afterwards it recovers smoothly, not at once: no step back to full gain.
+  std::vector<float> after(400, 0.5f);
+  limiter.Process(after.data(), after.size());
+  EXPECT_LT(after.front(), 0.3f);
+  EXPECT_GT(after.back(), 0.45f);
+  for (size_t i = 2; i < after.size(); ++i) EXPECT_GE(after[i], after[i - 2] - 1e-6f);
+}
+
 TEST(AudioTest, APreparedLayerIsSilentUntilOpenedThenStartsTheMusicAskedFor) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const struct {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@
 
 namespace engine {
 
-// The disk driver writes what the mixer makes, in real time, as 16-bit stereo.
+// The disk driver writes what the mixer makes, in real time, as float stereo (the mixer's own format).
 class DiskOutput {
  public:
   DiskOutput() : path(fmt::format("{}/larder_audio_{}.raw", testing::TempDir(), getpid())) {
@@ -25,15 +26,29 @@ class DiskOutput {
   }
   ~DiskOutput() { std::filesystem::remove(path); }
 
-  double RootMeanSquare() const {
+  std::vector<float> Samples() const {
     std::ifstream file(path, std::ios::binary);
-    std::vector<int16_t> samples;
-    int16_t sample = 0;
+    std::vector<float> samples;
+    float sample = 0;
     while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+  }
+
+  double RootMeanSquare() const {
+    const std::vector<float> samples = Samples();
     if (samples.empty()) return -1;
     double sum = 0;
-    for (const int16_t value : samples) sum += (value / 32768.0) * (value / 32768.0);
+    for (const float value : samples) sum += static_cast<double>(value) * value;
     return std::sqrt(sum / static_cast<double>(samples.size()));
+  }
+
+  // The loudest sample, as a share of full scale; -1 when nothing was written.
+  double Peak() const {
+    const std::vector<float> samples = Samples();
+    if (samples.empty()) return -1;
+    double peak = 0;
+    for (const float value : samples) peak = std::max(peak, static_cast<double>(std::abs(value)));
+    return peak;
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/peak_limiter.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -16,8 +18,19 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 32;
+// Every effect is rendered to peak near -3 dBFS and the music near -4 dBFS, each loud on its own. The buses
+// leave the sum headroom: a triple with its combo, a reward flying in and the music together stay under full
+// scale, and the limiter only catches the rare pile-up beyond that.
+constexpr float kSoundBus = 0.45f;
+constexpr float kMusicBus = 0.8f;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void Raise(std::atomic<float>& held, float value) {
+  float now = held.load(std::memory_order_relaxed);
+  while (value > now && !held.compare_exchange_weak(now, value, std::memory_order_relaxed)) {
+  }
+}
 
 }  // namespace
 
@@ -46,6 +59,22 @@ struct Audio::State {
   bool soundMuted = false;
   bool musicPaused = false;
   bool applicationPaused = false;
+  // Touched on the mixer's thread only, once the post-mix stage is installed.
+  PeakLimiter limiter;
+  std::atomic<float> peakIn{0}, peakOut{0};
+
+  // The last stage of every buffer the mixer makes.
+  static void PostMix(void* self, Uint8* stream, int bytes) {
+    auto& state = *static_cast<State*>(self);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const size_t count = static_cast<size_t>(bytes) / sizeof(float);
+    float in = 0, out = 0;
+    for (size_t i = 0; i < count; ++i) in = std::max(in, std::abs(samples[i]));
+    state.limiter.Process(samples, count);
+    for (size_t i = 0; i < count; ++i) out = std::max(out, std::abs(samples[i]));
+    Raise(state.peakIn, in);
+    Raise(state.peakOut, out);
+  }
 
   std::string PathOf(std::string_view name) const { return fmt::format("{}/{}.wav", soundsDir, name); }
 
@@ -84,7 +113,7 @@ struct Audio::State {
   }
 
   void ApplyMusicVolume() const {
-    if (open) Mix_VolumeMusic(musicMuted ? 0 : MixVolume(musicVolume * trackVolume));
+    if (open) Mix_VolumeMusic(musicMuted ? 0 : MixVolume(musicVolume * trackVolume * kMusicBus));
   }
 
   void ApplyMusicHold() const {
@@ -128,12 +157,22 @@ bool Audio::Open() {
     Log::Info(fmt::format("no sound device ({}); the game runs silent", SDL_GetError()));
     return false;
   }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+  // The mixer sums in float, which cannot clip; the limiter then brings the sum under full scale before the
+  // device takes it in its own format.
+  if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kOutputChannels, kBufferFrames) != 0) {
     Log::Info(fmt::format("no sound device ({}); the game runs silent", Mix_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kVoices);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    state->limiter = PeakLimiter(frequency, channels);
+    Mix_SetPostMix(&State::PostMix, state.get());
+  } else {
+    Log::Error(fmt::format("the mixer runs in format {:#x}, not float: loud moments may clip", format));
+  }
   state->open = true;
   if (state->applicationPaused) Mix_Pause(-1);
   state->ApplyMusicVolume();
@@ -143,6 +182,7 @@ bool Audio::Open() {
 
 void Audio::Shutdown() {
   if (state->open) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, effect] : state->effects) Mix_FreeChunk(effect.chunk);
@@ -150,10 +190,14 @@ void Audio::Shutdown() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  *state = State{};
+  state = std::make_unique<State>();
 }
 
 bool Audio::IsSilent() const { return !state->open; }
+
+Audio::MixPeaks Audio::Peaks() const {
+  return {state->peakIn.load(std::memory_order_relaxed), state->peakOut.load(std::memory_order_relaxed)};
+}
 
 bool Audio::PlaySound(std::string_view name, float volume) {
   if (!state->initialised) return false;
@@ -165,7 +209,7 @@ bool Audio::PlaySound(std::string_view name, float volume) {
   const int channel = Mix_GroupAvailable(-1);
   if (channel < 0) return false;
   // The volume goes on before the voice starts, so its first buffer is not mixed at the channel's old level.
-  Mix_Volume(channel, MixVolume(volume * state->soundVolume));
+  Mix_Volume(channel, MixVolume(volume * state->soundVolume * kSoundBus));
   if (Mix_PlayChannel(channel, effect.chunk, 0) < 0) {
     Log::Error(fmt::format("cannot play sound '{}': {}", name, Mix_GetError()));
     return false;

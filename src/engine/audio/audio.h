@@ -25,6 +25,14 @@ class Audio {
   void Shutdown();
   bool IsSilent() const;
 
+  // The loudest sample the mixer has made since it opened, as a share of full scale: the sum of the music and
+  // the voices, and what left the limiter for the device. Zero while silent.
+  struct MixPeaks {
+    float sum = 0;
+    float output = 0;
+  };
+  MixPeaks Peaks() const;
+
   // True when a voice started. A sound already playing as many times as its cap allows is dropped, as is any sound
   // while effects are muted or the application is paused; only a sound that cannot be loaded logs an error.
   bool PlaySound(std::string_view name, float volume = 1);
