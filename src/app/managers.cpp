@@ -13,7 +13,6 @@
 #include "data/ports.h"
 #include "data/records/liveops/init_user_name_logic.h"
 #include "devtools/cheats/debug_dialog.h"
-#include "engine/data_dir.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "framework/assets/prefab_mgr.h"
@@ -30,6 +29,7 @@
 #include "ui/rewards/reward_items.h"
 #include "ui/settings/avatar_set.h"
 #include "ui/settings/setting_dialog.h"
+#include "ui/sound/audio_collect_tools.h"
 #include "ui/sound/music_tools.h"
 #include "ui/sound/reward_sound.h"
 #include "ui/sound/shock_tools.h"
@@ -87,8 +87,8 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
          language.jsonAsset = engine::ReadFile(languageTable);
          if (!language.jsonAsset) engine::Log::Error("The language table {} cannot be read", languageTable);
        }},
-      {"SoundTools", [](engine::Node& n) { n.Add<SoundTools>().sounds = GameSounds(); }},
-      {"MusicTools", [](engine::Node& n) { n.Add<MusicTools>().tracks = GameTracks(); }},
+      {"SoundTools", [](engine::Node& n) { n.Add<SoundTools>().sounds = AudioCollectTools().CollectSounds(); }},
+      {"MusicTools", [](engine::Node& n) { n.Add<MusicTools>().tracks = AudioCollectTools::CollectTracks(); }},
       {"ShockTools", [](engine::Node& n) { n.Add<ShockTools>(); }},
       {"SoundMgr", [](engine::Node& n) { n.Add<SoundMgr>(); }},
       {"PrefabMgr",
@@ -129,7 +129,6 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
   ConnectOffers();
   UiPorts& ui = UiPorts::Of(world);
   ui.isDebug = [debug = options.debug] { return debug; };
-  ui.openUrl = [](const std::string& url) { engine::OpenUrl(url); };
   // Dialogs and buttons that move a tutorial on reach the scene's tutorial manager, when it has one.
   ui.guide = []() -> GuidePort* { return GuideManager::Ins(); };
   // The device's Back key reaches the cheat panel; the tools bridge lets it through in debug mode only.

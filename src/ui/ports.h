@@ -42,9 +42,8 @@ class GuideCheckBase : public engine::Component {
 struct UiPorts {
   std::function<RewardedVideoPort*()> video;
   std::function<GuidePort*()> guide;
-  // The native tools: the debug switch and the browser.
+  // The native tools' debug switch.
   std::function<bool()> isDebug;
-  std::function<void(const std::string& url)> openUrl;
   // When the running royal-pass round stops taking keys.
   std::function<std::optional<engine::LocalTime>()> passKeyEnd;
   // Tells the running level that a watched video spares the player the interstitial after it.

@@ -24,6 +24,7 @@
 #include "ui/reward_dialogs/prize_single_dialog.h"
 #include "ui/rewards/item_sprites.h"
 #include "ui/settings/avatar_set.h"
+#include "ui/sound/audio_collect_tools.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/ui_dialogs.h"
 #include "ui_app.h"
@@ -152,16 +153,16 @@ TEST(DialogContentTest, EveryDialogShowsOnlyTranslatedTextsThatFit) {
 
 TEST(DialogContentTest, EverySoundAndPictureTheUiNamesExists) {
   const std::set<std::string> sounds = KeysOf("score.json", "sounds");
-  for (const auto& entry : GameSounds()) EXPECT_TRUE(sounds.contains(entry.name)) << entry.name;
-  for (const auto& track : GameTracks()) EXPECT_TRUE(sounds.contains(track)) << track;
+  for (const auto& entry : AudioCollectTools().CollectSounds()) EXPECT_TRUE(sounds.contains(entry.name)) << entry.name;
+  for (const auto& track : AudioCollectTools::CollectTracks()) EXPECT_TRUE(sounds.contains(track)) << track;
   for (const auto& pack : GameItemSprites()) EXPECT_TRUE(SpriteExists(pack.itemSprite)) << pack.itemID;
   for (const auto& avatar : AvatarSprites()) EXPECT_TRUE(SpriteExists(avatar)) << avatar;
 }
 
 TEST(DialogContentTest, EverySoundOfTheScoreIsOneTheTablesName) {
   std::set<std::string> named;
-  for (const auto& entry : GameSounds()) named.insert(entry.name);
-  for (const auto& track : GameTracks()) named.insert(track);
+  for (const auto& entry : AudioCollectTools().CollectSounds()) named.insert(entry.name);
+  for (const auto& track : AudioCollectTools::CollectTracks()) named.insert(track);
   for (const auto& sound : KeysOf("score.json", "sounds")) EXPECT_TRUE(named.contains(sound)) << sound;
 }
 

@@ -8,6 +8,7 @@
 #include "../engine/disk_output.h"
 #include "engine/audio/sound_device.h"
 #include "engine/world.h"
+#include "ui/sound/audio_collect_tools.h"
 #include "ui/sound/music_tools.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/sound/sound_tools.h"
@@ -42,7 +43,7 @@ TEST(SoundTest, EffectsAreAudibleUnlessMuted) {
       world.AddSystem(device);
       world.Preferences().SetInt(SoundTools::KeyMuteSound, muted ? 1 : 0);
       auto& tools = Make<SoundTools>(world);
-      tools.sounds = GameSounds();
+      tools.sounds = AudioCollectTools().CollectSounds();
       EXPECT_EQ(SoundTools::IsMute(), muted);
       SoundTools::Play(SoundMgr().dialogPop);
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -63,7 +64,7 @@ TEST(SoundTest, LevelSoundsComeFromTheLevelTable) {
   engine::World world;
   auto device = SilentDevice(world);
   ASSERT_TRUE(device);
-  Make<SoundTools>(world).sounds = GameSounds();
+  Make<SoundTools>(world).sounds = AudioCollectTools().CollectSounds();
   GameSoundData::Play(&GameSoundData::tol_00);
   EXPECT_FALSE(device->audio.IsPlaying(GameSoundData().tol_00)) << "played without a level table";
   auto& table = Make<GameSoundData>(world);
@@ -80,7 +81,7 @@ TEST(SoundTest, MusicComesBackAfterRepeatedPauses) {
   auto device = SilentDevice(world);
   ASSERT_TRUE(device);
   auto& music = Make<MusicTools>(world);
-  music.tracks = GameTracks();
+  music.tracks = AudioCollectTools::CollectTracks();
   music.PlayMusic("music_main");
   EXPECT_EQ(music.current, "music_main");
   world.Pause(true);

@@ -24,6 +24,7 @@
 #include "standins/stand_ins.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/scene_ui.h"
+#include "ui/sound/audio_collect_tools.h"
 #include "ui/sound/music_tools.h"
 #include "ui/sound/shock_tools.h"
 #include "ui/sound/sound_tables.h"
@@ -82,8 +83,8 @@ UiApp::UiApp(const UiAppOptions& options) {
        }},
       {"Sound",
        [](engine::Node& n) {
-         n.Add<SoundTools>().sounds = GameSounds();
-         n.Add<MusicTools>().tracks = GameTracks();
+         n.Add<SoundTools>().sounds = AudioCollectTools().CollectSounds();
+         n.Add<MusicTools>().tracks = AudioCollectTools::CollectTracks();
          n.Add<ShockTools>();
          n.Add<SoundMgr>();
        }},

@@ -10,15 +10,11 @@
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
 #include "platform/conversion/adjust_firebase.h"
+#include "platform/purchase/sku_json.h"
 #include "platform/records/pending_purchase_records.h"
 
 namespace larder {
 namespace {
-
-struct SkuRow {
-  std::string id;
-};
-BOOST_DESCRIBE_STRUCT(SkuRow, (), (id))
 
 std::map<std::string, std::string>& PriceOverrides() {
   static std::map<std::string, std::string> prices;
@@ -39,7 +35,7 @@ void PurchaseSDK::OnCreate() {
   DebugLog("Start : " + androidClassName);
   if (!asset.empty()) {
     std::string error;
-    auto rows = ParseTable<SkuRow>("SKU", asset, error);
+    auto rows = ParseTable<SKUJson>("SKU", asset, error);
     if (!rows) {
       engine::Log::Error("{}", error);
     } else if (!rows->empty()) {

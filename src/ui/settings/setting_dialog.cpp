@@ -1,8 +1,8 @@
 #include "ui/settings/setting_dialog.h"
 
+#include "analytics/bridges/orvo_tools.h"
 #include "engine/log.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
-#include "ui/ports.h"
 #include "ui/settings/language_dialog.h"
 #include "ui/settings/sound_switches.h"
 #include "ui/sound/music_tools.h"
@@ -49,11 +49,10 @@ void SettingDialog::ShowService() { OpenUrl(PolicyLinks::Of(GetWorld()).termsUrl
 
 void SettingDialog::OpenUrl(const std::string& url) {
   if (url.empty()) return;
-  const UiPorts& ports = UiPorts::Of(GetWorld());
-  if (ports.openUrl) {
-    ports.openUrl(url);
+  if (OrvoTools* tools = OrvoTools::Ins()) {
+    tools->OpenUrl(url);
   } else {
-    engine::Log::Warning("No browser to open {}", url);
+    engine::Log::Warning("No device tools to open {}", url);
   }
 }
 

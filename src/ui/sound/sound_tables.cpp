@@ -52,27 +52,4 @@ void SoundClip::PlaySound() const {
   if (SoundMgr* table = SoundMgr::Ins()) table->PlaySound(sound);
 }
 
-std::vector<SoundEntry> GameSounds() {
-  // Stars land and shelves clear several at a time; everything else sounds once at a time.
-  const SoundConfig overlapping{.maxCount = 3};
-  std::vector<SoundEntry> out;
-  const SoundMgr ui;
-  const GameSoundData level;
-  auto add = [&](const std::string& name) {
-    if (std::none_of(out.begin(), out.end(), [&](const SoundEntry& e) { return e.name == name; })) {
-      out.push_back({name, name == ui.star || name == level.tol_00 ? std::optional(overlapping) : std::nullopt});
-    }
-  };
-  for (const auto& n : ui.AllNames()) add(n);
-  for (const auto& n : level.AllNames()) add(n);
-  return out;
-}
-
-std::vector<std::string> GameTracks() {
-  const SoundMgr ui;
-  std::vector<std::string> out = ui.mainBGMS;
-  out.insert(out.end(), ui.gameBGMS.begin(), ui.gameBGMS.end());
-  return out;
-}
-
 }  // namespace larder

@@ -90,8 +90,4 @@ class SoundClip : public engine::Component {
   void PlaySound() const;
 };
 
-// The game's sounds and tracks: every name the tables above use, with the caps of those that may overlap.
-std::vector<SoundEntry> GameSounds();
-std::vector<std::string> GameTracks();
-
 }  // namespace larder
