@@ -24,6 +24,8 @@
 #include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "mainscene/tutorial/theme_guide_ui.h"
+#include "shop/newbie_pack.h"
+#include "shop/no_ad_offer.h"
 #include "shop/shop_dialog.h"
 #include "shop/shop_page.h"
 #include "ui/kit/kit.h"
@@ -105,6 +107,10 @@ void BuildColumns(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) {
     (left ? columns.left : columns.right) = &column;
     (left ? panel.leftColumn : panel.rightColumn) = &holder;
   }
+  // The starter pack heads the left column for its first days; its slot closes up once the offer is over.
+  if (Node* slot = columns.AddSlot(ActivityColumns::Side::Left, "starter_slot")) {
+    BuildNewbiePackIcon(*slot, ActivityColumns::kSlot.x);
+  }
 }
 
 void BuildLevelPanel(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) {
@@ -114,6 +120,10 @@ void BuildLevelPanel(Node& screen, MainSceneLvUI& panel, DecorationLogic& deco) 
   UIButton& play = kit::Button(holder, "play", {.label = "Level 1", .size = {560, 170}, .pop = false});
   Bind(play, panel, &MainSceneLvUI::OnStartGameButtonClick);
   panel.lvidText = play.Host().GetInChildren<UITexts>();
+  // The remove-ads offer stands beside the level button while it can be bought.
+  Node& noAds = holder.AddUiChild("no_ads_slot");
+  noAds.Place({1, 0.5f}, {195, 10}, {150, 150});
+  BuildNoADSlot(noAds, kit::Bind(panel, &MainSceneLvUI::OnNoADClick), 150);
 }
 
 void BuildTabs(Node& screen, MainTabMgr& tabs, DecorationLogic& deco) {

@@ -58,7 +58,8 @@ class NewbiePackMainSceneLogic final : public engine::Component {
 
 void BuildNewbiePackDialog(engine::Node& root);
 DialogTemplate NewbiePackDialogTemplate();
-// The home screen's starter pack icon under `parent` (a round picture with the time left); returns the logic.
-NewbiePackMainSceneLogic& BuildNewbiePackIcon(engine::Node& parent);
+// The home screen's starter pack icon under `parent` (a round picture with the time left, on a node of its own
+// that the offer shows and hides); the logic goes on `parent`, which stays active. Returns the logic.
+NewbiePackMainSceneLogic& BuildNewbiePackIcon(engine::Node& parent, float size = 150);
 
 }  // namespace larder

@@ -89,7 +89,7 @@ class UINoADItem final : public engine::Component {
 void BuildBuyNoADDialog(engine::Node& root);
 DialogTemplate UIBuyNoADDialogTemplate();
 // A round remove-ads button under `parent` that opens "9900" (`onClick` may add a condition first).
-UIMainSceneNoADSlot& BuildNoADSlot(engine::Node& parent, std::function<void()> onClick = {});
+UIMainSceneNoADSlot& BuildNoADSlot(engine::Node& parent, std::function<void()> onClick = {}, float size = 150);
 UINoADItem& BuildNoADItem(engine::Node& parent, std::function<void()> onClick = {});
 
 }  // namespace larder

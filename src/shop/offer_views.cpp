@@ -112,22 +112,23 @@ void BuildBuyNoADDialog(Node& root) {
 DialogTemplate NewbiePackDialogTemplate() { return {"8900 NewbiePackDialog", BuildNewbiePackDialog}; }
 DialogTemplate UIBuyNoADDialogTemplate() { return {"9900 UIBuyNoADDialog", BuildBuyNoADDialog}; }
 
-NewbiePackMainSceneLogic& BuildNewbiePackIcon(Node& parent) {
-  Node& holder = parent.AddUiChild("starter_pack");
-  holder.Place({0.5f, 0.5f}, {0, 0}, {170, 190});
-  auto& logic = holder.Add<NewbiePackMainSceneLogic>();
-  kit::ActivityIconParts parts = kit::ActivityIcon(holder, "starter", "gift", {}, 150);
-  Node& icon = parts.button->Host();
+NewbiePackMainSceneLogic& BuildNewbiePackIcon(Node& parent, float size) {
+  // The logic stays on the (active) parent; the icon's own node is what shows and hides, so that a column's
+  // slot closes up once the offer is over.
+  auto& logic = parent.Add<NewbiePackMainSceneLogic>();
+  Node& icon = parent.AddUiChild("starter_pack");
+  icon.Place({0.5f, 0.5f}, {0, 0}, {size, size});
   auto& iconLogic = icon.Add<NewbiePackMainSceneIcon>();
+  kit::ActivityIconParts parts =
+      kit::ActivityIcon(icon, "starter", "gift", kit::Bind(iconLogic, &NewbiePackMainSceneIcon::OnButtonClick), size);
   iconLogic.dateTimeWidget = parts.pill->Get<UIDateTimeWidget>();
-  parts.button->OnClickEvent.AddListener(kit::Bind(iconLogic, &NewbiePackMainSceneIcon::OnButtonClick));
   logic.iconObject = &iconLogic;
   return logic;
 }
 
-UIMainSceneNoADSlot& BuildNoADSlot(Node& parent, std::function<void()> onClick) {
+UIMainSceneNoADSlot& BuildNoADSlot(Node& parent, std::function<void()> onClick, float size) {
   if (!onClick) onClick = [] { UIBuyNoADDialog::Open(); };
-  kit::ActivityIconParts parts = kit::ActivityIcon(parent, "no_ads", "no_entry", std::move(onClick), 150);
+  kit::ActivityIconParts parts = kit::ActivityIcon(parent, "no_ads", "no_entry", std::move(onClick), size);
   // An offer that never runs out has no clock.
   parts.pill->SetActive(false);
   return parts.button->Host().Add<UIMainSceneNoADSlot>();

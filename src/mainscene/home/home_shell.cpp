@@ -20,6 +20,7 @@
 #include "mainscene/home/main_scene_tasks.h"
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/tutorial/theme_guide.h"
+#include "shop/no_ad_offer.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/kit/kit.h"
@@ -247,6 +248,11 @@ void MainSceneLvUI::OnRightBtnClick() { ToggleColumn(rightColumn.Get(), rightSta
 void MainSceneLvUI::OnThemeBtnClick() {
   if (MainSceneTaskManager::Blocks()) return;
   RoleThemeDialog::Open(false, {});
+}
+
+void MainSceneLvUI::OnNoADClick() {
+  if (MainSceneTaskManager::Blocks()) return;
+  UIBuyNoADDialog::Open();
 }
 
 void MainSceneLvUI::GoNextStep() {

@@ -92,6 +92,8 @@ class MainSceneLvUI : public engine::Component, public Singleton<MainSceneLvUI> 
   void OnLeftBtnClick();
   void OnRightBtnClick();
   void OnThemeBtnClick();
+  // The level panel's remove-ads button.
+  void OnNoADClick();
   void GoNextStep();
   bool CheckClickEnable() const { return true; }
 
