@@ -59,8 +59,14 @@ void UIShopPurchaseButton::Apply(int state) {
   if (const auto* mark = states->GetObjectState(static_cast<ObjectState>(state))) mark->SetStatus(false);
 }
 
+void UIShopPurchaseButton::SayClosed(const char* text) {
+  Apply(static_cast<int>(ObjectState::Close));
+  if (closeText) closeText->SetTranslateText(text);
+}
+
 void UIShopPurchaseButton::UpdateUI() {
   if (!shopJson) return;
+  shownDay_ = RecordEnv::Now().Date().seconds;
   if (shopJson->type == ShopJson::Video) {
     VideoAd* video = VideoAd::Ins();
     if (video) {
@@ -69,14 +75,15 @@ void UIShopPurchaseButton::UpdateUI() {
       });
     }
     if (!video || !video->HasAD(shopJson->GetID())) {
-      Apply(static_cast<int>(ObjectState::Close));
+      // The day's views used up, or simply no video loaded yet: the player is told which.
+      SayClosed(video && video->HasAD("") ? kSoldOutText : kNoVideoText);
       return;
     }
     if (shopJson->IsBuyEnable()) {
       Apply(static_cast<int>(ObjectState::AD));
       OnIsBuyEnabledEvent.Invoke();
     } else {
-      Apply(static_cast<int>(ObjectState::Close));
+      SayClosed(kSoldOutText);
       OnIsPurchasedEvent.Invoke();
     }
     return;
@@ -86,11 +93,17 @@ void UIShopPurchaseButton::UpdateUI() {
     Apply(static_cast<int>(ObjectState::Open));
     OnIsBuyEnabledEvent.Invoke();
   } else if (shopJson->HasPurchased()) {
-    Apply(static_cast<int>(ObjectState::Close));
+    SayClosed(kSoldOutText);
     OnIsPurchasedEvent.Invoke();
   } else {
-    Apply(static_cast<int>(ObjectState::Close));
+    SayClosed(kSoldOutText);
   }
+}
+
+void UIShopPurchaseButton::OnUpdate() {
+  if (!shopJson || shownDay_ < 0) return;
+  if (shopJson->con != ShopJson::DailyLimited && shopJson->type != ShopJson::Video) return;
+  if (RecordEnv::Now().Date().seconds != shownDay_) UpdateUI();
 }
 
 void UIShopPurchaseButton::OnClickBuyButton() {

@@ -24,9 +24,14 @@ class UITexts;
 
 class UIShopPurchaseButton final : public UIShopItemPackAdapter {
  public:
+  // What the Close look says: sold out (for today), or for a video row that no video is ready yet.
+  static constexpr const char* kSoldOutText = "tx1511";
+  static constexpr const char* kNoVideoText = "tx1523";
+
   engine::Ref<UITexts> priceText;
   engine::Ref<GameObjectState> states;
   engine::Ref<UIButton> adButton;
+  engine::Ref<UITexts> closeText;
   ListenerList<> OnIsBuyEnabledEvent;
   ListenerList<> OnIsPurchasedEvent;
 
@@ -35,8 +40,14 @@ class UIShopPurchaseButton final : public UIShopItemPackAdapter {
   void OnClickBuyButton();
   void OnClickADButton();
 
+ protected:
+  // A row counted per day opens again at midnight, also while the screen stays open.
+  void OnUpdate() override;
+
  private:
   void Apply(int state);
+  void SayClosed(const char* text);
+  double shownDay_ = -1;
 };
 
 // One reward of a tile: its icon and its amount, or its duration for a timed reward.

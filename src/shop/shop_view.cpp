@@ -8,6 +8,7 @@
 #include "platform/purchase/shop_json.h"
 #include "shop/shop_dialog.h"
 #include "shop/shop_item_parts.h"
+#include "shop/shop_looks.h"
 #include "shop/shop_page.h"
 #include "shop/ui_shop_item_bar.h"
 #include "shop/ui_shop_item_pack.h"
@@ -24,7 +25,6 @@ namespace {
 
 using engine::Node;
 
-constexpr float kTileWidth = 880;
 constexpr float kCell = 120;
 
 enum class Look { Pack, Coins };
@@ -82,19 +82,6 @@ class ShopSection final : public engine::Component {
   }
 };
 
-Node& Ribbon(Node& parent, const std::string& title) {
-  Node& ribbon = kit::Spacer(parent, {kTileWidth, 96});
-  ribbon.SetName("ribbon");
-  engine::ShapeStyle wood = kit::Chunky(kit::Tone::Orange, 30, 10);
-  wood.top = kit::kWoodLight;
-  wood.bottom = kit::kWoodDark;
-  ribbon.Add<engine::Shape>(wood).raycastTarget = false;
-  Node& text = ribbon.AddUiChild("title");
-  text.Stretch(30, 12, 30, 4);
-  kit::Title(text, title, 54, kit::ColorsOf(kit::Tone::Orange).lip);
-  return ribbon;
-}
-
 // The right end of a tile: the price button, the video button and the sold-out plate, one shown at a time.
 UIShopPurchaseButton& PurchaseArea(Node& tile, const TileSpec& spec, bool video) {
   Node& area = kit::Spacer(tile, {250, 150});
@@ -121,7 +108,8 @@ UIShopPurchaseButton& PurchaseArea(Node& tile, const TileSpec& spec, bool video)
     videoNode = &ad.Host();
   }
   Node& soldOut = kit::Panel(area, "soldout", {240, 110}, kit::ColorsOf(kit::Tone::Grey).bottom, 55);
-  kit::Text(soldOut, "tx1511", {.size = 40, .color = kit::kWhite, .box = {220, 90}});
+  button.closeText = &kit::Text(soldOut, UIShopPurchaseButton::kSoldOutText,
+                                {.size = 40, .color = kit::kWhite, .wrap = true, .box = {220, 90}});
 
   auto mark = [&](ObjectState state, std::vector<engine::Ref<Node>> show, std::vector<engine::Ref<Node>> hide) {
     states.objectMarks.push_back({state, std::move(show), std::move(hide)});
@@ -136,23 +124,7 @@ UIShopPurchaseButton& PurchaseArea(Node& tile, const TileSpec& spec, bool video)
 
 UIShopItemPack& Tile(Node& parent, ShopDialog& shop, ShopTypeEnum section, const TileSpec& spec, ItemSprites& sprites,
                      UIShopPurchaseButton*& videoCoins) {
-  Node& tile = parent.AddUiChild(std::string("tile_") + spec.row);
-  tile.Place({0.5f, 0.5f}, {0, 0}, {kTileWidth, 200});
-  engine::ShapeStyle card = engine::ShapeStyle::Gradient(kit::kWhite, kit::kCreamDeep, 40);
-  card.outlineWidth = 5;
-  card.outlineColor = kit::kWoodLight;
-  card.lip = {10, kit::kWoodDark};
-  tile.Add<engine::Shape>(card).raycastTarget = false;
-  auto& row = tile.Add<engine::HorizontalLayout>();
-  row.paddingLeft = row.paddingRight = 26;
-  row.paddingTop = 26;
-  row.paddingBottom = 34;
-  row.spacing = 16;
-  row.childAlignment = engine::Alignment::MiddleCenter;
-  row.controlChildWidth = row.controlChildHeight = false;
-  auto& fit = tile.Add<engine::ContentSizeFitter>();
-  fit.fitWidth = false;
-  fit.fitHeight = true;
+  Node& tile = ShopCard(parent, std::string("tile_") + spec.row);
 
   auto& pack = tile.Add<UIShopItemPack>();
   pack.shopJsonId = spec.row;
@@ -235,7 +207,7 @@ ShopPage BuildList(Node& host, ShopDialog& shop) {
     Node& section = kit::Column(list.content, 20);
     section.SetName(std::string("section_") + std::to_string(static_cast<int>(spec.type)));
     auto& watch = section.Add<ShopSection>();
-    watch.ribbon = &Ribbon(section, spec.title);
+    watch.ribbon = &ShopRibbon(section, spec.title);
     std::vector<engine::Ref<UIShopItemPack>> tiles;
     for (const TileSpec& tile : spec.tiles) {
       UIShopItemPack& pack = Tile(section, shop, spec.type, tile, sprites, videoCoins);

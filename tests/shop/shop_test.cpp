@@ -5,6 +5,7 @@
 
 #include "data/records/record_env.h"
 #include "engine/canvas/scroll_rect.h"
+#include "platform/ads/video_ad.h"
 #include "platform/purchase/shop_json.h"
 #include "shop/shop_dialog.h"
 #include "shop/shop_item_parts.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/states/game_object_state.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
 namespace {
@@ -202,6 +204,38 @@ TEST_F(ShopTest, AVideoPackShowsWhetherItCanBeWatched) {
     app->World().Destroy(node);
     app->Frames(1);
   }
+}
+
+TEST_F(ShopTest, TheFreeCoinsSayWhyTheyAreClosedAndOpenAgainAtMidnight) {
+  UIShopItemPack* free = Tile("10");
+  ASSERT_NE(free, nullptr);
+  auto* button = free->Host().GetInChildren<UIShopPurchaseButton>();
+  ASSERT_NE(button, nullptr);
+  engine::Node* soldOut = free->Host().FindDeep("soldout");
+  ASSERT_NE(soldOut, nullptr);
+  VideoAd* video = VideoAd::Ins();
+  ASSERT_NE(video, nullptr);
+
+  video->isDebug = true;
+  video->isDebugHasVideo = false;
+  button->UpdateUI();
+  EXPECT_TRUE(soldOut->ActiveSelf());
+  EXPECT_EQ(button->closeText->Shown(), "No video yet") << "nothing to watch is not sold out";
+  video->isDebug = false;
+  button->UpdateUI();
+  EXPECT_FALSE(soldOut->ActiveSelf());
+
+  RecordMgr::Ins()->dailyCountRecords->GetDailyCountData("ShopJson10", true)->AddCount(5);
+  button->UpdateUI();
+  EXPECT_TRUE(soldOut->ActiveSelf());
+  EXPECT_EQ(button->closeText->Shown(), "Sold out");
+  // The shop stays open over midnight (10:00 plus 14 hours): no event comes, the tile opens by itself.
+  app->Clock().Advance(13.9 * 3600);
+  app->Frames(2);
+  EXPECT_TRUE(soldOut->ActiveSelf());
+  app->Clock().Advance(0.2 * 3600);
+  app->Frames(2);
+  EXPECT_FALSE(soldOut->ActiveSelf()) << "a new day's views";
 }
 
 TEST_F(ShopTest, APackGrantsOnceHoweverTheStoreAnswers) {
