@@ -145,6 +145,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   };
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   world.RegisterScene("ShopSample", [managers](engine::Node& root) { BuildShopSample(root, managers); });
+  world.RegisterScene("ShopPagesSample", [managers](engine::Node& root) { BuildShopPagesSample(root, managers); });
   world.RegisterScene(kTestBedScene, BuildTestBedScene);
   GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](auto& reply) {
     if (earlier) earlier(reply);

@@ -4,6 +4,7 @@
 #include "app/scenes/coins_view.h"
 #include "data/config/key_words.h"
 #include "data/records/record_mgr.h"
+#include "engine/canvas/shape.h"
 #include "framework/scenes/loading_scenes.h"
 #include "platform/ads/banner_ad.h"
 #include "platform/ads/interstitial_ad.h"
@@ -11,6 +12,7 @@
 #include "shop/no_ad_offer.h"
 #include "shop/shop_dialog.h"
 #include "shop/shop_page.h"
+#include "shop/shop_page_set.h"
 #include "ui/kit/kit.h"
 #include "ui/scene_ui.h"
 
@@ -66,6 +68,23 @@ void BuildShopSample(Node& root, const std::vector<NamedTemplate>& managers) {
   });
   kit::IconButton(actions, "interstitial", "clapper_board", kit::Tone::Purple, 150,
                   [] { InterstitialAd::ShowThen("screen_success", MayShowAds(), [] {}); });
+}
+
+void BuildShopPagesSample(Node& root, const std::vector<NamedTemplate>& managers) {
+  AddPersistentGroup(root, managers);
+  SceneUi ui = AddSceneUi(root, MainSceneDialogs());
+  Node& screen = *ui.content;
+  kit::Room(screen);
+
+  Node& coins = kit::Pill(screen, "coins", {.icon = "coin", .text = "0", .width = 320});
+  coins.SetAnchors({0.5f, 1}, {0.5f, 1});
+  coins.SetAnchoredPosition({0, -80});
+  coins.Add<CoinsView>().amount = coins.Find("amount")->GetInChildren<UITexts>();
+
+  Node& holder = screen.AddUiChild("shop_pages");
+  holder.Stretch(0, 60, 0, 180);
+  holder.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream));
+  BuildShopPageSet(holder);
 }
 
 }  // namespace larder

@@ -12,5 +12,7 @@
 namespace larder {
 
 void BuildShopSample(engine::Node& root, const std::vector<NamedTemplate>& managers);
+// The second shop page set on a screen of its own, with the coins held: every tile can be bought from it.
+void BuildShopPagesSample(engine::Node& root, const std::vector<NamedTemplate>& managers);
 
 }  // namespace larder

@@ -56,6 +56,8 @@ class ShopJson : public JsonBase {
   bool HasTimeLimited() const { return time_limited > 0; }
   engine::LocalTime GetTimeLimit() const;
 
+  // The first reward, or null for a row without any.
+  const Tol* GetSingleTol() const { return tol.empty() ? nullptr : &tol.front(); }
   const Tol* GetGoldTol() const;
   const std::vector<Tol>& GetTolWithOutGold();
   float GetCost() const;
