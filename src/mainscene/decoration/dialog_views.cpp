@@ -11,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
 #include "ui/rewards/ui_item_tol.h"
+#include "ui/rewards/ui_main_scene_tol_slot.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -164,10 +165,8 @@ void BuildThemeFinishDialog(Node& root) {
   logic.nameText = &kit::Caption(body, "", {780, 70}, 50, kit::kInk);
   logic.stroyText = &kit::Text(kit::Spacer(body, {760, 130}), "",
                                {.size = 40, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {760, 130}});
-  auto& sprites = root.Add<ItemSprites>();
-  sprites.itemSprites = GameItemSprites();
   Node& row = kit::Row(body, 24);
-  for (int i = 0; i < 3; ++i) logic.prizeList.emplace_back(&ItemCell(row, &sprites, 170));
+  for (int i = 0; i < 3; ++i) logic.prizeList.emplace_back(&TolSlot(row, 170));
   Node& hint = kit::Spacer(body, {700, 80});
   kit::Title(hint, "tx0622", 44, kit::ColorsOf(kit::Tone::Blue).lip);
   logic.continueText = &hint;

@@ -10,6 +10,7 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/rewards/ui_item_tol.h"
+#include "ui/rewards/ui_main_scene_tol_slot.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -40,7 +41,7 @@ void ThemeFinishDialog::UpdateUI() {
   const std::vector<Tol> none;
   const std::vector<Tol>& tols = themeJson ? themeJson->tols : none;
   for (size_t i = 0; i < prizeList.size(); ++i) {
-    UIItemTol* slot = prizeList[i].Get();
+    UIMainSceneTolSlot* slot = prizeList[i].Get();
     if (!slot) continue;
     slot->Host().SetActive(i < tols.size());
     if (i < tols.size()) slot->UpdateUI(tols[i]);

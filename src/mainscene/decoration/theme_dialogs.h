@@ -15,13 +15,13 @@ namespace larder {
 
 class ThemeJson;
 class UITexts;
-class UIItemTol;
+class UIMainSceneTolSlot;
 
 class ThemeFinishDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0691";
 
-  std::vector<engine::Ref<UIItemTol>> prizeList;
+  std::vector<engine::Ref<UIMainSceneTolSlot>> prizeList;
   engine::Ref<UITexts> stroyText, nameText;
   engine::Ref<engine::Node> continueText;
   std::string themeid;

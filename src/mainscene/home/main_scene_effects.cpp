@@ -11,6 +11,7 @@
 #include "ui/effects/game_effect_pack.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
+#include "ui/rewards/ui_main_scene_tol_slot.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/text/ui_text_base.h"
 
@@ -74,11 +75,13 @@ void UIMainSceneEffectManager::PlayCollectEffect(int count, std::function<void()
 }
 
 void UIMainSceneEffectManager::PlayCollectFull(const Tol& tol, std::function<void()> OnFinishAction) {
-  std::string sprite = "gift";
-  for (const auto& pack : GameItemSprites()) {
-    if (pack.itemID == tol.id) sprite = pack.itemSprite;
-  }
-  Fly(sprite, fmt::format("x{}", tol.sm), At(collectItemStart), collectItemEnd.Get(), std::move(OnFinishAction));
+  engine::Node& parent = effectFolder ? *effectFolder : Host();
+  UIMainSceneTolSlot& slot = TolSlot(parent, 130);
+  slot.UpdateUI(tol);
+  auto& flight = slot.Host().Add<StarCollectEffectPrefab>();
+  flight.flySeconds = flightSeconds;
+  flight.autoDestroy = true;
+  flight.PlayAnimation(At(collectItemStart), collectItemEnd, std::move(OnFinishAction));
 }
 
 std::shared_ptr<UIMoveEffect> UIMainSceneEffectManager::MoveUIElement(engine::Node& moveElement, glm::vec3 moveStartPos,
