@@ -154,7 +154,8 @@ void ShopGoldPackItem::SetUpData() {
 void ShopGoldPackItem::UpdateUI() {
   if (!shopJson) return;
   shownDay_ = RecordEnv::Now().Date().seconds;
-  if (const Tol* prize = shopJson->GetSingleTol(); prize && prizeText) prizeText->SetText(fmt::format("X{}", prize->sm));
+  if (const Tol* prize = shopJson->GetSingleTol(); prize && prizeText)
+    prizeText->SetText(fmt::format("X{}", prize->sm));
   if (costText) costText->SetText(shopJson->GetPrice());
   if (!shopJson->IsBuyEnable()) {
     SetBuyState(buyState.Get(), 1);

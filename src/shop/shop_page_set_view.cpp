@@ -61,13 +61,20 @@ const std::vector<SectionSpec>& Sections() {
 
 ShopGiftPackItem& AddGift(Node& tile, Kind kind) {
   switch (kind) {
-    case Kind::Gift1: return tile.Add<ShopGiftPackItem1>();
-    case Kind::Gift2: return tile.Add<ShopGiftPackItem2>();
-    case Kind::Gift3: return tile.Add<ShopGiftPackItem3>();
-    case Kind::Gift4: return tile.Add<ShopGiftPackItem4>();
-    case Kind::Gift5: return tile.Add<ShopGiftPackItem5>();
-    case Kind::Gift6: return tile.Add<ShopGiftPackItem6>();
-    default: return tile.Add<ShopGiftPackItem7>();
+    case Kind::Gift1:
+      return tile.Add<ShopGiftPackItem1>();
+    case Kind::Gift2:
+      return tile.Add<ShopGiftPackItem2>();
+    case Kind::Gift3:
+      return tile.Add<ShopGiftPackItem3>();
+    case Kind::Gift4:
+      return tile.Add<ShopGiftPackItem4>();
+    case Kind::Gift5:
+      return tile.Add<ShopGiftPackItem5>();
+    case Kind::Gift6:
+      return tile.Add<ShopGiftPackItem6>();
+    default:
+      return tile.Add<ShopGiftPackItem7>();
   }
 }
 
@@ -93,8 +100,9 @@ BuyArea BuyStates(Node& tile, const std::string& row, ShopItem& item, const std:
   state.states.push_back({&buy.Host(), "buy"});
   state.states.push_back({&soldOut, "soldout"});
   if (video) {
-    UIButton& ad = kit::VideoButton(
-        area, "video_" + row, {.label = "tx1512", .onClick = kit::Bind(item, &ShopItem::OnBuyClick), .size = {240, 120}});
+    UIButton& ad =
+        kit::VideoButton(area, "video_" + row,
+                         {.label = "tx1512", .onClick = kit::Bind(item, &ShopItem::OnBuyClick), .size = {240, 120}});
     state.states.push_back({&ad.Host(), "video"});
   }
   state.SetState(0);
@@ -122,9 +130,9 @@ ShopItem& Tile(Node& parent, const TileSpec& spec, ItemSprites& sprites) {
       kit::Caption(middle, "tx1516", {330, 60}, 46, kit::kInk);
       Node& prize = kit::Row(middle, 8);
       kit::Icon(prize, "no_entry", 56);
-      item.prizeText = &kit::Text(kit::Spacer(prize, {120, 60}), "1",
-                                  {.size = 48, .color = kit::ColorsOf(kit::Tone::Orange).lip,
-                                   .align = engine::TextHAlign::Left});
+      item.prizeText =
+          &kit::Text(kit::Spacer(prize, {120, 60}), "1",
+                     {.size = 48, .color = kit::ColorsOf(kit::Tone::Orange).lip, .align = engine::TextHAlign::Left});
       BuyArea area = BuyStates(tile, spec.row, item, "$ 0", false);
       item.buyState = &area.state;
       item.costText = area.cost;
@@ -133,9 +141,9 @@ ShopItem& Tile(Node& parent, const TileSpec& spec, ItemSprites& sprites) {
     case Kind::Gold: {
       auto& item = tile.Add<ShopGoldPackItem>();
       item.shopItemId = spec.row;
-      item.prizeText = &kit::Text(kit::Spacer(middle, {330, 90}), "X0",
-                                  {.size = 70, .color = kit::ColorsOf(kit::Tone::Orange).lip,
-                                   .align = engine::TextHAlign::Left});
+      item.prizeText =
+          &kit::Text(kit::Spacer(middle, {330, 90}), "X0",
+                     {.size = 70, .color = kit::ColorsOf(kit::Tone::Orange).lip, .align = engine::TextHAlign::Left});
       BuyArea area = BuyStates(tile, spec.row, item, "$ 0", std::string(spec.row) == "ShopJson10");
       item.buyState = &area.state;
       item.costText = area.cost;
@@ -147,9 +155,9 @@ ShopItem& Tile(Node& parent, const TileSpec& spec, ItemSprites& sprites) {
       item.sprites = &sprites;
       Node& gold = kit::Row(middle, 10);
       kit::Icon(gold, "coin", 56);
-      item.goldText = &kit::Text(kit::Spacer(gold, {220, 60}), "0",
-                                 {.size = 48, .color = kit::ColorsOf(kit::Tone::Orange).lip,
-                                  .align = engine::TextHAlign::Left});
+      item.goldText =
+          &kit::Text(kit::Spacer(gold, {220, 60}), "0",
+                     {.size = 48, .color = kit::ColorsOf(kit::Tone::Orange).lip, .align = engine::TextHAlign::Left});
       Node& cells = kit::Grid(middle, 3, {kPrizeCell, kPrizeCell}, {10, 10});
       cells.SetName("prizes");
       item.prizeParent = &cells;

@@ -16,8 +16,11 @@ class HomeOffersJourneyTest : public DriveFolderTest {
   void PrepareHome() const {
     WriteFile("prefs.json", R"({"FirstLoading": 1})");
     WriteFile("LevelRecords",
-              "\xEF\xBB\xBF" R"({"levelidx":12,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
-    WriteFile("ThemeGuideRecords", "\xEF\xBB\xBF" R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
+              "\xEF\xBB\xBF"
+              R"({"levelidx":12,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+    WriteFile("ThemeGuideRecords",
+              "\xEF\xBB\xBF"
+              R"({"passRecords":["G1"],"$type":"ThemeGuideRecords"})");
     QuietActivities(dir, "2026-01-05");
   }
 };
