@@ -359,8 +359,9 @@ TEST_F(HomeRulesTest, StarFlightsLeaveOneAfterAnotherAndTheFirstLandingActsOnce)
 TEST_F(HomeRulesTest, TheSideColumnsHoldEveryActivityIconAtOnceClearOfTheRoomAndTheButtons) {
   Open(20, 500);
   ActivityColumns& columns = *ActivityColumns::Ins();
-  for (int i = 0; i < ActivityColumns::kSlotsPerSide; ++i) {
-    for (auto side : {ActivityColumns::Side::Left, ActivityColumns::Side::Right}) {
+  // The home's own slots (the starter pack's) count among the six.
+  for (auto side : {ActivityColumns::Side::Left, ActivityColumns::Side::Right}) {
+    for (size_t i = columns.Count(side); i < static_cast<size_t>(ActivityColumns::kSlotsPerSide); ++i) {
       kit::Icon(*columns.AddSlot(side, "activity_" + std::to_string(i)), "trophy", 130);
     }
   }
