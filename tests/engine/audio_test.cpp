@@ -78,7 +78,6 @@ TEST(AudioTest, ABusySecondStaysUnderFullScale) {
   {
     Audio audio;
     ASSERT_TRUE(audio.Init(LARDER_ASSETS_DIR));
-    for (const char* overlapping : {"eliminate02", "star"}) audio.SetCap(overlapping, 3);
     ASSERT_TRUE(audio.PlayMusic("music_level", 0.6f));
     Pump(150);
     const std::pair<int, const char*> score[] = {
@@ -86,6 +85,8 @@ TEST(AudioTest, ABusySecondStaysUnderFullScale) {
         {260, "eliminate02"}, {260, "combo4"},     {290, "collect2"}, {300, "give"},    {320, "star"},
         {400, "star"},        {480, "star"},       {500, "victory"},
     };
+    // Every voice is let through, so that a slow machine that bunches them up only makes the moment busier.
+    for (const auto& [when, name] : score) audio.SetCap(name, 3);
     int at = 0;
     for (const auto& [when, name] : score) {
       Pump(when - at);

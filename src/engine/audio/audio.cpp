@@ -21,8 +21,8 @@ constexpr int kVoices = 32;
 // Every effect is rendered to peak near -3 dBFS and the music near -4 dBFS, each loud on its own. The buses
 // leave the sum headroom: a triple with its combo, a reward flying in and the music together stay under full
 // scale, and the limiter only catches the rare pile-up beyond that.
-constexpr float kSoundBus = 0.45f;
-constexpr float kMusicBus = 0.8f;
+constexpr float kSoundBus = 0.4f;
+constexpr float kMusicBus = 0.75f;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
