@@ -59,8 +59,8 @@ class ScrollTabCtrl final : public engine::Component {
   static constexpr float SMOOTH_TIME = 0.2f;
 
   int tabCount = 2;
-  engine::Ref<engine::Node> m_Scrollbar;
-  engine::Ref<engine::ScrollRect> m_ScrollRect;
+  engine::Ref<engine::Node> m_Scrollbar;         // NOLINT(readability-identifier-naming): the pager keeps these names
+  engine::Ref<engine::ScrollRect> m_ScrollRect;  // NOLINT(readability-identifier-naming)
   int mTargetIdx = 1;
 
   // `value` is the 1-based tab number.
