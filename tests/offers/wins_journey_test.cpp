@@ -333,6 +333,41 @@ TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoo
   }
 }
 
+// A full bank whose buying time ended while the game was closed: the next home visit cools it down from then on,
+// or, once its restart time has passed too, starts it over at once without cooling; the icon's countdown, which
+// saw the end first, decides the same.
+TEST_F(WinsJourneyTest, AFullBankThatWaitedOutWhileClosedCoolsDownOrStartsOverByItsRestartTime) {
+  struct Case {
+    const char* start;
+    bool cooling;
+  };
+  for (const Case& c : {Case{"2026-01-08 12:00:00", false}, Case{"2026-01-07 12:00:00", true}}) {
+    SCOPED_TRACE(c.start);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    PrepareLevel(25);
+    Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"2026-01-07 10:01:00",)"
+                             R"("restartTime":"2026-01-07 22:01:00","gold":3000,"goldOld":3000,"isPop1500":true,)"
+                             R"("isPop3000":true,"isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"",)"
+                             R"("isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07",)"
+                             R"("$type":"PiggyBankRecord"})");
+    DriveProcess drive(dir, {"--seed", "3", "--clock", c.start});
+    drive.Send("until scene MainScene");
+    drive.Send("wait 2");
+    const nlohmann::json bank = ReadSave("PiggyBankRecord");
+    EXPECT_EQ(bank["isCD"].get<bool>(), c.cooling);
+    EXPECT_EQ(bank["isStart"].get<bool>(), !c.cooling);
+    EXPECT_FALSE(bank["isFull"].get<bool>());
+    EXPECT_EQ(bank["gold"], 0);
+    if (c.cooling) {
+      EXPECT_TRUE(bank["cdTime"].get<std::string>().starts_with("2026-01-07 13:00:0")) << "an hour from the visit";
+    } else {
+      SettleHome(drive);
+      EXPECT_TRUE(DriveProcess::Offers(drive.State(), "piggy_bank")) << "the restarted bank shows its icon";
+    }
+  }
+}
+
 TEST_F(WinsJourneyTest, AFullBankWhoseTimeRunsOutDuringThePurchasePaysWhatItHeld) {
   PrepareLevel(25);
   Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"2026-01-07 10:00:30",)"

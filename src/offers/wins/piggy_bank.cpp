@@ -25,10 +25,15 @@ namespace {
 
 constexpr const char* kApuw = "小猪";
 
-// The bank's full wait is over: it empties and cools down, once, however many screens noticed.
+// The bank's full wait is over: it empties and cools down, once, however many screens noticed. A wait that
+// ended so long ago that its restart time passed too (the game was closed meanwhile) restarts the bank instead.
 void EndFullWait(PiggyBankRecord& record) {
   if (!record.isFull || record.IsCD() || !(RecordEnv::Now() > record.GetFullTime())) return;
-  record.EnterCDTimeState();
+  if (record.IsUnlock() && record.IsActive()) {
+    record.CheckActivityTimePeriod();
+  } else {
+    record.EnterCDTimeState();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ PiggyBankRecord* PiggyBank();
 class PiggyBankMainSceneIcon : public MainSceneActivityIcon {
  public:
   engine::Ref<UITexts> goldCount;
+  // After the home logic (8), whose first frame ends or restarts a full bank's wait that passed while the game
+  // was closed; the icon's countdown then sees the bank as it is now.
+  int ExecutionOrder() const override { return 112; }
   void OnIconStart() override;
   void OnUpdateIconState() override;
   void OnButtonClick() override;

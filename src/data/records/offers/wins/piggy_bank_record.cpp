@@ -114,8 +114,9 @@ void PiggyBankRecord::CheckActivityTimePeriod() {
   if (IsUnlock() && IsActive()) {
     if (!isFull || !(OfferRules::Now() > GetFullTime())) return;
     if (!restartTime.empty() && OfferRules::Now() > GetRestartTime()) {
-      ClearCD();
+      // Emptied before the state event goes out, so no listener sees a full bank past its restart.
       Clear();
+      ClearCD();
     } else {
       EnterCDTimeState();
     }
