@@ -1,9 +1,11 @@
+#include <fstream>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/config_json.h"
+#include "data/data_managers.h"
 #include "data/records/offers/daily/daily_tasks_record.h"
 #include "data/records/offers/flowers/flower_guide_record.h"
 #include "data/records/offers/flowers/flower_house_record.h"
@@ -427,6 +429,32 @@ TEST_F(OffersTest, TheDailyChallengeCountsFromItsStartAndPaysEachClaimInOneStep)
   EXPECT_EQ(again.GetDailyTaskClipRecord(13).count, 200);
   EXPECT_EQ(again.GetDailyTaskClipRecord(17).count, 0);
   EXPECT_EQ(again.ClaimFinishedClips().rewards, std::vector<int>{2});  // 530 points
+}
+
+TEST_F(OffersTest, WithoutItsActivityRowTheDailyChallengeStartsOnItsBuiltInRow) {
+  game.Stop();
+  std::ifstream file(game.tables + "/activity.json");
+  std::string table, line;
+  while (std::getline(file, line)) {
+    if (line.find(R"("id": "15")") == std::string::npos) table += line + "\n";
+  }
+  ASSERT_NE(table.find(R"("id": "12")"), std::string::npos);
+  game.WriteTable("activity", table);
+  EXPECT_EQ(ValidateDataTables(game.tables), std::nullopt) << "the game starts without the row";
+  game.Start();
+  auto& daily = *RecordMgr::GetDailyTasksRecord();
+  bool pop = false;
+  AtLevel(1);
+  ASSERT_TRUE(daily.OnHomeStart(pop)) << "the built-in row opens at once, for everyone";
+  EXPECT_TRUE(pop);
+  ASSERT_EQ(daily.GetDailyTaskJsons().size(), 3u);
+  EXPECT_EQ(daily.GetDailyTaskRewardJsons().size(), 3u);
+  EXPECT_EQ(daily.GetCurrentTaskJson()->taskId, 1);
+  // Its two clips count gold spent.
+  EXPECT_FALSE(daily.OnCollect("tol_01", 150));
+  EXPECT_TRUE(daily.OnCost("tol_01", 150));
+  EXPECT_EQ(daily.GetDailyTaskClipRecord(1).count, 150);
+  EXPECT_TRUE(daily.HasCompleteTaskClipRecords());
 }
 
 TEST_F(OffersTest, ALostChallengeLevelEndsTheDayUntilMidnightAndAClockMovedBackDoesNotReopenIt) {

@@ -315,6 +315,50 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
   EXPECT_EQ(exchange["endDay"], "2026-01-12 00:00:00");
 }
 
+// The video step waits for a video to be ready, without a daily cap of its own; its tap reports the button with
+// the step's placement.
+TEST_F(LaddersJourneyTest, TheStarExchangesVideoStepWaitsForAVideoAndReportsItsButtonWithItsPlacement) {
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+  }
+  ASSERT_TRUE(ReadSave("StarExchangeRecords")["isStart"].get<bool>());
+  Patch("StarExchangeRecords", {{"step", 1}});
+  auto reported = [&] {
+    std::ifstream file(dir + "/analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) {
+      count += line.find(R"("ads_status":"show_button")") != std::string::npos &&
+               line.find(R"("event_page":"star_exchange")") != std::string::npos;
+    }
+    return count;
+  };
+  std::vector<std::string> noVideos = kTuesday;
+  noVideos.insert(noVideos.end(), {"--ads", "none"});
+  {
+    DriveProcess drive(dir, noVideos);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    OpenFromIcon(drive, "star_exchange", "0620");
+    drive.Send("tap video2", true);
+    drive.Send("wait 4");
+    drive.Shot("ladders_star_no_video");
+  }
+  EXPECT_EQ(ReadSave("StarExchangeRecords")["step"], 1) << "no video, no payment";
+  EXPECT_EQ(reported(), 0);
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+    OpenFromIcon(drive, "star_exchange", "0620");
+    drive.Send("tap video2");
+    drive.Send("wait 4");
+  }
+  EXPECT_EQ(ReadSave("StarExchangeRecords")["step"], 2);
+  EXPECT_EQ(reported(), 1);
+}
+
 TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   {
     DriveProcess drive(dir, kTuesday);
@@ -477,6 +521,39 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
   }
   EXPECT_EQ(counted, RealStars() - stars);
   EXPECT_GT(counted, 0);
+}
+
+// Task 2 shows one goal at a time: once its active goal is claimed, the claimed one leaves the active place and
+// the next one takes it while the dialog stays open.
+TEST_F(LaddersJourneyTest, TheSecondTaskMovesToItsNextGoalAfterAClaimWithoutReopening) {
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    Settle(drive);
+  }
+  nlohmann::json saved = ReadSave("DailyTasksRecord");
+  ASSERT_TRUE(saved["isStart"].get<bool>());
+  nlohmann::json clips = nlohmann::json::array();
+  for (int tid = 1; tid <= 22; ++tid)
+    clips.push_back({{"tid", tid}, {"count", tid == 13 ? 80 : 0}, {"isGet", tid <= 12}});
+  saved["_clipRecords"] = clips;
+  saved["_taskValue"] = 480;
+  saved["currentTaskId"] = 2;
+  Write("DailyTasksRecord", saved.dump());
+  {
+    DriveProcess drive(dir, kTuesday);
+    drive.Send("until scene MainScene");
+    drive.Send("until dialog 0010");
+    drive.Send("wait 1");
+    drive.Send("tap ok");
+    drive.Send("wait 1.5");
+    const nlohmann::json state = drive.State();
+    EXPECT_EQ(state["dialogs"], nlohmann::json::array({"0720"}));
+    EXPECT_FALSE(DriveProcess::Shows(state, "80/80")) << "the claimed goal has left";
+    EXPECT_TRUE(DriveProcess::Shows(state, "0/500")) << "spending 500 coins is the active goal now";
+    EXPECT_TRUE(DriveProcess::Shows(state, "13/17"));
+    drive.Shot("ladders_daily_task2_next");
+  }
 }
 
 // A goal that a claim itself reaches (its coins count towards "collect 200 coins") is claimed while the dialog

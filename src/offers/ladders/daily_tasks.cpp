@@ -278,6 +278,7 @@ void DailyTasksPanel1::PlayTaskClipEffect() {
       if (dialogRef) dialogRef->EndClaim();
     });
   };
+  DailyTasksDialogEffects* effects = Host().GetInParents<DailyTasksDialogEffects>();
   float delay = 0.2f;
   for (int tid : claim.clips) {
     int value = 0;
@@ -285,14 +286,19 @@ void DailyTasksPanel1::PlayTaskClipEffect() {
       if (row.tid == tid) value = row.value;
     }
     auto it = widgetMaps.find(tid);
-    engine::Node* from = it != widgetMaps.end() && it->second ? &it->second->Host() : &Host();
+    engine::Node* from = it != widgetMaps.end() && it->second ? &it->second->Host() : nullptr;
     if (it != widgetMaps.end() && it->second) it->second->LockAndOk();
-    dialog->PlayAddValueEffect(*from, delay, [self, shown, left, value, finish] {
+    auto landed = [self, shown, left, value, finish] {
       *shown += value;
       SoundTools::Play("combo5");
       if (self && self->dailyTaskValueWidget) self->dailyTaskValueWidget->UpdateProgress(*shown);
       if (--*left == 0) finish();
-    });
+    };
+    if (effects) {
+      effects->PlayAddValueEffect(from, delay, landed);
+    } else {
+      landed();
+    }
     delay += 0.2f;
   }
   if (claim.clips.empty()) finish();
@@ -474,6 +480,7 @@ void DailyTasksDialog::ShowProgress() {
 void DailyTasksDialog::EndClaim() {
   isShowingClaim = false;
   if (!pendingNewTask) {
+    if (currentTaskPanel) currentTaskPanel->CheckTask();
     if (std::exchange(pendingProgress, false)) ShowProgress();
     return;
   }
@@ -503,13 +510,14 @@ void DailyTasksDialog::EndClaim() {
 
 void DailyTasksDialog::OnDialogClosing() { RunCloseAction(OnCloseAction); }
 
-void DailyTasksDialog::PlayAddValueEffect(engine::Node& from, float delay, const std::function<void()>& done) {
-  if (!effectFolder || !valueTarget) {
+void DailyTasksDialogEffects::PlayAddValueEffect(engine::Node* from, float delay, const std::function<void()>& done) {
+  if (!from) from = valueStartPosition.Get();
+  if (!effectFolder || !valueTarget || !from) {
     if (done) done();
     return;
   }
   engine::Node& flyer = kit::Icon(*effectFolder, "glowing_star", 80);
-  flyer.SetWorldPosition(from.WorldPosition());
+  flyer.SetWorldPosition(from->WorldPosition());
   flyer.SetLocalScale(0.0f);
   const glm::vec3 target = effectFolder->InverseTransformPoint(valueTarget->WorldPosition());
   engine::Ref<engine::Node> ref(&flyer);

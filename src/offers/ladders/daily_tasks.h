@@ -100,6 +100,16 @@ class DailyTaskLevelWidget : public engine::Component {
   void SetDone();
 };
 
+// The points' flight in the dialog: a mark flies from a claimed clip (or from `valueStartPosition`) to the
+// points bar's star, on `effectFolder` over the panels.
+class DailyTasksDialogEffects : public engine::Component {
+ public:
+  engine::Ref<engine::Node> effectFolder, valueStartPosition, valueTarget;
+
+  // Runs `done` when the mark has arrived (at once when there is nowhere to fly).
+  void PlayAddValueEffect(engine::Node* from, float delay, const std::function<void()>& done);
+};
+
 // What the three panels share: the task they show and the dialog they belong to.
 class DailyTasksPanelBase : public engine::Component {
  public:
@@ -109,6 +119,8 @@ class DailyTasksPanelBase : public engine::Component {
 
   virtual void OnDialogShowFinish() {}
   virtual void Refresh() {}
+  // A claim has been told and the task goes on: what the panel shows next.
+  virtual void CheckTask() {}
   void UpdateEndDateTime();
 
  protected:
@@ -139,6 +151,8 @@ class DailyTasksPanel2 : public DailyTasksPanel1 {
   void UpdateTaskProgress() override;
   void UpdateTaskScrollPanel() override;
   void CheckNoADTask() override;
+  // The claimed clip leaves the active place and the next one takes it.
+  void CheckTask() override { UpdateTaskScrollPanel(); }
 };
 
 // Task 3: the chain of challenge levels.
@@ -162,7 +176,6 @@ class DailyTasksDialog : public UIDialogAdapter {
   std::vector<engine::Ref<DailyTasksPanelBase>> dailyTasksPanels;
   engine::Ref<DailyTasksPanelBase> currentTaskPanel;
   engine::Ref<DailyTaskValueProgressWidget> valueWidget;
-  engine::Ref<engine::Node> effectFolder, valueTarget;
   engine::Ref<UITexts> taskTitle;
   // A claim is being shown: the next task's panel waits until it has been told.
   bool isShowingClaim = false;
@@ -180,8 +193,6 @@ class DailyTasksDialog : public UIDialogAdapter {
   void EndClaim();
   // The record counted while the dialog is open: the current panel shows it, and claims a goal it finished.
   void ShowProgress();
-  // Flies a point mark from `from` to the points bar and runs `done` on arrival.
-  void PlayAddValueEffect(engine::Node& from, float delay, const std::function<void()>& done);
 };
 
 // The look of one clip, under `parent`, set up for the clip.

@@ -32,12 +32,12 @@ std::string SpriteOf(const std::string& itemId) {
 
 UIDateTimeWidget* ClockOf(Node& clock) { return clock.GetInChildren<UIDateTimeWidget>(true); }
 
-DailyTaskValueProgressWidget& PointsBar(Node& body, DailyTasksDialog& logic) {
+DailyTaskValueProgressWidget& PointsBar(Node& body, DailyTasksDialogEffects& effects) {
   Node& panel = kit::Panel(body, "points", {900, 290}, kit::kCreamDeep, 30);
   auto& widget = panel.Add<DailyTaskValueProgressWidget>();
   Node& start = kit::Icon(panel, "glowing_star", 90);
   start.SetAnchoredPosition({-390, -80});
-  logic.valueTarget = &start;
+  effects.valueTarget = &start;
   Node& mark = kit::Icon(start, "sparkles", 50);
   mark.SetAnchoredPosition({30, 30});
   widget.endMark = &mark;
@@ -83,7 +83,8 @@ void BuildDialog(Node& root) {
   logic.taskTitle = &kit::Caption(top, "tx2471", {460, 70}, 42, kit::kInk);
   Node& clock = kit::Countdown(top, "", kit::Tone::Blue, 300);
   UIDateTimeWidget* dateTime = ClockOf(clock);
-  DailyTaskValueProgressWidget& points = PointsBar(body, logic);
+  auto& effects = root.Add<DailyTasksDialogEffects>();
+  DailyTaskValueProgressWidget& points = PointsBar(body, effects);
   logic.valueWidget = &points;
 
   // Task 1: all its goals in one list.
@@ -143,7 +144,7 @@ void BuildDialog(Node& root) {
   }
   Node& fly = root.AddUiChild("fly");
   fly.Stretch();
-  logic.effectFolder = &fly;
+  effects.effectFolder = &fly;
 }
 
 }  // namespace

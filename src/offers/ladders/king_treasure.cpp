@@ -163,7 +163,9 @@ void KingTreasureStepPanel::SetupUI(const KingTreasureStep& step) {
   }
   if (button) {
     if (step.pt > 0) {
-      button->SetText(PurchaseSDK::GetPriceOverride(step.sku, fmt::format("$ {}", step.pt)));
+      const std::string price = PurchaseSDK::GetPriceOverride(step.sku, fmt::format("$ {}", step.pt));
+      button->SetText(price);
+      if (purchasePrice) purchasePrice->SetText(price);
     } else {
       button->SetTranslateText("tx2452");
     }
@@ -264,6 +266,38 @@ void KingTreasureBox::OnButtonClick() {
   if (treasureDialog) treasureDialog->OpenPreview(step);
 }
 
+// The progress.
+
+void KingTreasureProgress::OnStart() {
+  UpdateProgress();
+  UpdateBox();
+  KingTreasureRecords* record = KingRecord();
+  if (!record) return;
+  engine::Ref<KingTreasureProgress> self(this);
+  record->GetOnStateChangeEvent().AddListener(*this, [self] {
+    if (!self) return;
+    self->UpdateProgress();
+    self->UpdateBox();
+  });
+}
+
+void KingTreasureProgress::UpdateProgress() {
+  KingTreasureRecords* record = KingRecord();
+  if (!record) return;
+  const int count = static_cast<int>(record->GetKingTreasureSteps().size());
+  if (progress) {
+    kit::SetBar(*progress, count > 0 ? static_cast<float>(record->step) / static_cast<float>(count) : 0,
+                fmt::format("{}/{}", record->step, count));
+  }
+  if (currentStep) currentStep->SetText(std::to_string(record->step));
+}
+
+void KingTreasureProgress::UpdateBox() {
+  for (auto& box : boxes) {
+    if (box) box->UpdateState();
+  }
+}
+
 void KingTreasureBoxPanel::SetupItems(int chestStep, const std::string& packId) {
   shownStep = chestStep;
   if (cells) {
@@ -291,11 +325,9 @@ void KingTreasureDialog::OnInitUI() {
   if (!record) return;
   endTime = record->GetEndDateTime();
   UpdateSetpList();
-  UpdateProgress();
   engine::Ref<KingTreasureDialog> self(this);
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (!self) return;
-    self->UpdateProgress();
     for (auto& row : self->rows) {
       if (row) row->UpdateLockUI();
     }
@@ -312,19 +344,6 @@ void KingTreasureDialog::OnDialogClosing() {
 }
 
 void KingTreasureDialog::UpdateTime() { ShowTimeLeft(time.Get(), endTime, true); }
-
-void KingTreasureDialog::UpdateProgress() {
-  KingTreasureRecords* record = KingRecord();
-  if (!record) return;
-  const int count = static_cast<int>(record->GetKingTreasureSteps().size());
-  if (progress) {
-    kit::SetBar(*progress, count > 0 ? static_cast<float>(record->step) / static_cast<float>(count) : 0,
-                fmt::format("{}/{}", record->step, count));
-  }
-  for (auto& box : boxes) {
-    if (box) box->UpdateState();
-  }
-}
 
 void KingTreasureDialog::ShowTaken(int idx) {
   for (auto& row : rows) {

@@ -86,6 +86,21 @@ class KingTreasureBox : public engine::Component {
   void OnButtonClick();
 };
 
+// The bar over the ladder with the three chests along it: the steps taken of all, and each chest's state. It
+// follows the record by itself.
+class KingTreasureProgress : public engine::Component {
+ public:
+  engine::Ref<UITexts> currentStep;
+  engine::Ref<engine::Node> progress;
+  std::vector<engine::Ref<KingTreasureBox>> boxes;
+
+  void UpdateProgress();
+  void UpdateBox();
+
+ protected:
+  void OnStart() override;
+};
+
 class KingTreasureBoxPanel : public engine::Component {
  public:
   engine::Ref<engine::Node> cells;
@@ -103,11 +118,11 @@ class KingTreasureDialog : public UIDialogAdapter {
   // The open dialog, for a purchase confirmed while it shows.
   static inline engine::Ref<KingTreasureDialog> openDialog;
 
-  engine::Ref<UITexts> time, currentStep;
-  engine::Ref<engine::Node> progress, rowsContent, keyTarget, flyLayer;
+  engine::Ref<UITexts> time;
+  engine::Ref<KingTreasureProgress> progress;
+  engine::Ref<engine::Node> rowsContent, keyTarget, flyLayer;
   engine::Ref<KingTreasureBoxPanel> boxPanel;
   std::vector<engine::Ref<KingTreasureStepPanel>> rows;
-  std::vector<engine::Ref<KingTreasureBox>> boxes;
   engine::LocalTime endTime;
 
   static void Open(std::function<void()> onClose = {});
@@ -115,7 +130,6 @@ class KingTreasureDialog : public UIDialogAdapter {
   void OnDialogClosing() override;
   void OnClickButton() { CloseDialog(); }
   void UpdateSetpList();
-  void UpdateProgress();
   void UpdateTime();
   // The step `idx` was taken (its pack already granted): its row shows the flight.
   void ShowTaken(int idx);

@@ -19,8 +19,10 @@ namespace {
 
 using engine::Node;
 
-constexpr float kBarWidth = 740;
-constexpr float kBarLeft = -340;
+// The last chest stands at the bar's right end: the bar leaves room for the chest and its sparkle inside the
+// panel.
+constexpr float kBarWidth = 690;
+constexpr float kBarLeft = -330;
 
 KingTreasureStepPanel& StepRow(Node& parent, KingTreasureDialog& dialog, const KingTreasureStep& step) {
   Node& row = kit::Panel(parent, "row" + std::to_string(step.idx + 1), {860, 170}, kit::kCream, 30);
@@ -48,16 +50,26 @@ KingTreasureStepPanel& StepRow(Node& parent, KingTreasureDialog& dialog, const K
                                .pop = false});
   Node& lock = action.AddUiChild("locked");
   lock.Stretch();
-  UIButton& lockButton = kit::IconButton(lock, "locked" + std::to_string(step.idx + 1), "lock", kit::Tone::Grey, 100,
-                                         kit::Bind(panel, &KingTreasureStepPanel::OnButtonClick));
+  const std::string lockName = "locked" + std::to_string(step.idx + 1);
+  // A later paid step already tells its price beside its lock.
+  UIButton& lockButton = paid ? kit::Button(lock, lockName,
+                                            {.label = " ",
+                                             .tone = kit::Tone::Grey,
+                                             .size = {240, 116},
+                                             .icon = "lock",
+                                             .onClick = kit::Bind(panel, &KingTreasureStepPanel::OnButtonClick),
+                                             .pop = false})
+                              : kit::IconButton(lock, lockName, "lock", kit::Tone::Grey, 100,
+                                                kit::Bind(panel, &KingTreasureStepPanel::OnButtonClick));
   lockButton.playPopOnStart = false;
+  if (paid) panel.purchasePrice = lockButton.Host().GetInChildren<UITexts>(true);
   panel.lockMark = &lock;
   lock.SetActive(false);
   panel.SetupUI(step);
   return panel;
 }
 
-void Chest(Node& bar, KingTreasureDialog& dialog, int step, int count) {
+void Chest(Node& bar, KingTreasureDialog& dialog, KingTreasureProgress& progress, int step, int count) {
   Node& slot = bar.AddUiChild("chest" + std::to_string(step));
   const float x = kBarLeft + kBarWidth * static_cast<float>(step) / static_cast<float>(std::max(count, 1));
   slot.Place({0.5f, 0.5f}, {x, 70}, {110, 110});
@@ -78,7 +90,7 @@ void Chest(Node& bar, KingTreasureDialog& dialog, int step, int count) {
   Node& label = slot.AddUiChild("count");
   label.Place({0.5f, 0}, {0, -30}, {110, 40});
   kit::Text(label, std::to_string(step), {.size = 30, .color = kit::kInk});
-  dialog.boxes.emplace_back(&box);
+  progress.boxes.emplace_back(&box);
 }
 
 void BuildDialog(Node& root) {
@@ -94,10 +106,12 @@ void BuildDialog(Node& root) {
   logic.keyTarget = &key;
   Node& barSlot = head.AddUiChild("bar");
   barSlot.Place({0.5f, 0.5f}, {kBarLeft + kBarWidth / 2, -50}, {kBarWidth, 56});
-  logic.progress = &kit::Bar(barSlot, "progress", {.size = {kBarWidth, 56}, .tone = kit::Tone::Orange});
+  auto& progress = head.Add<KingTreasureProgress>();
+  progress.progress = &kit::Bar(barSlot, "progress", {.size = {kBarWidth, 56}, .tone = kit::Tone::Orange});
+  logic.progress = &progress;
   KingTreasureRecords* record = KingRecord();
   const int count = record ? static_cast<int>(record->GetKingTreasureSteps().size()) : 20;
-  for (const Tol& chest : KingTreasureRecords::Chests()) Chest(head, logic, chest.sm, count);
+  for (const Tol& chest : KingTreasureRecords::Chests()) Chest(head, logic, progress, chest.sm, count);
 
   // The chest preview, over the ladder's top.
   Node& preview = kit::Panel(head, "preview", {820, 180}, kit::kCream, 30);

@@ -1,5 +1,7 @@
 #include "offers/ladders/star_exchange.h"
 
+#include "analytics/bridges/wm_data_agent_sdk.h"
+#include "analytics/events/commerce_ovk.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/offers/ladders/star_exchange_records.h"
 #include "data/records/record_mgr.h"
@@ -9,8 +11,10 @@
 #include "liveops/race_home.h"
 #include "offers/ladders/ladders_looks.h"
 #include "platform/ads/ad_logic.h"
+#include "platform/ads/video_ad.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/kit/kit.h"
+#include "ui/ports.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -147,7 +151,8 @@ void StarExchangeStepPanel::UpdateButtonBlock() {
   const StarExchangeStep* step = record->GetExchangeStep();
   const bool isCurrent = idx == current && step;
   if (starButton) starButton->SetForceBlock(!isCurrent || isVideo || record->star < step->star);
-  if (adButton) adButton->SetForceBlock(!isCurrent);
+  videoReady_ = HasVideo();
+  if (adButton) adButton->SetForceBlock(!isCurrent || !videoReady_);
   // A later step shows its lock where its button will be.
   const bool locked = idx > current;
   SetShown(starButton ? &starButton->Host() : nullptr, !locked && !isVideo);
@@ -163,7 +168,7 @@ void StarExchangeStepPanel::OnClickButton() {
     if (!record->PayWithStars().empty()) PlayHideAnimation();
     return;
   }
-  if (isPlayingAd) return;
+  if (isPlayingAd || !HasVideo()) return;
   ADLogic* ads = ADLogic::Ins();
   const StarExchangeStep* step = record->GetExchangeStep();
   if (!ads || !step) return;
@@ -172,6 +177,11 @@ void StarExchangeStepPanel::OnClickButton() {
   GameExtensions::StartDelayAction(*this, 2, [self] {
     if (self) self->isPlayingAd = false;
   });
+  VideoOvk shown;
+  shown.event_page = step->es;
+  shown.ads_platform = VideoAd::Ins() ? VideoAd::Ins()->NetworkName : std::string();
+  shown.ads_status = std::string(VideoOvk::show_button);
+  WmDataAgentSDK::Track(shown);
   // The video may end after this row is gone: it names the step only.
   const int paid = idx;
   ads->ShowVideo(step->es, [paid] { PayStarExchangeVideo(paid); }, {});
@@ -182,6 +192,9 @@ void StarExchangeStepPanel::PlayHideAnimation() {
   isHide = true;
   if (starButton) starButton->SetForceBlock(true);
   if (adButton) adButton->SetForceBlock(true);
+  if (StarExchangeDialog* dialog = starExchangeDialog.Get(); dialog && dialog->starExchangeAnimation) {
+    dialog->starExchangeAnimation->PlayItemAnimation(*this, {});
+  }
   engine::Ref<StarExchangeStepPanel> self(this);
   engine::TweenScale(Host(), 0.0f, 0.35f).SetDelay(0.3f).OnComplete([self] {
     if (!self) return;
@@ -191,6 +204,44 @@ void StarExchangeStepPanel::PlayHideAnimation() {
 }
 
 void StarExchangeStepPanel::ShowOff() { SetShown(arrow.Get(), false); }
+
+bool StarExchangeStepPanel::HasVideo() const {
+  RewardedVideoPort* video = UiPorts::Of(GetWorld()).Video();
+  return video && video->HasAD("");
+}
+
+void StarExchangeStepPanel::OnUpdate() {
+  // A video that becomes ready, or is used up, unblocks or blocks the current video row at once.
+  if (isVideo && !isHide && HasVideo() != videoReady_) UpdateButtonBlock();
+}
+
+// The flights.
+
+void StarExchangeAnimation::PlayItemAnimation(StarExchangeStepPanel& stepPanel,
+                                              const std::function<void()>& OnCompleteAction) {
+  engine::Node* layer = animationLayout.Get();
+  engine::Node* cell = nullptr;
+  if (stepPanel.itemLayout) {
+    for (const auto& child : stepPanel.itemLayout->Children()) {
+      if (child->ActiveSelf()) {
+        cell = child.get();
+        break;
+      }
+    }
+  }
+  if (!layer || !itemPos || !cell) {
+    if (OnCompleteAction) OnCompleteAction();
+    return;
+  }
+  cell->SetParent(layer);
+  const glm::vec3 target = layer->InverseTransformPoint(itemPos->WorldPosition());
+  engine::Ref<engine::Node> ref(cell);
+  engine::TweenScale(*cell, 0.4f, 0.55f).SetEase(engine::Ease::InQuad);
+  engine::TweenPosition(*cell, target, 0.55f).SetEase(engine::Ease::InOutSine).OnComplete([ref, OnCompleteAction] {
+    if (engine::Node* n = ref.Get()) n->GetWorld().Destroy(*n);
+    if (OnCompleteAction) OnCompleteAction();
+  });
+}
 
 // The dialog.
 

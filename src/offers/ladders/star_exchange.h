@@ -67,6 +67,23 @@ class StarExchangeStepPanel : public engine::Component {
   void OnClickButton();
   void PlayHideAnimation();
   void ShowOff();
+  // A rewarded video can be shown now (asked without a placement: no daily cap applies).
+  bool HasVideo() const;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool videoReady_ = false;
+};
+
+// The dialog's flights: a paid row's reward cell leaves its row for `itemPos`, over the rows, on
+// `animationLayout`.
+class StarExchangeAnimation : public engine::Component {
+ public:
+  engine::Ref<engine::Node> animationLayout, itemPos;
+
+  void PlayItemAnimation(StarExchangeStepPanel& stepPanel, const std::function<void()>& OnCompleteAction);
 };
 
 class StarExchangeDialog : public UIDialogAdapter {
@@ -76,7 +93,8 @@ class StarExchangeDialog : public UIDialogAdapter {
   static inline engine::Ref<StarExchangeDialog> openDialog;
 
   engine::Ref<UITexts> time, starCount;
-  engine::Ref<engine::Node> rowsContent, starTarget, flyLayer;
+  engine::Ref<engine::Node> rowsContent;
+  engine::Ref<StarExchangeAnimation> starExchangeAnimation;
   std::vector<engine::Ref<StarExchangeStepPanel>> rows;
   engine::LocalTime endTime;
 

@@ -41,9 +41,15 @@ StarExchangeStepPanel& StepRow(Node& parent, StarExchangeDialog& dialog, const S
                                    .size = {250, 116},
                                    .onClick = kit::Bind(panel, &StarExchangeStepPanel::OnClickButton),
                                    .pop = false});
-  panel.adButton = &kit::VideoButton(
-      action, "video" + n,
-      {.label = "tx2463", .onClick = kit::Bind(panel, &StarExchangeStepPanel::OnClickButton), .size = {250, 116}});
+  // The row asks for a video itself (with no placement, so no daily cap blocks it) and reports the button with
+  // its step's placement when tapped.
+  panel.adButton = &kit::Button(action, "video" + n,
+                                {.label = "tx2463",
+                                 .tone = kit::Tone::Purple,
+                                 .size = {250, 116},
+                                 .icon = "clapper_board",
+                                 .onClick = kit::Bind(panel, &StarExchangeStepPanel::OnClickButton),
+                                 .pop = false});
   Node& lock = kit::Panel(action, "locked", {250, 116}, kit::kCreamDeep, 40);
   kit::Icon(lock, "lock", 80);
   panel.lockMark = &lock;
@@ -59,13 +65,15 @@ void BuildDialog(Node& root) {
   logic.time = &IconClockText(kit::Countdown(top, "", kit::Tone::Blue, 300));
   Node& stars = kit::Pill(top, "counted", {.icon = "star", .text = "0", .width = 260});
   logic.starCount = stars.Find("amount") ? stars.Find("amount")->GetInChildren<UITexts>(true) : nullptr;
-  logic.starTarget = &stars;
   kit::Caption(body, "tx2461", {860, 110}, 36);
   kit::ScrollParts list = kit::ScrollList(body, "steps", {.size = {900, 1000}, .face = kit::kTray, .spacing = 4});
   logic.rowsContent = &list.content;
   Node& fly = root.AddUiChild("fly");
   fly.Stretch();
-  logic.flyLayer = &fly;
+  auto& flights = fly.Add<StarExchangeAnimation>();
+  flights.animationLayout = &fly;
+  flights.itemPos = &stars;
+  logic.starExchangeAnimation = &flights;
 }
 
 }  // namespace

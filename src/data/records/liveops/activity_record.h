@@ -24,8 +24,9 @@ class ActivityRecord : public RecordBase {
   std::string iconToday;
 
   virtual std::string_view GetActivityJsonID() const = 0;
-  // The schedule row, looked up once it exists; null (and looked up again next time) while it is missing.
-  std::shared_ptr<ActivityJson> GetActivityJson() const;
+  // The schedule row, looked up once it exists; null (and looked up again next time) while it is missing. A
+  // record that carries a row of its own for a table without one gives that instead.
+  virtual std::shared_ptr<ActivityJson> GetActivityJson() const;
   std::string_view GetRecordKey() const { return RecordName(); }
 
   bool IsUnlock() const;

@@ -214,13 +214,16 @@ std::string CheckFlowers(const ActivityJson& row, const Packs& packs) {
 
 std::string CheckOfferRows(const Rows<ActivityJson>& rows, TableManager& m) {
   const Packs packs = PacksOf(m);
-  for (const char* id : {"8", "9", "12", "15", "17"}) {
+  // The daily challenge carries a row of its own for a table without one; the others have none.
+  for (const char* id : {"8", "9", "12", "17"}) {
     if (!RowOf(rows, id)) return fmt::format("table activity: the row {} is missing", id);
   }
   std::string problem = CheckKing(*RowOf(rows, "8"), packs);
   if (problem.empty()) problem = CheckLadder(*RowOf(rows, "9"), packs, 1, true);
   if (problem.empty()) problem = CheckPiggy(*RowOf(rows, "12"));
-  if (problem.empty()) problem = CheckDaily(*RowOf(rows, "15"), packs, LevelNumbersOf(m));
+  if (const ActivityJson* daily = RowOf(rows, "15"); daily && problem.empty()) {
+    problem = CheckDaily(*daily, packs, LevelNumbersOf(m));
+  }
   if (problem.empty()) problem = CheckFlowers(*RowOf(rows, "17"), packs);
   return problem.empty() ? "" : "table activity: " + problem;
 }

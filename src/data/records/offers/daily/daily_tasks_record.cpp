@@ -74,23 +74,24 @@ bool DailyTasksRecord::DailyTaskClipRecord::OnShowAD(const DailyTaskClipJson& ro
   return counts;
 }
 
-std::shared_ptr<ActivityJson> DailyTasksRecord::Row() const {
-  auto row = GetActivityJson();
+std::shared_ptr<ActivityJson> DailyTasksRecord::GetActivityJson() const {
+  auto row = ActivityRecord::GetActivityJson();
   return row ? row : DefaultRow();
 }
 
 const std::vector<DailyTasksRecord::DailyTaskJson>& DailyTasksRecord::GetDailyTaskJsons() const {
-  if (tasks_.empty()) tasks_ = OfferRules::ParseRows<DailyTaskJson>("activity 15 data1", Row()->data1);
+  if (tasks_.empty()) tasks_ = OfferRules::ParseRows<DailyTaskJson>("activity 15 data1", GetActivityJson()->data1);
   return tasks_;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskRewardJson>& DailyTasksRecord::GetDailyTaskRewardJsons() const {
-  if (milestones_.empty()) milestones_ = OfferRules::ParseRows<DailyTaskRewardJson>("activity 15 data2", Row()->data2);
+  if (milestones_.empty())
+    milestones_ = OfferRules::ParseRows<DailyTaskRewardJson>("activity 15 data2", GetActivityJson()->data2);
   return milestones_;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskClipJson>& DailyTasksRecord::GetDailyTaskClipJsons() const {
-  if (clips_.empty()) clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", Row()->data3);
+  if (clips_.empty()) clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", GetActivityJson()->data3);
   return clips_;
 }
 
@@ -194,7 +195,7 @@ bool DailyTasksRecord::IsFailToday() {
 }
 
 bool DailyTasksRecord::IsOpen() const {
-  auto row = Row();
+  auto row = GetActivityJson();
   return IsUnlock() && row->IsOpen();
 }
 

@@ -77,8 +77,9 @@ class DailyTasksRecord : public ActivityRecord {
   std::string _failTime;
 
   std::string_view GetActivityJsonID() const override { return "15"; }
-  // The schedule row, or the built-in default when the table has none.
-  std::shared_ptr<ActivityJson> Row() const;
+  // The schedule row, or the built-in default when the table has none: the challenge then runs every day for
+  // everyone, so its unlock, schedule and end checks all read this.
+  std::shared_ptr<ActivityJson> GetActivityJson() const override;
   const std::vector<DailyTaskJson>& GetDailyTaskJsons() const;
   const std::vector<DailyTaskRewardJson>& GetDailyTaskRewardJsons() const;
   const std::vector<DailyTaskClipJson>& GetDailyTaskClipJsons() const;
