@@ -19,6 +19,7 @@
 #include "liveops/race_home.h"
 #include "offers/flowers/flower_house.h"
 #include "offers/flowers/flower_shop_json.h"
+#include "offers/flowers/flower_widgets.h"
 #include "offers/store_price.h"
 #include "platform/ads/ad_logic.h"
 #include "platform/purchase/pay_logic.h"
@@ -288,26 +289,30 @@ void FlowerPassDialog::UpdateUI() {
 void FlowerPassDialog::PlayWaterDropAnimation() {
   FlowerPassRecord* record = PassRecord();
   if (!record || record->waterDrop == record->showWaterDrop) return;
-  counting = true;
+  counting.emplace(kSpeed);
+}
+
+bool SimpleValueAnimation::Update(float deltaTime, FlowerPassRecord& record) {
+  const int n = static_cast<int>(record.unlocks.size());
+  timing += deltaTime * speed * static_cast<float>(std::max(1, n));
+  if (timing < 1) return record.showWaterDrop < record.waterDrop;
   timing = 0;
+  // The step raises the record's water-drop event, which refreshes the dialog and may unlock a tier.
+  const bool stepped = record.CountUpStep();
+  return stepped && record.showWaterDrop < record.waterDrop;
 }
 
 void FlowerPassDialog::OnUpdate() {
   if (!counting) return;
   FlowerPassRecord* record = PassRecord();
   if (!record) return;
-  const int n = static_cast<int>(record->unlocks.size());
-  timing += GetWorld().Time().DeltaTime() * kSpeed * static_cast<float>(std::max(1, n));
-  if (timing < 1) return;
-  timing = 0;
   engine::Ref<FlowerPassDialog> self(this);
-  const bool stepped = record->CountUpStep();
-  if (!self) return;
-  if (!stepped || record->showWaterDrop >= record->waterDrop) CountUpFinished();
+  const bool going = counting->Update(GetWorld().Time().DeltaTime(), *record);
+  if (self && !going) CountUpFinished();
 }
 
 void FlowerPassDialog::CountUpFinished() {
-  counting = false;
+  counting.reset();
   // Only the count-up this dialog's tutorial asked for moves the tutorial on.
   if (isGuilding && GuideStep() == FlowerGuideStep::GuideWating) SetGuideStep(FlowerGuideStep::ShowPassDialogText2);
 }
@@ -451,8 +456,8 @@ void FlowerInfoDialog::OnInitUI() {
          self->MarkGuild();
          engine::Node* slot = nullptr;
          for (const auto& icon : self->flowerIcons) {
-           if (icon && icon->ActiveSelf()) {
-             slot = icon.Get();
+           if (icon && icon->Host().ActiveSelf()) {
+             slot = &icon->Host();
              break;
            }
          }
@@ -482,11 +487,9 @@ void FlowerInfoDialog::UpdateUI() {
   if (!record || !mgr) return;
   const std::string id = flowerInfoId;
   const FlowerHouseRecord::FlowerPack& pack = record->GetFlowerPack(id);
-  if (flowerCount) flowerCount->SetText(std::to_string(mgr->resRecords->GetResNum(id)));
-  if (bottleCount) bottleCount->SetText(std::to_string(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle)));
-  if (fertilizerCount) {
-    fertilizerCount->SetText(std::to_string(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer)));
-  }
+  if (flowerCount) flowerCount->SetCount(mgr->resRecords->GetResNum(id));
+  if (bottleCount) bottleCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle));
+  if (fertilizerCount) fertilizerCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer));
   if (flowerLv) flowerLv->SetText("lv " + std::to_string(pack.lv));
   if (center) {
     // A level reached while the dialog shows it: the grown flower appears with its sound.
@@ -497,30 +500,44 @@ void FlowerInfoDialog::UpdateUI() {
   isRunning = pack.IsUpgrading();
   if (stateText) stateText->SetText(pack.lv >= 5 ? "tx2566" : isRunning ? "tx2565" : "tx2564");
   UpdateProgress();
-  for (size_t i = 0; i < stepIcons.size(); ++i) {
-    const int level = static_cast<int>(i) + 1;
-    const bool received = std::find(pack.takeRewards.begin(), pack.takeRewards.end(), level) != pack.takeRewards.end();
-    const bool done = std::find(pack.rewards.begin(), pack.rewards.end(), level) != pack.rewards.end();
-    if (i < stepReceived.size()) SetShown(stepReceived[i], received);
-    if (i < stepDone.size()) SetShown(stepDone[i], done);
+  for (const auto& stepIcon : flowerStepIcons) {
+    if (!stepIcon) continue;
+    const int level = stepIcon->step;
+    stepIcon->SetFlower(id);
+    if (std::find(pack.takeRewards.begin(), pack.takeRewards.end(), level) != pack.takeRewards.end()) {
+      stepIcon->ShowTakeRewards();
+    } else if (std::find(pack.rewards.begin(), pack.rewards.end(), level) != pack.rewards.end()) {
+      stepIcon->ShowFinish();
+    } else {
+      stepIcon->ShowUnFinish();
+    }
   }
-  for (const auto& icon : flowerIcons) SetShown(icon, false);
+  for (const auto& icon : flowerIcons) {
+    if (icon) icon->Host().SetActive(false);
+  }
   for (const auto& [slot, amount] : record->GetFlowerPack(id).SlotAmounts()) {
-    const size_t at = static_cast<size_t>(slot - 1);
-    if (at >= flowerIcons.size()) continue;
-    SetShown(flowerIcons[at], true);
-    if (at < flowerIconNums.size() && flowerIconNums[at]) flowerIconNums[at]->SetText(std::to_string(amount));
+    FlowerIcon* icon = nullptr;
+    for (const auto& candidate : flowerIcons) {
+      if (candidate && candidate->rewardLv == slot) icon = candidate.Get();
+    }
+    if (!icon) continue;
+    icon->SetFlower(id);
+    icon->SetNum(amount);
+    const bool waiting = std::any_of(playFlowerEffects.begin(), playFlowerEffects.end(),
+                                     [icon](const engine::Ref<FlowerIcon>& queued) { return queued.Get() == icon; });
+    if (waiting) continue;
+    if (record->TakeNewFlowerIcon(id, slot)) {
+      PlayFlower(*icon);
+    } else {
+      icon->Host().SetActive(true);
+      icon->PlayIdle();
+    }
   }
   UpdateHints();
-  const auto* clip = record->GetBillClip(record->GetCurrentBillRecord(GetWorld().Rng()));
-  bool needed = false, held = false;
-  for (const Tol& need : clip ? clip->Needs() : std::vector<Tol>{}) {
-    if (need.id != id) continue;
-    needed = true;
-    held = mgr->resRecords->GetResNum(id) >= need.sm;
+  if (billboard) {
+    billboard->SetFlower(id);
+    billboard->UpdateBillState();
   }
-  SetShown(billNeed, needed && !held);
-  SetShown(billDone, needed && held);
 }
 
 void FlowerInfoDialog::UpdateProgress() {
@@ -552,6 +569,18 @@ void FlowerInfoDialog::UpdateProgress() {
 
 void FlowerInfoDialog::OnUpdate() {
   const float dt = GetWorld().Time().DeltaTime();
+  if (!playFlowerEffects.empty()) {
+    timing += dt;
+    if (timing >= kAppearGap) {
+      timing = 0;
+      engine::Ref<FlowerIcon> next = playFlowerEffects.front();
+      playFlowerEffects.erase(playFlowerEffects.begin());
+      if (FlowerIcon* icon = next.Get()) {
+        icon->Host().SetActive(true);
+        icon->PlayStart();
+      }
+    }
+  }
   if (isRunning) {
     timming += dt;
     if (timming >= 1) {
@@ -652,37 +681,57 @@ bool FlowerInfoDialog::Fertilize(const std::function<void()>& after) {
   return true;
 }
 
-void FlowerInfoDialog::OnClickFlowerIcon(int slot) {
+void FlowerInfoDialog::OnClickFlowerIcon(FlowerIcon& icon) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || isGuilding) return;
   const int before = record->GetFlowerPack(flowerInfoId).lv;
-  // The flowers reach the inventory at the tap; a flower left with nothing starts over at once.
-  const int amount = record->Harvest(flowerInfoId, slot);
-  if (amount <= 0) return;
-  if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->resGet);
-  PlayHarvestFlight(slot);
-  UpdateUI();
-  CheckFinish();
-  if (before >= 5 && record->GetFlowerPack(flowerInfoId).lv < 0) CloseDialog();
-}
-
-void FlowerInfoDialog::PlayHarvestFlight(int slot) {
-  const auto at = static_cast<size_t>(slot - 1);
-  if (at >= flowerIcons.size() || !flowerIcons[at] || !flowerCount) return;
-  engine::Node& fly = Host().AddUiChild("flying_flower");
-  fly.Place({0.5f, 0.5f}, {0, 0}, {110, 110});
-  fly.Add<engine::Image>(FlowerSprite(flowerInfoId)).raycastTarget = false;
-  fly.SetWorldPosition(flowerIcons[at]->WorldPosition());
-  engine::Ref<engine::Node> ref(&fly);
-  engine::TweenPosition(fly, flowerCount->Host().WorldPosition(), 0.6f).SetEase(engine::Ease::InQuad).OnComplete([ref] {
-    if (ref) ref->GetWorld().Destroy(*ref.Get());
+  // The flowers reach the inventory at the tap; a flower left with nothing starts over at once, and its dialog
+  // closes once the flights are under way.
+  if (record->Harvest(flowerInfoId, icon.rewardLv) <= 0) return;
+  engine::Ref<FlowerInfoDialog> self(this);
+  PlayFlowerIconEffect(icon, flowerInfoId, [self, before] {
+    FlowerHouseRecord* r = HouseRecord();
+    if (!self || !r) return;
+    self->CheckFinish();
+    if (before >= 5 && r->GetFlowerPack(flowerInfoId).lv < 0) self->CloseDialog();
   });
+  UpdateUI();
 }
 
-void FlowerInfoDialog::OnStepIconClick(int level) {
+void FlowerInfoDialog::PlayFlower(FlowerIcon& icon) {
+  icon.Host().SetActive(false);
+  if (playFlowerEffects.empty()) timing = 0;
+  playFlowerEffects.emplace_back(&icon);
+}
+
+void FlowerInfoDialog::PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId,
+                                            std::function<void()> action) {
+  engine::Node* layer = flowerIconLayout ? flowerIconLayout.Get() : &Host();
+  engine::Node* target = flowerCount ? &flowerCount->GetFlowerImageRectTransform() : nullptr;
+  const glm::vec3 from = icon.Host().WorldPosition();
+  const std::string number = std::to_string(icon.GetNum());
+  engine::Ref<engine::Node> layerRef(layer), targetRef(target);
+  for (int i = 0; i < kFlights; ++i) {
+    GameExtensions::StartDelayAction(
+        *this, kFlightGap * static_cast<float>(i), [layerRef, targetRef, from, flowerId, number] {
+          if (!layerRef || !targetRef) return;
+          engine::Node& fly = BuildFlyingFlower(*layerRef, flowerId, number);
+          fly.SetWorldPosition(from);
+          engine::Ref<engine::Node> ref(&fly);
+          engine::TweenPosition(fly, targetRef->WorldPosition(), 0.6f).SetEase(engine::Ease::InQuad).OnComplete([ref] {
+            if (!ref) return;
+            if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->resGet);
+            ref->GetWorld().Destroy(*ref.Get());
+          });
+        });
+  }
+  if (action) GameExtensions::StartDelayAction(*this, kFlightGap * static_cast<float>(kFlights), std::move(action));
+}
+
+void FlowerInfoDialog::OnFlowerSetpIconClick(FlowerStepIcon& stepIcon) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || isGuilding || claimable != 0) return;
-  if (record->GetFlowerPack(flowerInfoId).lv < level) ShowItemPanel(level, false);
+  if (record->GetFlowerPack(flowerInfoId).lv < stepIcon.step) ShowItemPanel(stepIcon.step, false);
 }
 
 void FlowerInfoDialog::OnClickItemPanel() {
@@ -733,9 +782,12 @@ void FlowerInfoDialog::OnGuildeClickFlower() {
   FlowerHouseRecord* record = HouseRecord();
   if (record) {
     const auto amounts = record->GetFlowerPack(flowerInfoId).SlotAmounts();
-    if (!amounts.empty() && record->Harvest(flowerInfoId, amounts.front().first) > 0) {
-      if (SoundMgr* sounds = SoundMgr::Ins()) sounds->PlaySound(sounds->resGet);
-      PlayHarvestFlight(amounts.front().first);
+    FlowerIcon* icon = nullptr;
+    for (const auto& candidate : flowerIcons) {
+      if (candidate && !amounts.empty() && candidate->rewardLv == amounts.front().first) icon = candidate.Get();
+    }
+    if (icon && record->Harvest(flowerInfoId, icon->rewardLv) > 0) {
+      PlayFlowerIconEffect(*icon, flowerInfoId, {});
       UpdateUI();
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ class UITexts;
 class UIButton;
 class UIDateTimeWidget;
 class FlowerID;
+class FlowerBillboard;
+class FlowerShopItemPack;
+class FlowerCount;
+class FlowerIcon;
+class FlowerStepIcon;
 class FlowerGuideEvents;
 class FlowerGuideLayer;
 class FlowerPassJson;
+class FlowerPassRecord;
 
 // One tier of the pass: its number, its free and gold reward, its bar and its claim.
 class FlowerPassSlotGroupItem : public engine::Component {
@@ -45,6 +52,20 @@ class FlowerPassSlotGroupItem : public engine::Component {
   void OnClickClaim();
 };
 
+// The pass's count-up of water drops: the shown drops rise towards the real ones, more often and in larger
+// steps for every unlocked tier. The pass dialog advances it every frame while it exists and drops it once the
+// shown drops have caught up.
+class SimpleValueAnimation {
+ public:
+  explicit SimpleValueAnimation(float speed) : speed(speed) {}
+
+  float speed;
+  float timing = 0;
+
+  // One frame of `deltaTime` seconds; false once the count-up is finished (nothing more to count).
+  bool Update(float deltaTime, FlowerPassRecord& record);
+};
+
 class FlowerPassDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0756";
@@ -61,8 +82,8 @@ class FlowerPassDialog : public UIDialogAdapter {
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;
   bool isGuilding = false;
-  bool counting = false;
-  float timing = 0;
+  // The count-up under way, if any.
+  std::optional<SimpleValueAnimation> counting;
 
   static void Open(std::function<void()> onClose = {});
   void OnInitUI() override;
@@ -90,6 +111,8 @@ class FlowerShopDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0755";
   static inline std::function<void()> OnCloseAction;
+  // The tiles run by themselves.
+  std::vector<engine::Ref<FlowerShopItemPack>> shopItemPacks;
 
   static void Open(std::function<void()> onClose = {});
   void OnDialogClosing() override;
@@ -103,13 +126,22 @@ class FlowerInfoDialog : public UIDialogAdapter {
   static inline std::string flowerInfoId = "ZH01";
   static inline std::function<void()> OnCloseAction;
   static constexpr int kSlots = 5;
-  engine::Ref<UITexts> flowerCount, fertilizerCount, bottleCount, stateText, timeText, flowerLv;
+  // The harvest's flights: five, this far apart; the harvest is told when the last has left.
+  static constexpr int kFlights = 5;
+  static constexpr float kFlightGap = 0.15f;
+  // New grown flowers appear one after another, this far apart.
+  static constexpr float kAppearGap = 0.2f;
+  engine::Ref<FlowerCount> flowerCount, fertilizerCount, bottleCount;
+  engine::Ref<UITexts> stateText, flowerLv;
   engine::Ref<FlowerID> center;
   engine::Ref<engine::Node> progress, bottleHint, fertilizerHint, bottleEffect, fertilizerEffect, water, fertilizer;
-  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim, billNeed, billDone;
-  std::vector<engine::Ref<engine::Node>> flowerIcons;
-  std::vector<engine::Ref<UITexts>> flowerIconNums;
-  std::vector<engine::Ref<engine::Node>> stepIcons, stepDone, stepReceived;
+  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim, flowerIconLayout;
+  engine::Ref<FlowerBillboard> billboard;
+  std::vector<engine::Ref<FlowerIcon>> flowerIcons;
+  std::vector<engine::Ref<FlowerStepIcon>> flowerStepIcons;
+  // Grown-flower slots waiting for their appearance, first first.
+  std::vector<engine::Ref<FlowerIcon>> playFlowerEffects;
+  float timing = 0;
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;
   // The start reward shown for claiming (its level), or the level previewed; 0 for none.
@@ -142,10 +174,13 @@ class FlowerInfoDialog : public UIDialogAdapter {
   // Each spends one can or fertilizer in the record's step and plays its effect; false when nothing could act.
   bool Water(const std::function<void()>& after);
   bool Fertilize(const std::function<void()>& after);
-  void OnClickFlowerIcon(int slot);
-  // The harvested flowers fly from their slot to the stock counter (the grant has been made already).
-  void PlayHarvestFlight(int slot);
-  void OnStepIconClick(int level);
+  void OnClickFlowerIcon(FlowerIcon& icon);
+  // Queues a slot's appearance: it stays hidden until its turn comes.
+  void PlayFlower(FlowerIcon& icon);
+  // The harvested flowers fly from their slot to the stock counter (the grant has been made already); `action`
+  // runs once the flights are under way.
+  void PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId, std::function<void()> action);
+  void OnFlowerSetpIconClick(FlowerStepIcon& stepIcon);
   void OnClickItemPanel();
   void OnClickQuestionMark();
   void CheckFinish();
@@ -159,6 +194,8 @@ class FlowerInfoDialog : public UIDialogAdapter {
   void OnUpdate() override;
 };
 
+// One flower of a harvest's flight, with the number its slot showed, under `layer`.
+engine::Node& BuildFlyingFlower(engine::Node& layer, const std::string& flowerId, const std::string& number);
 // A tier's row under the pass's list.
 FlowerPassSlotGroupItem& BuildFlowerPassRow(engine::Node& content, const FlowerPassJson& tier);
 std::vector<DialogTemplate> FlowerScreenDialogs();

@@ -13,6 +13,7 @@
 #include "framework/extensions/game_extensions.h"
 #include "liveops/race_home.h"
 #include "offers/flowers/flower_dialogs.h"
+#include "offers/flowers/flower_widgets.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_clocks.h"
@@ -227,19 +228,7 @@ void TheFlowerHouseIcon::OnButtonClick() {
 // The house.
 
 void FlowerSlot::UpdateBillState() {
-  if (needMark) needMark->SetActive(false);
-  if (doneMark) doneMark->SetActive(false);
-  FlowerHouseRecord* record = HouseRecord();
-  if (!record) return;
-  const auto* clip = record->GetBillClip(record->GetCurrentBillRecord(GetWorld().Rng()));
-  if (!clip) return;
-  RecordMgr* mgr = OfferRules::Mgr();
-  for (const Tol& need : clip->Needs()) {
-    if (need.id != flowerId) continue;
-    const bool held = mgr && mgr->resRecords->GetResNum(need.id) >= need.sm;
-    if (held && doneMark) doneMark->SetActive(true);
-    if (!held && needMark) needMark->SetActive(true);
-  }
+  if (billboard) billboard->UpdateBillState();
 }
 
 void FlowerSlot::OnClick() {

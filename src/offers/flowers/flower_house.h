@@ -21,6 +21,7 @@ namespace larder {
 class UITexts;
 class UIButton;
 class UIDateTimeWidget;
+class FlowerBillboard;
 class FlowerHouseRecord;
 class TheFlowerHouseIcon;
 
@@ -115,12 +116,12 @@ class TheFlowerHouseIcon : public MainSceneActivityIcon {
   void RefreshTime();
 };
 
-// A flower's slot in the house: the flower at its level and the order's mark when the order needs it.
+// A flower's slot in the house: the flower at its level and the order's marker beside it.
 class FlowerSlot : public engine::Component {
  public:
   std::string flowerId;
   engine::Ref<FlowerID> art;
-  engine::Ref<engine::Node> needMark, doneMark;
+  engine::Ref<FlowerBillboard> billboard;
   bool isMarkGuilde = false;
 
   void UpdateBillState();

@@ -15,7 +15,9 @@
 #include "mainscene/home/home_shell.h"
 #include "offers/flowers/flower_dialogs.h"
 #include "offers/flowers/flower_house.h"
+#include "offers/flowers/flower_shop_item_pack.h"
 #include "offers/flowers/flower_shop_json.h"
+#include "offers/flowers/flower_widgets.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/dialog_view.h"
 #include "ui/kit/kit.h"
@@ -92,14 +94,20 @@ void BuildHouseDialog(Node& root) {
     slot.art = &FlowerArt(artBox, "flower", id, 270, true);
     Node& name = Placed(tile, "name", {0.5f, 0}, {0, 36}, {380, 56});
     kit::Text(name, FlowerName(id), {.size = 42, .color = kit::kInk});
-    Node& need = Placed(tile, "need", {1, 1}, {-18, -18}, {84, 84});
+    Node& marker = Placed(tile, "order", {1, 1}, {-18, -18}, {84, 84});
+    auto& billboard = marker.Add<FlowerBillboard>();
+    billboard.flowerId = id;
+    Node& need = marker.AddUiChild("need");
+    need.Stretch();
     kit::Icon(need, "scroll", 80);
-    slot.needMark = &need;
-    Node& done = Placed(tile, "done", {1, 1}, {-18, -18}, {84, 84});
+    billboard.needMark = &need;
+    Node& done = marker.AddUiChild("done");
+    done.Stretch();
     kit::Icon(done, "check_mark", 76);
-    slot.doneMark = &done;
+    billboard.doneMark = &done;
     need.SetActive(false);
     done.SetActive(false);
+    slot.billboard = &billboard;
     logic.flowers.emplace_back(&slot);
   }
   Node& buttons = kit::Row(body, 24);
@@ -205,32 +213,29 @@ void BuildShopDialog(Node& root) {
     FlowerShopJson* pack = FlowerShopJson::Get(id);
     if (!pack) continue;
     Node& tile = kit::Panel(grid, std::string("pack_") + id, {430, 500}, kit::kCreamDeep, 36);
+    auto& item = tile.Add<FlowerShopItemPack>();
+    item.shopJsonId = id;
     Node& content = kit::Column(tile, 14);
-    int gold = 0;
-    for (const Tol& t : pack->tol) {
-      if (t.id == "tol_01") gold += t.sm;
-    }
     Node& goldRow = kit::Row(content, 10);
-    if (gold > 0) {
-      kit::Icon(goldRow, "coin", 80);
-      kit::Text(goldRow, std::to_string(gold), {.size = 56, .color = kit::kInk, .box = {200, 80}});
-    } else {
-      kit::Icon(goldRow, "gift", 80);
-    }
-    Node& cells = kit::Grid(content, 3, {120, 140}, {8, 8});
-    for (const Tol& t : pack->tol) {
-      if (t.id != "tol_01") Cell(cells, t, 120);
-    }
-    const std::string packId = id;
-    auto buy = [packId] { FlowerShopDialog::Buy(packId); };
+    item.goldIcon = &kit::Icon(goldRow, "coin", 80);
+    item.giftIcon = &kit::Icon(goldRow, "gift", 80);
+    item.tol_01 = &kit::Text(goldRow, "0", {.size = 56, .color = kit::kInk, .box = {200, 80}});
+    item.itemLayout = &kit::Grid(content, 3, {120, 140}, {8, 8});
     if (pack->type == ShopJson::Video) {
-      kit::VideoButton(
-          content, "video",
-          {.label = "tx2593", .placement = std::string(ShopJson::kVideoPlacement), .onClick = buy, .size = {360, 120}});
+      kit::VideoButton(content, "video",
+                       {.label = "tx2593",
+                        .placement = std::string(ShopJson::kVideoPlacement),
+                        .onClick = kit::Bind(item, &FlowerShopItemPack::OnBuyClick),
+                        .size = {360, 120}});
     } else {
-      kit::Button(content, std::string("buy_") + id,
-                  {.label = pack->GetPrice(), .tone = kit::Tone::Orange, .size = {360, 120}, .onClick = buy});
+      UIButton& buy = kit::Button(content, std::string("buy_") + id,
+                                  {.label = pack->GetPrice(),
+                                   .tone = kit::Tone::Orange,
+                                   .size = {360, 120},
+                                   .onClick = kit::Bind(item, &FlowerShopItemPack::OnBuyClick)});
+      item.price = buy.Host().GetInChildren<UITexts>(true);
     }
+    logic.shopItemPacks.emplace_back(&item);
   }
 }
 
@@ -240,16 +245,21 @@ void BuildInfoDialog(Node& root) {
       DialogWindow<FlowerInfoDialog>(root, {.title = FlowerName(id), .size = {980, 0}, .frame = kit::Tone::Green});
   Node& top = kit::Row(body, 24);
   Node& stock = kit::Panel(top, "stock", {240, 90}, kit::kCreamDeep, 45);
+  auto& stockCount = stock.Add<FlowerCount>();
   Node& stockRow = kit::Row(stock, 10);
-  kit::Icon(stockRow, FlowerSprite(id), 70);
-  logic.flowerCount = &kit::Text(stockRow, "0", {.size = 44, .color = kit::kInk, .box = {110, 70}});
+  stockCount.image = &kit::Icon(stockRow, FlowerSprite(id), 70);
+  stockCount.numText = &kit::Text(stockRow, "0", {.size = 44, .color = kit::kInk, .box = {110, 70}});
+  logic.flowerCount = &stockCount;
   Node& marks = kit::Spacer(top, {90, 90});
-  logic.billNeed = &marks.AddUiChild("need");
-  logic.billNeed->Stretch();
-  kit::Icon(*logic.billNeed, "scroll", 80);
-  logic.billDone = &marks.AddUiChild("done");
-  logic.billDone->Stretch();
-  kit::Icon(*logic.billDone, "check_mark", 80);
+  auto& billboard = marks.Add<FlowerBillboard>();
+  billboard.flowerId = id;
+  billboard.needMark = &marks.AddUiChild("need");
+  billboard.needMark->Stretch();
+  kit::Icon(*billboard.needMark, "scroll", 80);
+  billboard.doneMark = &marks.AddUiChild("done");
+  billboard.doneMark->Stretch();
+  kit::Icon(*billboard.doneMark, "check_mark", 80);
+  logic.billboard = &billboard;
   Node& lv = kit::Spacer(top, {180, 60});
   logic.flowerLv = &kit::Text(lv, "", {.size = 30, .color = kit::kInkSoft});
   kit::IconButton(top, "help", "light_bulb", kit::Tone::Blue, 100,
@@ -270,14 +280,21 @@ void BuildInfoDialog(Node& root) {
     const float angle = std::numbers::pi_v<float> * (1.1f - 0.2f * static_cast<float>(slot));
     Node& at = Placed(stage, "slot" + std::to_string(slot), {0.5f, 0.5f},
                       {330 * std::cos(angle) * 1.1f, 200 * std::sin(angle) + 20}, {150, 150});
+    auto& icon = at.Add<FlowerIcon>();
+    icon.rewardLv = slot;
     engine::Ref<FlowerInfoDialog> self(&logic);
-    Node& tile = Tile(at, "harvest_" + std::to_string(slot), {140, 140}, [self, slot] {
-      if (self) self->OnClickFlowerIcon(slot);
+    icon.SetOnClickAction([self](FlowerIcon& tapped) {
+      if (self) self->OnClickFlowerIcon(tapped);
     });
-    kit::Icon(tile, FlowerSprite(id), 90).SetAnchoredPosition({0, 14});
-    Node& num = Placed(tile, "num", {0.5f, 0}, {0, 24}, {120, 40});
-    logic.flowerIconNums.emplace_back(&kit::Text(num, "0", {.size = 34, .color = kit::kInk}));
-    logic.flowerIcons.emplace_back(&at);
+    Node& tile =
+        Tile(at, "harvest_" + std::to_string(slot), {140, 140}, kit::Bind(icon, &FlowerIcon::OnClickFlowerIcon));
+    icon.currentFlower = &kit::Icon(tile, FlowerSprite(id), 84);
+    icon.currentFlower->SetAnchoredPosition({0, 20});
+    // The count sits on a dark tag at the tile's foot, clear of the stems.
+    Node& num = Placed(tile, "num", {0.5f, 0}, {0, 6}, {96, 46});
+    num.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kInk.WithAlpha(0.88f), 23)).raycastTarget = false;
+    icon.numText = &kit::Text(num, "0", {.size = 34, .color = kit::kWhite});
+    logic.flowerIcons.emplace_back(&icon);
     at.SetActive(false);
   }
 
@@ -285,21 +302,27 @@ void BuildInfoDialog(Node& root) {
   logic.stateText = &kit::Caption(body, "tx2564", {860, 60}, 38);
   Node& steps = kit::Row(body, 14);
   for (int level = 1; level <= 5; ++level) {
+    Node& holder = kit::Spacer(steps, {150, 150});
+    auto& stepIcon = holder.Add<FlowerStepIcon>();
+    stepIcon.step = level;
+    stepIcon.rewardLv = level;
     engine::Ref<FlowerInfoDialog> self(&logic);
-    Node& tile = Tile(steps, "step_" + std::to_string(level), {150, 150}, [self, level] {
-      if (self) self->OnStepIconClick(level);
+    stepIcon.SetOnClickAction([self](FlowerStepIcon& tapped) {
+      if (self) self->OnFlowerSetpIconClick(tapped);
     });
+    Node& tile = Tile(holder, "step_" + std::to_string(level), {150, 150},
+                      kit::Bind(stepIcon, &FlowerStepIcon::OnIconClickAction));
     Node& art = Placed(tile, "art", {0.5f, 0.5f}, {0, 6}, {120, 120});
-    FlowerArt(art, "flower", id, 120, false).SetLevel(level);
+    stepIcon.art = &FlowerArt(art, "flower", id, 120, false);
+    stepIcon.SetFlower(id);
     Node& got = Placed(tile, "received", {1, 1}, {-30, -30}, {56, 56});
     kit::Icon(got, "check_mark", 52);
     Node& done = Placed(tile, "finished", {1, 1}, {-30, -30}, {56, 56});
     kit::Icon(done, "glowing_star", 52);
-    got.SetActive(false);
-    done.SetActive(false);
-    logic.stepIcons.emplace_back(&tile);
-    logic.stepReceived.emplace_back(&got);
-    logic.stepDone.emplace_back(&done);
+    stepIcon.receivedMark = &got;
+    stepIcon.finishedMark = &done;
+    stepIcon.ShowUnFinish();
+    logic.flowerStepIcons.emplace_back(&stepIcon);
   }
   Node& panelSlot = kit::Spacer(body, {860, 160});
   Node& panel = kit::Panel(panelSlot, "reward", {860, 160}, kit::kCreamDeep, 36);
@@ -316,12 +339,14 @@ void BuildInfoDialog(Node& root) {
 
   Node& tools = kit::Row(body, 60);
   auto tool = [&](const std::string& name, const std::string& sprite, std::function<void()> onClick,
-                  engine::Ref<UITexts>& count, engine::Ref<Node>& hint) -> Node& {
+                  engine::Ref<FlowerCount>& count, engine::Ref<Node>& hint) -> Node& {
     Node& holder = kit::Spacer(tools, {220, 200});
     UIButton& b = kit::IconButton(holder, name, sprite, kit::Tone::Blue, 170, std::move(onClick));
     Node& num = Placed(b.Host(), "count", {1, 0}, {-10, 10}, {90, 56});
     num.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kInk, 28)).raycastTarget = false;
-    count = &kit::Text(num, "0", {.size = 36, .color = kit::kWhite});
+    auto& counter = num.Add<FlowerCount>();
+    counter.numText = &kit::Text(num, "0", {.size = 36, .color = kit::kWhite});
+    count = &counter;
     Node& glow = Placed(holder, "hint", {0.5f, 1}, {0, -10}, {70, 70});
     kit::Icon(glow, "sparkles", 64);
     glow.SetActive(false);
@@ -332,6 +357,9 @@ void BuildInfoDialog(Node& root) {
                            logic.fertilizerCount, logic.fertilizerHint);
   logic.water = &tool("water", "water_bucket", kit::Bind(logic, &FlowerInfoDialog::OnClickWaterBottle),
                       logic.bottleCount, logic.bottleHint);
+  Node& flights = root.AddUiChild("flights");
+  flights.Stretch();
+  logic.flowerIconLayout = &flights;
   Guide(root, logic.guide, logic.guideLayer);
 }
 
@@ -385,6 +413,16 @@ void FlowerID::SetLevel(int lv) {
   }
   if (sparkle) sparkle->SetActive(lv >= 5);
   if (levelText) levelText->SetText(std::to_string(std::clamp(lv, 0, 5)) + "/5");
+}
+
+Node& BuildFlyingFlower(Node& layer, const std::string& flowerId, const std::string& number) {
+  Node& fly = layer.AddUiChild("flying_flower");
+  fly.Place({0.5f, 0.5f}, {0, 0}, {110, 110});
+  fly.Add<engine::Image>(FlowerSprite(flowerId)).raycastTarget = false;
+  Node& tag = Placed(fly, "num", {0.5f, 0}, {0, -16}, {80, 40});
+  tag.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kInk.WithAlpha(0.88f), 20)).raycastTarget = false;
+  kit::Text(tag, number, {.size = 30, .color = kit::kWhite});
+  return fly;
 }
 
 void BuildOrderLine(Node& lines, const Tol& need, int held) {

@@ -311,6 +311,13 @@ int FlowerHouseRecord::Harvest(std::string_view flowerId, int slot) {
   return amount;
 }
 
+bool FlowerHouseRecord::TakeNewFlowerIcon(std::string_view flowerId, int slot) {
+  FlowerPack& pack = GetFlowerPack(flowerId);
+  if (std::erase(pack.newFlowerIcons, slot) == 0) return false;
+  Save();
+  return true;
+}
+
 std::vector<Tol> FlowerHouseRecord::ClaimStartReward(std::string_view flowerId) {
   FlowerPack& pack = GetFlowerPack(flowerId);
   if (pack.startRewards.empty()) return {};

@@ -112,6 +112,9 @@ class FlowerHouseRecord : public ActivityCDRecord {
   // Harvests one grown-flower slot: the flowers reach the inventory now, and a flower with nothing left starts
   // over. The amount harvested; 0 when the slot holds none.
   int Harvest(std::string_view flowerId, int slot);
+  // A grown-flower slot is shown: true (and saved) the first time after its flowers grew, when it makes its
+  // appearance; false once it has.
+  bool TakeNewFlowerIcon(std::string_view flowerId, int slot);
   // Pays the first waiting start reward of the flower; empty when none waits.
   std::vector<Tol> ClaimStartReward(std::string_view flowerId);
   // A full-grown flower with nothing left to harvest or claim starts over; true when it did.
