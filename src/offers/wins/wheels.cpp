@@ -183,9 +183,10 @@ void CollectActivityUI::UpdateUI() {
   if (!records) return;
   CollectRecords& collect = *records->collectRecords;
   if (changeSpriteEveryTime && collectImage) {
-    // Before the first collect goods unlocks there is no item of the day: the bar shows its gift.
+    // Before the first collect goods unlocks there is no item of the day: the bar shows an empty basket, not a
+    // gift that nothing collects.
     const GridItem* item = collect.GetCollectWheel().GetCollectItem();
-    if (auto* image = collectImage->Get<engine::Image>()) image->SetSprite(item ? item->na : "gift");
+    if (auto* image = collectImage->Get<engine::Image>()) image->SetSprite(item ? item->na : kNoCollectItem);
   }
   WheelBarUI::UpdateUI();
 }

@@ -20,6 +20,10 @@ class UITexts;
 class UIItemPanel;
 struct CollectionJson;
 
+// The collection's picture while there is no collect item of the day yet (before the first collect goods
+// unlock).
+inline constexpr const char* kNoCollectItem = "basket";
+
 // What the two bars share: the label and bar of shown count against need, and the catch-up animation, one step
 // to the goal's need or to the real count, closing a goal that fills and carrying on while the shown count is
 // behind. The rewards of the goals closed on the way are presented together at the end.

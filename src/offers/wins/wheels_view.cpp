@@ -73,7 +73,7 @@ void BuildCollectDialog(Node& root) {
   auto [dialog, logic, body] =
       DialogWindow<CollectDialog>(root, {.title = "tx2354", .size = {940, 0}, .frame = kit::Tone::Blue});
   Node& head = kit::Row(body, 24);
-  logic.itemIcon = &kit::Icon(head, "gift", 130);
+  logic.itemIcon = &kit::Icon(head, kNoCollectItem, 130);
   Node& words = kit::Column(head, 8);
   kit::Caption(words, "tx2355", {560, 110}, 38);
   logic.bar = &kit::Bar(words, "progress", {.size = {560, 64}, .tone = kit::Tone::Orange, .text = "0/0"});
@@ -113,7 +113,7 @@ void CollectDialog::OnInitUI() {
   }
   if (itemIcon) {
     const GridItem* item = wheel.GetCollectItem();
-    if (auto* image = itemIcon->Get<engine::Image>()) image->SetSprite(item ? item->na : "gift");
+    if (auto* image = itemIcon->Get<engine::Image>()) image->SetSprite(item ? item->na : kNoCollectItem);
   }
   TransformExtensions::ClearChilds(*content);
   auto& sprites = content->Get<ItemSprites>() ? *content->Get<ItemSprites>() : content->Add<ItemSprites>();
@@ -161,7 +161,7 @@ void AddWheelsToHome(Node& homeRoot) {
   Node& collectSlot = kit::Spacer(row, kBarSize);
   auto& collect = collectSlot.Add<CollectActivityUI>();
   Node& collectPicture =
-      HomeBar(collectSlot, "collect_wheel", "gift", collect, kit::Bind(collect, &CollectActivityUI::OnClick));
+      HomeBar(collectSlot, "collect_wheel", kNoCollectItem, collect, kit::Bind(collect, &CollectActivityUI::OnClick));
   collect.collectImage = &collectPicture;
   starLogic.treasureBox = &star;
   collectLogic.collectActivity = &collect;
