@@ -60,7 +60,10 @@ DailyTaskValueProgressWidget& PointsBar(Node& body, DailyTasksDialogEffects& eff
     Node& count = face.AddUiChild("count");
     count.Place({0.5f, 0}, {0, 4}, {110, 36});
     reward.itemCount = &kit::Text(count, "", {.size = 30, .color = kit::kInk});
-    Node& done = kit::Icon(face, "check_mark", 60);
+    // The claimed mark sits in the corner, clear of the amount.
+    Node& done = kit::Icon(face, "check_mark", 50);
+    done.SetAnchors({1, 1}, {1, 1});
+    done.SetAnchoredPosition({-6, -6});
     reward.okLook = &done;
     Node& value = slot.AddUiChild("value");
     value.Place({0.5f, 0}, {0, -26}, {120, 34});
