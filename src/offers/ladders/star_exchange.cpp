@@ -40,9 +40,11 @@ StarExchangeRecords* StarExchangeRecord() {
 bool PayStarExchangeVideo(int idx) {
   StarExchangeRecords* record = StarExchangeRecord();
   if (!record || record->step != idx) return false;
-  if (record->PayWithVideo().empty()) return false;
+  const StarExchangeStep* step = record->isStart ? record->GetExchangeStep() : nullptr;
+  if (!step || !step->IsVideo()) return false;
+  // The row begins to fold before the record moves on, so the step's state event leaves it folding.
   if (StarExchangeDialog* dialog = StarExchangeDialog::openDialog.Get()) dialog->ShowTaken(idx);
-  return true;
+  return !record->PayWithVideo().empty();
 }
 
 bool StarExchangeCallsHome() {
@@ -165,7 +167,11 @@ void StarExchangeStepPanel::OnClickButton() {
   // A row that has begun to fold has been paid: a second tap must not pay again.
   if (!record || isHide || record->step != idx) return;
   if (!isVideo) {
-    if (!record->PayWithStars().empty()) PlayHideAnimation();
+    const StarExchangeStep* step = record->isStart ? record->GetExchangeStep() : nullptr;
+    if (!step || step->pt != 0 || record->star < step->star) return;
+    // The row begins to fold before the record moves on, so the step's state event leaves it folding.
+    PlayHideAnimation();
+    record->PayWithStars();
     return;
   }
   if (isPlayingAd || !HasVideo()) return;
