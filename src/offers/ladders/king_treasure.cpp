@@ -51,10 +51,9 @@ bool TakeKingStepBought(const std::string& sku) {
     engine::Log::Warning("king's treasure: {} confirmed but the current step is another", sku);
     return false;
   }
-  const int idx = current->idx;
-  if (record->TakeStep().empty()) return false;
-  if (KingTreasureDialog* dialog = KingTreasureDialog::openDialog.Get()) dialog->ShowTaken(idx);
-  return true;
+  // The row begins its flight before the record moves on, so the step's state event leaves it flying.
+  if (KingTreasureDialog* dialog = KingTreasureDialog::openDialog.Get()) dialog->ShowTaken(current->idx);
+  return !record->TakeStep().empty();
 }
 
 bool KingTreasureCallsHome() {
@@ -200,7 +199,9 @@ void KingTreasureStepPanel::OnButtonClick() {
   const KingTreasureStep* current = record->CurrentStep();
   if (idx < record->step || !current) return;
   if (current->pt == 0) {
-    if (!record->TakeStep().empty() && treasureDialog) treasureDialog->ShowTaken(idx);
+    // The row begins its flight before the record moves on, so the step's state event leaves it flying.
+    if (treasureDialog) treasureDialog->ShowTaken(idx);
+    record->TakeStep();
   } else if (current->pt > 0) {
     PayLogic* pay = PayLogic::Ins();
     if (!pay) return;
