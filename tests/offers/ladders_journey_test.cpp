@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -125,6 +126,19 @@ class LaddersJourneyTest : public ::testing::Test {
                std::to_string(static_cast<int>((*to)["y"].get<double>())));
     drive.Send("wait " + std::to_string(static_cast<int>(board["timeLeft"].get<double>()) + 5));
     drive.Send("until dialog 0025");
+  }
+  // A first visit starts the day's challenge; its saved record with the 22 goals counted and claimed as given.
+  nlohmann::json StartDay(const std::function<int(int)>& count, const std::function<bool(int)>& claimed) {
+    {
+      DriveProcess drive(dir, kTuesday);
+      drive.Send("until scene MainScene");
+      Settle(drive);
+    }
+    nlohmann::json saved = ReadSave("DailyTasksRecord");
+    nlohmann::json clips = nlohmann::json::array();
+    for (int tid = 1; tid <= 22; ++tid) clips.push_back({{"tid", tid}, {"count", count(tid)}, {"isGet", claimed(tid)}});
+    saved["_clipRecords"] = clips;
+    return saved;
   }
   static void OpenFromIcon(DriveProcess& drive, const std::string& icon, const std::string& nick) {
     drive.Send("tap " + icon);
@@ -526,17 +540,8 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
 // Task 2 shows one goal at a time: once its active goal is claimed, the claimed one leaves the active place and
 // the next one takes it while the dialog stays open.
 TEST_F(LaddersJourneyTest, TheSecondTaskMovesToItsNextGoalAfterAClaimWithoutReopening) {
-  {
-    DriveProcess drive(dir, kTuesday);
-    drive.Send("until scene MainScene");
-    Settle(drive);
-  }
-  nlohmann::json saved = ReadSave("DailyTasksRecord");
+  nlohmann::json saved = StartDay([](int tid) { return tid == 13 ? 80 : 0; }, [](int tid) { return tid <= 12; });
   ASSERT_TRUE(saved["isStart"].get<bool>());
-  nlohmann::json clips = nlohmann::json::array();
-  for (int tid = 1; tid <= 22; ++tid)
-    clips.push_back({{"tid", tid}, {"count", tid == 13 ? 80 : 0}, {"isGet", tid <= 12}});
-  saved["_clipRecords"] = clips;
   saved["_taskValue"] = 480;
   saved["currentTaskId"] = 2;
   Write("DailyTasksRecord", saved.dump());
@@ -559,18 +564,11 @@ TEST_F(LaddersJourneyTest, TheSecondTaskMovesToItsNextGoalAfterAClaimWithoutReop
 // A goal that a claim itself reaches (its coins count towards "collect 200 coins") is claimed while the dialog
 // stays open, after the first pop-up, without opening the dialog again.
 TEST_F(LaddersJourneyTest, ADailyGoalReachedWhileTheDialogIsOpenIsClaimedThere) {
-  {
-    DriveProcess drive(dir, kTuesday);
-    drive.Send("until scene MainScene");
-    Settle(drive);
-  }
-  nlohmann::json saved = ReadSave("DailyTasksRecord");
+  const nlohmann::json saved =
+      StartDay([](int tid) { return tid == 1   ? 20
+                                    : tid == 6 ? 180
+                                               : 0; }, [](int) { return false; });
   ASSERT_TRUE(saved["isStart"].get<bool>());
-  nlohmann::json clips = nlohmann::json::array();
-  for (int tid = 1; tid <= 22; ++tid) {
-    clips.push_back({{"tid", tid}, {"count", tid == 1 ? 20 : tid == 6 ? 180 : 0}, {"isGet", false}});
-  }
-  saved["_clipRecords"] = clips;
   Write("DailyTasksRecord", saved.dump());
   const int coins = Held("tol_01");
   {

@@ -49,6 +49,14 @@ class WinsJourneyTest : public ::testing::Test {
     Write("UnlockRecords", R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],)"
                            R"("$type":"UnlockRecords"})");
   }
+  // A full bank of 3000 whose pop-ups have shown, waiting for a buyer until `fullTime`.
+  void FullBank(const std::string& fullTime, const std::string& restartTime) const {
+    Write("PiggyBankRecord",
+          R"({"isCD":false,"cdTime":"","fullTime":")" + fullTime + R"(","restartTime":")" + restartTime +
+              R"(","gold":3000,"goldOld":3000,"isPop1500":true,"isPop3000":true,)"
+              R"("isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"","isStart":true,)"
+              R"("isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07","$type":"PiggyBankRecord"})");
+  }
   int Coins() const {
     const nlohmann::json held = ReadSave("ResRecords");
     for (const auto& item : held["idNumArr"]) {
@@ -346,11 +354,7 @@ TEST_F(WinsJourneyTest, AFullBankThatWaitedOutWhileClosedCoolsDownOrStartsOverBy
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     PrepareLevel(25);
-    Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"2026-01-07 10:01:00",)"
-                             R"("restartTime":"2026-01-07 22:01:00","gold":3000,"goldOld":3000,"isPop1500":true,)"
-                             R"("isPop3000":true,"isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"",)"
-                             R"("isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07",)"
-                             R"("$type":"PiggyBankRecord"})");
+    FullBank("2026-01-07 10:01:00", "2026-01-07 22:01:00");
     DriveProcess drive(dir, {"--seed", "3", "--clock", c.start});
     drive.Send("until scene MainScene");
     drive.Send("wait 2");
@@ -370,11 +374,7 @@ TEST_F(WinsJourneyTest, AFullBankThatWaitedOutWhileClosedCoolsDownOrStartsOverBy
 
 TEST_F(WinsJourneyTest, AFullBankWhoseTimeRunsOutDuringThePurchasePaysWhatItHeld) {
   PrepareLevel(25);
-  Write("PiggyBankRecord", R"({"isCD":false,"cdTime":"","fullTime":"2026-01-07 10:00:30",)"
-                           R"("restartTime":"2026-01-07 22:00:30","gold":3000,"goldOld":3000,"isPop1500":true,)"
-                           R"("isPop3000":true,"isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"",)"
-                           R"("isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07",)"
-                           R"("$type":"PiggyBankRecord"})");
+  FullBank("2026-01-07 10:00:30", "2026-01-07 22:00:30");
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
   SettleHome(drive);
