@@ -44,6 +44,7 @@
 #include "ranking/leaderboards/player_rank_manager.h"
 #include "ranking/leaderboards/world_rank_view.h"
 #include "ranking/sample/ranking_sample_scene.h"
+#include "ui/rewards/item_sprites.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -81,6 +82,7 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless) {
 
 std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
   ShopJson::AddTableChecks();
+  AddItemSpriteTableChecks();
   return ValidateDataTables(TableFolder(config));
 }
 

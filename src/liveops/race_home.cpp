@@ -2,7 +2,9 @@
 
 #include "data/config/rows/tol_pack_json.h"
 #include "data/records/liveops/activity_json.h"
+#include "data/records/liveops/npc.h"
 #include "data/records/record_env.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/log.h"
 #include "framework/extensions/game_extensions.h"
@@ -39,6 +41,19 @@ UITexts* StripClockText(engine::Node& parent, float width) {
   return clock ? clock->dateTimeText.Get() : nullptr;
 }
 
+UITexts* BuildStripStandings(engine::Node& ranks, const std::string& caption, std::vector<StripRacerCell>& cells) {
+  engine::Node& head = ranks.AddUiChild("head");
+  head.Place({0.5f, 1}, {0, -10}, {600, 60});
+  engine::Node& headRow = kit::Row(head, 16);
+  kit::Caption(headRow, caption, {300, 50}, 36, kit::kInk);
+  UITexts* time = StripClockText(headRow, 240);
+  engine::Node& racers = ranks.AddUiChild("racers");
+  racers.Place({0.5f, 0}, {0, 14}, {970, 170});
+  engine::Node& racersRow = kit::Row(racers, 8);
+  for (int i = 0; i < 5; ++i) cells.push_back(BuildStripRacerCell(racersRow, i, "star"));
+  return time;
+}
+
 StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::string& scoreIcon) {
   engine::Node& cell = kit::Panel(row, "racer" + std::to_string(index), {186, 170}, kit::kCreamDeep, 26);
   StripRacerCell parts;
@@ -64,6 +79,17 @@ StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::stri
   locked.SetActive(false);
   parts.lockedMark = &locked;
   return parts;
+}
+
+void ShowStripRacer(StripRacerCell& cell, const Npc& racer, int score) {
+  if (cell.lockedMark) cell.lockedMark->SetActive(false);
+  if (cell.userName) cell.userName->SetText(racer.userName);
+  if (cell.userStar) cell.userStar->SetText(score);
+  if (cell.userRank) cell.userRank->SetText(racer.rank);
+  if (engine::Node* icon = cell.avatar ? cell.avatar->Find("icon") : nullptr) {
+    if (auto* image = icon->Get<engine::Image>())
+      image->SetSprite(racer.userIcon.empty() ? "smiling_face" : racer.userIcon);
+  }
 }
 
 UIButton& RaceIconLook(engine::Node& slot, const std::string& name, const std::string& sprite, const std::string& label,
@@ -96,11 +122,25 @@ void PackCells(engine::Node& parent, const std::string& packId, float size) {
 
 void RaceJoinView::OnStart() {
   std::optional<engine::LocalTime> end = RaceEnd();
+  if (end) endTime = *end;
+  RunDialogCountdown(*this, time.Get(), end);
+}
+
+void RunDialogCountdown(engine::Component& owner, UITexts* text, std::optional<engine::LocalTime> end) {
+  if (!text) return;
+  // The kit's clock pill holds the text a few levels down; without a pill the text goes alone.
+  engine::Node* clock = &text->Host();
+  for (engine::Node* n = clock; n; n = n->Parent()) {
+    if (n->Name() == "countdown") {
+      clock = n;
+      break;
+    }
+  }
+  clock->SetActive(end.has_value());
   if (!end) return;
-  endTime = *end;
-  engine::Ref<RaceJoinView> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time) self->time->SetText(DialogCountdown(self->endTime));
+  engine::Ref<UITexts> label(text);
+  GameExtensions::StartRepeatingAction(owner, 0, 1, [label, at = *end] {
+    if (label) label->SetText(DialogCountdown(at));
   });
 }
 

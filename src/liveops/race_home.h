@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "framework/core/game_object_event.h"
@@ -23,6 +24,7 @@ namespace larder {
 class UITexts;
 class UIButton;
 class UIDateTimeWidget;
+class Npc;
 
 // One racer of a strip's standings, in a cell of its own: avatar, place, name and score, and a mark that covers
 // the cell while the racer is still awaited.
@@ -33,6 +35,12 @@ struct StripRacerCell {
 };
 // A cell in `row`, named "racer" + `index`, with `scoreIcon` beside the score.
 StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::string& scoreIcon);
+// Shows the racer in the cell with `score`, uncovering it.
+void ShowStripRacer(StripRacerCell& cell, const Npc& racer, int score);
+
+// The standings of a strip in `ranks`: the caption and the clock above, five racer cells side by side; the
+// clock's text is returned and the cells are added to `cells`.
+UITexts* BuildStripStandings(engine::Node& ranks, const std::string& caption, std::vector<StripRacerCell>& cells);
 
 // A clock pill of the strips, by its text.
 UITexts* StripClockText(engine::Node& parent, float width);
@@ -179,6 +187,10 @@ void PackCells(engine::Node& parent, const std::string& packId, float size);
 
 // Whether a banner ad is on screen, which keeps an idle race's strip away.
 bool BannerShowing();
+
+// Shows the dialogs' countdown to `end` in `text`, refreshed once a second for as long as `owner` runs; without
+// an end the clock (with its pill) is hidden.
+void RunDialogCountdown(engine::Component& owner, UITexts* text, std::optional<engine::LocalTime> end);
 
 // The time left until `end` in the dialogs' form, "00:00" once it has passed.
 std::string DialogCountdown(const engine::LocalTime& end);

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,11 @@ std::vector<Script> Scripts() {
        {{"unlock", [](Play& p) { p.R().lightningChallenge->CheckUnlock(60); }},
         {"join", [](Play& p) { p.R().lightningChallenge->StartLightningChallenge(p.Rivals(4)); }},
         {"stars won", [](Play& p) { p.R().starRecords->AddStar(30); }},
+        {"rivals fall behind",
+         [](Play& p) {
+           for (auto& n : p.R().lightningChallenge->npcs) n->userStar = 0;
+           p.R().lightningChallenge->Save();
+         }},
         {"hour passes", [](Play& p) { p.game.clock->Advance(3601); }},
         {"home start", [](Play& p) { EXPECT_TRUE(p.R().lightningChallenge->OnHomeStart(60, p.rng).resultPopUp); }},
         claimLightning,
@@ -95,6 +102,11 @@ std::vector<Script> Scripts() {
        {{"unlock", [](Play& p) { p.R().starRichListRecord->CheckUnlock(60); }},
         {"join", [](Play& p) { p.R().starRichListRecord->StartStarRichList(p.Rivals(40)); }},
         {"stars won", [](Play& p) { p.R().starRecords->AddStar(50); }},
+        {"rivals fall behind",
+         [](Play& p) {
+           for (auto& n : p.R().starRichListRecord->npcs) n->userStar = 0;
+           p.R().starRichListRecord->Save();
+         }},
         {"run ends", [](Play& p) { p.game.clock->Advance(3 * 3600 + 1); }},
         {"home start", [](Play& p) { EXPECT_TRUE(p.R().starRichListRecord->OnHomeStart(60, p.rng).resultPopUp); }},
         claimStar,
@@ -247,12 +259,16 @@ TEST_F(LiveopsTest, LightningRacePaysOnlyTheWinnerAndReopensTheNextDay) {
   lightning.StartLightningChallenge(play.Rivals(4));
   EXPECT_FALSE(lightning.ShouldAutoPop());
 
-  // Shares: 7 stars give the rivals their weights' parts of 7 (0.3 -> 2, 0.25 -> 1, 0.2 -> 1, 0.15 -> 1).
+  // Shares: 7 stars give each rival the part of 7 of a weight of its own, drawn from the row's eight.
   lightning.AddUserStar(7, play.rng);
-  std::multiset<int> shares;
-  for (const auto& n : lightning.npcs) shares.insert(n->userStar);
-  EXPECT_EQ(shares, (std::multiset<int>{1, 1, 1, 2}));
-  lightning.npcs[0]->userStar = 40;  // a rival far ahead
+  std::multiset<int> parts{2, 3, 3, 4, 5, 5, 7, 9};  // 0.3, 0.45, 0.55, 0.65, 0.75, 0.85, 1.1, 1.3 of 7
+  for (const auto& n : lightning.npcs) {
+    auto it = parts.find(n->userStar);
+    ASSERT_NE(it, parts.end()) << n->userStar;
+    parts.erase(it);
+  }
+  for (auto& n : lightning.npcs) n->userStar = 0;
+  lightning.npcs[0]->userStar = 40;  // a rival far ahead, the others behind
   game.clock->Advance(3601);
   R().starRecords->AddStar(5);  // the end is noticed before the gain counts
   EXPECT_EQ(lightning.userStar, 7);
@@ -270,6 +286,163 @@ TEST_F(LiveopsTest, LightningRacePaysOnlyTheWinnerAndReopensTheNextDay) {
   game.clock->Set(Day(7, 9, 30));
   EXPECT_TRUE(lightning.ShouldShowIcon());
   EXPECT_TRUE(lightning.ShouldAutoPop());
+}
+
+// Over many seeds, a star race is not decided by one level: a player who wins once and leaves is usually passed,
+// while one who keeps winning usually finishes first. Every rival of the star challenge moves.
+TEST_F(LiveopsTest, StarRacesAreWonByPlayingOnNotByOneLevel) {
+  struct Case {
+    const char* race;
+    int wins;
+    double gapMinutes;                 // between two won levels
+    double firstAtMost, firstAtLeast;  // the share of runs the player finishes first in
+  };
+  const std::vector<Case> cases = {
+      {"lightning", 1, 0, 0.4, 0}, {"lightning", 2, 8, 0.55, 0}, {"lightning", 10, 5.5, 1, 0.8},
+      {"star", 1, 0, 0.1, 0},      {"star", 12, 13, 1, 0.8},
+  };
+  R().lightningChallenge->CheckUnlock(60);
+  R().starRichListRecord->CheckUnlock(60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.race) + " " + std::to_string(c.wins));
+    const bool lightning = std::string(c.race) == "lightning";
+    StarRaceRecord& race = lightning ? static_cast<StarRaceRecord&>(*R().lightningChallenge)
+                                     : static_cast<StarRaceRecord&>(*R().starRichListRecord);
+    const int runs = 60;
+    int first = 0;
+    bool everyRivalMoved = true;
+    for (int seed = 1; seed <= runs; ++seed) {
+      game.clock->Set(Day(lightning ? 5 : 6, 9, 30));
+      engine::Random rng(static_cast<uint32_t>(seed));
+      const int rivals = lightning ? LightningChallengeRecords::kRivals : StarRichListRecord::kRivals;
+      if (lightning) {
+        R().lightningChallenge->StartLightningChallenge(Npc::CreateRandomNpcList(rivals, rng, kAvatars));
+      } else {
+        R().starRichListRecord->StartStarRichList(Npc::CreateRandomNpcList(rivals, rng, kAvatars));
+      }
+      race.CheckEnd(rng);  // the first look stamps the rivals' clocks
+      for (int w = 0; w < c.wins; ++w) {
+        game.clock->Advance(60 + c.gapMinutes * 60);
+        race.CheckEnd(rng);
+        race.AddUserStar(rng.Range(115, 171), rng);
+      }
+      game.clock->Set(race.GetEndDateTime().AddSeconds(1));
+      race.CheckEnd(rng);
+      ASSERT_TRUE(race.isEnd);
+      first += race.lastRank == 1 ? 1 : 0;
+      for (const auto& n : race.npcs) everyRivalMoved = everyRivalMoved && n->userStar > 0;
+    }
+    const double share = static_cast<double>(first) / runs;
+    EXPECT_LE(share, c.firstAtMost);
+    EXPECT_GE(share, c.firstAtLeast);
+    EXPECT_TRUE(everyRivalMoved);
+    std::printf("%s, %d wins %.1f min apart: first in %d of %d runs\n", c.race, c.wins, c.gapMinutes, first, runs);
+  }
+  // The treasure hunt: one win, then the standings looked at once the run's two hours are over; or a win every
+  // four minutes until the run is decided.
+  R().treasureHunterRecord->CheckUnlock(60);
+  for (const auto& [wins, firstAtMost, firstAtLeast] : {std::tuple{1, 0.2, 0.0}, std::tuple{12, 1.0, 0.8}}) {
+    const int runs = 60;
+    int first = 0;
+    for (int seed = 1; seed <= runs; ++seed) {
+      game.clock->Set(Day(5, 9, 30));
+      engine::Random rng(static_cast<uint32_t>(seed));
+      auto& treasure = *R().treasureHunterRecord;
+      treasure.StartTreasureHunter(Npc::CreateRandomNpcList(TreasureHunterRecord::kRivals, rng, kAvatars));
+      for (int w = 0; w < wins && !treasure.isEnd; ++w) {
+        game.clock->Advance(4 * 60);
+        treasure.OnWin(rng);
+      }
+      if (!treasure.isEnd) {
+        // Home first ends a run past its time, then its standings are looked at.
+        game.clock->Advance(2 * 3600);
+        treasure.CheckEnd();
+        treasure.CheckActivityEnd();
+      }
+      ASSERT_TRUE(treasure.isEnd) << seed;
+      first += RaceRules::UserPlace(treasure.GetRankList(true)) == 1 ? 1 : 0;
+    }
+    const double share = static_cast<double>(first) / runs;
+    EXPECT_LE(share, firstAtMost);
+    EXPECT_GE(share, firstAtLeast);
+    std::printf("treasure, %d wins 4 min apart: first in %d of %d runs\n", wins, first, runs);
+  }
+}
+
+// A save edited past the island's goal is read back inside it, and the record keeps the mended values.
+TEST_F(LiveopsTest, AnIslandSavePastTheGoalIsReadInsideIt) {
+  struct Case {
+    int userLevel, lastRank, rivals;
+    int wantLevel, wantLast, wantRivals;
+  };
+  for (const Case& c : std::vector<Case>{{40, 40, 150, 7, 7, 99}, {-3, 2, 5, 0, 0, 5}, {4, 3, 99, 4, 3, 99}}) {
+    SCOPED_TRACE(c.userLevel);
+    auto& island = *R().islandRecord;
+    island.StartStarRichList(play.Rivals(c.rivals));
+    island.userLevel = c.userLevel;
+    island.lastRank = c.lastRank;
+    island.Save();
+    game.Restart();
+    EXPECT_EQ(R().islandRecord->userLevel, c.wantLevel);
+    EXPECT_EQ(R().islandRecord->lastRank, c.wantLast);
+    EXPECT_EQ(R().islandRecord->npcs.size(), static_cast<size_t>(c.wantRivals));
+    game.Restart();  // saved as mended
+    EXPECT_EQ(R().islandRecord->userLevel, c.wantLevel);
+  }
+}
+
+// The framework's and the races' developer operations, which no screen calls, do what they are named for.
+TEST_F(LiveopsTest, DeveloperOperationsDoWhatTheyAreNamedFor) {
+  // Monday 10:00: the treasure's Sunday opening of 72 hours is open.
+  auto& treasure = *R().treasureHunterRecord;
+  treasure.CheckUnlock(60);
+  bool raised = false;
+  engine::Node& ear = game.world->SceneRoot().AddChild("ear");
+  treasure.GetOnStateChangeEvent().AddListener(engine::Ref<engine::Node>(&ear), [&raised] { raised = true; });
+  treasure.MarkAutoPopDialog();
+  EXPECT_FALSE(treasure.ShouldAutoPopDialog());
+  treasure.ClearToday();
+  EXPECT_TRUE(treasure.ShouldAutoPopDialog());
+  treasure.ForceStart();
+  EXPECT_TRUE(raised);
+  EXPECT_TRUE(treasure.IsActive());
+  EXPECT_TRUE(treasure.HasEndDateTime());
+  EXPECT_EQ(treasure.endDateTime, "2026-01-05 11:00:00");
+  EXPECT_EQ(treasure.GetTimePeriodEndDateTime().Format(), "2026-01-07 00:00:00");
+  EXPECT_EQ(treasure.GetNextTimePeriodStartDateTime().Format(), "2026-01-08 00:00:00");
+  EXPECT_EQ(treasure.GetActivityJson()->GetEndHours(), 72);
+  EXPECT_EQ(treasure.GetActivityJson()->GetTimePeriodEndDateTime().Format(), "2026-01-07 00:00:00");
+  treasure.StartTreasureHunter(play.Rivals(4));
+  treasure.ForceWin();
+  EXPECT_TRUE(treasure.isEnd);
+  EXPECT_FALSE(treasure.hasRewards);
+  EXPECT_EQ(RaceRules::UserPlace(treasure.GetRankList(true)), 1);
+
+  const auto pairs = ActivityJson::Parser("a:1,b:2:x");
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[1].key, "b");
+  EXPECT_EQ(pairs[1].value, "2");
+  EXPECT_TRUE(ActivityJson::Parser("a").empty());
+
+  auto& week = *R().weekRank;
+  week.SetRankTEst(-5, play.rng);
+  EXPECT_EQ(week.rank, 1);
+  week.SetRankTEst(42, play.rng);
+  week.PassWeekTEst(play.rng);
+  EXPECT_EQ(week.lastRank, 42);
+
+  auto& speed = play.Speed();
+  speed.CheckUnlock(60);
+  speed.BeginRace();
+  speed.SetUpStep(1, {}, play.rng, kAvatars);
+  speed.TestFillTask();
+  for (const auto& racer : speed.CurrentStep()->npcs) {
+    EXPECT_EQ(racer->userStar, racer->isUser ? 0 : speed.CurrentStep()->ItemCount()) << racer->userName;
+  }
+
+  R().islandRecord->MarkMatch();
+  game.Restart();
+  EXPECT_TRUE(R().islandRecord->isShowMatch);
 }
 
 TEST_F(LiveopsTest, StarChallengeRanksFortyOnePaysTenPlacesAndEndsAtHomeStart) {
@@ -333,7 +506,7 @@ TEST_F(LiveopsTest, IslandRaceEliminatesCoolsDownAfterALossAndStaysClosedOnceWon
   island.StartStarRichList(play.Rivals(6));
   for (int i = 0; i < 9; ++i) island.OnWin();
   EXPECT_EQ(island.userLevel, 7);
-  game.clock->Advance(13 * 3600);
+  game.clock->Advance(49 * 3600);
   island.CheckEnd(play.rng);
   EXPECT_TRUE(island.IsRewardDue());
   EXPECT_EQ(island.TakeReward(), 5000 / 7);
@@ -344,11 +517,11 @@ TEST_F(LiveopsTest, IslandRaceEliminatesCoolsDownAfterALossAndStaysClosedOnceWon
   // A timed-out run reopens in a later period.
   island.Clear();
   island.StartStarRichList(play.Rivals(3));
-  game.clock->Advance(12 * 3600 + 1);
+  game.clock->Advance(48 * 3600 + 1);  // its two days
   island.CheckEnd(play.rng);
   EXPECT_TRUE(island.isEnd);
   island.CheckStart();
-  EXPECT_TRUE(island.isEnd);  // the same period
+  EXPECT_TRUE(island.isEnd);  // no new period yet
   game.clock->Set(Day(13, 10));
   island.CheckStart();
   EXPECT_FALSE(island.isEnd);

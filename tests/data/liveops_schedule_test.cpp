@@ -148,6 +148,9 @@ TEST(ActivityTable, ABrokenRaceRowStopsTheStartNamingIt) {
       {R"("sm": 4, "time": 0}, {"id": "tolP105")", R"("sm": 5, "time": 0}, {"id": "tolP105")",
        "table activity: row 10 must list its rewards by place, 1 to 10"},
       {R"(\"tolP119\")", R"(\"tolP1\")", "table activity: row 16, step 2 names the unknown item pack tolP1"},
+      {R"(,39:0.1,40:0.1")", R"(")", "table activity: row 10 needs a share and a speed for each of its 40 rivals"},
+      {R"("1:1-4,2:1-4,3:2-5,4:2-6")", R"("1:1-4,2:1-4,3:2-5")",
+       "table activity: row 7 needs a share and a speed for each of its 4 rivals"},
       {R"("iStart": "2 00:00:00,5 00:00:00")", R"("iStart": "2 0:00")",
        "table activity, row 4: row 11: \"2 0:00\" is not a day and HH:mm:ss"},
   };

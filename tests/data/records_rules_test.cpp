@@ -314,13 +314,26 @@ TEST(PlayerNamesTest, ListsHaveTheirSizesAndNamesFollowTheirRules) {
           std::all_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
     }
   }
-  const std::pair<size_t, long> syllables[] = {{29, 5}, {35, 0}, {82, 17}, {22, 1}, {10, 0}};
+  // Onsets, middles and endings are consonants, the two vowel tables vowels; sizes, empty entries and lengths.
+  struct Fragments {
+    size_t size;
+    long empty;
+    size_t longest;
+    bool vowels;
+  };
+  const Fragments fragments[] = {
+      {29, 5, 3, false}, {35, 0, 2, true}, {82, 17, 3, false}, {22, 1, 2, true}, {10, 0, 2, false}};
+  const std::string_view vowelLetters = "aeiou";
   for (int i = 0; i < 5; ++i) {
-    const auto list = PlayerNames::Syllables(i);
-    EXPECT_EQ(list.size(), syllables[i].first);
-    EXPECT_EQ(std::count(list.begin(), list.end(), ""), syllables[i].second);
+    const auto list = PlayerNames::Fragments(i);
+    EXPECT_EQ(list.size(), fragments[i].size);
+    EXPECT_EQ(std::count(list.begin(), list.end(), ""), fragments[i].empty);
+    for (const auto f : list) {
+      EXPECT_LE(f.size(), fragments[i].longest) << f;
+      for (char c : f) EXPECT_EQ(vowelLetters.find(c) != std::string_view::npos, fragments[i].vowels) << i << " " << f;
+    }
   }
-  EXPECT_FALSE(PlayerNames::Syllables(3)[0].empty());
+  EXPECT_FALSE(PlayerNames::Fragments(3)[0].empty());
 
   engine::Random rng(11);
   EXPECT_EQ(RecordMgr::GiveAName(rng, 0), "No Name");

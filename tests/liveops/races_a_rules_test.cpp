@@ -5,6 +5,7 @@
 #include "data/records/record_env.h"
 #include "engine/clock.h"
 #include "engine/world.h"
+#include "liveops/activity_framework.h"
 #include "liveops/weekly/weekly_rank.h"
 #include "ui/widgets/main_scene_activity_icon.h"
 
@@ -50,6 +51,19 @@ TEST(ActivityIconTest, TimeLeftText) {
                         Case{2 * 3600 + 180, "2H 3M"}, Case{7 * 60 + 5, "07:05 "}, Case{0, "00:00 "}}) {
     EXPECT_EQ(MainSceneActivityIcon::GetLeftTimeStrDHM(c.seconds), c.text) << c.seconds;
   }
+}
+
+TEST(ActivityFrameWorkTest, TheFirstHolderIsReachedALaterOneRemovesItself) {
+  engine::World world;
+  auto& first = world.SceneRoot().AddChild("first").Add<ActivityFrameWork>();
+  engine::Node& second = world.SceneRoot().AddChild("second");
+  second.Add<ActivityFrameWork>();
+  auto& config = world.SceneRoot().AddChild("config").Add<ActivityConfig>();
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(ActivityFrameWork::Ins(), &first);
+  EXPECT_EQ(world.SceneRoot().Find("second"), nullptr);
+  EXPECT_TRUE(config.activityEnable);
+  EXPECT_TRUE(config.activityId.empty());
 }
 
 TEST(WeekResultsTest, ListKeepsThePlayerThirdFromTheBottom) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/tables/table_text.h"
+#include "data/data_managers.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/files.h"
@@ -157,6 +158,38 @@ TEST(DialogContentTest, EverySoundAndPictureTheUiNamesExists) {
   for (const auto& track : AudioCollectTools::CollectTracks()) EXPECT_TRUE(sounds.contains(track)) << track;
   for (const auto& pack : GameItemSprites()) EXPECT_TRUE(SpriteExists(pack.itemSprite)) << pack.itemID;
   for (const auto& avatar : AvatarSprites()) EXPECT_TRUE(SpriteExists(avatar)) << avatar;
+}
+
+// Every item a table can put into a cell (a pack's contents, an activity's rewards, the speed race's pieces in
+// the HUD, a wheel's prizes) has its picture, and the tables' check refuses one that has none.
+TEST(DialogContentTest, EveryItemTheTablesCanShowHasAPicture) {
+  AddItemSpriteTableChecks();
+  const std::string shipped = kAssets + "/tables";
+  EXPECT_EQ(ValidateDataTables(shipped), std::nullopt);
+  struct Case {
+    const char* table;
+    const char* change;
+    const char* with;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"activity", R"(\"itemId\": \"race_cup\")", R"(\"itemId\": \"race_boot\")",
+       "table activity, row 16: the item race_boot has no picture"},
+      {"tolPack", R"("id": "tol_01")", R"("id": "tol_99")", "has no picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string dir = ::testing::TempDir() + "item_sprites_" + c.table;
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(shipped, dir);
+    std::string text = *engine::ReadFile(dir + "/" + c.table + ".json");
+    const size_t at = text.find(c.change);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string_view(c.change).size(), c.with);
+    std::ofstream(dir + "/" + c.table + ".json", std::ios::binary | std::ios::trunc) << text;
+    const std::string problem = ValidateDataTables(dir).value_or("passed");
+    EXPECT_NE(problem.find(c.error), std::string::npos) << problem;
+  }
 }
 
 TEST(DialogContentTest, EverySoundOfTheScoreIsOneTheTablesName) {

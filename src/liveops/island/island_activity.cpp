@@ -176,7 +176,9 @@ void IslandActivityIcon::UpdateTimeEnd() {
     isEndActivity = true;
     return;
   } else if (!record->isStart && !record->ShouldShowIcon()) {
+    // Outside the schedule (a cool-down that ran out on a closed day) there is nothing to join.
     ShowIconTime(timeText.Get(), false);
+    Host().SetActive(false);
     return;
   } else {
     isEndActivity = false;
@@ -209,7 +211,11 @@ void IslandActivityIcon::OnButtonClick() {
   if (record->IsCD()) {
     IslandActivityCDDialog::Open();
   } else if (!record->isStart) {
-    IslandActivityStartDialog::Open();
+    if (record->ShouldShowIcon()) {
+      IslandActivityStartDialog::Open();
+    } else {
+      UpdateTimeEnd();
+    }
   } else {
     IslandActivityLevelDialog::Open([] {});
   }
@@ -236,6 +242,8 @@ void IslandActivityStartDialog::OnInitUI() {
 void IslandActivityStartDialog::OnClickButton() {
   IslandActivityRecord* record = IslandRecord();
   if (!record) return;
+  // The schedule may have closed while the dialog stood open: a race is joined only inside it.
+  if (record->isStart || !record->ShouldShowIcon()) return CloseDialog();
   record->StartStarRichList(NewRivals(IslandActivityRecord::kRivals));
   CloseDialog();
   IslandActivityLevelDialog::OpenCreate();
@@ -269,8 +277,7 @@ void IslandActivityLevelDialog::OnInitUI() {
     });
     return;
   }
-  record->isShowMatch = true;
-  record->Save();
+  record->MarkMatch();
   IslandActivityMatchingDialog::Open([self] {
     if (self) self->UpdateRankList(true);
   });

@@ -91,14 +91,29 @@ void LightningChallengeRankDialog::OnInitUI() {
   auto record = Record();
   if (!record) return;
   if (time) time->SetDateTimeCountDown(record->GetEndDateTime());
-  engine::Ref<LightningChallengeRankDialog> self(this);
   if (record->isAddNpc) return UpdateRankList(false);
   record->MarkAddNpc();
-  UpdateRankList(true);
-  // The rivals' entrance, once per run: their stars count up after a short wait.
-  GameExtensions::StartDelayAction(*this, 0.75f, [self] {
-    if (self) self->UpdateRankList(false);
-  });
+  UpdateProgressRankList();
+}
+
+void LightningChallengeRankDialog::UpdateProgressRankList() {
+  auto record = Record();
+  if (!record || !list) return;
+  // The rivals' entrance, once per run: every line waits under its placeholder, then the lines come in one by
+  // one in standing order, each after its own random pause, their stars still at 0.
+  const size_t lines = ShowLightningPlaceholders(*list, record->GetRankList().size());
+  engine::Random& rng = GetWorld().Rng();
+  float wait = rng.Range(showProgressDelay.x, showProgressDelay.y);
+  engine::Ref<LightningChallengeRankDialog> self(this);
+  for (size_t i = 0; i < lines; ++i) {
+    GameExtensions::StartDelayAction(*this, wait, [self, i] {
+      auto r = Record();
+      if (!self || !self->list || !r) return;
+      const NpcList ranked = r->GetRankList();
+      if (i < ranked.size()) ShowLightningLine(*self->list, i, *ranked[i], true);
+    });
+    wait += rng.Range(showProgressDelay.x, showProgressDelay.y);
+  }
 }
 
 void LightningChallengeRankDialog::UpdateRankList(bool entrance) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/component.h"
 #include "engine/node.h"
 #include "level_ui/dialogs/start/lv_start_bottom.h"
@@ -18,6 +20,7 @@ namespace larder {
 class UITexts;
 class UIDateTimeWidget;
 class LightningChallengeRecords;
+class Npc;
 
 // One line of the standings: place, avatar, name and stars, the player's own line marked.
 struct LightningRowView {
@@ -41,10 +44,15 @@ class LightningChallengeRankDialog : public UIDialogAdapter {
   engine::Ref<UIDateTimeWidget> time;
   engine::Ref<engine::Node> list;
 
+  // The shortest and longest pause before each line of the entrance, in seconds.
+  glm::vec2 showProgressDelay{0.25f, 0.75f};
+
   static LightningChallengeRankDialog* Open();
   void OnInitUI() override;
-  // The standings; `entrance` shows the rivals one after another with their stars at 0.
-  void UpdateRankList(bool entrance);
+  // The standings at once; `hideStars` shows 0 stars.
+  void UpdateRankList(bool hideStars);
+  // The entrance: placeholders, then one line after another.
+  void UpdateProgressRankList();
 };
 
 class LightningChallengeRewardDialog : public UIDialogAdapter {
@@ -97,5 +105,9 @@ void AddLightningToHome(engine::Node& root);
 std::vector<DialogTemplate> LightningDialogTemplates();
 // The standings' lines for a list node, rebuilt from `ranked`; `hideStars` shows 0 stars.
 void FillLightningRows(engine::Node& list, LightningChallengeRecords& record, bool hideStars);
+// Rebuilds the list as `count` waiting lines (placeholders); the number of lines.
+size_t ShowLightningPlaceholders(engine::Node& list, size_t count);
+// Puts the racer into line `index` of such a list, in place of its placeholder.
+void ShowLightningLine(engine::Node& list, size_t index, const Npc& racer, bool hideStars);
 
 }  // namespace larder

@@ -50,20 +50,46 @@ void BuildReward(Node& root) {
 
 }  // namespace
 
+namespace {
+
+constexpr float kLineWidth = 760;
+
+void LightningLine(Node& parent, const Npc& npc, bool hideStars) {
+  RecordMgr* records = RecordMgr::Ins();
+  std::string avatar =
+      npc.isUser && records ? records->GetUserAvatarSprite() : (records ? records->GetAvatarSprite(npc.userIcon) : "");
+  kit::RankRow(parent,
+               {.rank = npc.rank,
+                .avatar = avatar,
+                .name = npc.userName,
+                .score = std::to_string(hideStars ? 0 : npc.userStar),
+                .mine = npc.isUser},
+               kLineWidth);
+}
+
+}  // namespace
+
 void FillLightningRows(Node& list, LightningChallengeRecords& record, bool hideStars) {
   list.GetWorld().DestroyChildren(list);
-  RecordMgr* records = RecordMgr::Ins();
-  for (const auto& npc : record.GetRankList()) {
-    std::string avatar = npc->isUser && records ? records->GetUserAvatarSprite()
-                                                : (records ? records->GetAvatarSprite(npc->userIcon) : "");
-    kit::RankRow(list,
-                 {.rank = npc->rank,
-                  .avatar = avatar,
-                  .name = npc->userName,
-                  .score = std::to_string(hideStars ? 0 : npc->userStar),
-                  .mine = npc->isUser},
-                 760);
+  for (const auto& npc : record.GetRankList()) LightningLine(list, *npc, hideStars);
+}
+
+size_t ShowLightningPlaceholders(Node& list, size_t count) {
+  list.GetWorld().DestroyChildren(list);
+  for (size_t i = 0; i < count; ++i) {
+    Node& slot = kit::Spacer(list, {kLineWidth, 120});
+    slot.SetName("line" + std::to_string(i));
+    Node& waiting = kit::Panel(slot, "waiting", {kLineWidth, 120}, kit::kCreamDeep, 28);
+    kit::Icon(waiting, "hourglass", 80);
   }
+  return count;
+}
+
+void ShowLightningLine(Node& list, size_t index, const Npc& racer, bool hideStars) {
+  Node* slot = list.Find("line" + std::to_string(index));
+  if (!slot) return;
+  list.GetWorld().DestroyChildren(*slot);
+  LightningLine(*slot, racer, hideStars);
 }
 
 std::vector<DialogTemplate> LightningDialogTemplates() {

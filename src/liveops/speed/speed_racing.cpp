@@ -128,7 +128,12 @@ void SpeedRacingStepDialog::OnInitUI() {
   UpdateNpcState();
   UpdateBoxState();
   if (step && step->IsComplete()) {
-    if (startLabel) startLabel->SetText("tx2028");
+    // A place below the paid ones takes nothing: the dialog says so, and its button only closes.
+    const int place = RaceRules::UserPlace(step->npcs);
+    const size_t paid = step->stepJson ? step->stepJson->rewards.size() : 0;
+    const bool prize = place >= 1 && place <= 3 && static_cast<size_t>(place) <= paid;
+    if (startLabel) startLabel->SetText(prize ? "tx0120" : "tx2029");
+    if (noPrize) noPrize->SetActive(!prize);
     if (closeButton) closeButton->Host().SetActive(false);
   }
 }
@@ -210,7 +215,7 @@ void SpeedRacingLaneWidget::UpdateUI(const std::shared_ptr<Npc>& npc, int maxSta
   std::string avatar = npc->isUser ? (records ? records->GetUserAvatarSprite() : "")
                                    : (records ? records->GetAvatarSprite(npc->userIcon) : "");
   if (userName && waiting) {
-    userName->SetTranslateText("tx2027");
+    userName->SetTranslateText("tx0117");
   } else if (userName) {
     userName->SetText(npc->isUser && records ? records->GetUserName("Player") : npc->userName);
   }
@@ -269,7 +274,15 @@ void SpeedRacingIcon::OnIconStart() {
 }
 
 void SpeedRacingIcon::OnUpdateIconState() {
-  if (auto record = Record()) ShowCountdownTime(record->GetActivityEndDateTime());
+  auto record = Record();
+  if (!record) return;
+  // A step counts down to its end; an idle entry to the end of the opening in which the race can be joined.
+  if (auto end = record->GetShownEndDateTime()) {
+    ShowText();
+    ShowCountdownTime(*end);
+  } else {
+    HideText();
+  }
 }
 
 void SpeedRacingIcon::OnButtonClick() {

@@ -63,6 +63,8 @@ class SpeedRacingStepDialog : public UIDialogAdapter {
   float animationSpeed = 1.5f;
   engine::Ref<UIDateTimeWidget> dateTimeWidget;
   engine::Ref<UITexts> userValue, startLabel;
+  // Shown over the button of a complete step that the player finished below the paid places.
+  engine::Ref<engine::Node> noPrize;
   engine::Ref<UIButton> startButton, closeButton;
   std::vector<engine::Ref<SpeedRacingLaneWidget>> speedRacingLaneWidgets;
 

@@ -52,7 +52,7 @@ void BuildStep(Node& root, int sid) {
     auto& lane = row.Add<SpeedRacingLaneWidget>();
     lane.userIcon = &kit::Avatar(row, "fox", 90);
     Node& middle = kit::Column(row, 4);
-    lane.userName = &kit::Caption(middle, "tx2027", {480, 44}, 32, kit::kInk);
+    lane.userName = &kit::Caption(middle, "tx0117", {480, 44}, 32, kit::kInk);
     // The car rides the end of the bar as it fills.
     Node& bar = kit::Bar(middle, "lane", {.size = {480, 40}, .tone = kit::Tone::Orange});
     Node& car = kit::Icon(bar, "race_car", 64);
@@ -74,6 +74,8 @@ void BuildStep(Node& root, int sid) {
     lane.itemPanel = &items;
     logic.speedRacingLaneWidgets.emplace_back(&lane);
   }
+  logic.noPrize = &kit::Caption(body, "tx2030", {880, 100}, 36, kit::kInk).Host();
+  logic.noPrize->SetActive(false);
   UIButton& start = kit::Button(
       body, "ok", {.label = "tx2026", .onClick = kit::Bind(logic, &SpeedRacingStepDialog::OnClickStartButton)});
   logic.startButton = &start;

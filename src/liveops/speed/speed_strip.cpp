@@ -59,7 +59,7 @@ void SpeedRacingLvStartBottomClip::OnInitClip() {
 
 std::optional<engine::LocalTime> SpeedRacingSmallDialog::RaceEnd() const {
   auto record = SpeedRacingRecord::GetIns();
-  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
+  return record ? record->GetShownEndDateTime() : std::nullopt;
 }
 
 bool SpeedRacingSmallDialog::Join() {
@@ -130,7 +130,7 @@ void SpeedRacingSmallStepNpcWidget::UpdateUI(Npc& npc, int maxStar) {
     npc.userIcon = records->GetUserAvatarName("UserAvatar");
   }
   if (npc.isWaiting) {
-    if (userName) userName->SetTranslateText("tx2027");
+    if (userName) userName->SetTranslateText("tx0117");
     return;
   }
   if (userName) userName->SetText(npc.userName);

@@ -151,7 +151,7 @@ void StarRichListIcon::UpdateTimeEnd() {
     } else {
       isUpdateTiming = false;
       ShowIconTime(timeText.Get(), true);
-      timeText->SetTranslateText("tx2200");
+      timeText->SetTranslateText("tx0041");
     }
     return;
   }
@@ -355,15 +355,14 @@ bool StarRichListLevelRankDialog::FirstLook() {
 
 void StarRichListLevelRankDialog::UpdateRankList() {
   NpcList entries = StarRecord()->GetRankList();
-  for (size_t i = 0; i < users.size() && i < entries.size(); ++i) {
-    if (users[i]) users[i]->UpdateUI(entries[i], false);
-  }
+  for (size_t i = 0; i < users.size() && i < entries.size(); ++i)
+    ShowStripRacer(users[i], *entries[i], entries[i]->userStar);
 }
 
 void StarRichListLevelRankDialog::UpdateProgressRankList() {
   const size_t n = std::min(users.size(), StarRecord()->GetRankList().size());
   for (size_t i = 0; i < n; ++i) {
-    if (users[i]) users[i]->ShowProgressing();
+    if (users[i].lockedMark) users[i].lockedMark->SetActive(true);
   }
   engine::Random& rng = GetWorld().Rng();
   float wait = rng.Range(0.25f, 0.75f);
@@ -376,7 +375,7 @@ void StarRichListLevelRankDialog::UpdateProgressRankList() {
     for (size_t i = 0; i < n && i < entries.size(); ++i) {
       const std::shared_ptr<Npc>& entry = entries[i];
       GameExtensions::StartDelayAction(*self, at, [self, i, entry] {
-        if (self && self->users[i]) self->users[i]->UpdateUI(entry, true);
+        if (self) ShowStripRacer(self->users[i], *entry, 0);
       });
       at += r.Range(0.25f, 0.75f);
     }

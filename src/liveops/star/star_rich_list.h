@@ -122,7 +122,7 @@ class StarRichListLevelStartDialog : public RaceJoinView {
 
 class StarRichListLevelRankDialog : public RaceStandingView {
  public:
-  std::vector<engine::Ref<UIStarRichListUser>> users;
+  std::vector<StripRacerCell> users;
   void UpdateRankList() override;
   void UpdateProgressRankList() override;
 

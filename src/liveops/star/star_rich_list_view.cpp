@@ -130,16 +130,8 @@ void BuildStarRichListStrip(Node& area) {
   Node& ranks = face.AddUiChild("ranks");
   ranks.Stretch();
   auto& board = ranks.Add<StarRichListLevelRankDialog>();
-  Node& head = ranks.AddUiChild("head");
-  head.Place({0, 0.5f}, {16, 0}, {240, 220});
-  Node& headColumn = kit::Column(head, 10);
-  kit::Caption(headColumn, "tx2220", {240, 60}, 36, kit::kInk);
-  board.time = &ClockText(kit::Countdown(headColumn, "", kit::Tone::Blue, 230));
-  Node& rows = ranks.AddUiChild("rows");
-  rows.Place({1, 0.5f}, {-10, 0}, {720, 240});
-  Node& rowColumn = kit::Column(rows, 4);
-  // The strip has room for two rows at full height; the ranking dialog shows the rest.
-  for (int i = 0; i < 2; ++i) board.users.emplace_back(&StarRankRow(rowColumn, 720));
+  // The top five side by side, the clock above; the ranking dialog shows the rest.
+  board.time = BuildStripStandings(ranks, "tx2220", board.users);
   manager.allowToRankGame = &board;
   start.SetActive(false);
   ranks.SetActive(false);

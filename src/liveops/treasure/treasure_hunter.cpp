@@ -152,18 +152,17 @@ void TreasureHunterIcon::OnUpdateIconState() {
     ShowIconTime(timeText.Get(), false);
     return;
   }
-  if (record->isStart) {
-    Host().SetActive(true);
-    endTime = record->GetActivityEndDateTime();
-  } else if (open) {
-    Host().SetActive(true);
-    endTime = record->GetActivityIEndDateTime();
-  } else {
+  if (!record->isStart && !open) {
     Host().SetActive(false);
     return;
   }
-  counting = true;
-  ShowIconTime(timeText.Get(), true);
+  Host().SetActive(true);
+  // A run counts down to its end; an idle entry to the end of the opening in which a run can be joined.
+  const std::optional<engine::LocalTime> end = record->GetShownEndDateTime();
+  counting = end.has_value();
+  ShowIconTime(timeText.Get(), counting);
+  if (!end) return;
+  endTime = *end;
   RefreshTime();
 }
 
@@ -192,12 +191,7 @@ void TreasureHunterStartDialog::Open(std::function<void()> onClose) {
 void TreasureHunterStartDialog::OnInitUI() {
   TreasureHunterRecord* record = TreasureRecord();
   if (!record) return;
-  endTime = record->GetActivityIEndDateTime();
-  engine::Ref<TreasureHunterStartDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time)
-      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
-  });
+  RunDialogCountdown(*this, time.Get(), record->GetShownEndDateTime());
 }
 
 void TreasureHunterStartDialog::OnClickButton() {
@@ -293,12 +287,12 @@ void TreasureHunterRankDialog::OnInitUI() {
   TreasureHunterRecord* record = TreasureRecord();
   if (!record) return;
   record->CheckActivityEnd();
-  endTime = record->GetActivityEndDateTime();
-  engine::Ref<TreasureHunterRankDialog> self(this);
-  GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
-    if (self && self->time)
-      self->time->SetText(ActivityCountdown::DialogText(std::max(0.0, SecondsUntil(self->endTime))));
-  });
+  // An ended run says so above its claim instead of counting down to a run it no longer has.
+  if (record->isEnd) {
+    if (time) time->SetTranslateText("tx0041");
+  } else {
+    RunDialogCountdown(*this, time.Get(), record->GetShownEndDateTime());
+  }
   if (record->isShowNpcAdd) {
     UpdateRankList();
   } else {
@@ -400,7 +394,7 @@ void TreasureHunterRankDialog::OnDialogClosing() { GameExtensions::RunOnce(OnClo
 
 std::optional<engine::LocalTime> TreasureHunterSmallStartDialog::RaceEnd() const {
   TreasureHunterRecord* record = TreasureRecord();
-  return record ? std::optional(record->GetActivityEndDateTime()) : std::nullopt;
+  return record ? record->GetShownEndDateTime() : std::nullopt;
 }
 
 bool TreasureHunterSmallStartDialog::Join() {
@@ -426,11 +420,7 @@ bool TreasureHunterSmallRankDialog::FirstLook() {
 namespace {
 
 void ShowSmallRow(TreasureHunterSmallRankDialog::Row& row, const Npc& npc, bool star0) {
-  if (row.lockedMark) row.lockedMark->SetActive(false);
-  if (row.userName) row.userName->SetText(npc.userName);
-  if (row.userStar) row.userStar->SetText(star0 ? 0 : const_cast<Npc&>(npc).GetUserStar(TreasureHunterRecord::kFinish));
-  if (row.userRank) row.userRank->SetText(npc.rank);
-  ShowAvatar(row.avatar.Get(), npc.userIcon);
+  ShowStripRacer(row, npc, star0 ? 0 : const_cast<Npc&>(npc).GetUserStar(TreasureHunterRecord::kFinish));
 }
 
 }  // namespace

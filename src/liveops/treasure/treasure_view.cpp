@@ -157,17 +157,7 @@ void BuildTreasureHunterStrip(Node& area) {
   Node& ranks = face.AddUiChild("ranks");
   ranks.Stretch();
   auto& board = ranks.Add<TreasureHunterSmallRankDialog>();
-  Node& head = ranks.AddUiChild("head");
-  head.Place({0.5f, 1}, {0, -10}, {600, 60});
-  Node& headRow = kit::Row(head, 16);
-  kit::Caption(headRow, "tx2201", {300, 50}, 36, kit::kInk);
-  board.time = StripClockText(headRow, 240);
-  Node& racers = ranks.AddUiChild("racers");
-  racers.Place({0.5f, 0}, {0, 14}, {970, 170});
-  Node& racersRow = kit::Row(racers, 8);
-  for (int i = 0; i < 5; ++i) {
-    board.users.push_back(BuildStripRacerCell(racersRow, i, "star"));
-  }
+  board.time = BuildStripStandings(ranks, "tx2201", board.users);
   manager.allowToRankGame = &board;
   start.SetActive(false);
   ranks.SetActive(false);

@@ -1,5 +1,12 @@
 #include "ui/rewards/item_sprites.h"
 
+#include <fmt/format.h>
+
+#include "data/config/key_words.h"
+#include "data/config/rows/tol_pack_json.h"
+#include "data/config/tables/table_manager.h"
+#include "data/records/liveops/table_item_ids.h"
+
 namespace larder {
 
 std::string ItemSprites::GetSprite(const std::string& key) const {
@@ -38,7 +45,29 @@ std::vector<ItemSprites::ItemSpritePack> GameItemSprites() {
       {"ZH04", "blossom"},
       {"ZH07", "water_bucket"},
       {"ZH08", "test_tube"},
+      {"race_flag", "flag"},
+      {"race_cup", "trophy"},
   };
+}
+
+std::string CheckTableItemSprites(TableManager& m) {
+  ItemSprites sprites;
+  sprites.itemSprites = GameItemSprites();
+  for (const TableItemId& item : TableItemIds(m)) {
+    // A chest shows the one chest picture; an empty id is a row's "nothing".
+    if (item.id.empty() || item.id.starts_with(KeyWords::ItemBox)) continue;
+    if (sprites.GetSprite(item.id).empty()) {
+      return fmt::format("table {}, row {}: the item {} has no picture", item.table, item.row, item.id);
+    }
+  }
+  return "";
+}
+
+void AddItemSpriteTableChecks() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  TableChecks::Add(std::string(TolPackJson::kTable), CheckTableItemSprites);
 }
 
 }  // namespace larder

@@ -24,4 +24,10 @@ class ItemSprites : public engine::Component {
 // Every reward item's icon.
 std::vector<ItemSprites::ItemSpritePack> GameItemSprites();
 
+class TableManager;
+// "" when every item id the tables can put into a cell has its icon, else the first that has none.
+std::string CheckTableItemSprites(TableManager& m);
+// Registers that check with the tables' load-time checks, once.
+void AddItemSpriteTableChecks();
+
 }  // namespace larder

@@ -7,7 +7,9 @@
 #include "data/config/rows/tol_pack_json.h"
 #include "data/config/tables/table_manager.h"
 #include "data/config/tables/table_text.h"
+#include "data/records/liveops/lightning_challenge_records.h"
 #include "data/records/liveops/speed_racing_record.h"
+#include "data/records/liveops/star_rich_list_record.h"
 
 namespace larder {
 namespace {
@@ -85,8 +87,14 @@ std::string CheckActivityTable(const Rows<ActivityJson>& rows, TableManager& m) 
   if (RowOf(rows, "13")->tol.size() < 3) return "row 13 needs the packs of places 1 to 3";
   const ActivityJson& island = *RowOf(rows, "11");
   if (island.tol.empty() || island.tol.front().sm <= 0) return "row 11 needs its coin pool";
-  if (RowOf(rows, "7")->ParserData1().empty() || RowOf(rows, "7")->ParserData2().empty()) {
-    return "row 7 needs the rivals' shares and speeds";
+  // Both pools are drawn without repetition for each rival in turn, so a rival left without an entry would never
+  // move.
+  for (const auto& [id, rivals] :
+       {std::pair{"7", LightningChallengeRecords::kRivals}, std::pair{"10", StarRichListRecord::kRivals}}) {
+    const ActivityJson& row = *RowOf(rows, id);
+    if (static_cast<int>(row.ParserData1().size()) < rivals || static_cast<int>(row.ParserData2().size()) < rivals) {
+      return fmt::format("row {} needs a share and a speed for each of its {} rivals", id, rivals);
+    }
   }
   return CheckSpeedRows(*RowOf(rows, "16"), packs);
 }

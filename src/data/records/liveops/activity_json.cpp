@@ -222,6 +222,14 @@ engine::LocalTime ActivityJson::GetNextTimePeriodStartDateTime() const {
   return now;
 }
 
+engine::LocalTime ActivityJson::GetTimePeriodEndDateTime() const {
+  const engine::LocalTime now = RecordEnv::Now();
+  for (const auto& p : ParserWeekTimes()) {
+    if (p.Contains(now)) return p.end;
+  }
+  return now;
+}
+
 int64_t ActivityJson::ParserCDTimeSpan(int defMinutes) const {
   if (cd.empty()) return int64_t{defMinutes} * 60;
   return ParseDuration(cd).value_or(0);

@@ -61,6 +61,10 @@ class ActivityJson : public JsonBase {
   int64_t GetOpenStartTime() const;
   engine::LocalTime GetEndDateTime() const;
   engine::LocalTime GetNextTimePeriodStartDateTime() const;
+  // The end of the first weekly period open now; now when none is.
+  engine::LocalTime GetTimePeriodEndDateTime() const;
+  // The whole hours of one open period.
+  int GetEndHours() const { return static_cast<int>(ParserEndTimeSpan() / 3600); }
   std::vector<TimePeriod> ParserWeekTimes() const;
 
   // Durations in whole seconds.
@@ -71,6 +75,10 @@ class ActivityJson : public JsonBase {
 
   // Parameters: the key-value lists of data1 and data2 (parsed once), the weight pool of data1 and the range
   // pool of data2 (built, and drawn, at every call).
+  // A new list from a key-value text; an empty list when the text is malformed (which the row's check refuses).
+  static std::vector<KeyVal> Parser(std::string_view str) {
+    return ParseKeyValues(str).value_or(std::vector<KeyVal>{});
+  }
   const std::vector<KeyVal>& ParserData1() const;
   const std::vector<KeyVal>& ParserData2() const;
   const KeyVal* GetData1(std::string_view key) const;

@@ -90,6 +90,36 @@ engine::LocalTime ActivityRecord::GetActivityIEndDateTime() const {
   return RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserEndTimeSpan()) : 0);
 }
 
+engine::LocalTime ActivityRecord::GetTimePeriodEndDateTime() const {
+  auto row = GetActivityJson();
+  if (isStart) return row ? row->GetEndDateTime() : RecordEnv::Now();
+  return RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0);
+}
+
+engine::LocalTime ActivityRecord::GetNextTimePeriodStartDateTime() const {
+  auto row = GetActivityJson();
+  return row ? row->GetNextTimePeriodStartDateTime() : RecordEnv::Now();
+}
+
+std::optional<engine::LocalTime> ActivityRecord::GetShownEndDateTime() const {
+  if (isEnd) return std::nullopt;
+  if (isStart) return endDateTime.empty() ? std::nullopt : std::optional(ReadTime(endDateTime));
+  auto row = GetActivityJson();
+  // Only a weekly or daily schedule has an opening that ends.
+  if (!row || !row->IsOpen() || (row->itp != 2 && row->itp != 5)) return std::nullopt;
+  return row->GetEndDateTime();
+}
+
+void ActivityRecord::ForceStart() {
+  StartActivity(RecordEnv::Now().AddSeconds(3600), true);
+  RaiseStateChange();
+}
+
+void ActivityRecord::ClearToday() {
+  iconToday.clear();
+  Save();
+}
+
 bool ActivityRecord::ShouldShowIcon() {
   if (isEnd) return false;
   if (IsNewDay(todayTiming)) Clear();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/records/liveops/activity_json.h"
@@ -39,6 +40,8 @@ class ActivityRecord : public RecordBase {
   void StartActivity(bool clearData);
   void StartActivity(engine::LocalTime endTime, bool clearData);
   virtual void OnStartActivity() {}
+  // A developer start: a fresh run of one hour, announced to the listeners.
+  void ForceStart();
   virtual void MarkEnd();
   virtual void CheckEnd();
   void Clear() override;
@@ -49,11 +52,21 @@ class ActivityRecord : public RecordBase {
   bool IsTimeOut() const;
   virtual engine::LocalTime GetActivityEndDateTime() const;
   engine::LocalTime GetActivityIEndDateTime() const;
+  bool HasEndDateTime() const { return !endDateTime.empty(); }
+  // What an entry or a dialog counts down to: the end of the run that is going; while idle, the end of the
+  // schedule's open period, by which a run must be joined. None once a run has ended or while the schedule is
+  // closed, where a clock would tell nothing true.
+  std::optional<engine::LocalTime> GetShownEndDateTime() const;
+  // Started: the end of the schedule's open period; otherwise the end a run would have if it started now.
+  engine::LocalTime GetTimePeriodEndDateTime() const;
+  engine::LocalTime GetNextTimePeriodStartDateTime() const;
 
   // The daily reset, then whether the row's schedule shows the entry.
   virtual bool ShouldShowIcon();
   virtual bool ShouldAutoPopDialog() const;
   void MarkAutoPopDialog();
+  // Forgets today's automatic pop-up, so the dialog may pop up again today.
+  void ClearToday();
   virtual void OnMarkAutoPop() {}
   // Drops a run whose end passed while the schedule is open, and an ended run once a new period has opened.
   virtual void CheckActivityTimePeriod();

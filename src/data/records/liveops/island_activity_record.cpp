@@ -1,5 +1,7 @@
 #include "data/records/liveops/island_activity_record.h"
 
+#include <algorithm>
+
 #include "data/ports.h"
 #include "data/records/liveops/race_rules.h"
 #include "data/records/record_mgr.h"
@@ -203,6 +205,32 @@ void IslandActivityRecord::Clear() {
   userLevel = 0;
   lastRank = 0;
   npcs.clear();
+  Save();
+}
+
+bool IslandActivityRecord::ClampSaved() {
+  bool moved = false;
+  auto clamp = [&moved](int& value, int low, int high, std::string_view field) {
+    const int kept = std::clamp(value, low, high);
+    if (kept == value) return;
+    engine::Log::Warning("IslandActivityRecord: the saved {} {} is outside {} to {}; {} is kept", field, value, low,
+                         high, kept);
+    value = kept;
+    moved = true;
+  };
+  clamp(userLevel, 0, kWins, "userLevel");
+  clamp(lastRank, 0, userLevel, "lastRank");
+  if (static_cast<int>(npcs.size()) > kRivals) {
+    engine::Log::Warning("IslandActivityRecord: the save holds {} rivals; the first {} are kept", npcs.size(), kRivals);
+    npcs.resize(kRivals);
+    moved = true;
+  }
+  if (moved) Save();
+  return moved;
+}
+
+void IslandActivityRecord::MarkMatch() {
+  isShowMatch = true;
   Save();
 }
 

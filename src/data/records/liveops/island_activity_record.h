@@ -80,6 +80,11 @@ class IslandActivityRecord : public RaceRecord {
   // Pays the share and completes the run in one step; 0 when nothing is due.
   int TakeReward();
   void Clear() override;
+  // Brings what a save holds back inside what the race allows (wins 0 to the goal, at most the race's rivals),
+  // logging each value it had to move; true when one moved. Run once the record is read.
+  bool ClampSaved();
+  // The matching count has been shown for this run.
+  void MarkMatch();
 };
 
 BOOST_DESCRIBE_STRUCT(IslandActivityRecord, (RaceRecord),

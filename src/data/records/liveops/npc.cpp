@@ -78,12 +78,15 @@ bool Npc::AddTimeStar(int count) {
   return true;
 }
 
-bool Npc::CheckTime() {
+bool Npc::CheckTime() { return CheckTimeUntil(RecordEnv::Now()); }
+
+bool Npc::CheckTimeUntil(engine::LocalTime until) {
   if (isUser) return false;
   if (endTiming.empty()) endTiming = NowText();
-  const double elapsed = SecondsSince(endTiming);
+  engine::LocalTime then;
+  const double elapsed = engine::LocalTime::Parse(endTiming, then) ? until.WholeSeconds() - then.seconds : 0;
   if (elapsed <= 300) return false;
-  endTiming = NowText();
+  endTiming = until.Format();
   const int steps = static_cast<int>(elapsed / 300);
   userStar += steps;
   if (steps > 0 && userStar <= 10) pba = true;

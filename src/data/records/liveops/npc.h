@@ -11,6 +11,7 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/clock.h"
 #include "framework/extensions/key_val.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ class Npc {
   bool AddTimeStar(int count);
   // One star per whole 300 seconds; the player's own entry never changes.
   bool CheckTime();
+  // The same steps, counting only the time up to `until` (a race's end), which then becomes the stamp.
+  bool CheckTimeUntil(engine::LocalTime until);
   void AddTimeStarNew(int count);
   void UpdateTime();
   bool HasTimeSpan() const { return !endTiming.empty(); }

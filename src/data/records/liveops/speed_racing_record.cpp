@@ -396,4 +396,15 @@ SpeedRacingRecord::Settlement SpeedRacingRecord::SettleStep() {
   return result;
 }
 
+void SpeedRacingStepRecord::AddNpcValue(int value) {
+  for (auto& racer : npcs) {
+    if (!racer->isUser) racer->AddUserStar(value);
+  }
+}
+
+void SpeedRacingRecord::TestFillTask() {
+  if (!IsCurrentStep()) return;
+  if (auto step = CurrentStep()) step->AddNpcValue(step->ItemCount());
+}
+
 }  // namespace larder

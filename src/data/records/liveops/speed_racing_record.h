@@ -59,6 +59,8 @@ struct SpeedRacingStepRecord {
 
   void Start(NpcList racers, engine::LocalTime endTime, SpeedRacingRecord& record, engine::Random& rng);
   void AddValue(int addValue, SpeedRacingRecord& record, engine::Random& rng);
+  // Every rival gains `value` pieces, past the finish too.
+  void AddNpcValue(int value);
   void UpdateTimeValue(SpeedRacingRecord& record, engine::Random& rng);
   bool IsComplete() const;
   void UpdateRank();
@@ -114,6 +116,8 @@ class SpeedRacingRecord : public ActivityCDRecord {
   void UpdateTask();
   void UpdateNpcTimeValue(engine::Random& rng);
   bool IsAllComplete();
+  // Developer operation: every rival of the current step gains the step's finish count.
+  void TestFillTask();
   bool IsCurrentStep() const { return currentTaskId == 1 || currentTaskId == 2; }
 
   // Sets up the racers of a step that has not started: the player, the carried rivals, new rivals up to five

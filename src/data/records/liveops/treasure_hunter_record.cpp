@@ -105,6 +105,15 @@ void TreasureHunterRecord::OnLost(engine::Random& rng, std::string_view attempt)
   Save();
 }
 
+void TreasureHunterRecord::MarkEnd() {
+  if (isStart && !isEnd && HasEndDateTime()) {
+    const engine::LocalTime end = RaceRules::ReadTime(endDateTime);
+    for (auto& racer : npcs) racer->CheckTimeUntil(end);
+    GetRankList(false);  // caps the grown rivals at the finish
+  }
+  ActivityRecord::MarkEnd();
+}
+
 void TreasureHunterRecord::CheckActivityEnd() {
   // A finished run is frozen: its rivals grow no further, so the place shown is the place paid.
   if (!isStart || isEnd) return;
@@ -205,6 +214,18 @@ std::vector<Tol> TreasureHunterRecord::ClaimRewards() {
   EnterCDTimeState();
   RaceRules::Grant(rewards, "treasure_hunterget");
   return rewards;
+}
+
+void TreasureHunterRecord::ForceWin() {
+  for (auto& racer : npcs) {
+    racer->CheckTime();
+    if (racer->isUser) {
+      racer->userStar = kFinish;
+      racer->pba = true;
+    }
+  }
+  isEnd = true;
+  hasRewards = false;
 }
 
 }  // namespace larder

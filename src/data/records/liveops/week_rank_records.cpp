@@ -110,4 +110,17 @@ void WeekRankRecords::MarkTakeReword() {
   Save();
 }
 
+void WeekRankRecords::SetRankTEst(int newRank, engine::Random& rng) {
+  InitState(rng);
+  rank = std::max(1, newRank);
+  Save();
+}
+
+void WeekRankRecords::PassWeekTEst(engine::Random& rng) {
+  // 00:00 of this week's Sunday, which is already behind.
+  const engine::LocalTime now = RecordEnv::Now();
+  endTime = now.Date().AddDays(-now.Weekday()).Format();
+  CheckEndTime(rng);
+}
+
 }  // namespace larder

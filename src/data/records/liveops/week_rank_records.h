@@ -59,6 +59,9 @@ class WeekRankRecords : public RecordBase {
   // Grants the waiting week's reward and forgets the result, in one step; empty when nothing waits.
   std::optional<Tol> TakeResult();
   void MarkTakeReword();
+  // Developer operations: put the player at a place (at least 1); end the week now.
+  void SetRankTEst(int newRank, engine::Random& rng);
+  void PassWeekTEst(engine::Random& rng);
 
   std::shared_ptr<ActivityJson> GetActivityJson() const { return ActivityJson::Find(kActivityId); }
 

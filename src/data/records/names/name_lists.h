@@ -343,32 +343,33 @@ inline constexpr std::string_view kNames6[] = {
     "Treevan",
 };
 
-inline constexpr std::string_view kSyllables1[] = {
-    "zan", "an",  "",   "ma", "ro", "dor", "xa", "ne",  "pe", "an",  "",   "ka", "pe",  "",    "ten",
-    "kor", "bel", "pa", "an", "ha", "ten", "um", "nor", "",   "kel", "ha", "",   "qui", "kor",
+// The composed names (type 7) join five fragments: an onset of consonants (sometimes none), a vowel, a middle
+// of consonants (sometimes none), a second vowel and an ending. Repeated entries weight the draw.
+inline constexpr std::string_view kOnsets[] = {
+    "b", "br", "",  "c", "ch", "d", "dr", "f", "",   "g",  "gr", "h", "j",  "k", "",
+    "l", "m",  "n", "p", "pr", "",  "r",  "s", "sh", "st", "t",  "",  "th", "v",
 };
 
-inline constexpr std::string_view kSyllables2[] = {
-    "lo", "de",  "ten", "or",  "sa",  "ri",  "u",   "fin", "ten", "bri", "cal", "ti",
-    "pe", "cor", "gi",  "tan", "mi",  "ri",  "cor", "yo",  "mar", "ma",  "tor", "ma",
-    "u",  "va",  "zan", "en",  "ten", "for", "mor", "qui", "en",  "pe",  "qui",
+inline constexpr std::string_view kVowels[] = {
+    "a", "e", "i",  "o",  "u",  "a", "e", "i", "o", "a", "e",  "ai", "ea", "ou", "io", "ia", "a",  "e",
+    "o", "u", "ae", "ei", "oa", "a", "e", "i", "o", "u", "ee", "oo", "au", "a",  "e",  "i",  "ie",
 };
 
-inline constexpr std::string_view kSyllables3[] = {
-    "ya",  "",    "rin", "kor", "jo",  "lo",  "cal", "bel", "",    "hu", "ver", "en",  "en",  "fin", "wen", "hal", "",
-    "an",  "lin", "lo",  "ri",  "hal", "el",  "win", "",    "",    "ro", "yo",  "jo",  "",    "ti",  "kel", "",    "ti",
-    "tor", "ri",  "tan", "cor", "nel", "lin", "ten", "bo",  "ver", "",   "gor", "o",   "tor", "ti",  "fa",  "pol", "ka",
-    "ka",  "en",  "is",  "ver", "gi",  "tor", "",    "",    "bo",  "",   "",    "",    "",    "",    "kel", "el",  "gi",
-    "an",  "bo",  "gal", "ze",  "gor", "sa",  "ma",  "ten", "o",   "",   "",    "rin", "lu",  "lin",
+inline constexpr std::string_view kMiddles[] = {
+    "b",  "d",  "",   "l",  "ll", "m",  "n",  "",   "nn", "r",   "rr", "s",  "",   "ss", "t",  "tt", "v",
+    "",   "z",  "ld", "nd", "rd", "",   "rl", "rn", "st", "th",  "",   "nt", "mb", "ck", "ph", "",   "sh",
+    "ch", "lv", "rm", "",   "k",  "g",  "f",  "dr", "",   "str", "b",  "d",  "l",  "",   "ll", "m",  "n",
+    "nn", "",   "r",  "rr", "s",  "ss", "",   "t",  "tt", "v",   "z",  "",   "ld", "nd", "rd", "rl", "",
+    "rn", "st", "th", "nt", "",   "mb", "ck", "ph", "sh", "",    "ch", "lv", "rm", "",
 };
 
-inline constexpr std::string_view kSyllables4[] = {
-    "sa", "",   "ne", "sel", "ti", "jo",  "kor", "for", "gi", "ze", "ti",
-    "ne", "ne", "ya", "nel", "yo", "cal", "jo",  "ya",  "hu", "xa", "lo",
+// Second vowels; the first stands in when the middle is empty.
+inline constexpr std::string_view kSecondVowels[] = {
+    "a", "e", "i", "o", "a", "", "e", "ia", "a", "o", "u", "e", "ie", "a", "i", "o", "ea", "a", "e", "io", "ai", "ou",
 };
 
-inline constexpr std::string_view kSyllables5[] = {
-    "vi", "gal", "yo", "yo", "ko", "um", "um", "ma", "va", "in",
+inline constexpr std::string_view kEndings[] = {
+    "n", "r", "l", "s", "th", "x", "m", "nd", "k", "t",
 };
 
 }  // namespace larder

@@ -31,18 +31,18 @@ std::span<const std::string_view> PlayerNames::List(int type) {
   }
 }
 
-std::span<const std::string_view> PlayerNames::Syllables(int index) {
+std::span<const std::string_view> PlayerNames::Fragments(int index) {
   switch (index) {
     case 0:
-      return kSyllables1;
+      return kOnsets;
     case 1:
-      return kSyllables2;
+      return kVowels;
     case 2:
-      return kSyllables3;
+      return kMiddles;
     case 3:
-      return kSyllables4;
+      return kSecondVowels;
     case 4:
-      return kSyllables5;
+      return kEndings;
     default:
       return {};
   }
@@ -52,19 +52,19 @@ std::string PlayerNames::Give(engine::Random& rng, int type) {
   if (type < 1) return "No Name";
   if (type <= 6) return std::string(Draw(rng, List(type)));
   if (type >= 8) return "Base will be updated";
-  const std::string_view s1 = Draw(rng, kSyllables1);
-  const std::string_view s2 = Draw(rng, kSyllables2);
-  std::string_view s3 = Draw(rng, kSyllables3);
-  std::string_view s4 = Draw(rng, kSyllables4);
-  const std::string_view s5 = Draw(rng, kSyllables5);
-  while (s3 == s1 || s3 == s5) s3 = Draw(rng, kSyllables3);
-  if (s3.empty()) {
-    s4 = kSyllables4[0];
+  const std::string_view onset = Draw(rng, kOnsets);
+  const std::string_view vowel = Draw(rng, kVowels);
+  std::string_view middle = Draw(rng, kMiddles);
+  std::string_view second = Draw(rng, kSecondVowels);
+  const std::string_view ending = Draw(rng, kEndings);
+  while (middle == onset || middle == ending) middle = Draw(rng, kMiddles);
+  if (middle.empty()) {
+    second = kSecondVowels[0];
   } else {
-    while (s4.empty()) s4 = Draw(rng, kSyllables4);
+    while (second.empty()) second = Draw(rng, kSecondVowels);
   }
   std::string name;
-  for (const auto s : {s1, s2, s3, s4, s5}) name += s;
+  for (const auto s : {onset, vowel, middle, second, ending}) name += s;
   return name;
 }
 

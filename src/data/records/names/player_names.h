@@ -1,5 +1,5 @@
-// Display names for simulated players: six built-in lists of capitalised names (types 1 to 6) and a five-syllable
-// builder (type 7), each draw taken from the game's one generator. Used by the ranking lists.
+// Display names for simulated players: six built-in lists of capitalised names (types 1 to 6) and a builder of
+// consonant and vowel fragments (type 7), each draw taken from the game's one generator. Used by the ranking lists.
 #pragma once
 
 #include <span>
@@ -17,7 +17,8 @@ class PlayerNames {
   static std::string Give(engine::Random& rng, int type);
   // The built-in lists, for their checks.
   static std::span<const std::string_view> List(int type);
-  static std::span<const std::string_view> Syllables(int index);
+  // The composed names' fragments: 0 onsets, 1 vowels, 2 middles, 3 second vowels, 4 endings.
+  static std::span<const std::string_view> Fragments(int index);
 };
 
 }  // namespace larder
