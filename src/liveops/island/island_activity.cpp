@@ -30,6 +30,13 @@ glm::vec2 RandomSpot(engine::Random& rng, glm::vec2 size) {
   return {rng.Range(-size.x / 2, size.x / 2), rng.Range(-size.y / 2, size.y / 2)};
 }
 
+glm::vec2 CrowdSpot(engine::Random& rng, glm::vec2 islandSize, bool player) {
+  // The crowd stands on the upper half of the island, clear of its number at the bottom edge; the player stands
+  // in the middle of it, in front.
+  if (player) return {0, islandSize.y * 0.3f};
+  return {rng.Range(-islandSize.x * 0.42f, islandSize.x * 0.42f), rng.Range(islandSize.y * 0.12f, islandSize.y * 0.5f)};
+}
+
 glm::vec2 HopPoint(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t) {
   const float u = 1 - t;
   return u * u * a + 2 * u * t * control + t * t * b;
@@ -291,7 +298,14 @@ void IslandActivityLevelDialog::ShowUser(int level) {
   engine::Random& rng = GetWorld().Rng();
   const glm::vec2 size = island.GetRectTransform().sizeDelta;
   for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(kShown); ++i) {
-    users.emplace_back(&MakeAvatar(island, entries[i], RandomSpot(rng, size * 0.7f)));
+    users.emplace_back(&MakeAvatar(island, entries[i], CrowdSpot(rng, size, entries[i]->isUser)));
+  }
+  KeepPlayerInFront();
+}
+
+void IslandActivityLevelDialog::KeepPlayerInFront() {
+  for (auto& ref : users) {
+    if (ref && ref->npc && ref->npc->isUser) ref->Host().SetAsLastSibling();
   }
 }
 
@@ -334,7 +348,7 @@ void IslandActivityLevelDialog::UpdateRankList(bool createUser) {
     const glm::vec2 here = user->Host().Parent()->AnchoredPosition() + user->Host().AnchoredPosition();
     user->Host().SetParent(map.Get(), false);
     user->Host().SetAnchoredPosition(here);
-    const glm::vec2 spot = RandomSpot(rng, target->GetRectTransform().sizeDelta * 0.7f);
+    const glm::vec2 spot = CrowdSpot(rng, target->GetRectTransform().sizeDelta, user->npc->isUser);
     // The player never drops out on the map: a loss is what ends the player's run.
     const bool drops = !user->npc->isUser && sink && rng.Range(1, 10) <= 2;
     if (drops) {
@@ -348,6 +362,7 @@ void IslandActivityLevelDialog::UpdateRankList(bool createUser) {
     }
     delay += 0.1f;
   }
+  KeepPlayerInFront();
   record->AdvanceShownLevel(rng);
   if (npcs) npcs->SetText(static_cast<int>(record->npcs.size()) + 1);
   ShowClickNext(delay + 0.5f);

@@ -101,6 +101,8 @@ class IslandActivityLevelDialog : public UIDialogAdapter {
   static void OpenCreate();
   void OnInitUI() override;
   void ShowUser(int level);
+  // The player's avatar is drawn over the rivals', so its badge stays in sight.
+  void KeepPlayerInFront();
   void UpdateRankList(bool createUser);
   void OnClickNext();
   void ShowInfo();
@@ -187,6 +189,9 @@ std::vector<DialogTemplate> IslandLevelDialogs();
 // Where a racer stands on an island: a random spot in the island's rectangle.
 glm::vec2 RandomSpot(engine::Random& rng, glm::vec2 size);
 // The hop's curve: a quadratic arc from `a` to `b` rising `lift` above their midpoint.
+// Where a racer stands on an island of `islandSize` (its centre as origin): the rivals on its upper half, clear
+// of its number, the player in the middle.
+glm::vec2 CrowdSpot(engine::Random& rng, glm::vec2 islandSize, bool player);
 glm::vec2 HopPoint(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t);
 
 }  // namespace larder

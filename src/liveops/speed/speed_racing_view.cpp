@@ -74,7 +74,7 @@ void BuildStep(Node& root, int sid) {
     lane.itemPanel = &items;
     logic.speedRacingLaneWidgets.emplace_back(&lane);
   }
-  logic.noPrize = &kit::Caption(body, "tx2030", {880, 100}, 36, kit::kInk).Host();
+  logic.noPrize = &kit::Caption(body, "tx2030", {800, 100}, 36, kit::kInk).Host();
   logic.noPrize->SetActive(false);
   UIButton& start = kit::Button(
       body, "ok", {.label = "tx2026", .onClick = kit::Bind(logic, &SpeedRacingStepDialog::OnClickStartButton)});

@@ -302,7 +302,7 @@ void StarRichListRewardDialog::UpdateRankList() {
     if (rank) rank->SetText(entry->rank);
     if (const Tol* reward = rewardOf(entry->rank); reward && !initBox && tolPanel) {
       initBox = true;
-      PackCells(*tolPanel, reward->id, 130);
+      PackCells(*tolPanel, reward->id, 160);
     }
   }
   const int place = myRank ? myRank->rank : StarRichListRecord::kRivals + 1;
