@@ -391,6 +391,29 @@ TEST_F(LiveopsTest, AnIslandSavePastTheGoalIsReadInsideIt) {
   }
 }
 
+// The clocks the entries and dialogs show: a run counts to its end, an idle entry to the end of the opening in
+// which it can be joined, and an ended run or a closed schedule shows none.
+TEST_F(LiveopsTest, ShownClocksTellTheTruth) {
+  auto& treasure = *R().treasureHunterRecord;
+  treasure.CheckUnlock(60);
+  auto shown = [&treasure] {
+    auto end = treasure.GetShownEndDateTime();
+    return end ? end->Format() : std::string("none");
+  };
+  EXPECT_EQ(shown(), "2026-01-07 00:00:00");  // Monday 10:00: Sunday's opening of 72 hours
+  game.clock->Advance(3600);
+  EXPECT_EQ(shown(), "2026-01-07 00:00:00") << "it counts down rather than moving with the clock";
+  treasure.StartTreasureHunter(play.Rivals(4));
+  EXPECT_EQ(shown(), "2026-01-05 13:00:00");
+  game.clock->Advance(2 * 3600 + 1);
+  treasure.CheckEnd();
+  EXPECT_TRUE(treasure.isEnd);
+  EXPECT_EQ(shown(), "none") << "an ended run has no time left to show";
+  treasure.Clear();
+  game.clock->Set(Day(7, 12));  // Wednesday noon: closed until Thursday
+  EXPECT_EQ(shown(), "none");
+}
+
 // The framework's and the races' developer operations, which no screen calls, do what they are named for.
 TEST_F(LiveopsTest, DeveloperOperationsDoWhatTheyAreNamedFor) {
   // Monday 10:00: the treasure's Sunday opening of 72 hours is open.

@@ -173,6 +173,65 @@ TEST_F(RacesRulesTest, IslandMapFillsOnceLosesOnlyRivalsAndPaysTheShareOnce) {
   EXPECT_EQ(record.TakeReward(), 0) << "nothing is paid twice";
 }
 
+// On a closed day the island cannot be joined: once a cool-down runs out at home, the entry goes rather than
+// staying without a clock, and nothing opens the start dialog.
+TEST_F(RacesRulesTest, TheIslandHidesWhenItsCoolDownEndsOnAClosedDay) {
+  app->Clock().Set(engine::LocalTime::FromCivil(2026, 1, 8, 10, 0, 0));  // a Thursday: no island period
+  IslandActivityRecord& record = *RecordMgr::Ins()->islandRecord;
+  record.CheckUnlock(60);
+  record.StartStarRichList(NewRivals(3));  // a run from the last period, lost now
+  record.OnLost();
+  app->Seconds(2);
+  auto* icon = Find<IslandActivityIcon>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->Host().ActiveInHierarchy()) << "the cool-down shows its clock";
+  app->Clock().Advance(31 * 60);
+  app->Seconds(3);
+  EXPECT_FALSE(icon->Host().ActiveInHierarchy());
+  EXPECT_FALSE(app->Tap("island"));
+  IslandActivityStartDialog::Open();
+  app->Seconds(1);
+  ASSERT_TRUE(Shows("0650"));
+  ASSERT_TRUE(app->Tap("ok"));
+  app->Seconds(1);
+  EXPECT_FALSE(record.isStart) << "a start dialog left open past the schedule joins nothing";
+  EXPECT_FALSE(Shows("0651"));
+}
+
+// The lightning standings enter as placeholders first, then one line at a time; a second look shows them at once.
+TEST_F(RacesRulesTest, LightningStandingsEnterLineByLine) {
+  LightningChallengeRecords& record = *RecordMgr::Ins()->lightningChallenge;
+  record.CheckUnlock(60);
+  StartLightningRun();
+  LightningChallengeRankDialog::Open();
+  auto* dialog = Find<LightningChallengeRankDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->list);
+  auto waiting = [&] {
+    int n = 0;
+    for (int i = 0; i < 5; ++i) {
+      engine::Node* line = dialog->list->Find("line" + std::to_string(i));
+      n += line && line->Find("waiting") ? 1 : 0;
+    }
+    return n;
+  };
+  app->Seconds(0.1);
+  EXPECT_EQ(waiting(), 5);
+  std::vector<int> seen;
+  for (int step = 0; step < 40 && waiting() > 0; ++step) {
+    app->Seconds(0.1);
+    if (seen.empty() || seen.back() != waiting()) seen.push_back(waiting());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{5, 4, 3, 2, 1, 0})) << "one line at a time";
+  dialog->CloseDialog();
+  app->Seconds(1);
+  LightningChallengeRankDialog::Open();
+  app->Seconds(0.1);
+  dialog = Find<LightningChallengeRankDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(waiting(), 0) << "the entrance is shown once per run";
+}
+
 // The matching count always ends with its button: with the game's time held (a lesson), and when the dialog is
 // switched off mid-count and on again.
 TEST_F(RacesRulesTest, IslandMatchingEndsWithItsButtonWhateverHoldsItsTime) {
