@@ -133,10 +133,12 @@ TEST_F(RacesJourneyTest, WeeklyResultAndLightningRacePayOnce) {
     drive.Send("clock 3700");
     drive.Send("until dialog 0603");
     drive.Send("wait 1.5");
+    // Two wins do not decide the race: only a first place is paid.
+    const bool first = ReadSave("LightningChallengeRecords")["lastRank"] == 1;
     const int coins = Coins(drive);
     drive.Send("tap ok");
     drive.Send("wait 2");
-    EXPECT_EQ(Coins(drive), coins + 300);
+    EXPECT_EQ(Coins(drive), coins + (first ? 300 : 0));
     EXPECT_FALSE(ReadSave("LightningChallengeRecords")["hasReward"].get<bool>());
   }
   {
@@ -275,7 +277,9 @@ TEST_F(RacesJourneyTest, SpeedStepTwoCarriesRivalsAndEndsInACoolDown) {
     drive.SettleHome({"0732"});
     drive.Send("until dialog 0732");
     drive.Send("wait 4");
-    ASSERT_TRUE(DriveProcess::Shows(drive.State(), "Claim"));
+    // Below the prizes the step says so, and its button only closes.
+    ASSERT_TRUE(DriveProcess::Shows(drive.State(), "Got it"));
+    EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Only the first three win a prize. Better luck in the next race!"));
     const int coins = Coins(drive);
     drive.Send("tap ok");
     drive.Send("wait 2");

@@ -150,13 +150,14 @@ TEST_F(RacesJourneyTest, JoinFeedAndPayOnce) {
       EXPECT_FALSE(DriveProcess::Offers(drive.State(), "close")) << "left only through its claim";
       drive.Send("tap claim");
       seen = AnswerPopUps(drive);
-      EXPECT_NE(std::find(seen.begin(), seen.end(), "0010"), seen.end()) << "the prize is shown";
+      // One win, then hours away: the rivals raced on to the finish meanwhile, so last place takes nothing.
+      EXPECT_EQ(std::find(seen.begin(), seen.end(), "0010"), seen.end()) << "no prize for the last place";
     }
   }
   EXPECT_TRUE(ReadSave("TreasureHunterRecord")["isCD"].get<bool>()) << "claimed: the cool-down runs";
   EXPECT_FALSE(ReadSave("StarRichListRecord")["hasReward"].get<bool>()) << "settled";
   const int coinsPaid = Coins();
-  EXPECT_GT(coinsPaid, coinsBefore) << "places 1 to 3 and 1 to 10 pay coins";
+  EXPECT_GT(coinsPaid, coinsBefore) << "places 1 to 10 of the star challenge pay coins";
   {
     DriveProcess drive(dir, {"--seed", "3", "--clock", "2026-01-06 14:40:00"});
     drive.Send("until scene MainScene");

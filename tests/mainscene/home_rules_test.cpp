@@ -116,7 +116,7 @@ TEST_F(HomeRulesTest, QueueStartsByPriorityAndStopsAfterTwoPrioritisedPopups) {
   Open(20, 0);
   MainSceneTaskManager& queue = *MainSceneTaskManager::Ins();
   std::vector<std::string> log;
-  // "小猪" 30, "海岛" 35, "通关赛" 25 in the shipped table; a flight (0) and the decoration pop-up (-1) go first.
+  // "海岛" 18, "通关赛" 25, "小猪" 30 in the shipped table; a flight (0) and the decoration pop-up (-1) go first.
   auto island = std::make_shared<ProbeTask>("island", "海岛", log);
   auto piggy = std::make_shared<ProbeTask>("piggy", "小猪", log);
   auto hunter = std::make_shared<ProbeTask>("hunter", "通关赛", log);
@@ -128,12 +128,12 @@ TEST_F(HomeRulesTest, QueueStartsByPriorityAndStopsAfterTwoPrioritisedPopups) {
   EXPECT_TRUE(queue.HasTask());
   queue.DoTask();
   // The flight finishes inside its start, and the next one starts within the same call.
-  EXPECT_EQ(log, (std::vector<std::string>{"flight", "hunter"}));
-  hunter->CallFinish();
+  EXPECT_EQ(log, (std::vector<std::string>{"flight", "island"}));
+  island->CallFinish();
   app->Seconds(0.6f);
-  EXPECT_EQ(log, (std::vector<std::string>{"flight", "hunter", "piggy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"flight", "island", "hunter"}));
   EXPECT_FALSE(queue.HasTask()) << "two prioritised pop-ups have started";
-  piggy->CallFinish();
+  hunter->CallFinish();
   app->Seconds(0.6f);
   EXPECT_EQ(log.size(), 3u) << "no third prioritised pop-up in one visit";
   EXPECT_EQ(queue.startActionList.size(), 1u);
