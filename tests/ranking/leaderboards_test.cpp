@@ -20,6 +20,7 @@
 #include "ranking/leaderboards/world_rank_view.h"
 #include "support/frame_loop.h"
 #include "support/loopback_server.h"
+#include "wire_bytes.h"
 
 using namespace larder::ranking;
 using larder::testing::LoopbackServer;
@@ -263,6 +264,46 @@ TEST_F(LeaderboardsTest, WithTheServiceOffNothingIsSentAndTheDialogShowsTheLocal
   EXPECT_TRUE(shown.empty());
   RunFramesUntil(world, [] { return false; }, 0.2);
   EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(LeaderboardsTest, AHugeAnswerShowsTheHundredPlacesAskedForAndIsLoggedOnce) {
+  using larder::testing::Packed;
+  using larder::testing::Str;
+  Install(true);
+  // 300,000 entries of eight bytes each: 2.4 MB, under the answer cap.
+  server.On("/v1/r/fetch", LoopbackServer::Repeated(Str(1, Str(1, "p") + Packed(2, {7})), 300'000, kBundle));
+  std::vector<std::string> lines;
+  const int listener = engine::Log::AddListener([&](engine::LogType, const std::string& message, const std::string&) {
+    if (message.find("查询榜单数据") != std::string::npos) lines.push_back(message);
+  });
+  auto& dialog = Open();
+  const bool settled = Settle(dialog);
+  engine::Log::RemoveListener(listener);
+  ASSERT_TRUE(settled);
+  ASSERT_EQ(view->rows.size(), 100u);
+  EXPECT_EQ(view->rows[99].placeText, "100");
+  EXPECT_EQ(view->rows[99].scoreText, "7");
+  EXPECT_EQ(lines, (std::vector<std::string>{" 查询榜单数据 返回结果 300000 items, 100 kept"}));
+}
+
+TEST_F(LeaderboardsTest, AnEntryThatIsNotUtf8ShowsNamelessAndTheListCarriesOn) {
+  using larder::testing::Packed;
+  using larder::testing::Str;
+  Install(true);
+  const std::string page = Str(1, Str(1, "p1") + Packed(2, {30}) + Str(3, Profile("Ann", "avatar_3", 30))) +
+                           Str(1, Str(1,
+                                      "p\xff"
+                                      "2") +
+                                      Packed(2, {20}) + Str(3, "{\"name\":\"\xc3\x28\",\"val\":20}")) +
+                           Str(1, Str(1, "p3") + Packed(2, {10}) + Str(3, Profile("Cy", "avatar_5", 10)));
+  server.On("/v1/r/fetch", LoopbackServer::Status(200, larder::testing::Xor(page, kBundle)));
+  auto& dialog = Open();
+  ASSERT_TRUE(Settle(dialog));
+  ASSERT_EQ(view->rows.size(), 3u);
+  EXPECT_EQ(view->rows[0].name, "Ann");
+  EXPECT_EQ(view->rows[1], (RankRow{1, "2", "", "", "20", RankRowStyle::S2, false, true}));
+  EXPECT_EQ(view->rows[2].name, "Cy");
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"leve", RankRow::kAbsent}}));
 }
 
 TEST(RankRowsTest, NamesBecomeOneShortLineOfValidText) {

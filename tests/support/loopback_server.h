@@ -1,6 +1,7 @@
 // Network peers for tests, all on 127.0.0.1 inside the test process: an HTTP server on its own thread that keeps
 // every request exactly as it arrived (headers and raw body, nothing decoded) and answers as the test says per
-// path; a port that accepts connections and never answers; and a port that refuses them.
+// path, with canned answers among them the hostile ones; a port that accepts connections and never answers; and a
+// port that refuses them.
 #pragma once
 
 #include <httplib.h>
@@ -98,6 +99,15 @@ class LoopbackServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
       then(req, res);
     };
+  }
+  // 200 with `record` written `times` times over and scrambled with `key` (byte i XOR key byte i mod its length,
+  // as the ranking service does): a list of a great many tiny entries that stays well under any answer cap.
+  static Reply Repeated(const std::string& record, size_t times, const std::string& key) {
+    std::string body;
+    body.reserve(record.size() * times);
+    for (size_t i = 0; i < times; ++i) body += record;
+    for (size_t i = 0; !key.empty() && i < body.size(); ++i) body[i] = static_cast<char>(body[i] ^ key[i % key.size()]);
+    return Status(200, body);
   }
   // 200 with a body that never ends, until the client goes away.
   static Reply Endless() {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include <fmt/ranges.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "engine/log.h"
 #include "framework/core/world_slot.h"
@@ -62,11 +64,12 @@ std::string Serialize(const google::protobuf::MessageLite& message) {
 }
 
 // The answer handling every result-carrying request shares: failure without bytes, success without data on
-// 2001, else the parsed and converted answer (or 204 when it does not parse).
-template <class Wire, class T, class FailText, class OkText, class Convert>
-WebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkText okText, Convert convert) {
-  return [callback = std::move(callback), failText, okText, convert](const std::optional<std::string>& bytes,
-                                                                     const std::string& error, int code) {
+// 2001, else the read answer (or 204 when it does not read as `wireName`).
+template <class T, class FailText, class OkText, class Read>
+WebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkText okText, std::string_view wireName,
+                            Read read) {
+  return [callback = std::move(callback), failText, okText, wireName, read](const std::optional<std::string>& bytes,
+                                                                            const std::string& error, int code) {
     if (!callback) return;
     if (!bytes) {
       callback(false, code, failText(error, code), std::nullopt);
@@ -76,16 +79,94 @@ WebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkTex
       callback(true, code, "http sucess", std::nullopt);
       return;
     }
-    Wire wire;
-    if (!wire.ParseFromString(*bytes)) {
-      const std::string text =
-          fmt::format("The answer does not read as {} ({} bytes)", Wire::descriptor()->name(), bytes->size());
+    std::optional<T> result = read(*bytes);
+    if (!result) {
+      const std::string text = fmt::format("The answer does not read as {} ({} bytes)", wireName, bytes->size());
       Log::Error("{}", text);
       callback(false, codes::kUnreadable, text, std::nullopt);
       return;
     }
-    callback(true, code, okText(error), std::optional<T>(convert(wire)));
+    callback(true, code, okText(error), result);
   };
+}
+
+// Reads the whole answer as `Wire` and converts it.
+template <class Wire, class Convert>
+auto Parsed(Convert convert) {
+  return [convert](const std::string& bytes) -> std::optional<decltype(convert(std::declval<const Wire&>()))> {
+    Wire wire;
+    if (!wire.ParseFromString(bytes)) return std::nullopt;
+    return convert(wire);
+  };
+}
+
+using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
+
+constexpr uint32_t Tag(int field, WireFormatLite::WireType type) { return WireFormatLite::MakeTag(field, type); }
+
+// One RankInfo, up to the end of the stream's current limit. Its texts are kept as the bytes that came, so an
+// entry whose profile is not UTF-8 spoils its own row and not the page.
+bool ReadRankInfo(CodedInputStream& in, RankingInfo& out) {
+  while (const uint32_t tag = in.ReadTag()) {
+    switch (tag) {
+      case Tag(1, WireFormatLite::WIRETYPE_LENGTH_DELIMITED):
+        if (!WireFormatLite::ReadBytes(&in, &out.userId)) return false;
+        break;
+      case Tag(2, WireFormatLite::WIRETYPE_LENGTH_DELIMITED): {
+        uint32_t length = 0;
+        if (!in.ReadVarint32(&length)) return false;
+        const CodedInputStream::Limit limit = in.PushLimit(static_cast<int>(length));
+        while (in.BytesUntilLimit() > 0) {
+          uint32_t score = 0;
+          if (!in.ReadVarint32(&score)) return false;
+          out.scores.push_back(static_cast<int>(score));
+        }
+        in.PopLimit(limit);
+        break;
+      }
+      case Tag(2, WireFormatLite::WIRETYPE_VARINT): {
+        uint32_t score = 0;
+        if (!in.ReadVarint32(&score)) return false;
+        out.scores.push_back(static_cast<int>(score));
+        break;
+      }
+      case Tag(3, WireFormatLite::WIRETYPE_LENGTH_DELIMITED):
+        if (!WireFormatLite::ReadBytes(&in, &out.extendsInfo)) return false;
+        break;
+      default:
+        if (!WireFormatLite::SkipField(&in, tag)) return false;
+    }
+  }
+  return in.ConsumedEntireMessage();
+}
+
+// A FetchRankingResp read entry by entry: only the first `keep` entries are converted and the rest are stepped
+// over unread, so an answer longer than the places asked for costs no more than those places. `entries` counts
+// them all.
+std::optional<std::vector<RankingInfo>> ReadRankingPage(const std::string& bytes, size_t keep, size_t& entries) {
+  CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+  std::vector<RankingInfo> list;
+  list.reserve(std::min<size_t>(keep, 128));
+  entries = 0;
+  while (const uint32_t tag = in.ReadTag()) {
+    if (tag != Tag(1, WireFormatLite::WIRETYPE_LENGTH_DELIMITED)) {
+      if (!WireFormatLite::SkipField(&in, tag)) return std::nullopt;
+      continue;
+    }
+    ++entries;
+    uint32_t length = 0;
+    if (!in.ReadVarint32(&length)) return std::nullopt;
+    if (list.size() >= keep) {
+      if (!in.Skip(static_cast<int>(length))) return std::nullopt;
+      continue;
+    }
+    const CodedInputStream::Limit limit = in.PushLimit(static_cast<int>(length));
+    if (!ReadRankInfo(in, list.emplace_back())) return std::nullopt;
+    in.PopLimit(limit);
+  }
+  if (!in.ConsumedEntireMessage()) return std::nullopt;
+  return list;
 }
 
 const auto kErrorText = [](const std::string& error, int /*code*/) { return error; };
@@ -119,22 +200,18 @@ void RankingClient::FetchRanking(const std::string& rankingId, int start, int en
   req.set_start(static_cast<uint32_t>(start));
   req.set_end(static_cast<uint32_t>(end));
   Log::Info(" FetchRanking ranking_id = {} start = {} end = {}", rankingId, start, end);
+  // The places asked for are all that is kept of the answer, however long it is.
+  const auto keep = static_cast<size_t>(std::max<int64_t>(0, int64_t{end} - start + 1));
   transport_.WebRequest(
       urls_.RankingUrlAction(RankingAction::FetchRanking), Serialize(req),
-      OnAnswer<wire::FetchRankingResp>(
+      OnAnswer<std::vector<RankingInfo>>(
           std::move(callback),
           [](const std::string& error, int code) { return fmt::format("FetchRanking error :{}{}", error, code); },
-          [](const std::string&) { return std::string("FetchRanking sucess"); },
-          [](const wire::FetchRankingResp& resp) {
-            std::vector<RankingInfo> list;
-            list.reserve(resp.userinfos_size());
-            for (const wire::RankInfo& info : resp.userinfos()) {
-              RankingInfo& item = list.emplace_back();
-              item.userId = info.user_id();
-              for (uint32_t s : info.scores()) item.scores.push_back(static_cast<int>(s));
-              item.extendsInfo = info.extends_info();
-              Log::Info(" 查询榜单数据 返回结果 item = {}", LogSafe(item.ToString()));
-            }
+          [](const std::string&) { return std::string("FetchRanking sucess"); }, "FetchRankingResp",
+          [keep](const std::string& bytes) {
+            size_t entries = 0;
+            auto list = ReadRankingPage(bytes, keep, entries);
+            if (list) Log::Info(" 查询榜单数据 返回结果 {} items, {} kept", entries, list->size());
             return list;
           }));
 }
@@ -198,16 +275,17 @@ void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCa
   req.set_bundle_id(transport_.BundleId());
   req.set_activity_id(activityId);
   Log::Info(" FetchActivity activity_id = {}", activityId);
-  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivity), Serialize(req),
-                        OnAnswer<wire::FetchActivityResp>(
-                            std::move(callback), kErrorText, kSameText, [](const wire::FetchActivityResp& resp) {
-                              FetchActivityResult r;
-                              r.roomNums = static_cast<int>(resp.room_nums());
-                              r.roomWeight = static_cast<int>(resp.room_weight());
-                              Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.roomNums,
-                                        r.roomWeight);
-                              return r;
-                            }));
+  transport_.WebRequest(
+      urls_.ActivityUrlAction(RankingAction::FetchActivity), Serialize(req),
+      OnAnswer<FetchActivityResult>(std::move(callback), kErrorText, kSameText, "FetchActivityResp",
+                                    Parsed<wire::FetchActivityResp>([](const wire::FetchActivityResp& resp) {
+                                      FetchActivityResult r;
+                                      r.roomNums = static_cast<int>(resp.room_nums());
+                                      r.roomWeight = static_cast<int>(resp.room_weight());
+                                      Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.roomNums,
+                                                r.roomWeight);
+                                      return r;
+                                    })));
 }
 
 void RankingClient::JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight,
@@ -240,10 +318,10 @@ void RankingClient::JoinActivity(const std::string& userId, int active, const st
       " JoinActivity user_id = {} activity_id = {} weight = {} end_time = {} active = {} extends_info = {} "
       "progress = {} room_id = {}",
       user, activityId, weight, endTime, active, LogSafe(extendsInfo), progress, roomId);
-  transport_.WebRequest(
-      urls_.ActivityUrlAction(RankingAction::JoinActivity), Serialize(req),
-      OnAnswer<wire::JoinActivityResp>(std::move(callback), kErrorText, kSameText,
-                                       [](const wire::JoinActivityResp& resp) { return resp.room_id(); }));
+  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::JoinActivity), Serialize(req),
+                        OnAnswer<std::string>(std::move(callback), kErrorText, kSameText, "JoinActivityResp",
+                                              Parsed<wire::JoinActivityResp>(
+                                                  [](const wire::JoinActivityResp& resp) { return resp.room_id(); })));
 }
 
 void RankingClient::JoinActivity(const std::string& activityId, int64_t endTime, const std::string& extendsInfo,
@@ -290,8 +368,9 @@ void RankingClient::FetchActivityRoom(const std::string& activityId, const std::
   req.set_room_id(roomId);
   Log::Info(" FetchActivity activity_id = {} room_id = {}", activityId, roomId);
   transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivityRoom), Serialize(req),
-                        OnAnswer<wire::FetchActivityRoomResp>(
-                            std::move(callback), kErrorText, kSameText, [](const wire::FetchActivityRoomResp& resp) {
+                        OnAnswer<std::vector<ActivityRoomInfo>>(
+                            std::move(callback), kErrorText, kSameText, "FetchActivityRoomResp",
+                            Parsed<wire::FetchActivityRoomResp>([](const wire::FetchActivityRoomResp& resp) {
                               std::vector<ActivityRoomInfo> list;
                               for (const wire::ActivityRoomInfo& info : resp.activity_room_info()) {
                                 ActivityRoomInfo& item = list.emplace_back();
@@ -300,7 +379,7 @@ void RankingClient::FetchActivityRoom(const std::string& activityId, const std::
                                 Log::Info(" 查询活动房间数据 返回结果 item = {}", LogSafe(item.ToString()));
                               }
                               return list;
-                            }));
+                            })));
 }
 
 void RankingClient::FetchActivityHistoryTop(const std::string& activityId, FetchActivityHistoryTopCallback callback) {
@@ -317,8 +396,9 @@ void RankingClient::FetchActivityHistoryTop(const std::string& activityId, Fetch
   req.set_activity_id(activityId);
   Log::Info(" GetActivityHistoryTop activity_id = {}", activityId);
   transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchTopHistory), Serialize(req),
-                        OnAnswer<wire::ActivityHistoryTopResp>(
-                            std::move(callback), kErrorText, kSameText, [](const wire::ActivityHistoryTopResp& resp) {
+                        OnAnswer<std::vector<HistoryRankingInfo>>(
+                            std::move(callback), kErrorText, kSameText, "ActivityHistoryTopResp",
+                            Parsed<wire::ActivityHistoryTopResp>([](const wire::ActivityHistoryTopResp& resp) {
                               std::vector<HistoryRankingInfo> list;
                               for (const wire::HistoryRankingInfo& info : resp.list()) {
                                 HistoryRankingInfo& item = list.emplace_back();
@@ -327,7 +407,7 @@ void RankingClient::FetchActivityHistoryTop(const std::string& activityId, Fetch
                                 Log::Info(" 获取名人堂数据 返回结果 item = {}", LogSafe(item.ToString()));
                               }
                               return list;
-                            }));
+                            })));
 }
 
 }  // namespace larder::ranking

@@ -62,11 +62,13 @@ void PlayerWorldRankDialog::OnList(bool levelList, const std::vector<RankingInfo
 
   rows_.clear();
   if (!list.empty()) {
-    for (size_t i = 0; i < list.size(); ++i) {
+    // No more rows than the places the dialog asks for, whatever the list holds.
+    const size_t shown = std::min(list.size(), static_cast<size_t>(kRowsInDebug));
+    for (size_t i = 0; i < shown; ++i) {
       rows_.push_back(RankRows::ListRow(static_cast<int>(i), list[i], self, levelList));
     }
     if (links.IsDebug()) {
-      for (int i = static_cast<int>(list.size()); i < kRowsInDebug; ++i) {
+      for (int i = static_cast<int>(shown); i < kRowsInDebug; ++i) {
         const auto [name, avatar] = links.randomUser ? links.randomUser() : std::pair<std::string, std::string>();
         rows_.push_back(RankRows::FillerRow(i, name, avatar, levelList));
       }
