@@ -257,8 +257,10 @@ TEST_F(RoundTripTest, TheStandInRefusesABadSignature) {
 TEST_F(RoundTripTest, TheSampleDriversCalls) {
   ASSERT_GT(standIn.Port(), 0);
   engine::World world;
-  // The scene alone, without the leaderboards, so that nothing has set an identity before the sample's init.
-  RankingClient::Of(world).SetUrls(RankingUrls::ForService(standIn.Url()));
+  // The game's leaderboards are on and have set the game's identity: the sample's own client has none of it.
+  InstallLeaderboards(world, {.serviceUrl = standIn.Url(), .deviceId = "device-1"});
+  world.Tick(1.0 / 60);
+  ASSERT_EQ(RankingClient::Of(world).Transport().BundleId(), "larder.game");
   world.Instantiate(world.SceneRoot(), BuildRankingSample, "scene");
   RankingSample* sample = world.FindObjectOfType<RankingSample>();
   ASSERT_TRUE(sample);
@@ -307,11 +309,12 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   }
   EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
 
-  // Leaving the scene gives the shared client back as the sample found it.
-  world.Destroy(*world.SceneRoot().Find("scene"));
-  world.Tick(1.0 / 60);
-  EXPECT_EQ(RankingClient::Of(world).Transport().TaskHost(), nullptr);
-  EXPECT_EQ(RankingClient::Of(world).Transport().BundleId(), "");
+  // The game's client was never touched.
+  const RankingTransport& game = RankingClient::Of(world).Transport();
+  EXPECT_EQ(game.BundleId(), "larder.game");
+  EXPECT_EQ(game.UserId(), "device-1");
+  EXPECT_EQ(game.UserGeo(), "global");
+  EXPECT_EQ(game.TaskHost(), world.FindObjectOfType<PlayerRankManager>());
 }
 
 }  // namespace

@@ -40,26 +40,26 @@ void RankingSample::Line(const std::string& line) const {
   if (onLine) onLine(line);
 }
 
+RankingClient& RankingSample::Client() {
+  if (!client_) {
+    // A client of its own, reaching the game's service: nothing is set up until init, and the game's identity
+    // is neither seen nor changed here.
+    client_ = std::make_unique<RankingClient>();
+    client_->SetUrls(RankingClient::Of(GetWorld()).Urls());
+  }
+  return *client_;
+}
+
 void RankingSample::Init() {
   Line("初始化");
-  RankingClient& client = RankingClient::Of(GetWorld());
-  RankingTransport& t = client.Transport();
-  if (!previous_) previous_ = Previous{t.TaskHost(), t.BundleId(), t.UserId(), t.UserGeo()};
+  RankingClient& client = Client();
   client.SetTaskHost(this);
   client.Init(testBundleId, testUserId, testGeo);
 }
 
-void RankingSample::OnDestroy() {
-  if (!previous_) return;
-  RankingClient& client = RankingClient::Of(GetWorld());
-  if (client.Transport().TaskHost() != this) return;
-  client.SetTaskHost(previous_->host.Get());
-  client.Init(previous_->bundleId, previous_->userId, previous_->geo);
-}
-
 void RankingSample::AddActivity() {
   Line("添加活动");
-  RankingClient& client = RankingClient::Of(GetWorld());
+  RankingClient& client = Client();
   client.SetUserId(Input(inputUserid));
   client.JoinActivity(Input(inputUserid), 1, Input(inputActivityId), 1, 1711746171, "extends_info", 100, roomid,
                       Score(), "us",
@@ -77,7 +77,7 @@ void RankingSample::AddActivity() {
 
 void RankingSample::CommitActivitySroce() {
   Line("提交活动分值信息");
-  RankingClient& client = RankingClient::Of(GetWorld());
+  RankingClient& client = Client();
   client.SetUserId(Input(inputUserid));
   client.JoinActivity(
       Input(inputUserid), 1, Input(inputActivityId), 0, 0, "extends_info", 100, roomid, Score(), "us",
@@ -90,41 +90,38 @@ void RankingSample::CommitActivitySroce() {
 
 void RankingSample::QueryActiyRoom() {
   Line("查询房间信息成功");
-  RankingClient::Of(GetWorld())
-      .FetchActivity(Input(inputActivityId),
-                     Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
-                                       const std::optional<FetchActivityResult>& result) {
-                       if (ok && result) {
-                         s.Line(fmt::format("查询房间信息成功{}{}", result->roomNums, result->roomWeight));
-                       } else {
-                         s.Line("查询房间信息失败");
-                       }
-                     }));
+  Client().FetchActivity(Input(inputActivityId),
+                         Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
+                                           const std::optional<FetchActivityResult>& result) {
+                           if (ok && result) {
+                             s.Line(fmt::format("查询房间信息成功{}{}", result->roomNums, result->roomWeight));
+                           } else {
+                             s.Line("查询房间信息失败");
+                           }
+                         }));
 }
 
 void RankingSample::QueryHistory() {
   Line("查询名人堂列表信息");
-  RankingClient::Of(GetWorld())
-      .FetchActivityHistoryTop(
-          Input(inputActivityId),
-          Guarded(*this, [](RankingSample& s, bool /*ok*/, int /*code*/, const std::string& /*message*/,
-                            const std::optional<std::vector<HistoryRankingInfo>>& list) {
-            if (!list) return;
-            std::vector<std::string> items;
-            for (const auto& item : *list) items.push_back(item.ToString());
-            s.Line(fmt::format("查询名人堂列表成功{}", items));
-          }));
+  Client().FetchActivityHistoryTop(
+      Input(inputActivityId),
+      Guarded(*this, [](RankingSample& s, bool /*ok*/, int /*code*/, const std::string& /*message*/,
+                        const std::optional<std::vector<HistoryRankingInfo>>& list) {
+        if (!list) return;
+        std::vector<std::string> items;
+        for (const auto& item : *list) items.push_back(item.ToString());
+        s.Line(fmt::format("查询名人堂列表成功{}", items));
+      }));
 }
 
 void RankingSample::QueryActiySroce() {
   Line("查询活动排行榜");
-  RankingClient::Of(GetWorld())
-      .FetchActivityRoom(
-          Input(inputActivityId), roomid,
-          Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
-                            const std::optional<std::vector<ActivityRoomInfo>>& /*list*/) {
-            s.Line(fmt::format("{}{}{}", ok ? "查询活动排行榜成功" : "查询活动排行榜失败", code, message));
-          }));
+  Client().FetchActivityRoom(
+      Input(inputActivityId), roomid,
+      Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message,
+                        const std::optional<std::vector<ActivityRoomInfo>>& /*list*/) {
+        s.Line(fmt::format("{}{}{}", ok ? "查询活动排行榜成功" : "查询活动排行榜失败", code, message));
+      }));
 }
 
 void RankingSample::SubmitSroce() {
@@ -132,28 +129,26 @@ void RankingSample::SubmitSroce() {
   constexpr const char* kProfile =
       R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
       R"("headFramId":1,"teamIconId":"","teamName":""})";
-  RankingClient::Of(GetWorld())
-      .CommitRankingScore(fmt::format("testUser{}", i), Input(inputRankingid), {500, 0}, kProfile,
-                          Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message) {
-                            s.Line(ok ? fmt::format("提交固定榜分值信息成功{} code:{}", message, code)
-                                      : std::string("提交固定榜分值信息失败"));
-                          }));
+  Client().CommitRankingScore(fmt::format("testUser{}", i), Input(inputRankingid), {500, 0}, kProfile,
+                              Guarded(*this, [](RankingSample& s, bool ok, int code, const std::string& message) {
+                                s.Line(ok ? fmt::format("提交固定榜分值信息成功{} code:{}", message, code)
+                                          : std::string("提交固定榜分值信息失败"));
+                              }));
 }
 
 void RankingSample::QuerySroce() {
   Line("查询固定榜分值信息");
-  RankingClient::Of(GetWorld())
-      .FetchRanking(Input(inputRankingid), 0, 100,
-                    Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
-                                      const std::optional<std::vector<RankingInfo>>& list) {
-                      if (!ok) {
-                        s.Line("查询固定榜分值信息失败");
-                        return;
-                      }
-                      if (!list) return;
-                      for (const auto& item : *list) s.Line("查询固定榜分值信息成功" + item.ToString());
-                      s.Line("查询固定榜分值信息成功");
-                    }));
+  Client().FetchRanking(Input(inputRankingid), 0, 100,
+                        Guarded(*this, [](RankingSample& s, bool ok, int /*code*/, const std::string& /*message*/,
+                                          const std::optional<std::vector<RankingInfo>>& list) {
+                          if (!ok) {
+                            s.Line("查询固定榜分值信息失败");
+                            return;
+                          }
+                          if (!list) return;
+                          for (const auto& item : *list) s.Line("查询固定榜分值信息成功" + item.ToString());
+                          s.Line("查询固定榜分值信息成功");
+                        }));
 }
 
 }  // namespace larder::ranking

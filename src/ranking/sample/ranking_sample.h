@@ -1,17 +1,19 @@
 // The developer screen of the ranking client: one button per client call, four text inputs, and a log of every
 // answer. It drives the calls the game never makes (activity rooms, room counts, members, past results) beside
-// the leaderboard calls, under a test identity, against whatever service --ranking-url names. Only the developer
-// scene that BuildRankingSample makes creates it.
+// the leaderboard calls, under a test identity, against whatever service --ranking-url names, through a client of
+// its own. Only the developer scene that BuildRankingSample makes creates it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "ranking/client/ranking_client.h"
 
 namespace engine {
 class TextInput;
@@ -47,21 +49,14 @@ class RankingSample : public engine::Component {
   void SubmitSroce();
   void QuerySroce();
 
- protected:
-  // The client is the game's too: leaving the scene hands it back to whoever had it before init.
-  void OnDestroy() override;
-
  private:
+  RankingClient& Client();
   std::string Input(const engine::Ref<engine::TextInput>& input) const;
   // The score input as a signed 64-bit number; 0 when empty or not a number.
   int64_t Score() const;
   void Line(const std::string& line) const;
 
-  struct Previous {
-    engine::Ref<engine::Component> host;
-    std::string bundleId, userId, geo;
-  };
-  std::optional<Previous> previous_;
+  std::unique_ptr<RankingClient> client_;
 };
 
 }  // namespace larder::ranking
