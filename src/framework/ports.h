@@ -40,13 +40,14 @@ class BannerPort {
   virtual float CoveredHeight() const = 0;
 };
 
-// The developer overlay: the render scale in use, a note line, the difficulty step, and its text lines, which the
-// home clears on each visit.
+// The developer overlay: the render scale in use, a note line, the difficulty step, the main line (the level's
+// seed), and its text lines, which the home clears on each visit.
 class DebugOverlayPort {
  public:
   virtual ~DebugOverlayPort() = default;
   virtual void SetResolution(float scale) = 0;
   virtual void ShowNote(const std::string& /*note*/) {}
+  virtual void SetText(const std::string& /*str*/) {}
   virtual void UpdateDA() {}
   virtual void ClearText() {}
 };

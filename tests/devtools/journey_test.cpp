@@ -116,6 +116,24 @@ TEST_F(DevtoolsJourney, BotPlaysTwentyLevelsWithoutAWindowAndLeavesThePlayersGam
   EXPECT_NE(r.out.find("lv_20: "), std::string::npos);
 }
 
+TEST_F(DevtoolsJourney, ASecondBotPassAddsToTheStoredStatistics) {
+  const std::vector<std::string> pass{game,     "--data-dir", dir + "/data", "--bot",    "1-2",
+                                      "--runs", "1",          "--headless",  "--output", dir + "/out"};
+  for (int i = 0; i < 2; ++i) {
+    const Result r = RunProgram(pass);
+    ASSERT_EQ(r.code, 0) << r.err;
+  }
+  const auto out = nlohmann::json::parse(ReadAll(dir + "/out/output.json"));
+  ASSERT_EQ(out["levelDatas"].size(), 2u);
+  for (const auto& entry : out["levelDatas"]) {
+    EXPECT_EQ(entry["clips"].size(), 2u) << entry["lv"];
+    EXPECT_EQ(entry["calculateTimes"], 2);
+  }
+  // Stored under the record's full name, which its "$type" gives too.
+  const std::string stored = "GameAutomationData+GameAutomationDataRecord";
+  EXPECT_EQ(Record(stored, "data/automation")["$type"], stored);
+}
+
 TEST_F(DevtoolsJourney, TheBackKeyOpensThePanelInDebugModeOnly) {
   const auto plain = Drive("wait 1\nkey back\nwait 1\nstate\n", {"--scene", "DialogSample"});
   EXPECT_TRUE(plain.back()["dialogs"].empty());
@@ -247,7 +265,14 @@ TEST_F(DevtoolsJourney, InALevelTheScaleButtonsLowerTheResolutionAndTheWidgetsSw
             "wait 1\nstate\nkey back\nwait 1\ntap tab_tools\nwait 0.5\ntap SwitchUIActive\ntap close\nwait 1\nstate\n",
             {"--debug"}));
   ASSERT_EQ(states.size(), 5u);
-  const auto scale = [](const nlohmann::json& state) { return state["texts"].back().get<std::string>(); };
+  // The overlay's note line, the last of its lines but the level's seed.
+  const auto scale = [](const nlohmann::json& state) {
+    const auto& texts = state["texts"];
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+      if (!it->get<std::string>().starts_with("Seed : ")) return it->get<std::string>();
+    }
+    return std::string();
+  };
   EXPECT_EQ(scale(states[0]), "1");
   EXPECT_EQ(scale(states[1]), "0.5");
   EXPECT_EQ(scale(states[2]), "0.66");
@@ -255,6 +280,32 @@ TEST_F(DevtoolsJourney, InALevelTheScaleButtonsLowerTheResolutionAndTheWidgetsSw
   EXPECT_EQ(Containing(states[3], "FPS"), 1);
   EXPECT_EQ(Containing(states[4], "FPS"), 0);
   for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+}
+
+// "Hide UI" hides the interface of the scene it is pressed in, the level's and the home's alike, and leaves the
+// panel to bring it back; the overlay names the level's seed; the jump to level 21 from home shows level 21 there.
+TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
+  const std::string hide = "key back\nwait 1\ntap tab_tools\nwait 0.5\ntap HideUI\ntap close\nwait 1\nstate\n";
+  const auto level = States(Drive("until scene GameScene\nwait 1\nstate\n" + hide + hide, {"--debug", "--seed", "5"}));
+  ASSERT_EQ(level.size(), 3u);
+  EXPECT_TRUE(Offers(level[0], "pause"));
+  EXPECT_FALSE(Offers(level[1], "pause")) << "the HUD is hidden";
+  EXPECT_TRUE(Offers(level[2], "pause")) << "and back";
+  EXPECT_EQ(Containing(level[0], "Seed : "), 1);
+  EXPECT_EQ(Containing(level[1], "Seed : "), 1) << "the overlay is not the scene's interface";
+
+  const auto home = States(Drive("campaign 3\nclose\nwait 1.5\nclose\nwait 1\nstate\n" + hide + hide +
+                                     "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap UnLockAllActivity\n"
+                                     "until scene MainLoadingScene\nuntil scene MainScene\nwait 3\nclose\nwait 1.5\n"
+                                     "close\nwait 1\nstate\n",
+                                 {"--debug", "--clock", "2026-01-05 10:00:00"}));
+  ASSERT_EQ(home.size(), 4u);
+  EXPECT_TRUE(Offers(home[0], "play"));
+  EXPECT_FALSE(Offers(home[1], "play")) << "the home is hidden";
+  EXPECT_TRUE(Offers(home[2], "play"));
+  EXPECT_EQ(Containing(home[3], "21"), 1) << home[3]["texts"].dump();
+  EXPECT_EQ(Record("LevelRecords")["levelidx"], 20);
+  for (const auto& s : home) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 }
 
 TEST_F(DevtoolsJourney, TheTestSceneWorksEachComponentByTaps) {

@@ -89,5 +89,13 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   std::string_view RecordName() const override { return kName; } \
   void WriteFields(::larder::SaveWriter& w) const override;
 
+// The same for a record class declared inside another class: its name is the full one, "Outer+Class", in its file
+// name and its "$type" alike.
+#define LARDER_NESTED_RECORD(Outer, Class)                       \
+ public:                                                         \
+  static constexpr std::string_view kName = #Outer "+" #Class;   \
+  std::string_view RecordName() const override { return kName; } \
+  void WriteFields(::larder::SaveWriter& w) const override;
+
 #define LARDER_RECORD_IO(Class) \
   void Class::WriteFields(::larder::SaveWriter& w) const { ::larder::WriteMembers(w, *this); }

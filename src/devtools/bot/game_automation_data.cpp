@@ -54,11 +54,13 @@ GameAutomationLevelData& GameAutomationData::GetLevelData(const std::string& lv)
 void GameAutomationData::Save() const {
   GameAutomationDataRecord record;
   record.levelDatas = levelDatas;
-  record.SaveAs(GameAutomationDataRecord::kSaveName, true);
+  record.Save();
 }
 
 void GameAutomationData::Load() {
-  levelDatas = LoadRecord<GameAutomationDataRecord>(GameAutomationDataRecord::kSaveName)->levelDatas;
+  // Earlier saves named the type by its short name in "$type".
+  RegisterRecordName("GameAutomationDataRecord");
+  levelDatas = LoadRecord<GameAutomationDataRecord>()->levelDatas;
 }
 
 std::string GameAutomationData::ToJson() {

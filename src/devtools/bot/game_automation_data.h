@@ -37,12 +37,11 @@ BOOST_DESCRIBE_STRUCT(GameAutomationLevelData, (),
                       (lv, calculateTimes, totalStepCount, totalTolCount, maxStepCount, minStepCount, avgStepCount,
                        clips))
 
+// The statistics asset's own record type, stored under its full name.
 class GameAutomationDataRecord : public BaseRecords {
-  LARDER_RECORD(GameAutomationDataRecord)
+  LARDER_NESTED_RECORD(GameAutomationData, GameAutomationDataRecord)
 
  public:
-  // The identifier the record is stored under.
-  static constexpr std::string_view kSaveName = "GameAutomationData+GameAutomationDataRecord";
   std::vector<GameAutomationLevelData> levelDatas;
 };
 BOOST_DESCRIBE_STRUCT(GameAutomationDataRecord, (BaseRecords), (levelDatas))

@@ -306,7 +306,8 @@ void GameAutomations::OnDestroy() {
   port_.reset();
 }
 
-void GameAutomations::OnStart() {}
+// The statistics go on from what earlier passes stored, as the asset they are kept in would.
+void GameAutomations::OnStart() { automationData->Load(); }
 
 LvConfig* GameAutomations::GetTestLevel() {
   if (auto* rows = LevelRows<LvConfig>()) {

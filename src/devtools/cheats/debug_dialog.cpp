@@ -221,7 +221,8 @@ void DebugDialog::UnLockAllActivity() {
   records->levelRecords->JumpToLvIdx(20);
   // The level to play must follow the record, or home shows one level and the next level plays another.
   if (GameDataConfig* config = GameDataConfig::Ins()) config->SetLevel(records->levelRecords->GetCurrentLevel());
-  LoadSceneLogic::GoToNextScene(GetWorld(), kMainScene);
+  // Loaded afresh also from home, which would otherwise go on showing the level it was built with.
+  LoadSceneLogic::ForceGoToNextScene(GetWorld(), kMainScene);
 }
 
 void DebugDialog::JumpToTheme() {

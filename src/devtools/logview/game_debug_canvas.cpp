@@ -10,6 +10,7 @@
 #include "gameplay/build/game_difficulty_logic.h"
 #include "gameplay/level/da_record.h"
 #include "platform/ads/video_ad.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/palette.h"
 
 namespace larder {
@@ -33,6 +34,25 @@ void GameTEstHideUI::DoShowUI() {
   for (const auto& n : nodes) {
     if (n) n->SetActive(true);
   }
+}
+
+GameTEstHideUI& GameTEstHideUI::OfScene(engine::Node& sceneRoot) {
+  if (auto* made = sceneRoot.GetInChildren<GameTEstHideUI>(true)) return *made;
+  // On a node of the scene's own, so that it goes with the scene.
+  auto& list = sceneRoot.AddChild("GameTEstHideUI").Add<GameTEstHideUI>();
+  for (const auto& child : sceneRoot.Children()) {
+    if (!child->Get<engine::Canvas>()) continue;
+    const UIDialogMgr* dialogs = child->GetInChildren<UIDialogMgr>(true);
+    if (!dialogs) {
+      list.nodes.emplace_back(child.get());
+      continue;
+    }
+    for (const auto& part : child->Children()) {
+      if (part.get() != dialogs->dialogFolder.Get() && part.get() != &dialogs->Host())
+        list.nodes.emplace_back(part.get());
+    }
+  }
+  return list;
 }
 
 GameDebugCanvas* GameDebugCanvas::GetEdiorIns(engine::World& world) {
@@ -78,6 +98,10 @@ void GameDebugCanvas::ShowAdState(bool hasVideo) {
 }
 
 void GameDebugCanvas::OnUpdate() {
+  if (GetWorld().SceneGeneration() != sceneGeneration_) {
+    sceneGeneration_ = GetWorld().SceneGeneration();
+    hideUI = false;
+  }
   engine::Label* line = fps.Get();
   if (!line || !line->Host().ActiveSelf()) return;
   ++frameCount;
@@ -134,12 +158,11 @@ void GameDebugCanvas::FpsOnOff() {
 
 void GameDebugCanvas::HideUI() {
   hideUI = !hideUI;
-  GameTEstHideUI* hide = GetWorld().FindObjectOfType<GameTEstHideUI>(true);
-  if (!hide) return;
+  GameTEstHideUI& hide = GameTEstHideUI::OfScene(GetWorld().SceneRoot());
   if (hideUI) {
-    hide->DoHideUI();
+    hide.DoHideUI();
   } else {
-    hide->DoShowUI();
+    hide.DoShowUI();
   }
 }
 

@@ -4,6 +4,7 @@
 // screenshots. The first overlay is kept; a second destroys itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class GameTEstHideUI : public engine::Component {
   std::vector<engine::Ref<engine::Node>> nodes;
   void DoHideUI();
   void DoShowUI();
+
+  // The scene's list, made on first use: every canvas at the top of the scene, and of a canvas that holds the
+  // dialog stack everything but the dialogs, so that the cheat panel stays to bring the interface back.
+  static GameTEstHideUI& OfScene(engine::Node& sceneRoot);
 };
 
 class GameDebugCanvas : public engine::Component, public DebugOverlayPort {
@@ -37,7 +42,7 @@ class GameDebugCanvas : public engine::Component, public DebugOverlayPort {
   // Whether the game runs in debug mode; the app sets it.
   bool debugMode = false;
 
-  void SetText(const std::string& str);
+  void SetText(const std::string& str) override;
   void SetDebugText(const std::string& str, bool isError);
   void ClearText() override;
   // The render scale the resolution controller chose.
@@ -59,6 +64,8 @@ class GameDebugCanvas : public engine::Component, public DebugOverlayPort {
 
  private:
   void ShowAdState(bool hasVideo);
+  // The scene whose interface `hideUI` speaks of: a newly loaded one shows its interface.
+  uint64_t sceneGeneration_ = 0;
   static inline engine::Ref<GameDebugCanvas> ins_;
 };
 

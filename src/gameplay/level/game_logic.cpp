@@ -88,6 +88,9 @@ LevelConfig* GameLogic::LoadLevelData(LvConfig& row) {
   engine::Random& rng = GetWorld().Rng();
   seed = useCustomSeed ? static_cast<uint32_t>(gameSeedOverride) : static_cast<uint32_t>(rng.Range(0, INT_MAX));
   rng.Seed(seed);
+  if (DebugOverlayPort* overlay = FrameworkPorts::Of(GetWorld()).DebugOverlay()) {
+    overlay->SetText(fmt::format("Seed : {}", seed));
+  }
   gameData = std::make_shared<GameLoadingData>();
   gameData->lv = levelId;
   gameData->lvConfig = lvConfig;
