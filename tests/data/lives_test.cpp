@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,21 @@ TEST_F(LivesTest, LivesGrantedAtLoadAreNotGrantedAgainAfterAKill) {
   game.Run(2);
   EXPECT_EQ(Lives().GetLifeNum(), 4);
   EXPECT_EQ(NextDue(), "11:30:00");
+}
+
+TEST_F(LivesTest, LivesThatCannotBeWrittenAreNotLostWithTheTimer) {
+  game.Stop();
+  game.clock->Set(At(11, 10));
+  // The inventory's temporary file cannot be made: its writes fail, every other record's succeed.
+  const std::string blocker = game.saves + "/ResRecords.tmp";
+  std::filesystem::create_directories(blocker);
+  game.Start();  // grants the 10:00 and 10:30 lives, which do not reach the file
+  EXPECT_EQ(Lives().GetLifeNum(), 3);
+  game.Stop();
+  std::filesystem::remove(blocker);
+  game.Start();
+  EXPECT_EQ(Lives().GetLifeNum(), 3) << "the timer on file still owes them";
+  EXPECT_EQ(NextDue(), "11:00:00");
 }
 
 TEST_F(LivesTest, SpendingStartsTheTimerAndFullLivesStopIt) {

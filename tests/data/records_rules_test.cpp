@@ -10,6 +10,7 @@
 #include "data/records/base_records.h"
 #include "data/records/names/player_names.h"
 #include "data_world.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "fakes.h"
 
@@ -170,11 +171,19 @@ TEST_F(RulesTest, LevelsRunThroughTheNumberedRowsThenLoop) {
   EXPECT_EQ(levels.GetCurLevelId(), "lv_6");
   // Six rows: the loop replays the later half, lv_4 to lv_6.
   std::vector<std::string> loop;
+  int ruled = 0;
+  const int listener = engine::Log::AddListener([&](engine::LogType, const std::string& message, const std::string&) {
+    ruled += message.starts_with("LevelRuler : ") ? 1 : 0;
+  });
   for (int i = 6; i < 10; ++i) {
     levels.JumpToLvIdx(i);
     loop.push_back(levels.GetCurLevelId());
+    // A home visit asks for the current level many times over: it is told of once.
+    for (int again = 0; again < 8; ++again) levels.GetCurLevelId();
   }
+  engine::Log::RemoveListener(listener);
   EXPECT_EQ(loop, (std::vector<std::string>{"lv_4", "lv_5", "lv_6", "lv_4"}));
+  EXPECT_EQ(ruled, 4);
   EXPECT_EQ(levels.GetLvConfig("lv_3")->es, 5);
   EXPECT_EQ(levels.GetAddTimeAttr(), 0);
   levels.victorycount_streak = 7;

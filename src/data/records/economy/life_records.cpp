@@ -109,20 +109,21 @@ std::shared_ptr<TimerClip> LifeRecords::GetRecoverTimeClip() const {
   return timers ? timers->GetRecords(recoverKey) : nullptr;
 }
 
-void LifeRecords::AddLife(int num, bool checkLifeTimeRecord) {
+bool LifeRecords::AddLife(int num, bool checkLifeTimeRecord) {
   auto* inventory = Inventory();
-  if (!inventory) return;
+  if (!inventory) return false;
   const int before = inventory->GetResNum(LifeId);
   const int after =
       std::clamp(static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(before) + num, INT32_MIN, INT32_MAX)), 0,
                  std::max(0, GetMaxLifeNum()));
-  inventory->SetResNum(LifeId, after, true);
+  const bool written = inventory->SetResNum(LifeId, after, true);
   if (checkLifeTimeRecord) CheckLifeTimeRecord();
   Raise(OnLifeUpdateEvent);
   if (after > before && !AnalyticsSources::propGet.empty()) {
     WithPort(DataPorts().analytics,
              [&](AnalyticsPort& a) { a.PropGet(LifeId, AnalyticsSources::propGet, after - before, before); });
   }
+  return written;
 }
 
 void LifeRecords::SetupLife(int life) {
@@ -161,12 +162,12 @@ void LifeRecords::CheckLifeTimeRecord() {
   const int64_t periods = elapsed / period;
   if (periods >= 1) {
     // The lives of the whole periods are granted here; the timer moves to the next life already earned, which
-    // stays due, so the expiry handling grants that one. The timer reaches the file before the lives do: a kill
-    // between the two may cost a life, but can never grant the same lives twice.
+    // stays due, so the expiry handling grants that one. The lives reach the file before the moved timer does,
+    // and the timer's file is left as it was when they could not be written: a restart then grants them again
+    // from the old timer instead of losing them. (A kill between the two writes may grant them twice.)
     clip->SetDateTime(due.AddSeconds(static_cast<double>(periods * period)));
     clip->ResetStatus();
-    timers->Save();
-    AddLife(static_cast<int>(std::min<int64_t>(periods, INT32_MAX)), false);
+    if (AddLife(static_cast<int>(std::min<int64_t>(periods, INT32_MAX)), false)) timers->Save();
   } else {
     // Less than a period since the life came due: the timer stays expired so that the expiry handling grants it.
     clip->ResetStatus();

@@ -38,8 +38,9 @@ class LifeRecords : public RecordBase {
   void RemoveUnlimitUseTime();
   std::shared_ptr<TimerClip> GetRecoverTimeClip() const;
 
-  void AddLife(int num, bool checkLifeTimeRecord);
-  void GotoMaxLife() { AddLife(GetMaxLifeNum() - GetLifeNum(), true); }
+  // False when the lives could not be written.
+  bool AddLife(int num, bool checkLifeTimeRecord);
+  bool GotoMaxLife() { return AddLife(GetMaxLifeNum() - GetLifeNum(), true); }
   void SetupLife(int life);
   bool SpendLife(int num);
   void CheckMaxLife();

@@ -169,11 +169,11 @@ bool ResRecords::SpendRes(const std::vector<Tol>& tols, const Action& successAct
   return true;
 }
 
-void ResRecords::SetResNum(std::string_view id, int num, bool callUpdateEvent) {
+bool ResRecords::SetResNum(std::string_view id, int num, bool callUpdateEvent) {
   const std::string key(id);
   Entry(key).num = num;
   if (callUpdateEvent) Raise(OnResUpdateEvent, key);
-  Save();
+  return Save();
 }
 
 void ResRecords::UpdateResTime() {

@@ -57,7 +57,8 @@ class ResRecords : public RecordBase {
   }
   // All or nothing: the amounts of one id are added up before anything is checked or spent.
   bool SpendRes(const std::vector<Tol>& tols, const Action& successAction, const Action& failAction);
-  void SetResNum(std::string_view id, int num, bool callUpdateEvent);
+  // False when the change could not be written (it stays in memory for the next save).
+  bool SetResNum(std::string_view id, int num, bool callUpdateEvent);
   void ClearRes(std::string_view id) { SetResNum(id, 0, true); }
   void ClearCash() { SetResNum(CashTool, 0, true); }
   // Drops the expired unlimited-use timers of the pre-level boosters.

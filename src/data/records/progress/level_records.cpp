@@ -49,7 +49,10 @@ LvConfig* LevelRecords::GetCurrentLevel() {
   const int64_t beyond = static_cast<int64_t>(levelidx) - static_cast<int64_t>(normal_.size());
   const auto size = static_cast<int64_t>(loop_.size());
   LvConfig* row = loop_[static_cast<size_t>(((beyond % size) + size) % size)];
-  engine::Log::Warning("LevelRuler : {}", row->lv);
+  if (row != loopLogged_) {
+    loopLogged_ = row;
+    engine::Log::Warning("LevelRuler : {}", row->lv);
+  }
   return row;
 }
 

@@ -45,6 +45,8 @@ class LevelRecords : public RecordBase {
   std::vector<LvConfig*> normal_;
   std::map<int, LvConfig*> maps_;
   std::vector<LvConfig*> loop_;
+  // The looped level last logged: each is logged once when it becomes current, not on every look-up.
+  const LvConfig* loopLogged_ = nullptr;
   std::optional<std::vector<int>> timeAttrList_;
 };
 
