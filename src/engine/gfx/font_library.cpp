@@ -133,7 +133,8 @@ FontId FontLibrary::FontFor(FontWeight weight, char32_t cp) {
     }
   }
   if (found < 0 && impl_->reportedMissing.insert(cp).second) {
-    GfxLogError(fmt::format("no font has U+{:04X}", static_cast<uint32_t>(cp)));
+    // Once per character, and no error: the text shows a stand-in (text from outside may hold anything).
+    GfxLogWarning(fmt::format("no font has U+{:04X}; a stand-in is drawn", static_cast<uint32_t>(cp)));
   }
   impl_->fallback.emplace(key, found);
   return found;

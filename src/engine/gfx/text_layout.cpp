@@ -141,7 +141,10 @@ class Attempt {
         item.font = fonts_.FontFor(weight, cp);
         if (item.font < 0) {
           if (std::find(missing_.begin(), missing_.end(), ch.cp) == missing_.end()) missing_.push_back(ch.cp);
-          item.font = fonts_.Primary(weight);  // its missing-glyph box shows where the hole is
+          // A plain question mark of the main face stands in (an emoji in a name someone else chose, say).
+          item.font = fonts_.Primary(weight);
+          cp = U'?';
+          item.ch.cp = cp;
         }
         if (auto m = fonts_.Glyph(item.font, size_, cp)) item.metrics = *m;
         if (!items_.empty() && items_.back().font == item.font && items_.back().ch.cp != '\n') {
