@@ -66,18 +66,19 @@ void Mode3DRound::OnUpdate() {
   if (hud) hud->SetTime(countdown_.Text(), countdown_.Frozen());
   if (combo_.Update(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
   if (hud && combo_.Shown()) hud->SetComboTimeLeft(1 - combo_.Waited() / std::max(combo_.Wait(), 1e-3f));
-  if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up", "tx1819");
+  if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up", "tx1819", "hourglass");
 }
 
-void Mode3DRound::End(RoundOutcome outcome, std::string reason, const std::string& text) {
+void Mode3DRound::End(RoundOutcome outcome, std::string reason, const std::string& text, const std::string& icon) {
   if (outcome_ != RoundOutcome::Playing) return;
   outcome_ = outcome;
   reason_ = std::move(reason);
+  if (outcome == RoundOutcome::Won) engine::Log::Info("胜利");
   engine::Log::Info("round {} {}: {}", row.id, outcome == RoundOutcome::Won ? "won" : "lost", reason_);
   if (tap) tap->SetClickEnable(false);
   engine::Ref<Mode3DRound> self(this);
   if (hud) {
-    hud->ShowResult(outcome == RoundOutcome::Won, text, [self] {
+    hud->ShowResult(outcome == RoundOutcome::Won, icon, text, [self] {
       if (self) self->Retry();
     });
   }
@@ -104,21 +105,34 @@ void Mode3DRound::OnRowChanged(bool lost) {
   if (!board) return;
   // The unit that meets the last target wins, even if it also fills the row.
   if (board->IsSuccess()) {
-    End(RoundOutcome::Won, "Every target collected", "tx1817");
+    End(RoundOutcome::Won, "Every target collected", "tx1817", "trophy");
   } else if (lost) {
-    End(RoundOutcome::Lost, "The row is full", "tx1818");
+    End(RoundOutcome::Lost, "The row is full", "tx1818", "no_entry");
   }
 }
 
 void Mode3DRound::OnCounted() {
-  if (board && board->IsSuccess()) End(RoundOutcome::Won, "Every target collected", "tx1817");
+  if (board && board->IsSuccess()) End(RoundOutcome::Won, "Every target collected", "tx1817", "trophy");
 }
 
 void Mode3DRound::PlayMerge(glm::vec3 world) {
   if (board && board->heapParent) PlayMergeBurst(*board->heapParent.Get(), world);
   // Every merge of three alike is a link of the combo chain.
   const ComboChain::Link link = combo_.FinishOne();
-  if (hud && link.shown) hud->ShowComboLink(link.length, link.popup);
+  if (!hud) return;
+  if (!link.shown) {
+    hud->ClearComboPopups();
+    return;
+  }
+  hud->ShowComboLink(link.length, link.popup);
+  // The link's stars fly from where the three merged to the counter, each counted as it lands.
+  if (link.stars <= 0 || !board || !board->camera) return;
+  engine::Ref<Mode3DRound> self(this);
+  hud->PlayStarFlight(glm::vec2(engine::WorldToCanvasPoint(*board->camera, world)), link.stars, [self] {
+    if (!self) return;
+    ++self->stars_;
+    if (self->hud) self->hud->SetStars(self->stars_);
+  });
 }
 
 void Mode3DRound::PlayBurst(glm::vec3 world) {

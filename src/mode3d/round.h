@@ -40,6 +40,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   const std::string& OutcomeReason() const { return reason_; }
   Countdown& Clock() { return countdown_; }
   const ComboChain& Combo() const { return combo_; }
+  // The stars the combo has won this round (shown, not kept).
+  int Stars() const { return stars_; }
   void Retry();
 
   // BoardView
@@ -63,8 +65,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   void OnUpdate() override;
 
  private:
-  // `reason` is for the log, `text` (a text id) for the player.
-  void End(RoundOutcome outcome, std::string reason, const std::string& text);
+  // `reason` is for the log, `text` (a text id) and `icon` (a sprite) for the player.
+  void End(RoundOutcome outcome, std::string reason, const std::string& text, const std::string& icon);
   void RefreshTarget(const std::string& kind, bool counted);
   glm::vec3 HudPointInWorld(glm::vec2 canvasPoint) const;
 
@@ -73,6 +75,7 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   RoundOutcome outcome_ = RoundOutcome::Playing;
   std::string reason_;
   bool frozenShown_ = false;
+  int stars_ = 0;
 };
 
 }  // namespace mode3d

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/ui_events.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -26,6 +27,7 @@
 #include "mode3d/look/object_looks.h"
 #include "mode3d/mode3d_scene.h"
 #include "mode3d/round.h"
+#include "ui/text/ui_text_base.h"
 
 namespace mode3d {
 namespace {
@@ -155,7 +157,20 @@ TEST_F(ModeTest, ThreeAlikeVanishAndStayCounted) {
   EXPECT_TRUE(engine::Log::Errors().empty());
 }
 
+// The sprites of the result card on screen.
+std::vector<std::string> ResultPictures(engine::World& world) {
+  std::vector<std::string> out;
+  if (engine::Node* card = world.SceneRoot().FindDeep("result")) {
+    for (const engine::Image* image : card->GetAllInChildren<engine::Image>(true)) out.push_back(image->Sprite());
+  }
+  return out;
+}
+
 TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
+  std::vector<std::string> lines;
+  const int listener = engine::Log::AddListener(
+      [&](engine::LogType, const std::string& message, const std::string&) { lines.push_back(message); });
+  const auto count = [&](const std::string& line) { return std::ranges::count(lines, line); };
   Open(7);
   for (const char* kind : {"apple", "apple", "doughnut", "apple", "doughnut", "carrot", "doughnut", "carrot"}) {
     ASSERT_TRUE(Tap(kind)) << kind;
@@ -163,15 +178,28 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
     Run(0.7f);
   }
   EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
+  EXPECT_GE(count("平移完成!"), 1) << "the third apple pushed the doughnut one slot on";
+  EXPECT_EQ(count("胜利"), 0);
   ASSERT_TRUE(Tap("carrot"));
   EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Won);
+  EXPECT_EQ(count("胜利"), 1);
+  EXPECT_EQ(count("失败"), 0);
+  Run(0.5f);
+  const auto won = ResultPictures(*world_);
+  EXPECT_NE(std::ranges::find(won, "trophy"), won.end());
 
   Open(7);
   for (const char* kind : {"egg", "grapes", "cookie", "broccoli", "canned_food", "cheese"}) ASSERT_TRUE(Tap(kind));
   EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Playing);
   ASSERT_TRUE(Tap("apple"));
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(count("失败"), 1);
   EXPECT_EQ(TheRound().Outcome(), RoundOutcome::Lost);
   EXPECT_EQ(TheRound().OutcomeReason(), "The row is full");
+  Run(0.5f);
+  const auto pictures = ResultPictures(*world_);
+  EXPECT_NE(std::ranges::find(pictures, "no_entry"), pictures.end());
+  EXPECT_EQ(std::ranges::find(pictures, "hourglass"), pictures.end()) << "the row is full, the time is not up";
   EXPECT_TRUE(ListTappables(*world_).empty()) << "the round is over";
   // A full row takes nothing more: the element stays on the heap, tappable.
   ElementObject* spare = nullptr;
@@ -182,6 +210,43 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
   spare->DoClick();
   EXPECT_EQ(spare->state, EleState::ColWait);
   EXPECT_EQ(TheQueue().Row().Size(), 7);
+}
+
+TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
+  Open(7);
+  Mode3DRound& round = TheRound();
+  engine::Node* popups = world_->SceneRoot().FindDeep("combo_popups");
+  ASSERT_NE(popups, nullptr);
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& child : popups->Children()) {
+      if (child->Name() != "combo_out") names.push_back(child->Name());
+    }
+    return names;
+  };
+  const glm::vec3 merge{0, 1, 0};
+  round.PlayMerge(merge);
+  round.PlayMerge(merge);
+  EXPECT_TRUE(shown().empty()) << "two links show nothing";
+  Run(1);
+  EXPECT_EQ(round.Stars(), 0) << "nor do they win stars";
+  // The batter table's rows add 1, 1, 2, 2, 3 stars; links three to eight use its rows 3, 4, 5, 5, 5, 5.
+  const std::vector<std::pair<int, const char*>> links = {{3, "combo_small"},  {4, "combo_small"},  {5, "combo_small"},
+                                                          {6, "combo_medium"}, {7, "combo_medium"}, {8, "combo_large"}};
+  for (const auto& [length, size] : links) {
+    round.PlayMerge(merge);
+    EXPECT_EQ(shown(), std::vector<std::string>{size}) << "link " << length;
+    Run(0.1f);
+  }
+  Run(0.4f);
+  EXPECT_EQ(popups->Children().size(), 1u) << "each pop-up played out and went as the next came";
+  Run(1.5f);
+  EXPECT_EQ(round.Stars(), 2 + 2 + 3 + 3 + 3 + 3);
+  engine::Node* counter = world_->SceneRoot().FindDeep("stars");
+  ASSERT_NE(counter, nullptr);
+  auto* amount = counter->FindDeep("amount");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->GetInChildren<larder::UITexts>(true)->text, "16");
 }
 
 TEST_F(ModeTest, TheTimeRunningOutLoses) {

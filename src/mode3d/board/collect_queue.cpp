@@ -33,7 +33,7 @@ bool CollectQueue::Add(ElementObject& element) {
       member->triple = three;
     }
   }
-  if (insertion->lost) engine::Log::Info("row full: round lost");
+  if (insertion->lost) engine::Log::Info("失败");
   board->RowChanged(insertion->lost);
   return true;
 }

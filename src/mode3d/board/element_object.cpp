@@ -90,7 +90,9 @@ engine::Routine ElementObject::Shift(engine::Ref<engine::Node> slotPoint, int ge
   moveTween_.Kill();
   engine::Node& node = Host();
   node.SetParent(slotPoint.Get(), true);
-  moveTween_ = engine::TweenPosition(node, LandingPoint(), 0.2f).SetEase(engine::Ease::OutQuad);
+  moveTween_ = engine::TweenPosition(node, LandingPoint(), 0.2f).SetEase(engine::Ease::OutQuad).OnComplete([] {
+    engine::Log::Info("平移完成!");
+  });
 }
 
 bool ElementObject::IsFlyAllFinish() const {

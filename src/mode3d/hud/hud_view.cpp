@@ -6,6 +6,7 @@
 #include "engine/anim/path_tween.h"
 #include "engine/anim/punch_shake.h"
 #include "engine/canvas/shape.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "mode3d/board/tool_belt.h"
 #include "ui/kit/kit.h"
@@ -92,12 +93,22 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
     x += step;
   }
 
-  // The combo: its length over a bar of the time the chain still waits.
-  Node& combo = kit::Bar(root, "combo", {.size = {460, 80}, .tone = kit::Tone::Purple, .value = 1, .text = "tx1820"});
+  // The stars the combo wins, counted under the clock.
+  Node& stars = kit::Pill(root, "stars", {.icon = "star", .text = "0", .width = 220});
+  stars.SetAnchors({0, 1}, {0, 1});
+  stars.SetPivot({0, 1});
+  stars.SetAnchoredPosition({40, -256});
+  stars_ = &stars;
+  starCount_ = TextsIn(stars.Find("amount"));
+
+  // The combo: a bar of the time the chain still waits, under the pop-up that shows its length.
+  Node& combo = kit::Bar(root, "combo", {.size = {420, 44}, .tone = kit::Tone::Purple, .value = 1});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
-  combo.SetAnchoredPosition({0, -300});
+  combo.SetAnchoredPosition({0, -330});
   combo.SetActive(false);
   combo_ = &combo;
+  Node& popups = Box(root, "combo_popups", {0.5f, 1}, {0, -250}, {600, 160});
+  comboPopups_ = &popups;
 
   // The tools: a band along the bottom with a button each, its count and its name.
   Node& bottom = kit::Panel(root, "tools", {1080, kBottomBand - 60}, kit::kBoardTray, 0);
@@ -241,6 +252,7 @@ void HudView::PlayToolEffect(const std::string& tool, std::function<void()> done
 }
 
 void HudView::EndEffect(const std::string& tool) {
+  if (tool == kGloves || tool == kFan) engine::Log::Info("完成动画");
   if (auto it = toolEffects_.find(tool); it != toolEffects_.end() && it->second) it->second->SetActive(false);
   auto done = std::move(effectDone_[tool]);
   effectDone_[tool] = nullptr;
@@ -273,7 +285,7 @@ void HudView::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
       });
 }
 
-void HudView::ShowResult(bool won, const std::string& detail, std::function<void()> retry) {
+void HudView::ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry) {
   if (result_) return;
   Node& layer = Host().AddUiChild("result");
   kit::Dim(layer).Get<engine::Shape>()->raycastTarget = true;
@@ -281,7 +293,7 @@ void HudView::ShowResult(bool won, const std::string& detail, std::function<void
   Node& body = kit::Window(
       layer,
       {.title = won ? "tx1814" : "tx1815", .size = {860, 0}, .frame = won ? kit::Tone::Green : kit::Tone::Orange});
-  kit::Icon(body, won ? "trophy" : "hourglass", kit::Size::Large);
+  kit::Icon(body, icon, kit::Size::Large);
   kit::Caption(body, detail, {760, 80}, 48, kit::kInk);
   kit::Button(body, "retry", {.label = "tx1816", .size = {480, 150}, .onClick = std::move(retry)});
   layer.Add<engine::AlphaGroup>(0.0f);
@@ -290,12 +302,79 @@ void HudView::ShowResult(bool won, const std::string& detail, std::function<void
 
 void HudView::ShowComboLink(int length, int popup) {
   Node* combo = combo_.Get();
-  if (!combo) return;
+  Node* popups = comboPopups_.Get();
+  if (!combo || !popups) return;
   combo->SetActive(true);
-  kit::SetBar(*combo, 1, "tx1820 x" + std::to_string(length));
-  // The bigger the chain, the bigger its pop-up.
-  combo->SetLocalScale(popup >= 2 ? 1.25f : popup == 1 ? 1.12f : 1.0f);
-  engine::Punch(*combo, engine::NodeChannel::Scale, glm::vec3(0.2f), 0.3f, 6, 0.5f);
+  kit::SetBar(*combo, 1);
+  // The pop-up on screen plays out as the next comes in.
+  if (Node* previous = comboPopup_.Get()) {
+    previous->SetName("combo_out");
+    engine::TweenScale(*previous, 0.0f, 0.3f).SetEase(engine::Ease::InBack);
+    engine::TweenAlpha(*previous, 0.0f, 0.3f);
+    engine::Ref<engine::Node> gone(previous);
+    Delay(0.4f, [gone] {
+      if (gone) gone->GetWorld().Destroy(*gone.Get());
+    });
+  }
+  // Three sizes: small up to five links, medium for six and seven, large from eight on.
+  struct Size {
+    const char* name;
+    float label, number;
+    kit::Tone tone;
+  };
+  static constexpr Size kSizes[] = {{"combo_small", 44, 84, kit::Tone::Blue},
+                                    {"combo_medium", 54, 112, kit::Tone::Purple},
+                                    {"combo_large", 64, 144, kit::Tone::Orange}};
+  const Size& size = kSizes[std::clamp(popup, 0, 2)];
+  Node& text = Box(*popups, size.name, {0.5f, 0.5f}, {0, 0}, {600, 160});
+  Node& label = Box(text, "label", {0.5f, 0.5f}, {-size.number * 0.55f, 0}, {300, size.label * 1.4f});
+  kit::Title(label, "tx1820", size.label, kit::ColorsOf(size.tone).lip);
+  Node& number = Box(text, "number", {0.5f, 0.5f}, {size.label * 2.2f, 0}, {300, size.number * 1.2f});
+  kit::Title(number, "x" + std::to_string(length), size.number, kit::ColorsOf(size.tone).lip);
+  text.Add<engine::AlphaGroup>(1.0f);
+  text.SetLocalScale(0.2f);
+  engine::TweenScale(text, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+  comboPopup_ = &text;
+}
+
+void HudView::ClearComboPopups() {
+  comboPopup_ = nullptr;
+  if (Node* popups = comboPopups_.Get()) {
+    for (const auto& child : popups->Children()) GetWorld().Destroy(*child);
+  }
+}
+
+void HudView::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived) {
+  if (!effects_ || !stars_) return;
+  const glm::vec2 to = glm::vec2(stars_->WorldPosition()) + glm::vec2(-70, 0);
+  engine::Random& rng = GetWorld().Rng();
+  auto each = std::make_shared<std::function<void()>>(std::move(arrived));
+  engine::Ref<engine::Node> counter = stars_;
+  for (int i = 0; i < count; ++i) {
+    // Each from a point a little apart, one after the other.
+    const glm::vec2 start = from + glm::vec2(rng.Range(-40.0f, 40.0f), rng.Range(-40.0f, 40.0f));
+    Node& star = Box(*effects_.Get(), "combo_star", {0.5f, 0.5f}, start, {96, 96});
+    kit::Icon(star, "star", 96);
+    star.SetActive(false);
+    const glm::vec2 mid = (start + to) * 0.5f + glm::vec2(120, 80);
+    engine::Ref<engine::Node> ref(&star);
+    Delay(0.08f * static_cast<float>(i), [ref, start, mid, to, each, counter] {
+      if (!ref) return;
+      ref->SetActive(true);
+      engine::TweenPath(*ref.Get(), {glm::vec3(start, 0), glm::vec3(mid, 0), glm::vec3(to, 0)}, 0.6f,
+                        {.fromCurrent = false, .anchored = true})
+          .SetEase(engine::Ease::InSine)
+          .OnComplete([ref, each, counter] {
+            if (*each) (*each)();
+            if (counter) engine::Punch(*counter.Get(), engine::NodeChannel::Scale, glm::vec3(0.12f), 0.25f, 6, 0.5f);
+            if (ref) ref->GetWorld().Destroy(*ref.Get());
+          });
+    });
+  }
+}
+
+void HudView::SetStars(int stars) {
+  if (UITexts* label = starCount_.Get()) label->SetText(std::to_string(stars));
 }
 
 void HudView::SetComboTimeLeft(float share) {
@@ -304,6 +383,7 @@ void HudView::SetComboTimeLeft(float share) {
 
 void HudView::HideCombo() {
   if (combo_) combo_->SetActive(false);
+  ClearComboPopups();
 }
 
 glm::vec2 HudView::TargetPoint(const std::string& kind) const {

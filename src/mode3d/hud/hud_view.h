@@ -1,6 +1,7 @@
-// The mode's HUD, built from the UI kit: the clock, the targets with what is left of each, the four tool
-// buttons with their counts and names, the combo bar, the tools' screen effects, the time that flies in from a
-// funnel and the result window with its retry. It shows what the round tells it and forwards presses.
+// The mode's HUD, built from the UI kit: the clock, the star counter, the targets with what is left of each, the
+// four tool buttons with their counts and names, the combo's pop-ups over its time bar and the stars it wins, the
+// tools' screen effects, the time that flies in from a funnel and the result window with its retry. It shows what the
+// round tells it and forwards presses.
 #pragma once
 
 #include <functional>
@@ -52,13 +53,17 @@ class HudView final : public engine::Component {
   void HideFrozen();
   // A clock flies from `from` (a canvas point) to the time; `arrived` runs when it gets there.
   void PlayTimeFlight(glm::vec2 from, std::function<void()> arrived);
-  // `detail` is a text id.
-  void ShowResult(bool won, const std::string& detail, std::function<void()> retry);
-  // The combo: a new link of the chain (its length and pop-up size), the share of its waiting time left, and
-  // the chain gone.
+  // `icon` is a sprite, `detail` a text id.
+  void ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry);
+  // The combo: a new link of the chain (its length and pop-up size: 0 small, 1 medium, 2 large), the share of its
+  // waiting time left, and the chain gone. A link too short to show clears the pop-ups.
   void ShowComboLink(int length, int popup);
+  void ClearComboPopups();
   void SetComboTimeLeft(float share);
   void HideCombo();
+  // `count` stars fly from `from` (a canvas point) to the star counter; `arrived` runs as each gets there.
+  void PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived);
+  void SetStars(int stars);
 
   // Canvas points of the HUD's parts, for what flies to them.
   glm::vec2 TargetPoint(const std::string& kind) const;
@@ -97,6 +102,10 @@ class HudView final : public engine::Component {
   engine::Ref<engine::Node> frost_;
   engine::Ref<engine::Node> result_;
   engine::Ref<engine::Node> combo_;
+  engine::Ref<engine::Node> comboPopups_;
+  engine::Ref<engine::Node> comboPopup_;
+  engine::Ref<engine::Node> stars_;
+  engine::Ref<larder::UITexts> starCount_;
 };
 
 }  // namespace mode3d
