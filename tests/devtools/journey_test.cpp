@@ -300,10 +300,10 @@ TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
                                      "close\nwait 1\nstate\n",
                                  {"--debug", "--clock", "2026-01-05 10:00:00"}));
   ASSERT_EQ(home.size(), 4u);
-  EXPECT_TRUE(Offers(home[0], "play"));
-  EXPECT_FALSE(Offers(home[1], "play")) << "the home is hidden";
-  EXPECT_TRUE(Offers(home[2], "play"));
-  EXPECT_EQ(Containing(home[3], "21"), 1) << home[3]["texts"].dump();
+  EXPECT_EQ(Containing(home[0], "Level 3"), 1);
+  EXPECT_EQ(Containing(home[1], "Level 3"), 0) << "the home is hidden";
+  EXPECT_EQ(Containing(home[2], "Level 3"), 1);
+  EXPECT_EQ(Containing(home[3], "Level 21"), 1) << home[3]["texts"].dump();
   EXPECT_EQ(Record("LevelRecords")["levelidx"], 20);
   for (const auto& s : home) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 }
