@@ -38,12 +38,16 @@ using engine::Node;
 constexpr float kHalfWidth = 2.8f;
 constexpr float kNear = -2.6f, kFar = 3.4f;
 constexpr float kCeiling = 9;
+// The lid over the heap: its height over the far wall, and how steeply it rises towards the camera.
+constexpr float kLidHeightAtFar = 2.4f;
+constexpr float kLidTilt = 37.6f;
 constexpr int kSlotsDefault = 7;
 constexpr float kSlotDepth = 11;
 
-void Solid(Node& parent, const char* name, glm::vec3 center, glm::vec3 size) {
+void Solid(Node& parent, const char* name, glm::vec3 center, glm::vec3 size, float tiltDegrees = 0) {
   Node& n = parent.AddChild(name);
   n.SetLocalPosition(center);
+  if (tiltDegrees != 0) n.SetLocalEuler({tiltDegrees, 0, 0});
   auto& box = n.Add<engine::BoxCollider3D>();
   box.size = size;
   box.friction = 0.7f;
@@ -83,7 +87,13 @@ void BuildCrate(Node& root) {
   Solid(crate, "wall_right", {kHalfWidth + 1, h * 0.5f, midZ}, {2, h, depth + 4});
   Solid(crate, "wall_near", {0, h * 0.5f, kNear - 1}, {width + 4, h, 2});
   Solid(crate, "wall_far", {0, h * 0.5f, kFar + 1}, {width + 4, h, 2});
-  Solid(crate, "ceiling", {0, kCeiling + 1, midZ}, {width + 4, 2, depth + 4});
+  // The lid slopes with the line of sight past the top of the HUD's clock and targets: what the fan blows up
+  // bounces off it before it would rise over them.
+  const float slope = std::tan(glm::radians(kLidTilt));
+  const float lidAtMiddle = kLidHeightAtFar + slope * (kFar - midZ);
+  const glm::vec3 normal = glm::normalize(glm::vec3(0, 1, slope));
+  Solid(crate, "ceiling", glm::vec3(0, lidAtMiddle, midZ) + normal,
+        {width + 4, 2, (depth + 4) / std::cos(glm::radians(kLidTilt))}, kLidTilt);
 }
 
 const RoundRow& FallbackRow() {
@@ -179,11 +189,13 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   board.queue = &queue;
   board.camera = &camera;
   board.propFly = {0, 4.5f, -1.5f};
-  board.recoverFly = {0, 3.5f, 0.6f};
+  board.recoverFly = {0, 2.4f, 0.4f};
   board.addHeight = 3;
   board.addLook = [](Node& node, const std::string& id) { AddLook(node, id); };
-  for (float z : {-1.5f, 0.4f, 2.3f}) {
-    for (float x : {-2.0f, -0.67f, 0.67f, 2.0f}) board.spawnPoints.emplace_back(x, 1.2f, z);
+  // Twenty-four spawn points, near rows first: a heap of sixty drops from at most two units higher, and only
+  // near the camera, where the lid is highest.
+  for (float z : {-1.6f, -0.3f, 1.0f, 2.2f}) {
+    for (float x : {-2.25f, -1.35f, -0.45f, 0.45f, 1.35f, 2.25f}) board.spawnPoints.emplace_back(x, 1.2f, z);
   }
   queue.slotPoints = slotPoints;
   queue.board = &board;

@@ -12,6 +12,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_events.h"
+#include "engine/gfx/world_point.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
@@ -320,6 +321,21 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   int rising = 0;
   for (const auto& e : TheBoard().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
   EXPECT_GT(rising, 40);
+  // Blown up, nothing rises over the band of the clock and the targets at the top of the screen.
+  engine::Node* hud = world_->SceneRoot().Find("Hud");
+  engine::Node* top = hud ? hud->Find("top") : nullptr;
+  ASSERT_NE(top, nullptr);
+  const float bandBottom = hud->Size().y * 0.5f - 34 - top->Size().y;
+  float highest = -1e9f;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frame();
+    for (const auto& e : TheBoard().Elements()) {
+      // The top of the object, half a unit above its middle.
+      const glm::vec3 tip = e->Host().WorldPosition() + glm::vec3(0, 0.45f, 0);
+      highest = std::max(highest, engine::WorldToCanvasPoint(*TheBoard().camera, tip).y);
+    }
+  }
+  EXPECT_LT(highest, bandBottom);
 
   const int left = TheRound().Clock().SecondsLeft();
   ASSERT_TRUE(TheTools().Use(kFreeze));

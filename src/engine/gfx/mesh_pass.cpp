@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -15,55 +16,46 @@
 namespace engine {
 namespace {
 
+// A sun with a hemisphere fill, a soft highlight and a faint rim: enough to read shapes as solid toys. The light is
+// worked out at the vertices and blended across each triangle: the objects stand a few dozen pixels tall, where that
+// reads the same as lighting every pixel, and a software rasteriser then shades a pixel by blending alone.
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_lit;
 uniform mat4 u_viewProjection;
-out vec3 v_world;
-out vec3 v_normal;
-out vec4 v_color;
-out float v_lit;
-void main() {
-  gl_Position = u_viewProjection * vec4(a_position, 1.0);
-  v_world = a_position;
-  v_normal = a_normal;
-  v_color = a_color;
-  v_lit = a_lit;
-}
-)";
-
-// A sun with a hemisphere fill, a soft highlight and a faint rim: enough to read shapes as solid toys.
-constexpr const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
 uniform vec3 u_towardsLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_sky;
 uniform vec3 u_ground;
 uniform vec3 u_eye;
 uniform float u_specular;
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_color;
-in float v_lit;
-out vec4 o_color;
+out vec4 v_color;
 void main() {
-  vec3 base = v_color.rgb;
-  if (v_lit < 0.5) {
-    o_color = vec4(base, 1.0);
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+  vec3 base = a_color.rgb;
+  if (a_lit < 0.5) {
+    v_color = vec4(base, 1.0);
     return;
   }
-  vec3 n = normalize(v_normal);
-  vec3 v = normalize(u_eye - v_world);
+  vec3 n = normalize(a_normal);
+  vec3 v = normalize(u_eye - a_position);
   float diffuse = max(dot(n, u_towardsLight), 0.0);
   vec3 fill = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
   vec3 h = normalize(u_towardsLight + v);
   float spec = pow(max(dot(n, h), 0.0), 24.0) * u_specular;
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
   vec3 c = base * (fill + u_lightColor * diffuse) + u_lightColor * spec + vec3(rim);
-  o_color = vec4(min(c, vec3(1.0)), 1.0);
+  v_color = vec4(min(c, vec3(1.0)), 1.0);
 }
+)";
+
+constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 constexpr const char* kCompositeVertex = R"(#version 300 es
@@ -148,6 +140,13 @@ bool MeshPass::Init(std::string& error) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(samples_, static_cast<int>(maxSamples));
+  // A rasteriser on the processor pays for every sample as for a pixel: there the edges stay plain, and a heap of
+  // objects keeps the frame rate.
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software"}) {
+    if (name.find(software) != std::string_view::npos) samples_ = 0;
+  }
   if (GLenum e = glGetError(); e != GL_NO_ERROR) {
     error = fmt::format("GL error 0x{:x} while setting up the mesh pass", e);
     return false;
