@@ -21,11 +21,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return s.str();
 }
 
-// The rows of a table file, or none (logged) when it is not a {"rows": [...]} object.
+// The rows of a table file, a list as the game's shared tables are or a {"rows": [...]} object as the mode's rounds
+// are; none (logged) when it is neither.
 std::optional<Json> Rows(const std::string& text, const char* table) {
   Json doc = Json::parse(text, nullptr, false);
+  if (!doc.is_discarded() && doc.is_array()) return doc;
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
-    engine::Log::Error("table {}: not a JSON object with a \"rows\" list", table);
+    engine::Log::Error("table {}: not a list of rows", table);
     return std::nullopt;
   }
   return doc["rows"];
@@ -59,22 +61,23 @@ std::vector<IdCount> Counts(const Json& row, const char* field, const std::strin
 }  // namespace
 
 bool RoundTable::Load(const std::string& folder) {
-  const auto elements = ReadFile(folder + "/mode3d_elements.json");
+  // The elements are the game's table "ele", the combo's rows its shared "batter"; the rounds are the mode's own.
+  const auto elements = ReadFile(folder + "/ele.json");
   const auto rounds = ReadFile(folder + "/mode3d_rounds.json");
   if (!elements || !rounds) {
-    engine::Log::Error("tables mode3d_elements and mode3d_rounds: cannot read them in {}", folder);
+    engine::Log::Error("tables ele and mode3d_rounds: cannot read them in {}", folder);
     return false;
   }
-  if (const auto batter = ReadFile(folder + "/mode3d_batter.json")) {
+  if (const auto batter = ReadFile(folder + "/batter.json")) {
     LoadBatter(*batter);
   } else {
-    engine::Log::Error("table mode3d_batter: cannot read it in {}; the combo waits 8 s a link", folder);
+    engine::Log::Error("table batter: cannot read it in {}; the combo waits 8 s a link", folder);
   }
   return LoadText(*elements, *rounds);
 }
 
 bool RoundTable::LoadBatter(const std::string& text) {
-  const auto rows = Rows(text, "mode3d_batter");
+  const auto rows = Rows(text, "batter");
   if (!rows) return false;
   std::vector<BatterRow> read;
   for (size_t i = 0; i < rows->size(); ++i) {
@@ -82,7 +85,7 @@ bool RoundTable::LoadBatter(const std::string& text) {
     const int add = r.is_object() ? r.value("add", -1) : -1;
     const int time = r.is_object() ? r.value("time", -1) : -1;
     if (add < 0 || time <= 0) {
-      engine::Log::Error("table mode3d_batter, row {}: needs add of 0 or more and a time above 0", i + 1);
+      engine::Log::Error("table batter, row {}: needs add of 0 or more and a time above 0", i + 1);
       continue;
     }
     read.push_back({add, time});
@@ -95,14 +98,14 @@ bool RoundTable::LoadBatter(const std::string& text) {
 bool RoundTable::LoadText(const std::string& elementsText, const std::string& roundsText) {
   elements_.clear();
   rounds_.clear();
-  const auto elementRows = Rows(elementsText, "mode3d_elements");
+  const auto elementRows = Rows(elementsText, "ele");
   const auto roundRows = Rows(roundsText, "mode3d_rounds");
   if (!elementRows || !roundRows) return false;
   for (size_t i = 0; i < elementRows->size(); ++i) {
     const Json& r = (*elementRows)[i];
     ElementRow row{r.is_object() ? r.value("id", "") : "", r.is_object() ? r.value("na", "") : ""};
     if (row.id.empty() || !FindLook(row.na)) {
-      engine::Log::Error("table mode3d_elements, row {}: needs an id and the name of a look", i + 1);
+      engine::Log::Error("table ele, row {}: needs an id and the name of a look", i + 1);
       continue;
     }
     elements_.push_back(std::move(row));

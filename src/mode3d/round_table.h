@@ -35,8 +35,8 @@ struct ElementRow {
 
 class RoundTable {
  public:
-  // Reads <folder>/mode3d_elements.json and <folder>/mode3d_rounds.json, false when either cannot be used, and
-  // the combo's rows from <folder>/mode3d_batter.json.
+  // Reads <folder>/ele.json (the game's element table) and <folder>/mode3d_rounds.json, false when either cannot
+  // be used, and the combo's rows from the shared <folder>/batter.json.
   bool Load(const std::string& folder);
   bool LoadText(const std::string& elementsText, const std::string& roundsText);
   bool LoadBatter(const std::string& text);

@@ -55,7 +55,7 @@ class ModeTest : public testing::Test {
     if (!rounds.empty()) {
       dir_ = fs::temp_directory_path() / ("larder-mode3d-" + std::to_string(getpid()));
       fs::create_directories(dir_);
-      for (const char* file : {"mode3d_elements.json", "mode3d_batter.json"}) {
+      for (const char* file : {"ele.json", "batter.json"}) {
         fs::copy_file(tables + "/" + file, dir_ / file, fs::copy_options::overwrite_existing);
       }
       std::ofstream(dir_ / "mode3d_rounds.json") << rounds;
@@ -231,7 +231,7 @@ TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
   EXPECT_TRUE(shown().empty()) << "two links show nothing";
   Run(1);
   EXPECT_EQ(round.Stars(), 0) << "nor do they win stars";
-  // The batter table's rows add 1, 1, 2, 2, 3 stars; links three to eight use its rows 3, 4, 5, 5, 5, 5.
+  // The batter table's rows add 1 to 5 stars; links three to eight use its rows 3, 4, 5, 5, 5, 5.
   const std::vector<std::pair<int, const char*>> links = {{3, "combo_small"},  {4, "combo_small"},  {5, "combo_small"},
                                                           {6, "combo_medium"}, {7, "combo_medium"}, {8, "combo_large"}};
   for (const auto& [length, size] : links) {
@@ -242,12 +242,12 @@ TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
   Run(0.4f);
   EXPECT_EQ(popups->Children().size(), 1u) << "each pop-up played out and went as the next came";
   Run(1.5f);
-  EXPECT_EQ(round.Stars(), 2 + 2 + 3 + 3 + 3 + 3);
+  EXPECT_EQ(round.Stars(), 3 + 4 + 5 + 5 + 5 + 5);
   engine::Node* counter = world_->SceneRoot().FindDeep("stars");
   ASSERT_NE(counter, nullptr);
   auto* amount = counter->FindDeep("amount");
   ASSERT_NE(amount, nullptr);
-  EXPECT_EQ(amount->GetInChildren<larder::UITexts>(true)->text, "16");
+  EXPECT_EQ(amount->GetInChildren<larder::UITexts>(true)->text, "27");
 }
 
 TEST_F(ModeTest, TheTimeRunningOutLoses) {
