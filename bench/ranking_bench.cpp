@@ -62,7 +62,7 @@ Figures Run(size_t entries) {
   auto& widgets = canvas.Add<WorldRankWidgets>();
   widgets.list = &canvas.AddUiChild("list");
   widgets.ownSlot = &canvas.AddUiChild("own");
-  auto& dialog = canvas.Add<PlayerWorldRankDialog>();
+  auto& dialog = canvas.Add<UIPlayerWorldRankDialog>();
   dialog.view = widgets;
 
   const double before = ResidentMb();

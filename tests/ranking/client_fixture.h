@@ -23,10 +23,10 @@ class RankingClientFixture : public ::testing::Test {
 
   RankingClientFixture() {
     host = &world.SceneRoot().AddChild("host").Add<TaskHost>();
-    client = std::make_unique<ranking::RankingClient>();
-    client->SetUrls(ranking::RankingUrls::ForService(server.Url()));
+    client = std::make_unique<ranking::QvRaninSDK>();
+    client->SetUrls(ranking::QvRURLConfig::ForService(server.Url()));
     client->Transport().SetRequestIdSource([] { return std::string(kNid); });
-    client->SetTaskHost(host);
+    client->setTaskHost(host);
     client->Init(kBundle, "user-1", "global");
   }
 
@@ -37,7 +37,7 @@ class RankingClientFixture : public ::testing::Test {
   LoopbackServer server;
   engine::World world;
   TaskHost* host = nullptr;
-  std::unique_ptr<ranking::RankingClient> client;
+  std::unique_ptr<ranking::QvRaninSDK> client;
 };
 
 }  // namespace larder::testing

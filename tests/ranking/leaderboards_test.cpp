@@ -56,7 +56,7 @@ class LeaderboardsTest : public ::testing::Test {
     // Answers each fetch with the board named in it, after that board's delay; records every commit.
     server.On("/v1/r/fetch", [this](const httplib::Request& req, httplib::Response& res) {
       std::string body = req.body;
-      RequestSigning::SimpleXor(body, kBundle);
+      SignTools::simple_xor(body, kBundle);
       wire::FetchRankingReq ask;
       ask.ParseFromString(body);
       std::vector<Entry> entries;
@@ -75,7 +75,7 @@ class LeaderboardsTest : public ::testing::Test {
         info->set_extends_info(e.extendsInfo);
       }
       std::string out = resp.SerializeAsString();
-      RequestSigning::SimpleXor(out, kBundle);
+      SignTools::simple_xor(out, kBundle);
       res.set_content(out, "application/octet-stream");
     });
     LeaderboardLinks& links = LeaderboardLinks::Of(world);
@@ -96,15 +96,15 @@ class LeaderboardsTest : public ::testing::Test {
     world.Tick(1.0 / 60);
   }
   // Opens the dialog (its first frame fetches the level tab).
-  PlayerWorldRankDialog& Open() {
+  UIPlayerWorldRankDialog& Open() {
     engine::Node& node = world.SceneRoot().AddChild("dialog");
     view = &node.Add<FakeView>();
-    auto& dialog = node.Add<PlayerWorldRankDialog>();
+    auto& dialog = node.Add<UIPlayerWorldRankDialog>();
     dialog.view = *view;
     world.Tick(1.0 / 60);
     return dialog;
   }
-  bool Settle(PlayerWorldRankDialog& dialog) {
+  bool Settle(UIPlayerWorldRankDialog& dialog) {
     return RunFramesUntil(world, [&] { return !dialog.Loading(); }, 5).held;
   }
   void Board(const std::string& id, std::vector<Entry> entries, int delayMs = 0) {
@@ -232,7 +232,7 @@ TEST_F(LeaderboardsTest, SubmissionsCarryTheProfileAndReachTheirBoards) {
   std::map<std::string, wire::RankingScoreCommitReq> sent;
   for (const auto& seen : server.Requests()) {
     std::string body = seen.body;
-    RequestSigning::SimpleXor(body, kBundle);
+    SignTools::simple_xor(body, kBundle);
     wire::RankingScoreCommitReq req;
     ASSERT_TRUE(req.ParseFromString(body));
     sent[req.ranking_id()] = req;

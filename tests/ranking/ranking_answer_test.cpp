@@ -13,9 +13,9 @@
 #include "wire_bytes.h"
 
 using namespace larder::testing;
-using larder::ranking::RankingClient;
-using larder::ranking::RankingInfo;
-using larder::ranking::RankingUrls;
+using larder::ranking::QvRaninSDK;
+using larder::ranking::QvRankingInfo;
+using larder::ranking::QvRURLConfig;
 
 namespace {
 
@@ -25,11 +25,11 @@ struct Got {
   bool ok = false;
   int code = 0;
   std::string message;
-  std::optional<std::vector<RankingInfo>> list;
+  std::optional<std::vector<QvRankingInfo>> list;
 };
 
-larder::ranking::FetchRankingCallback Into(std::optional<Got>& got) {
-  return [&got](bool ok, int code, const std::string& message, const std::optional<std::vector<RankingInfo>>& list) {
+larder::ranking::onFetchRankingCallback Into(std::optional<Got>& got) {
+  return [&got](bool ok, int code, const std::string& message, const std::optional<std::vector<QvRankingInfo>>& list) {
     got = Got{ok, code, message, list};
   };
 }
@@ -62,12 +62,12 @@ TEST_F(AnswerTest, EveryKindOfAnswerGivesItsCode) {
       {"endless body", server.Url("endless/"), false, 4000, "FetchRanking error :", false},
       {"refused", refused, false, 4000, "FetchRanking error :", false},
   };
-  std::vector<std::unique_ptr<RankingClient>> clients;
+  std::vector<std::unique_ptr<QvRaninSDK>> clients;
   std::vector<std::optional<Got>> got(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
-    auto& c = *clients.emplace_back(std::make_unique<RankingClient>());
-    c.SetUrls(RankingUrls::ForService(cases[i].base));
-    c.SetTaskHost(host);
+    auto& c = *clients.emplace_back(std::make_unique<QvRaninSDK>());
+    c.SetUrls(QvRURLConfig::ForService(cases[i].base));
+    c.setTaskHost(host);
     c.Init(kBundle, "user-1", "global");
     c.FetchRanking("levellist", 0, 99, Into(got[i]));
   }
@@ -83,9 +83,9 @@ TEST_F(AnswerTest, EveryKindOfAnswerGivesItsCode) {
   }
   const auto& list = *got[0]->list;
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].userId, "p1");
+  EXPECT_EQ(list[0].user_id, "p1");
   EXPECT_EQ(list[0].scores, (std::vector<int>{9, 4}));
-  EXPECT_EQ(list[0].extendsInfo, R"({"name":"A"})");
+  EXPECT_EQ(list[0].extends_info, R"({"name":"A"})");
   EXPECT_EQ(list[1].scores, (std::vector<int>{7, 3})) << "unpacked scores read as the packed form";
 }
 
@@ -105,12 +105,12 @@ TEST_F(AnswerTest, CommitCountsEveryAnswerWithBytesAsSuccess) {
       {server.Url("fail/"), false, 500, ""},
       {"http://127.0.0.1:" + std::to_string(LoopbackPort::Refusing()) + "/", false, 4000, "<curl>"},
   };
-  std::vector<std::unique_ptr<RankingClient>> clients;
+  std::vector<std::unique_ptr<QvRaninSDK>> clients;
   std::vector<std::optional<std::tuple<bool, int, std::string>>> got(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
-    auto& c = *clients.emplace_back(std::make_unique<RankingClient>());
-    c.SetUrls(RankingUrls::ForService(cases[i].base));
-    c.SetTaskHost(host);
+    auto& c = *clients.emplace_back(std::make_unique<QvRaninSDK>());
+    c.SetUrls(QvRURLConfig::ForService(cases[i].base));
+    c.setTaskHost(host);
     c.Init(kBundle, "user-1", "global");
     c.CommitRankingScore("starlist", {3}, "{}",
                          [&got, i](bool ok, int code, const std::string& m) { got[i] = {ok, code, m}; });
@@ -136,16 +136,16 @@ TEST_F(AnswerTest, AnswersForAGoneHostOrClientAreDropped) {
   world.Destroy(host->Host());
   // A client dropped with its host alive.
   auto& other = world.SceneRoot().AddChild("other").Add<TaskHost>();
-  auto dropped = std::make_unique<RankingClient>();
+  auto dropped = std::make_unique<QvRaninSDK>();
   dropped->SetUrls(client->Urls());
-  dropped->SetTaskHost(&other);
+  dropped->setTaskHost(&other);
   dropped->Init(kBundle, "user-1", "global");
   dropped->FetchRanking("levellist", 0, 99, [&](bool, int, const std::string&, const auto&) { ++calls; });
   dropped.reset();
   // A control that does arrive, after both.
-  RankingClient control;
+  QvRaninSDK control;
   control.SetUrls(client->Urls());
-  control.SetTaskHost(&other);
+  control.setTaskHost(&other);
   control.Init(kBundle, "user-1", "global");
   bool arrived = false;
   world.Tick(1.0 / 60);
@@ -173,9 +173,9 @@ TEST_F(AnswerTest, ACallbackThatFailsIsToldOnceMoreWithCode200) {
 
 TEST_F(AnswerTest, SilenceTimesOutAfterEightSecondsWhileFramesRun) {
   const LoopbackPort silent = LoopbackPort::Silent();
-  RankingClient quiet;
-  quiet.SetUrls(RankingUrls::ForService(silent.Url()));
-  quiet.SetTaskHost(host);
+  QvRaninSDK quiet;
+  quiet.SetUrls(QvRURLConfig::ForService(silent.Url()));
+  quiet.setTaskHost(host);
   quiet.Init(kBundle, "user-1", "global");
   std::optional<Got> got;
   quiet.FetchRanking("levellist", 0, 99, Into(got));

@@ -11,8 +11,8 @@
 #include "wire_bytes.h"
 
 using namespace larder::testing;
-using larder::ranking::RankingClient;
-using larder::ranking::RequestSigning;
+using larder::ranking::QvRaninSDK;
+using larder::ranking::SignTools;
 
 namespace {
 
@@ -39,43 +39,42 @@ TEST_F(RequestTest, BodiesHeadersAndSignaturesMatchAnIndependentEncoding) {
   ASSERT_EQ(at1025.bytes.size(), 1025u);
   struct Case {
     const char* name;
-    std::function<void(RankingClient&)> send;
+    std::function<void(QvRaninSDK&)> send;
     std::string path;
     std::string plain;  // the message as it must be encoded
     bool gzip;
   };
   const Case cases[] = {
       {"fetch: negative start reads 0 and is left off the wire",
-       [](RankingClient& c) { c.FetchRanking("levellist", -5, 99, nullptr); }, "/v1/r/fetch",
+       [](QvRaninSDK& c) { c.FetchRanking("levellist", -5, 99, nullptr); }, "/v1/r/fetch",
        Str(1, "larder.game") + Str(2, "levellist") + Str(3, "global") + Num(5, 99), false},
       {"commit at 1024 bytes goes plain",
-       [&](RankingClient& c) { c.CommitRankingScore("starlist", {5}, at1024.extendsInfo, nullptr); }, "/v1/r/commit",
+       [&](QvRaninSDK& c) { c.CommitRankingScore("starlist", {5}, at1024.extendsInfo, nullptr); }, "/v1/r/commit",
        at1024.bytes, false},
       {"commit at 1025 bytes is gzipped",
-       [&](RankingClient& c) { c.CommitRankingScore("starlist", {5}, at1025.extendsInfo, nullptr); }, "/v1/r/commit",
+       [&](QvRaninSDK& c) { c.CommitRankingScore("starlist", {5}, at1025.extendsInfo, nullptr); }, "/v1/r/commit",
        at1025.bytes, true},
       {"commit: a negative score travels as its 32-bit pattern, every score in order",
-       [](RankingClient& c) { c.CommitRankingScore("other", "levellist", {-1, 0, 300}, "{}", nullptr); },
-       "/v1/r/commit",
+       [](QvRaninSDK& c) { c.CommitRankingScore("other", "levellist", {-1, 0, 300}, "{}", nullptr); }, "/v1/r/commit",
        Str(1, "larder.game") + Str(2, "levellist") + Str(3, "other") + Str(4, "global") +
            Packed(5, {0xFFFFFFFFu, 0, 300}) + Str(6, "{}"),
        false},
       {"short join: weight 1, active 0, score = progress, no tag or room",
-       [](RankingClient& c) { c.JoinActivity("act", int64_t{1711746171}, "e", 7, "", nullptr); }, "/v2/a/join",
+       [](QvRaninSDK& c) { c.JoinActivity("act", int64_t{1711746171}, "e", 7, "", nullptr); }, "/v2/a/join",
        Str(1, "larder.game") + Str(2, "user-1") + Str(3, "act") + Num(4, 1) + Num(5, 1711746171) + Str(8, "e") +
            Num(9, 7) + Num(11, 7),
        false},
       {"full join with every field",
-       [](RankingClient& c) { c.JoinActivity("u9", 1, "act", 3, -1, "x", 100, "room-2", 500, "us", nullptr); },
+       [](QvRaninSDK& c) { c.JoinActivity("u9", 1, "act", 3, -1, "x", 100, "room-2", 500, "us", nullptr); },
        "/v2/a/join",
        Str(1, "larder.game") + Str(2, "u9") + Str(3, "act") + Num(4, 3) + Num(5, ~uint64_t{0}) + Num(6, 1) +
            Str(7, "us") + Str(8, "x") + Num(9, 100) + Str(10, "room-2") + Num(11, 500),
        false},
-      {"room count", [](RankingClient& c) { c.FetchActivity("act", nullptr); }, "/v2/a/fetch",
+      {"room count", [](QvRaninSDK& c) { c.FetchActivity("act", nullptr); }, "/v2/a/fetch",
        Str(1, "larder.game") + Str(2, "act"), false},
-      {"room members", [](RankingClient& c) { c.FetchActivityRoom("act", "room-1", nullptr); }, "/v2/a/fetchRoom",
+      {"room members", [](QvRaninSDK& c) { c.FetchActivityRoom("act", "room-1", nullptr); }, "/v2/a/fetchRoom",
        Str(1, "larder.game") + Str(2, "act") + Str(3, "room-1"), false},
-      {"hall of fame", [](RankingClient& c) { c.FetchActivityHistoryTop("act", nullptr); }, "/v2/a/fetchTopHistory",
+      {"hall of fame", [](QvRaninSDK& c) { c.FetchActivityHistoryTop("act", nullptr); }, "/v2/a/fetchTopHistory",
        Str(1, "larder.game") + Str(2, "act"), false},
   };
   for (const Case& c : cases) c.send(*client);
@@ -108,39 +107,39 @@ TEST_F(RequestTest, BodiesHeadersAndSignaturesMatchAnIndependentEncoding) {
 TEST_F(RequestTest, MissingValuesAreReportedInOrderAndNothingIsSent) {
   struct Case {
     const char* name;
-    std::function<void(RankingClient&)> setUp;
-    std::function<void(RankingClient&, larder::ranking::BoolCallback)> send;
+    std::function<void(QvRaninSDK&)> setUp;
+    std::function<void(QvRaninSDK&, larder::ranking::onBoolCallback)> send;
     int code;
     std::string message;
   };
-  const auto asBool = [](const larder::ranking::BoolCallback& cb) {
+  const auto asBool = [](const larder::ranking::onBoolCallback& cb) {
     return [cb](bool ok, int code, const std::string& m, const auto& /*result*/) { cb(ok, code, m); };
   };
   const Case cases[] = {
-      {"no bundle id before Init", [](RankingClient& c) { c.SetBundleId(""); },
-       [&](RankingClient& c, const auto& cb) { c.FetchRanking("levellist", 0, 99, asBool(cb)); }, 201,
+      {"no bundle id before Init", [](QvRaninSDK& c) { c.setBundleId(""); },
+       [&](QvRaninSDK& c, const auto& cb) { c.FetchRanking("levellist", 0, 99, asBool(cb)); }, 201,
        "bundle_id不能为空"},
-      {"region is checked before the board", [](RankingClient& c) { c.SetUserGeo(""); },
-       [&](RankingClient& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 203, "userGeo不能为空"},
-      {"no board", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 204,
+      {"region is checked before the board", [](QvRaninSDK& c) { c.setUserGeo(""); },
+       [&](QvRaninSDK& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 203, "userGeo不能为空"},
+      {"no board", nullptr, [&](QvRaninSDK& c, const auto& cb) { c.FetchRanking("", 0, 99, asBool(cb)); }, 204,
        "ranking_id不能为空"},
-      {"no user id given or stored", [](RankingClient& c) { c.SetUserId(""); },
-       [](RankingClient& c, const auto& cb) { c.CommitRankingScore("starlist", {1}, "", cb); }, 205, "user_id不能为空"},
-      {"no scores", nullptr, [](RankingClient& c, const auto& cb) { c.CommitRankingScore("starlist", {}, "", cb); },
-       206, "scores不能为空"},
-      {"no activity", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchActivity("", asBool(cb)); }, 202,
+      {"no user id given or stored", [](QvRaninSDK& c) { c.setUserId(""); },
+       [](QvRaninSDK& c, const auto& cb) { c.CommitRankingScore("starlist", {1}, "", cb); }, 205, "user_id不能为空"},
+      {"no scores", nullptr, [](QvRaninSDK& c, const auto& cb) { c.CommitRankingScore("starlist", {}, "", cb); }, 206,
+       "scores不能为空"},
+      {"no activity", nullptr, [&](QvRaninSDK& c, const auto& cb) { c.FetchActivity("", asBool(cb)); }, 202,
        "activity_id不能为空"},
-      {"no room", nullptr, [&](RankingClient& c, const auto& cb) { c.FetchActivityRoom("act", "", asBool(cb)); }, 207,
+      {"no room", nullptr, [&](QvRaninSDK& c, const auto& cb) { c.FetchActivityRoom("act", "", asBool(cb)); }, 207,
        "room_id不能为空"},
-      {"join needs a user", [](RankingClient& c) { c.SetUserId(""); },
-       [&](RankingClient& c, const auto& cb) { c.JoinActivity("act", int64_t{0}, "", 1, "", asBool(cb)); }, 205,
+      {"join needs a user", [](QvRaninSDK& c) { c.setUserId(""); },
+       [&](QvRaninSDK& c, const auto& cb) { c.JoinActivity("act", int64_t{0}, "", 1, "", asBool(cb)); }, 205,
        "user_id不能为空"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RankingClient fresh;
+    QvRaninSDK fresh;
     fresh.SetUrls(client->Urls());
-    fresh.SetTaskHost(host);
+    fresh.setTaskHost(host);
     fresh.Init(kBundle, "user-1", "global");
     if (c.setUp) c.setUp(fresh);
     int calls = 0;
@@ -153,9 +152,9 @@ TEST_F(RequestTest, MissingValuesAreReportedInOrderAndNothingIsSent) {
     EXPECT_EQ(calls, 1) << "told at once, in the caller's frame";
   }
   // A join does not look at the region; a request without a task host is not sent and never answered.
-  client->SetUserGeo("");
+  client->setUserGeo("");
   client->JoinActivity("act", int64_t{0}, "", 1, "", nullptr);
-  RankingClient hostless;
+  QvRaninSDK hostless;
   hostless.SetUrls(client->Urls());
   hostless.Init(kBundle, "user-1", "global");
   bool answered = false;
@@ -169,21 +168,21 @@ TEST_F(RequestTest, MissingValuesAreReportedInOrderAndNothingIsSent) {
 
 TEST(RequestSigningTest, PiecesAgreeWithKnownValues) {
   // RFC 1321's test suite: the digest runs over value then request id.
-  EXPECT_EQ(RequestSigning::Md5Hex("a", "bc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(RequestSigning::Md5Hex("message ", "digest"), "f96b697d7cb7938d525a2f31aaf161d0");
-  EXPECT_EQ(RequestSigning::Md5Hex("", "nid"), "") << "an empty body signs as nothing";
+  EXPECT_EQ(SignTools::getMD5Byte("a", "bc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(SignTools::getMD5Byte("message ", "digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(SignTools::getMD5Byte("", "nid"), "") << "an empty body signs as nothing";
 
   std::string data = "\x01\x02\x03\x04\x05";
-  RequestSigning::SimpleXor(data, "ab");
+  SignTools::simple_xor(data, "ab");
   EXPECT_EQ(data, std::string("\x60\x60\x62\x66\x64"));
-  RequestSigning::SimpleXor(data, "ab");
+  SignTools::simple_xor(data, "ab");
   EXPECT_EQ(data, "\x01\x02\x03\x04\x05");
   std::string shortData = "xy";
-  EXPECT_EQ(RequestSigning::SimpleXor(shortData, "a long key"), Xor("xy", "a long key"));
+  EXPECT_EQ(SignTools::simple_xor(shortData, "a long key"), Xor("xy", "a long key"));
 
   const std::string big(5000, 'z');
-  EXPECT_EQ(RequestSigning::Compress(std::string(1024, 'z')), std::string(1024, 'z'));
-  EXPECT_EQ(Gunzip(RequestSigning::Compress(big)), big);
+  EXPECT_EQ(SignTools::compress(std::string(1024, 'z')), std::string(1024, 'z'));
+  EXPECT_EQ(Gunzip(SignTools::compress(big)), big);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ class RoundTripTest : public ::testing::Test {
 std::pair<std::vector<std::string>, std::vector<std::string>> ReadBoards(Game& game) {
   engine::Node& node = game.world.SceneRoot().AddChild("dialog");
   auto& view = node.Add<ListView>();
-  auto& dialog = node.Add<PlayerWorldRankDialog>();
+  auto& dialog = node.Add<UIPlayerWorldRankDialog>();
   dialog.view = view;
   std::vector<std::string> lists[2];
   for (int tab = 0; tab < 2; ++tab) {
@@ -225,20 +225,20 @@ TEST_F(RoundTripTest, ALongEntryTravelsGzippedAndComesBackWhole) {
   ASSERT_GT(standIn.Port(), 0);
   engine::World world;
   auto& host = world.SceneRoot().AddChild("host").Add<ListView>();
-  RankingClient& client = RankingClient::Of(world);
-  client.SetUrls(RankingUrls::ForService(standIn.Url()));
-  client.SetTaskHost(&host);
+  QvRaninSDK& client = QvRaninSDK::Of(world);
+  client.SetUrls(QvRURLConfig::ForService(standIn.Url()));
+  client.setTaskHost(&host);
   client.Init("larder.game", "long-one", "global");
   const std::string profile(3000, 'q');
   std::optional<int> committed;
   client.CommitRankingScore("longlist", {77}, profile, [&](bool, int code, const std::string&) { committed = code; });
   ASSERT_TRUE(RunFramesUntil(world, [&] { return committed.has_value(); }, 5).held);
   EXPECT_EQ(*committed, 2001) << "the stand-in answers a commit without a body";
-  std::optional<std::vector<RankingInfo>> list;
+  std::optional<std::vector<QvRankingInfo>> list;
   client.FetchRanking("longlist", 0, 99, [&](bool, int, const std::string&, const auto& got) { list = got; });
   ASSERT_TRUE(RunFramesUntil(world, [&] { return list.has_value(); }, 5).held);
   ASSERT_EQ(list->size(), 1u);
-  EXPECT_EQ((*list)[0].extendsInfo, profile);
+  EXPECT_EQ((*list)[0].extends_info, profile);
   EXPECT_EQ((*list)[0].scores, std::vector<int>{77});
 }
 
@@ -260,9 +260,9 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   // The game's leaderboards are on and have set the game's identity: the sample's own client has none of it.
   InstallLeaderboards(world, {.serviceUrl = standIn.Url(), .deviceId = "device-1"});
   world.Tick(1.0 / 60);
-  ASSERT_EQ(RankingClient::Of(world).Transport().BundleId(), "larder.game");
+  ASSERT_EQ(QvRaninSDK::Of(world).Transport().BundleId(), "larder.game");
   world.Instantiate(world.SceneRoot(), BuildRankingSample, "scene");
-  RankingSample* sample = world.FindObjectOfType<RankingSample>();
+  RanklistSample* sample = world.FindObjectOfType<RanklistSample>();
   ASSERT_TRUE(sample);
   std::vector<std::string> lines;
   sample->onLine = [&lines, shown = sample->onLine](const std::string& line) {
@@ -272,29 +272,29 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   const auto await = [&](size_t count) { return RunFramesUntil(world, [&] { return lines.size() >= count; }, 5).held; };
   world.Tick(1.0 / 60);
 
-  sample->AddActivity();
+  sample->addActivity();
   ASSERT_TRUE(await(2));
   EXPECT_EQ(lines[1], "加入活动房间并提交活动分值数据失败201bundle_id不能为空");
 
-  sample->Init();
+  sample->init();
   sample->inputActivityId->SetText("a1");
   sample->inputUserid->SetText("u1");
   sample->inputRankingid->SetText("board");
-  sample->QueryActiySroce();
+  sample->queryActiySroce();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[4], "查询活动排行榜失败207room_id不能为空") << "no room joined yet";
 
-  sample->AddActivity();
+  sample->addActivity();
   ASSERT_TRUE(await(7));
   EXPECT_EQ(lines[6], "加入活动房间并提交活动分值数据成功room-1");
   EXPECT_EQ(sample->roomid, "room-1");
-  sample->QueryActiySroce();
+  sample->queryActiySroce();
   ASSERT_TRUE(await(9));
   EXPECT_EQ(lines[8], "查询活动排行榜成功200");
 
-  for (int k = 0; k < 3; ++k) sample->SubmitSroce();
+  for (int k = 0; k < 3; ++k) sample->submitSroce();
   ASSERT_TRUE(await(12));
-  sample->QuerySroce();
+  sample->querySroce();
   ASSERT_TRUE(await(17));
   const std::string profile =
       R"({"country":"us","headPortraitId":8,"name":"test1111","featherCount":0,"level":128,"nameIndex":0,)"
@@ -310,7 +310,7 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   EXPECT_EQ(lines[16], "查询固定榜分值信息成功");
 
   // The game's client was never touched.
-  const RankingTransport& game = RankingClient::Of(world).Transport();
+  const QvRWebRequestMgr& game = QvRaninSDK::Of(world).Transport();
   EXPECT_EQ(game.BundleId(), "larder.game");
   EXPECT_EQ(game.UserId(), "device-1");
   EXPECT_EQ(game.UserGeo(), "global");

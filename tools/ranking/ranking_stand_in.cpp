@@ -69,9 +69,9 @@ bool OpenBody(const httplib::Request& req, std::string& bundleId, std::string& p
   const std::string nid = req.get_header_value("x-qmt-nid");
   const std::string sign = req.get_header_value("x-qmt-sn");
   if (bundleId.empty() || nid.empty() || sign.empty()) return false;
-  if (RequestSigning::Md5Hex(req.body, nid) != sign) return false;
+  if (SignTools::getMD5Byte(req.body, nid) != sign) return false;
   std::string body = req.body;
-  RequestSigning::SimpleXor(body, bundleId);
+  SignTools::simple_xor(body, bundleId);
   if (req.get_header_value(kGzipMark) == "gzip") return Gunzip(body, plain, 1u << 20);
   plain = std::move(body);
   return true;
@@ -79,7 +79,7 @@ bool OpenBody(const httplib::Request& req, std::string& bundleId, std::string& p
 
 void Answer(httplib::Response& res, const std::string& bundleId, const google::protobuf::MessageLite& message) {
   std::string bytes = message.SerializeAsString();
-  RequestSigning::SimpleXor(bytes, bundleId);
+  SignTools::simple_xor(bytes, bundleId);
   res.status = 200;
   res.set_content(bytes, "application/octet-stream");
 }

@@ -66,8 +66,8 @@ std::string Serialize(const google::protobuf::MessageLite& message) {
 // The answer handling every result-carrying request shares: failure without bytes, success without data on
 // 2001, else the read answer (or 204 when it does not read as `wireName`).
 template <class T, class FailText, class OkText, class Read>
-WebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkText okText, std::string_view wireName,
-                            Read read) {
+onWebRequestCallback OnAnswer(ResultCallback<T> callback, FailText failText, OkText okText, std::string_view wireName,
+                              Read read) {
   return [callback = std::move(callback), failText, okText, wireName, read](const std::optional<std::string>& bytes,
                                                                             const std::string& error, int code) {
     if (!callback) return;
@@ -107,11 +107,11 @@ constexpr uint32_t Tag(int field, WireFormatLite::WireType type) { return WireFo
 
 // One RankInfo, up to the end of the stream's current limit. Its texts are kept as the bytes that came, so an
 // entry whose profile is not UTF-8 spoils its own row and not the page.
-bool ReadRankInfo(CodedInputStream& in, RankingInfo& out) {
+bool ReadRankInfo(CodedInputStream& in, QvRankingInfo& out) {
   while (const uint32_t tag = in.ReadTag()) {
     switch (tag) {
       case Tag(1, WireFormatLite::WIRETYPE_LENGTH_DELIMITED):
-        if (!WireFormatLite::ReadBytes(&in, &out.userId)) return false;
+        if (!WireFormatLite::ReadBytes(&in, &out.user_id)) return false;
         break;
       case Tag(2, WireFormatLite::WIRETYPE_LENGTH_DELIMITED): {
         uint32_t length = 0;
@@ -132,7 +132,7 @@ bool ReadRankInfo(CodedInputStream& in, RankingInfo& out) {
         break;
       }
       case Tag(3, WireFormatLite::WIRETYPE_LENGTH_DELIMITED):
-        if (!WireFormatLite::ReadBytes(&in, &out.extendsInfo)) return false;
+        if (!WireFormatLite::ReadBytes(&in, &out.extends_info)) return false;
         break;
       default:
         if (!WireFormatLite::SkipField(&in, tag)) return false;
@@ -144,9 +144,9 @@ bool ReadRankInfo(CodedInputStream& in, RankingInfo& out) {
 // A FetchRankingResp read entry by entry: only the first `keep` entries are converted and the rest are stepped
 // over unread, so an answer longer than the places asked for costs no more than those places. `entries` counts
 // them all.
-std::optional<std::vector<RankingInfo>> ReadRankingPage(const std::string& bytes, size_t keep, size_t& entries) {
+std::optional<std::vector<QvRankingInfo>> ReadRankingPage(const std::string& bytes, size_t keep, size_t& entries) {
   CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
-  std::vector<RankingInfo> list;
+  std::vector<QvRankingInfo> list;
   list.reserve(std::min<size_t>(keep, 128));
   entries = 0;
   while (const uint32_t tag = in.ReadTag()) {
@@ -174,15 +174,15 @@ const auto kSameText = [](const std::string& error) { return error; };
 
 }  // namespace
 
-RankingClient& RankingClient::Of(engine::World& world) { return WorldSlot<RankingClient>::Of(world); }
+QvRaninSDK& QvRaninSDK::Of(engine::World& world) { return WorldSlot<QvRaninSDK>::Of(world); }
 
-void RankingClient::Init(std::string bundleId, std::string userId, std::string userGeo) {
-  SetBundleId(std::move(bundleId));
-  SetUserId(std::move(userId));
-  SetUserGeo(std::move(userGeo));
+void QvRaninSDK::Init(std::string bundleId, std::string userId, std::string userGeo) {
+  setBundleId(std::move(bundleId));
+  setUserId(std::move(userId));
+  setUserGeo(std::move(userGeo));
 }
 
-void RankingClient::FetchRanking(const std::string& rankingId, int start, int end, FetchRankingCallback callback) {
+void QvRaninSDK::FetchRanking(const std::string& rankingId, int start, int end, onFetchRankingCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
@@ -202,9 +202,9 @@ void RankingClient::FetchRanking(const std::string& rankingId, int start, int en
   Log::Info(" FetchRanking ranking_id = {} start = {} end = {}", rankingId, start, end);
   // The places asked for are all that is kept of the answer, however long it is.
   const auto keep = static_cast<size_t>(std::max<int64_t>(0, int64_t{end} - start + 1));
-  transport_.WebRequest(
-      urls_.RankingUrlAction(RankingAction::FetchRanking), Serialize(req),
-      OnAnswer<std::vector<RankingInfo>>(
+  transport_.IEWebRequest(
+      urls_.GetRankingUrlAction(TAction::FETCH_RANKING), Serialize(req),
+      OnAnswer<std::vector<QvRankingInfo>>(
           std::move(callback),
           [](const std::string& error, int code) { return fmt::format("FetchRanking error :{}{}", error, code); },
           [](const std::string&) { return std::string("FetchRanking sucess"); }, "FetchRankingResp",
@@ -216,14 +216,14 @@ void RankingClient::FetchRanking(const std::string& rankingId, int start, int en
           }));
 }
 
-void RankingClient::CommitRankingScore(const std::string& rankingId, const std::vector<int>& scores,
-                                       const std::string& extendsInfo, BoolCallback callback) {
+void QvRaninSDK::CommitRankingScore(const std::string& rankingId, const std::vector<int>& scores,
+                                    const std::string& extendsInfo, onBoolCallback callback) {
   CommitRankingScore(std::string(), rankingId, scores, extendsInfo, std::move(callback));
 }
 
-void RankingClient::CommitRankingScore(const std::string& userId, const std::string& rankingId,
-                                       const std::vector<int>& scores, const std::string& extendsInfo,
-                                       BoolCallback callback) {
+void QvRaninSDK::CommitRankingScore(const std::string& userId, const std::string& rankingId,
+                                    const std::vector<int>& scores, const std::string& extendsInfo,
+                                    onBoolCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message);
   };
@@ -248,8 +248,8 @@ void RankingClient::CommitRankingScore(const std::string& userId, const std::str
   for (int s : scores) req.add_score(static_cast<uint32_t>(s));
   req.set_extends_info(extendsInfo);
   Log::Info(" CommitRankingScore ranking_id = {} user_id = {}", rankingId, user);
-  transport_.WebRequest(
-      urls_.RankingUrlAction(RankingAction::CommitRankingScore), Serialize(req),
+  transport_.IEWebRequest(
+      urls_.GetRankingUrlAction(TAction::COMMIT_RANKING_SCORE), Serialize(req),
       [callback = std::move(callback)](const std::optional<std::string>& bytes, const std::string& error, int code) {
         if (!callback) return;
         if (!bytes) {
@@ -262,7 +262,7 @@ void RankingClient::CommitRankingScore(const std::string& userId, const std::str
       });
 }
 
-void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCallback callback) {
+void QvRaninSDK::FetchActivity(const std::string& activityId, onFetchActivityCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
@@ -275,23 +275,22 @@ void RankingClient::FetchActivity(const std::string& activityId, FetchActivityCa
   req.set_bundle_id(transport_.BundleId());
   req.set_activity_id(activityId);
   Log::Info(" FetchActivity activity_id = {}", activityId);
-  transport_.WebRequest(
-      urls_.ActivityUrlAction(RankingAction::FetchActivity), Serialize(req),
-      OnAnswer<FetchActivityResult>(std::move(callback), kErrorText, kSameText, "FetchActivityResp",
+  transport_.IEWebRequest(
+      urls_.GetActivityUrlAction(TAction::FETCH_ACTIVITY), Serialize(req),
+      OnAnswer<QvFetchActivityResp>(std::move(callback), kErrorText, kSameText, "FetchActivityResp",
                                     Parsed<wire::FetchActivityResp>([](const wire::FetchActivityResp& resp) {
-                                      FetchActivityResult r;
-                                      r.roomNums = static_cast<int>(resp.room_nums());
-                                      r.roomWeight = static_cast<int>(resp.room_weight());
-                                      Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.roomNums,
-                                                r.roomWeight);
+                                      QvFetchActivityResp r;
+                                      r.room_nums = static_cast<int>(resp.room_nums());
+                                      r.room_weight = static_cast<int>(resp.room_weight());
+                                      Log::Info(" 查询活动榜单数据 返回结果 room_nums = {} room_weight:{}", r.room_nums,
+                                                r.room_weight);
                                       return r;
                                     })));
 }
 
-void RankingClient::JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight,
-                                 int64_t endTime, const std::string& extendsInfo, int progress,
-                                 const std::string& roomId, int64_t score, const std::string& tag,
-                                 JoinActivityCallback callback) {
+void QvRaninSDK::JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight,
+                              int64_t endTime, const std::string& extendsInfo, int progress, const std::string& roomId,
+                              int64_t score, const std::string& tag, onJoinActivityCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
@@ -318,41 +317,42 @@ void RankingClient::JoinActivity(const std::string& userId, int active, const st
       " JoinActivity user_id = {} activity_id = {} weight = {} end_time = {} active = {} extends_info = {} "
       "progress = {} room_id = {}",
       user, activityId, weight, endTime, active, LogSafe(extendsInfo), progress, roomId);
-  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::JoinActivity), Serialize(req),
-                        OnAnswer<std::string>(std::move(callback), kErrorText, kSameText, "JoinActivityResp",
-                                              Parsed<wire::JoinActivityResp>(
-                                                  [](const wire::JoinActivityResp& resp) { return resp.room_id(); })));
+  transport_.IEWebRequest(urls_.GetActivityUrlAction(TAction::JOIN_ACTIVITY), Serialize(req),
+                          OnAnswer<std::string>(std::move(callback), kErrorText, kSameText, "JoinActivityResp",
+                                                Parsed<wire::JoinActivityResp>([](const wire::JoinActivityResp& resp) {
+                                                  return resp.room_id();
+                                                })));
 }
 
-void RankingClient::JoinActivity(const std::string& activityId, int64_t endTime, const std::string& extendsInfo,
-                                 int progress, const std::string& roomId, JoinActivityCallback callback) {
+void QvRaninSDK::JoinActivity(const std::string& activityId, int64_t endTime, const std::string& extendsInfo,
+                              int progress, const std::string& roomId, onJoinActivityCallback callback) {
   JoinActivity(std::string(), 0, activityId, 1, endTime, extendsInfo, progress, roomId, progress, std::string(),
                std::move(callback));
 }
 
-void RankingClient::JoinActivity(const std::string& activityId, int weight, int64_t endTime,
-                                 const std::string& extendsInfo, int progress, const std::string& roomId,
-                                 JoinActivityCallback callback) {
+void QvRaninSDK::JoinActivity(const std::string& activityId, int weight, int64_t endTime,
+                              const std::string& extendsInfo, int progress, const std::string& roomId,
+                              onJoinActivityCallback callback) {
   JoinActivity(std::string(), 0, activityId, weight, endTime, extendsInfo, progress, roomId, progress, std::string(),
                std::move(callback));
 }
 
-void RankingClient::JoinActivity(int active, const std::string& activityId, int weight, int64_t endTime,
-                                 const std::string& extendsInfo, int progress, const std::string& roomId,
-                                 JoinActivityCallback callback) {
+void QvRaninSDK::JoinActivity(int active, const std::string& activityId, int weight, int64_t endTime,
+                              const std::string& extendsInfo, int progress, const std::string& roomId,
+                              onJoinActivityCallback callback) {
   JoinActivity(std::string(), active, activityId, weight, endTime, extendsInfo, progress, roomId, progress,
                std::string(), std::move(callback));
 }
 
-void RankingClient::JoinActivity(const std::string& userId, const std::string& activityId, int64_t endTime,
-                                 const std::string& extendsInfo, int progress, const std::string& roomId,
-                                 JoinActivityCallback callback) {
+void QvRaninSDK::JoinActivity(const std::string& userId, const std::string& activityId, int64_t endTime,
+                              const std::string& extendsInfo, int progress, const std::string& roomId,
+                              onJoinActivityCallback callback) {
   JoinActivity(userId, 0, activityId, 1, endTime, extendsInfo, progress, roomId, progress, std::string(),
                std::move(callback));
 }
 
-void RankingClient::FetchActivityRoom(const std::string& activityId, const std::string& roomId,
-                                      FetchActivityRoomCallback callback) {
+void QvRaninSDK::FetchActivityRoom(const std::string& activityId, const std::string& roomId,
+                                   onFetchActivityRoomCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
@@ -367,22 +367,22 @@ void RankingClient::FetchActivityRoom(const std::string& activityId, const std::
   req.set_activity_id(activityId);
   req.set_room_id(roomId);
   Log::Info(" FetchActivity activity_id = {} room_id = {}", activityId, roomId);
-  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchActivityRoom), Serialize(req),
-                        OnAnswer<std::vector<ActivityRoomInfo>>(
-                            std::move(callback), kErrorText, kSameText, "FetchActivityRoomResp",
-                            Parsed<wire::FetchActivityRoomResp>([](const wire::FetchActivityRoomResp& resp) {
-                              std::vector<ActivityRoomInfo> list;
-                              for (const wire::ActivityRoomInfo& info : resp.activity_room_info()) {
-                                ActivityRoomInfo& item = list.emplace_back();
-                                item.userId = info.user_id();
-                                item.extendsInfo = info.extends_info();
-                                Log::Info(" 查询活动房间数据 返回结果 item = {}", LogSafe(item.ToString()));
-                              }
-                              return list;
-                            })));
+  transport_.IEWebRequest(urls_.GetActivityUrlAction(TAction::FETCH_ACTIVITY_ROOM), Serialize(req),
+                          OnAnswer<std::vector<QvActivtyRoomInfo>>(
+                              std::move(callback), kErrorText, kSameText, "FetchActivityRoomResp",
+                              Parsed<wire::FetchActivityRoomResp>([](const wire::FetchActivityRoomResp& resp) {
+                                std::vector<QvActivtyRoomInfo> list;
+                                for (const wire::ActivityRoomInfo& info : resp.activity_room_info()) {
+                                  QvActivtyRoomInfo& item = list.emplace_back();
+                                  item.user_id = info.user_id();
+                                  item.extends_info = info.extends_info();
+                                  Log::Info(" 查询活动房间数据 返回结果 item = {}", LogSafe(item.toString()));
+                                }
+                                return list;
+                              })));
 }
 
-void RankingClient::FetchActivityHistoryTop(const std::string& activityId, FetchActivityHistoryTopCallback callback) {
+void QvRaninSDK::FetchActivityHistoryTop(const std::string& activityId, onFetchActivityHistoryTopCallback callback) {
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
@@ -395,19 +395,19 @@ void RankingClient::FetchActivityHistoryTop(const std::string& activityId, Fetch
   req.set_bundle_id(transport_.BundleId());
   req.set_activity_id(activityId);
   Log::Info(" GetActivityHistoryTop activity_id = {}", activityId);
-  transport_.WebRequest(urls_.ActivityUrlAction(RankingAction::FetchTopHistory), Serialize(req),
-                        OnAnswer<std::vector<HistoryRankingInfo>>(
-                            std::move(callback), kErrorText, kSameText, "ActivityHistoryTopResp",
-                            Parsed<wire::ActivityHistoryTopResp>([](const wire::ActivityHistoryTopResp& resp) {
-                              std::vector<HistoryRankingInfo> list;
-                              for (const wire::HistoryRankingInfo& info : resp.list()) {
-                                HistoryRankingInfo& item = list.emplace_back();
-                                item.endTime = static_cast<int64_t>(info.end_time());
-                                item.playerList.assign(info.player_list().begin(), info.player_list().end());
-                                Log::Info(" 获取名人堂数据 返回结果 item = {}", LogSafe(item.ToString()));
-                              }
-                              return list;
-                            })));
+  transport_.IEWebRequest(urls_.GetActivityUrlAction(TAction::FETCH_TOP_HISTORY), Serialize(req),
+                          OnAnswer<std::vector<QvHistoryRankingInfo>>(
+                              std::move(callback), kErrorText, kSameText, "ActivityHistoryTopResp",
+                              Parsed<wire::ActivityHistoryTopResp>([](const wire::ActivityHistoryTopResp& resp) {
+                                std::vector<QvHistoryRankingInfo> list;
+                                for (const wire::HistoryRankingInfo& info : resp.list()) {
+                                  QvHistoryRankingInfo& item = list.emplace_back();
+                                  item.end_time = static_cast<int64_t>(info.end_time());
+                                  item.player_list.assign(info.player_list().begin(), info.player_list().end());
+                                  Log::Info(" 获取名人堂数据 返回结果 item = {}", LogSafe(item.toString()));
+                                }
+                                return list;
+                              })));
 }
 
 }  // namespace larder::ranking

@@ -16,50 +16,51 @@
 
 namespace larder::ranking {
 
-class RankingClient {
+class QvRaninSDK {
  public:
-  static RankingClient& Of(engine::World& world);
+  static QvRaninSDK& Of(engine::World& world);
 
   void Init(std::string bundleId, std::string userId, std::string userGeo);
-  void SetBundleId(std::string bundleId) { transport_.SetBundleId(std::move(bundleId)); }
-  void SetUserId(std::string userId) { transport_.SetUserId(std::move(userId)); }
-  void SetUserGeo(std::string userGeo) { transport_.SetUserGeo(std::move(userGeo)); }
-  void SetTaskHost(engine::Component* host) { transport_.SetTaskHost(host); }
-  void SetUrls(RankingUrls urls) { urls_ = std::move(urls); }
-  const RankingUrls& Urls() const { return urls_; }
-  RankingTransport& Transport() { return transport_; }
+  void setBundleId(std::string bundleId) { transport_.setBundleId(std::move(bundleId)); }
+  void setUserId(std::string userId) { transport_.setUserId(std::move(userId)); }
+  void setUserGeo(std::string userGeo) { transport_.setUserGeo(std::move(userGeo)); }
+  void setTaskHost(engine::Component* host) { transport_.setTaskHost(host); }
+  void SetUrls(QvRURLConfig urls) { urls_ = std::move(urls); }
+  const QvRURLConfig& Urls() const { return urls_; }
+  QvRWebRequestMgr& Transport() { return transport_; }
 
   // Places `start` (a negative one reads as 0) to `end`, of one leaderboard in the stored region.
-  void FetchRanking(const std::string& rankingId, int start, int end, FetchRankingCallback callback);
+  void FetchRanking(const std::string& rankingId, int start, int end, onFetchRankingCallback callback);
   // With the stored default user id.
   void CommitRankingScore(const std::string& rankingId, const std::vector<int>& scores, const std::string& extendsInfo,
-                          BoolCallback callback);
+                          onBoolCallback callback);
   // An empty `userId` falls back to the stored default.
   void CommitRankingScore(const std::string& userId, const std::string& rankingId, const std::vector<int>& scores,
-                          const std::string& extendsInfo, BoolCallback callback);
+                          const std::string& extendsInfo, onBoolCallback callback);
 
-  void FetchActivity(const std::string& activityId, FetchActivityCallback callback);
+  void FetchActivity(const std::string& activityId, onFetchActivityCallback callback);
   // The full form; the shorter ones below fill in the rest (no user id: the stored one; active 0; weight 1;
   // score = progress; no tag).
   void JoinActivity(const std::string& userId, int active, const std::string& activityId, int weight, int64_t endTime,
                     const std::string& extendsInfo, int progress, const std::string& roomId, int64_t score,
-                    const std::string& tag, JoinActivityCallback callback);
+                    const std::string& tag, onJoinActivityCallback callback);
   void JoinActivity(const std::string& activityId, int64_t endTime, const std::string& extendsInfo, int progress,
-                    const std::string& roomId, JoinActivityCallback callback);
+                    const std::string& roomId, onJoinActivityCallback callback);
   void JoinActivity(const std::string& activityId, int weight, int64_t endTime, const std::string& extendsInfo,
-                    int progress, const std::string& roomId, JoinActivityCallback callback);
+                    int progress, const std::string& roomId, onJoinActivityCallback callback);
   void JoinActivity(int active, const std::string& activityId, int weight, int64_t endTime,
                     const std::string& extendsInfo, int progress, const std::string& roomId,
-                    JoinActivityCallback callback);
+                    onJoinActivityCallback callback);
   void JoinActivity(const std::string& userId, const std::string& activityId, int64_t endTime,
                     const std::string& extendsInfo, int progress, const std::string& roomId,
-                    JoinActivityCallback callback);
-  void FetchActivityRoom(const std::string& activityId, const std::string& roomId, FetchActivityRoomCallback callback);
-  void FetchActivityHistoryTop(const std::string& activityId, FetchActivityHistoryTopCallback callback);
+                    onJoinActivityCallback callback);
+  void FetchActivityRoom(const std::string& activityId, const std::string& roomId,
+                         onFetchActivityRoomCallback callback);
+  void FetchActivityHistoryTop(const std::string& activityId, onFetchActivityHistoryTopCallback callback);
 
  private:
-  RankingTransport transport_;
-  RankingUrls urls_;
+  QvRWebRequestMgr transport_;
+  QvRURLConfig urls_;
 };
 
 }  // namespace larder::ranking

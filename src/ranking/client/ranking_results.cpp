@@ -5,16 +5,16 @@
 
 namespace larder::ranking {
 
-std::string RankingInfo::ToString() const {
-  return fmt::format("RankingInfo{{user_id='{}', scores={}, extends_info='{}'}}", userId, scores, extendsInfo);
+std::string QvRankingInfo::toString() const {
+  return fmt::format("RankingInfo{{user_id='{}', scores={}, extends_info='{}'}}", user_id, scores, extends_info);
 }
 
-std::string ActivityRoomInfo::ToString() const {
-  return fmt::format("ActivtyRoomInfo{{user_id='{}', extends_info='{}'}}", userId, extendsInfo);
+std::string QvActivtyRoomInfo::toString() const {
+  return fmt::format("ActivtyRoomInfo{{user_id='{}', extends_info='{}'}}", user_id, extends_info);
 }
 
-std::string HistoryRankingInfo::ToString() const {
-  return fmt::format("RankingInfo{{end_time='{}', player_list={}}}", endTime, playerList);
+std::string QvHistoryRankingInfo::toString() const {
+  return fmt::format("RankingInfo{{end_time='{}', player_list={}}}", end_time, player_list);
 }
 
 std::string LogSafe(std::string_view text) {

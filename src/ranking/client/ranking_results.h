@@ -29,40 +29,40 @@ constexpr int kNetwork = 4000;
 }  // namespace codes
 
 // One leaderboard entry.
-struct RankingInfo {
-  std::string userId;
+struct QvRankingInfo {
+  std::string user_id;
   std::vector<int> scores;
-  std::string extendsInfo;
-  std::string ToString() const;
+  std::string extends_info;
+  std::string toString() const;
 };
 
-struct FetchActivityResult {
-  int roomNums = 0;
-  int roomWeight = 0;
+struct QvFetchActivityResp {
+  int room_nums = 0;
+  int room_weight = 0;
 };
 
-struct ActivityRoomInfo {
-  std::string userId;
-  std::string extendsInfo;
-  std::string ToString() const;
+struct QvActivtyRoomInfo {
+  std::string user_id;
+  std::string extends_info;
+  std::string toString() const;
 };
 
-struct HistoryRankingInfo {
-  int64_t endTime = 0;
-  std::vector<std::string> playerList;
-  std::string ToString() const;
+struct QvHistoryRankingInfo {
+  int64_t end_time = 0;
+  std::vector<std::string> player_list;
+  std::string toString() const;
 };
 
-using BoolCallback = std::function<void(bool ok, int code, const std::string& message)>;
+using onBoolCallback = std::function<void(bool ok, int code, const std::string& message)>;
 // `result` is empty wherever none was produced: every failure, and a 200 answer without data.
 template <class T>
 using ResultCallback =
     std::function<void(bool ok, int code, const std::string& message, const std::optional<T>& result)>;
-using FetchRankingCallback = ResultCallback<std::vector<RankingInfo>>;
-using FetchActivityCallback = ResultCallback<FetchActivityResult>;
-using JoinActivityCallback = ResultCallback<std::string>;
-using FetchActivityRoomCallback = ResultCallback<std::vector<ActivityRoomInfo>>;
-using FetchActivityHistoryTopCallback = ResultCallback<std::vector<HistoryRankingInfo>>;
+using onFetchRankingCallback = ResultCallback<std::vector<QvRankingInfo>>;
+using onFetchActivityCallback = ResultCallback<QvFetchActivityResp>;
+using onJoinActivityCallback = ResultCallback<std::string>;
+using onFetchActivityRoomCallback = ResultCallback<std::vector<QvActivtyRoomInfo>>;
+using onFetchActivityHistoryTopCallback = ResultCallback<std::vector<QvHistoryRankingInfo>>;
 
 // Text from a peer, fit for one log line: control characters and line breaks become '?'.
 std::string LogSafe(std::string_view text);

@@ -11,41 +11,41 @@ namespace larder::ranking {
 
 using engine::Log;
 
-void RankingTransport::SetBundleId(std::string bundleId) {
+void QvRWebRequestMgr::setBundleId(std::string bundleId) {
   Log::Info("初始化设置当前业务标识id:{}", LogSafe(bundleId));
   bundleId_ = std::move(bundleId);
 }
 
-void RankingTransport::SetUserId(std::string userId) {
+void QvRWebRequestMgr::setUserId(std::string userId) {
   Log::Info("初始化设置当前用户id:{}", LogSafe(userId));
   userId_ = std::move(userId);
 }
 
-void RankingTransport::SetUserGeo(std::string geo) {
+void QvRWebRequestMgr::setUserGeo(std::string geo) {
   Log::Info("初始化设置当前用户geo:{}", LogSafe(geo));
   userGeo_ = std::move(geo);
 }
 
-void RankingTransport::SetTaskHost(engine::Component* host) {
+void QvRWebRequestMgr::setTaskHost(engine::Component* host) {
   Log::Info("初始化设置当前Activity");
   taskHost_ = host;
 }
 
-bool RankingTransport::WebRequest(const std::string& url, std::string body, WebRequestCallback callback) {
+bool QvRWebRequestMgr::IEWebRequest(const std::string& url, std::string body, onWebRequestCallback callback) {
   engine::Component* host = taskHost_.Get();
   if (!host || host->IsDestroying()) return false;
 
   const std::string nid = requestIds_ ? requestIds_() : engine::RandomGuid();
-  const bool gzip = RequestSigning::HasGzip(body);
+  const bool gzip = SignTools::hasGzip(body);
   if (gzip) {
-    body = RequestSigning::Compress(body);
+    body = SignTools::compress(body);
     if (body.empty()) {
       Log::Error(" url = {}，请求错误，压缩失败", url);
       return false;
     }
   }
-  RequestSigning::SimpleXor(body, bundleId_);
-  const std::string sign = RequestSigning::Md5Hex(body, nid);
+  SignTools::simple_xor(body, bundleId_);
+  const std::string sign = SignTools::getMD5Byte(body, nid);
   Log::Info("bid:{} nid:{} xor:<body> sign:{} 是否压缩:{}", LogSafe(bundleId_), nid, sign, gzip ? "True" : "False");
 
   engine::HttpRequest request;
@@ -65,8 +65,8 @@ bool RankingTransport::WebRequest(const std::string& url, std::string body, WebR
   return true;
 }
 
-void RankingTransport::Complete(const std::string& url, engine::HttpResponse& response,
-                                const WebRequestCallback& callback) const {
+void QvRWebRequestMgr::Complete(const std::string& url, engine::HttpResponse& response,
+                                const onWebRequestCallback& callback) const {
   if (!callback) return;
   if (!response.Answered()) {
     Log::Warning(" url = {}，请求错误，网络异常 = {}", url, response.error);
@@ -86,7 +86,7 @@ void RankingTransport::Complete(const std::string& url, engine::HttpResponse& re
   try {
     // The answer is still scrambled and may hold anything, so only its size goes to the log.
     Log::Info(" url = {}，请求成功~ {} bytes appkey:{}", url, response.body.size(), LogSafe(bundleId_));
-    RequestSigning::SimpleXor(response.body, bundleId_);
+    SignTools::simple_xor(response.body, bundleId_);
     callback(response.body, response.error, codes::kOk);
   } catch (const std::exception& e) {
     const std::string head = "IEWebRequest 网络请求解析异常,请检查回调内操作是否有问题：";

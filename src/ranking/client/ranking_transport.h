@@ -1,7 +1,7 @@
 // The one road of every ranking request: compress a long body, scramble it with the bundle id, sign it, post it
 // with the identifying headers, and turn what comes back into bytes, an error text and a result code. It also
 // keeps the client-wide identity (bundle id, default user id, region) and the task host, the scene object on
-// whose life the requests depend. Owned by the RankingClient.
+// whose life the requests depend. Owned by the QvRaninSDK.
 #pragma once
 
 #include <functional>
@@ -17,18 +17,18 @@ namespace larder::ranking {
 
 // `bytes` is empty (no value) on every failure; on a 200 answer it holds the unscrambled body, which is an empty
 // string for code 2001.
-using WebRequestCallback =
+using onWebRequestCallback =
     std::function<void(const std::optional<std::string>& bytes, const std::string& error, int code)>;
 
-class RankingTransport {
+class QvRWebRequestMgr {
  public:
   static constexpr int kTimeoutMs = 8000;
 
-  void SetBundleId(std::string bundleId);
-  void SetUserId(std::string userId);
-  void SetUserGeo(std::string geo);
+  void setBundleId(std::string bundleId);
+  void setUserId(std::string userId);
+  void setUserGeo(std::string geo);
   // Requests run while the host lives; a destroyed host counts as none, and answers due to it are dropped.
-  void SetTaskHost(engine::Component* host);
+  void setTaskHost(engine::Component* host);
 
   const std::string& BundleId() const { return bundleId_; }
   const std::string& UserId() const { return userId_; }
@@ -39,10 +39,10 @@ class RankingTransport {
   void SetRequestIdSource(std::function<std::string()> source) { requestIds_ = std::move(source); }
 
   // Sends `body` to `url` through the task host's world; false, with nothing sent, when there is no host.
-  bool WebRequest(const std::string& url, std::string body, WebRequestCallback callback);
+  bool IEWebRequest(const std::string& url, std::string body, onWebRequestCallback callback);
 
   // What the answer means to the callback, as the transport reports it.
-  void Complete(const std::string& url, engine::HttpResponse& response, const WebRequestCallback& callback) const;
+  void Complete(const std::string& url, engine::HttpResponse& response, const onWebRequestCallback& callback) const;
 
  private:
   std::string bundleId_;

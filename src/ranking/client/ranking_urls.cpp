@@ -2,30 +2,30 @@
 
 namespace larder::ranking {
 
-std::string_view ActionPath(RankingAction action) {
+std::string_view ActionPath(TAction action) {
   switch (action) {
-    case RankingAction::CommitActivityScore:
+    case TAction::COMMIT_ACTIVITY_SCORE:
       return "v2/a/commit";
-    case RankingAction::FetchActivityRoom:
+    case TAction::FETCH_ACTIVITY_ROOM:
       return "v2/a/fetchRoom";
-    case RankingAction::FetchTopHistory:
+    case TAction::FETCH_TOP_HISTORY:
       return "v2/a/fetchTopHistory";
-    case RankingAction::JoinActivity:
+    case TAction::JOIN_ACTIVITY:
       return "v2/a/join";
-    case RankingAction::FetchActivity:
+    case TAction::FETCH_ACTIVITY:
       return "v2/a/fetch";
-    case RankingAction::FetchRanking:
+    case TAction::FETCH_RANKING:
       return "v1/r/fetch";
-    case RankingAction::CommitRankingScore:
+    case TAction::COMMIT_RANKING_SCORE:
       return "v1/r/commit";
   }
   return "";
 }
 
-RankingUrls RankingUrls::ForService(std::string_view base) {
+QvRURLConfig QvRURLConfig::ForService(std::string_view base) {
   std::string root(base);
   if (!root.empty() && root.back() != '/') root += '/';
-  RankingUrls urls;
+  QvRURLConfig urls;
   urls.ranking = root;
   urls.activity = root;
   return urls;

@@ -8,20 +8,20 @@
 
 namespace larder::ranking {
 
-enum class RankingAction {
-  CommitActivityScore = 0,
-  FetchActivityRoom = 1,
-  FetchTopHistory = 2,
-  JoinActivity = 3,
-  FetchActivity = 4,
-  FetchRanking = 5,
-  CommitRankingScore = 6,
+enum class TAction {
+  COMMIT_ACTIVITY_SCORE = 0,
+  FETCH_ACTIVITY_ROOM = 1,
+  FETCH_TOP_HISTORY = 2,
+  JOIN_ACTIVITY = 3,
+  FETCH_ACTIVITY = 4,
+  FETCH_RANKING = 5,
+  COMMIT_RANKING_SCORE = 6,
 };
 
 // The action's path below a base address, such as "v1/r/fetch".
-std::string_view ActionPath(RankingAction action);
+std::string_view ActionPath(TAction action);
 
-struct RankingUrls {
+struct QvRURLConfig {
   std::string ranking;
   std::string activity;
   // A test deployment; nothing reads these unless isTest is set by whoever configures the client.
@@ -30,11 +30,11 @@ struct RankingUrls {
   bool isTest = false;
 
   // Both families on one service; a missing final "/" is added so that the paths join.
-  static RankingUrls ForService(std::string_view base);
+  static QvRURLConfig ForService(std::string_view base);
 
-  std::string RankingUrlAction(RankingAction action) const { return ranking + std::string(ActionPath(action)); }
-  std::string ActivityUrlAction(RankingAction action) const { return activity + std::string(ActionPath(action)); }
-  static std::string_view SignVersion() { return "2.0"; }
+  std::string GetRankingUrlAction(TAction action) const { return ranking + std::string(ActionPath(action)); }
+  std::string GetActivityUrlAction(TAction action) const { return activity + std::string(ActionPath(action)); }
+  static std::string_view GetSignVersion() { return "2.0"; }
 };
 
 }  // namespace larder::ranking

@@ -9,8 +9,8 @@
 
 namespace larder::ranking {
 
-std::string RequestSigning::Compress(std::string_view body) {
-  if (!HasGzip(body)) return std::string(body);
+std::string SignTools::compress(std::string_view body) {
+  if (!hasGzip(body)) return std::string(body);
   z_stream zs{};
   // 15 window bits plus 16 asks zlib for the gzip wrapper instead of the zlib one.
   if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
@@ -27,7 +27,7 @@ std::string RequestSigning::Compress(std::string_view body) {
   return out;
 }
 
-std::string& RequestSigning::SimpleXor(std::string& data, std::string_view key) {
+std::string& SignTools::simple_xor(std::string& data, std::string_view key) {
   if (key.empty()) return data;
   for (size_t i = 0, k = 0; i < data.size(); ++i) {
     data[i] = static_cast<char>(data[i] ^ key[k]);
@@ -36,7 +36,7 @@ std::string& RequestSigning::SimpleXor(std::string& data, std::string_view key) 
   return data;
 }
 
-std::string RequestSigning::Md5Hex(std::string_view value, std::string_view nid) {
+std::string SignTools::getMD5Byte(std::string_view value, std::string_view nid) {
   if (value.empty()) return {};
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   unsigned char digest[EVP_MAX_MD_SIZE];

@@ -7,20 +7,20 @@
 
 namespace larder::ranking {
 
-class RequestSigning {
+class SignTools {
  public:
   // Bodies longer than this are gzipped; one of exactly this size goes plain.
   static constexpr size_t kGzipAbove = 1024;
 
-  static bool HasGzip(std::string_view body) { return body.size() > kGzipAbove; }
+  static bool hasGzip(std::string_view body) { return body.size() > kGzipAbove; }
   // The body unchanged up to kGzipAbove bytes, else one gzip member (RFC 1952) at zlib's default level; empty when
   // zlib fails, which the caller reports.
-  static std::string Compress(std::string_view body);
+  static std::string compress(std::string_view body);
   // XORs byte i with key byte (i mod key length), in place; applying it twice restores the data. An empty key
   // leaves the data as it is.
-  static std::string& SimpleXor(std::string& data, std::string_view key);
+  static std::string& simple_xor(std::string& data, std::string_view key);
   // Lowercase hex MD5 of `value` followed by `nid`; empty for an empty value or when hashing fails.
-  static std::string Md5Hex(std::string_view value, std::string_view nid);
+  static std::string getMD5Byte(std::string_view value, std::string_view nid);
 };
 
 }  // namespace larder::ranking

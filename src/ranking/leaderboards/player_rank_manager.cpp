@@ -14,8 +14,8 @@ using engine::Log;
 void PlayerRankManager::OnStart() {
   ClaimIns(*this, SingletonRule::FirstWins);
   if (!isRun) return;
-  RankingClient& client = RankingClient::Of(GetWorld());
-  client.SetTaskHost(this);
+  QvRaninSDK& client = QvRaninSDK::Of(GetWorld());
+  client.setTaskHost(this);
   client.SetUrls(urls);
   client.Init(packgameName, deviceId, std::string(kWorldwide));
 }
@@ -29,7 +29,7 @@ void PlayerRankManager::CommitRanking(std::string_view rankListId, int rankValue
   if (!self) return;
   const LeaderboardLinks& links = LeaderboardLinks::Of(self->GetWorld());
   const UserInfo profile{.name = links.UserName(), .icon = links.UserAvatarName(), .val = rankValue};
-  RankingClient::Of(self->GetWorld())
+  QvRaninSDK::Of(self->GetWorld())
       .CommitRankingScore(self->deviceId, std::string(rankListId), {rankValue}, profile.ToJson(),
                           [](bool ok, int code, const std::string& message) {
                             if (ok) {
@@ -46,10 +46,10 @@ void PlayerRankManager::UpdateList(std::string_view rankListId, ListAction onCom
     onComplete({});
     return;
   }
-  RankingClient::Of(GetWorld())
+  QvRaninSDK::Of(GetWorld())
       .FetchRanking(std::string(rankListId), kFirstPlace, kLastPlace,
                     [onComplete = std::move(onComplete)](bool ok, int /*code*/, const std::string& /*message*/,
-                                                         const std::optional<std::vector<RankingInfo>>& list) {
+                                                         const std::optional<std::vector<QvRankingInfo>>& list) {
                       if (ok && list && !list->empty()) {
                         onComplete(*list);
                       } else {
@@ -65,9 +65,9 @@ PlayerRankManager& InstallLeaderboards(engine::World& world, const LeaderboardSe
   manager.deviceId = settings.deviceId;
   manager.isRun = !settings.serviceUrl.empty();
   if (manager.isRun) {
-    manager.urls = RankingUrls::ForService(settings.serviceUrl);
+    manager.urls = QvRURLConfig::ForService(settings.serviceUrl);
     // The sample scene shares the client and reaches the same service.
-    RankingClient::Of(world).SetUrls(manager.urls);
+    QvRaninSDK::Of(world).SetUrls(manager.urls);
   }
   return manager;
 }

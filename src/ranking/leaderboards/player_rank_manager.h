@@ -34,12 +34,12 @@ class PlayerRankManager : public engine::Component, public Singleton<PlayerRankM
   static constexpr int kFirstPlace = 0;
   static constexpr int kLastPlace = 99;
 
-  using ListAction = std::function<void(const std::vector<RankingInfo>& list)>;
+  using ListAction = std::function<void(const std::vector<QvRankingInfo>& list)>;
 
   std::string packgameName = LeaderboardSettings().bundleId;
   bool isRun = false;
   std::string deviceId;
-  RankingUrls urls;
+  QvRURLConfig urls;
 
   // The level number held after a win (one more than the won level after an ordinary level).
   static void AddLevelScore(int lv);

@@ -10,14 +10,16 @@
 
 namespace larder::ranking {
 
-PlayerWorldRankDialog* PlayerWorldRankDialog::Open() { return UIDialogMgr::Open<PlayerWorldRankDialog>(kNickName); }
+UIPlayerWorldRankDialog* UIPlayerWorldRankDialog::Open() {
+  return UIDialogMgr::Open<UIPlayerWorldRankDialog>(kNickName);
+}
 
-void PlayerWorldRankDialog::OnDialogStart() {
+void UIPlayerWorldRankDialog::OnDialogStart() {
   rows_.clear();
   if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
   const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
   if (links.onProfileChanged) {
-    engine::Ref<PlayerWorldRankDialog> self(this);
+    engine::Ref<UIPlayerWorldRankDialog> self(this);
     links.onProfileChanged(*this, [self] {
       if (self) self->UpdateLevelRank();
     });
@@ -25,26 +27,26 @@ void PlayerWorldRankDialog::OnDialogStart() {
   UpdateLevelRank();
 }
 
-void PlayerWorldRankDialog::SetLoading(bool loading) {
+void UIPlayerWorldRankDialog::SetLoading(bool loading) {
   loading_ = loading;
   if (WorldRankView* v = view.Get()) v->SetLoading(loading);
 }
 
-void PlayerWorldRankDialog::Update(bool levelList) {
+void UIPlayerWorldRankDialog::Update(bool levelList) {
   PlayerRankManager* manager = PlayerRankManager::Ins();
   if (!manager) return;
   SetLoading(true);
   const uint64_t fetch = ++fetch_;
-  engine::Ref<PlayerWorldRankDialog> self(this);
+  engine::Ref<UIPlayerWorldRankDialog> self(this);
   manager->UpdateList(levelList ? PlayerRankManager::kLevelList : PlayerRankManager::kStarList,
-                      [self, fetch, levelList](const std::vector<RankingInfo>& list) {
+                      [self, fetch, levelList](const std::vector<QvRankingInfo>& list) {
                         // A tab chosen since, or the dialog closed: this answer is for nobody.
                         if (!self || self->fetch_ != fetch) return;
                         self->OnList(levelList, list);
                       });
 }
 
-void PlayerWorldRankDialog::OnList(bool levelList, const std::vector<RankingInfo>& list) {
+void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRankingInfo>& list) {
   const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
   const PlayerRankManager* manager = PlayerRankManager::Ins();
   const LocalProfile self{.deviceId = manager ? manager->deviceId : std::string(),
@@ -54,7 +56,7 @@ void PlayerWorldRankDialog::OnList(bool levelList, const std::vector<RankingInfo
 
   int ownIndex = RankRow::kAbsent;
   if (!self.deviceId.empty()) {
-    auto it = std::ranges::find_if(list, [&](const RankingInfo& info) { return info.userId == self.deviceId; });
+    auto it = std::ranges::find_if(list, [&](const QvRankingInfo& info) { return info.user_id == self.deviceId; });
     if (it != list.end()) ownIndex = static_cast<int>(it - list.begin());
   }
   ownRow_ = RankRows::OwnRow(ownIndex, self, levelList, links.CurrentLevelName(), links.TotalStars());

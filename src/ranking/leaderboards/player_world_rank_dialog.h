@@ -25,13 +25,13 @@ class WorldRankView {
   virtual void ShowRows(const std::vector<RankRow>& rows) = 0;
 };
 
-class PlayerWorldRankDialog : public UIDialogAdapter {
+class UIPlayerWorldRankDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0800";
   static constexpr int kRowsInDebug = 100;
 
   // Opens the dialog through the scene's dialog manager; null when the scene has none.
-  static PlayerWorldRankDialog* Open();
+  static UIPlayerWorldRankDialog* Open();
 
   WidgetPort<WorldRankView> view;
 
@@ -49,7 +49,7 @@ class PlayerWorldRankDialog : public UIDialogAdapter {
 
  private:
   void Update(bool levelList);
-  void OnList(bool levelList, const std::vector<RankingInfo>& list);
+  void OnList(bool levelList, const std::vector<QvRankingInfo>& list);
   void SetLoading(bool loading);
 
   bool loading_ = false;

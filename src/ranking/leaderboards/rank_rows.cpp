@@ -83,16 +83,16 @@ RankRowStyle RankRows::StyleFor(int index) {
   }
 }
 
-RankRow RankRows::ListRow(int index, const RankingInfo& info, const LocalProfile& self, bool levelList) {
+RankRow RankRows::ListRow(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList) {
   RankRow row;
   row.index = index;
   row.placeText = std::to_string(index + 1);
   row.levelList = levelList;
   row.style = StyleFor(index);
-  if (!self.deviceId.empty() && info.userId == self.deviceId) {
+  if (!self.deviceId.empty() && info.user_id == self.deviceId) {
     row.name = PlainName(self.name);
     row.avatar = PictureName(self.avatar);
-  } else if (auto profile = UserInfo::Parse(info.extendsInfo)) {
+  } else if (auto profile = UserInfo::Parse(info.extends_info)) {
     row.name = PlainName(profile->name);
     row.avatar = PictureName(profile->icon);
   } else {

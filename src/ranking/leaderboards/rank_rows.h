@@ -43,7 +43,7 @@ class RankRows {
 
   static RankRowStyle StyleFor(int index);
   // One entry of the fetched list at `index`. The player's own entry shows the local profile.
-  static RankRow ListRow(int index, const RankingInfo& info, const LocalProfile& self, bool levelList);
+  static RankRow ListRow(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList);
   // A debug filler row with a simulated player and score 0.
   static RankRow FillerRow(int index, std::string_view name, std::string_view avatar, bool levelList);
   // The pinned own row: place, or "99+" past 100; the score is the level the player has reached (the current

@@ -81,11 +81,11 @@ void WorldRankWidgets::ShowEmpty() {
 }
 
 void BuildPlayerWorldRankDialog(Node& root) {
-  auto [dialog, logic, body] = DialogWindow<PlayerWorldRankDialog>(root, {.title = "tx1800", .size = {960, 0}});
+  auto [dialog, logic, body] = DialogWindow<UIPlayerWorldRankDialog>(root, {.title = "tx1800", .size = {960, 0}});
   auto& widgets = root.Add<WorldRankWidgets>();
   logic.view = widgets;
 
-  engine::Ref<PlayerWorldRankDialog> self(&logic);
+  engine::Ref<UIPlayerWorldRankDialog> self(&logic);
   Node& tabsHolder = kit::Spacer(body, {440, 170});
   Node& tabs = kit::Tabs(
       tabsHolder, {"levels", "stars"}, {"tx1801", "tx1802"}, {"flag", "star"},
@@ -124,14 +124,14 @@ void BuildPlayerWorldRankDialog(Node& root) {
 }
 
 DialogTemplate PlayerWorldRankDialogTemplate() {
-  return {std::string(PlayerWorldRankDialog::kNickName) + " PlayerWorldRankDialog", BuildPlayerWorldRankDialog};
+  return {std::string(UIPlayerWorldRankDialog::kNickName) + " PlayerWorldRankDialog", BuildPlayerWorldRankDialog};
 }
 
 UIButton* AddLeaderboardButton(Node& parent, float size) {
   const PlayerRankManager* manager = parent.GetWorld().FindObjectOfType<PlayerRankManager>();
   if (!manager || !manager->isRun) return nullptr;
   return &kit::IconButton(parent, "leaderboard", "trophy", kit::Tone::Blue, size,
-                          [] { PlayerWorldRankDialog::Open(); });
+                          [] { UIPlayerWorldRankDialog::Open(); });
 }
 
 }  // namespace larder::ranking

@@ -1,6 +1,6 @@
 // The looks of the world leaderboard dialog: its window with the two tabs, the scrolling list of rows, the
 // player's own row pinned below the list, a turning hourglass while a list loads and a line for an empty one.
-// WorldRankWidgets draws what PlayerWorldRankDialog hands it. AddLeaderboardButton is the home screen's entry:
+// WorldRankWidgets draws what UIPlayerWorldRankDialog hands it. AddLeaderboardButton is the home screen's entry:
 // the trophy button that opens the dialog, there only while the world leaderboards are on.
 #pragma once
 

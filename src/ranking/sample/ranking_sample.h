@@ -21,7 +21,7 @@ class TextInput;
 
 namespace larder::ranking {
 
-class RankingSample : public engine::Component {
+class RanklistSample : public engine::Component {
  public:
   // The test identity the sample sets up.
   std::string testBundleId = "com.vx.test";
@@ -35,28 +35,28 @@ class RankingSample : public engine::Component {
 
   // The room of the last successful join; empty at first.
   std::string roomid;
-  // Names the test users of SubmitSroce.
+  // Names the test users of submitSroce.
   int i = 0;
   // Every line the sample logs also goes here, for its on-screen log.
   std::function<void(const std::string& line)> onLine;
 
-  void Init();
-  void AddActivity();
-  void CommitActivitySroce();
-  void QueryActiyRoom();
-  void QueryHistory();
-  void QueryActiySroce();
-  void SubmitSroce();
-  void QuerySroce();
+  void init();
+  void addActivity();
+  void commitActivitySroce();
+  void queryActiyRoom();
+  void queryHistory();
+  void queryActiySroce();
+  void submitSroce();
+  void querySroce();
 
  private:
-  RankingClient& Client();
+  QvRaninSDK& Client();
   std::string Input(const engine::Ref<engine::TextInput>& input) const;
   // The score input as a signed 64-bit number; 0 when empty or not a number.
   int64_t Score() const;
   void Line(const std::string& line) const;
 
-  std::unique_ptr<RankingClient> client_;
+  std::unique_ptr<QvRaninSDK> client_;
 };
 
 }  // namespace larder::ranking

@@ -103,7 +103,7 @@ void BuildRankingSample(Node& root) {
   Node& backdrop = canvasNode.AddUiChild("backdrop");
   backdrop.Add<engine::Shape>(ShapeStyle::Gradient(Color::Rgb(0xFFE9C7), Color::Rgb(0xFBD7A8)));
 
-  auto& sample = canvasNode.Add<RankingSample>();
+  auto& sample = canvasNode.Add<RanklistSample>();
   AddLabel(Box(canvasNode, "title", {0, 860}, {1000, 100}), "Ranking client sample", 56, engine::TextHAlign::Center);
 
   sample.inputActivityId = &Input(canvasNode, "activityId", "activity id", 730);
@@ -114,19 +114,19 @@ void BuildRankingSample(Node& root) {
   struct Op {
     const char* name;
     const char* caption;
-    void (RankingSample::*run)();
+    void (RanklistSample::*run)();
   };
   constexpr Op kOps[] = {
-      {"init", "init", &RankingSample::Init},
-      {"addActivity", "join room", &RankingSample::AddActivity},
-      {"commitActivityScore", "commit activity", &RankingSample::CommitActivitySroce},
-      {"queryActivityRoom", "room count", &RankingSample::QueryActiyRoom},
-      {"queryHistory", "hall of fame", &RankingSample::QueryHistory},
-      {"queryActivityScore", "room members", &RankingSample::QueryActiySroce},
-      {"submitScore", "submit score", &RankingSample::SubmitSroce},
-      {"queryScore", "query board", &RankingSample::QuerySroce},
+      {"init", "init", &RanklistSample::init},
+      {"addActivity", "join room", &RanklistSample::addActivity},
+      {"commitActivityScore", "commit activity", &RanklistSample::commitActivitySroce},
+      {"queryActivityRoom", "room count", &RanklistSample::queryActiyRoom},
+      {"queryHistory", "hall of fame", &RanklistSample::queryHistory},
+      {"queryActivityScore", "room members", &RanklistSample::queryActiySroce},
+      {"submitScore", "submit score", &RanklistSample::submitSroce},
+      {"queryScore", "query board", &RanklistSample::querySroce},
   };
-  engine::Ref<RankingSample> target(&sample);
+  engine::Ref<RanklistSample> target(&sample);
   for (size_t k = 0; k < std::size(kOps); ++k) {
     const size_t row = k / 2;  // two buttons to a row
     const glm::vec2 at{k % 2 == 0 ? -250.0f : 250.0f, 250.0f - static_cast<float>(row) * 135.0f};
