@@ -154,7 +154,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   Node& rowNode = root.AddChild("Row");
   const int slots = row.slots > 0 ? row.slots : kSlotsDefault;
   const glm::vec2 screen = engine::Camera::ScreenSize();
-  const float rowY = -screen.y * 0.5f + HudView::kBottomBand + 70;
+  const float rowY = -screen.y * 0.5f + GameUI::kBottomBand + 70;
   const float spacing = std::min(150.0f, 1040.0f / static_cast<float>(slots));
   const glm::quat facing = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.42f, 1)), glm::vec3(0, 1, 0));
   std::vector<engine::Ref<Node>> slotPoints;
@@ -178,9 +178,9 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   }
 
   Node& boardNode = root.AddChild("Board");
-  auto& board = boardNode.Add<Board>();
+  auto& board = boardNode.Add<EleLogic>();
   auto& queue = boardNode.Add<CollectQueue>();
-  auto& tap = boardNode.Add<TapInput>();
+  auto& tap = boardNode.Add<ClickCtrl>();
   auto& tools = boardNode.Add<ToolBelt>();
   auto& start = boardNode.Add<StartPropPlayer>();
   auto& round = boardNode.Add<Mode3DRound>();
@@ -220,7 +220,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   Node& hudNode = root.AddChild("Hud");
   hudNode.Add<engine::Canvas>();
   hudNode.Place({0.5f, 0.5f}, {0, 0}, screen);
-  auto& hud = hudNode.Add<HudView>();
+  auto& hud = hudNode.Add<GameUI>();
   std::vector<HudTarget> targets;
   for (const auto& t : row.targets) {
     const ElementRow* e = table.Element(t.id);
@@ -256,13 +256,13 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
 std::vector<TappableSpot> ListTappables(engine::World& world) {
   std::vector<TappableSpot> out;
   if (world.ActiveSceneName() != kSceneName) return out;
-  auto* board = world.FindObjectOfType<Board>();
-  auto* tap = world.FindObjectOfType<TapInput>();
+  auto* board = world.FindObjectOfType<EleLogic>();
+  auto* tap = world.FindObjectOfType<ClickCtrl>();
   auto* round = world.FindObjectOfType<Mode3DRound>();
   if (!board || !tap || !tap->camera || !round || round->Outcome() != RoundOutcome::Playing) return out;
   const engine::ScreenMapping& mapping = world.GetInput().Mapping();
   const glm::vec2 half = engine::Camera::ScreenSize() * 0.5f;
-  for (ClickObject* object : board->GetClickObjs()) {
+  for (ClickObj* object : board->GetClickObjs()) {
     if (!object->model || !object->collider || !object->collider->IsActiveAndEnabled()) continue;
     if (object->Host().Layer() != kTappableLayer) continue;
     // The middle first, then points towards the rim, until one is not covered by another object or the HUD.

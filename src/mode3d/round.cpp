@@ -44,7 +44,7 @@ void Mode3DRound::OnStart() {
   for (size_t i = entries.size(); i > 1; --i) {
     std::swap(entries[i - 1], entries[static_cast<size_t>(rng.Range(0, static_cast<int>(i)))]);
   }
-  board->Place(entries, [this](engine::Node& parent, const HeapEntry& entry) -> ClickObject* {
+  board->Place(entries, [this](engine::Node& parent, const HeapEntry& entry) -> ClickObj* {
     const ElementRow* element = table.Element(entry.id);
     return element ? BuildObject(parent, entry, element->na) : nullptr;
   });

@@ -15,21 +15,21 @@
 
 namespace mode3d {
 
-class Board;
+class EleLogic;
 class CollectQueue;
-class HudView;
+class GameUI;
 class StartPropPlayer;
-class TapInput;
+class ClickCtrl;
 
 enum class RoundOutcome { Playing, Won, Lost };
 
 class Mode3DRound final : public engine::Component, public BoardView, public ToolEffects {
  public:
-  engine::Ref<Board> board;
+  engine::Ref<EleLogic> board;
   engine::Ref<CollectQueue> queue;
-  engine::Ref<TapInput> tap;
+  engine::Ref<ClickCtrl> tap;
   engine::Ref<ToolBelt> tools;
-  engine::Ref<HudView> hud;
+  engine::Ref<GameUI> hud;
   engine::Ref<StartPropPlayer> startProps;
   RoundRow row;
   // The element rows, for the looks of the heap's ids.

@@ -83,7 +83,7 @@ class ModeTest : public testing::Test {
     EXPECT_NE(found, nullptr);
     return *found;
   }
-  Board& TheBoard() { return Find<Board>(); }
+  EleLogic& TheBoard() { return Find<EleLogic>(); }
   CollectQueue& TheQueue() { return Find<CollectQueue>(); }
   Mode3DRound& TheRound() { return Find<Mode3DRound>(); }
   ToolBelt& TheTools() { return Find<ToolBelt>(); }
@@ -100,7 +100,7 @@ class ModeTest : public testing::Test {
       input.QueuePointerMove(spot->window);
       input.QueuePointerDown(spot->window);
       Frame();
-      ClickObject* held = Find<TapInput>().Selected();
+      ClickObj* held = Find<ClickCtrl>().Selected();
       const glm::vec2 release = held && held->Id() == name ? spot->window : glm::vec2(270, 950);
       if (release != spot->window) {
         input.QueuePointerMove(release);
@@ -125,18 +125,18 @@ class ModeTest : public testing::Test {
     const auto& entries = TheQueue().Row().Entries();
     ASSERT_LE(static_cast<int>(entries.size()), TheQueue().Row().Capacity());
     for (size_t i = 0; i < entries.size(); ++i) {
-      ElementObject* e = TheBoard().ByHandle(entries[i].handle);
+      EleObj* e = TheBoard().ByHandle(entries[i].handle);
       ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
       EXPECT_EQ(e->slot, static_cast<int>(i)) << e->kind;
       if (!settled) continue;
       EXPECT_EQ(e->Host().Parent(), TheQueue().slotPoints[i].Get()) << e->kind << " stands under another slot";
       EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->kind << " is not on its slot";
-      EXPECT_TRUE(e->state == EleState::InQueWait || e->state == EleState::InQueRemoving);
+      EXPECT_TRUE(e->state == EleState::InQue_Wait || e->state == EleState::InQue_Removing);
     }
     if (!settled) return;
     int inRow = 0;
     for (const auto& e : TheBoard().Elements()) {
-      if (e && (e->state == EleState::InQueWait || e->state == EleState::InQueRemoving)) ++inRow;
+      if (e && (e->state == EleState::InQue_Wait || e->state == EleState::InQue_Removing)) ++inRow;
     }
     EXPECT_EQ(inRow, static_cast<int>(entries.size()));
   }
@@ -203,13 +203,13 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
   EXPECT_EQ(std::ranges::find(pictures, "hourglass"), pictures.end()) << "the row is full, the time is not up";
   EXPECT_TRUE(ListTappables(*world_).empty()) << "the round is over";
   // A full row takes nothing more: the element stays on the heap, tappable.
-  ElementObject* spare = nullptr;
+  EleObj* spare = nullptr;
   for (const auto& e : TheBoard().Elements()) {
-    if (e && e->state == EleState::ColWait) spare = e.Get();
+    if (e && e->state == EleState::Col_Wait) spare = e.Get();
   }
   ASSERT_NE(spare, nullptr);
   spare->DoClick();
-  EXPECT_EQ(spare->state, EleState::ColWait);
+  EXPECT_EQ(spare->state, EleState::Col_Wait);
   EXPECT_EQ(TheQueue().Row().Size(), 7);
 }
 
@@ -309,7 +309,8 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   EXPECT_EQ(TheBoard().tally.Collected("egg"), 0);
   int onHeap = 0;
   for (const auto& e : TheBoard().Elements()) {
-    if (e->kind == "egg" && e->state == EleState::ColWait && e->Body() && e->Host().Layer() == kTappableLayer) ++onHeap;
+    if (e->kind == "egg" && e->state == EleState::Col_Wait && e->Body() && e->Host().Layer() == kTappableLayer)
+      ++onHeap;
   }
   EXPECT_EQ(onHeap, 6);
 }
@@ -369,7 +370,7 @@ TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   ASSERT_TRUE(Tap("rocket"));
   Run(0.95f);
   int claimed = 0;
-  for (const auto& e : TheBoard().Elements()) claimed += e->state == EleState::ColRemoving ? 1 : 0;
+  for (const auto& e : TheBoard().Elements()) claimed += e->state == EleState::Col_Removing ? 1 : 0;
   EXPECT_EQ(claimed, 3) << "three of a kind that is no target";
   Run(1);
   EXPECT_EQ(TheBoard().Elements().size(), 6u);
@@ -423,11 +424,11 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   Frame();
   auto& arcs = Find<BezierPathCtrl>();
   ASSERT_TRUE(arcs.lineRender);
-  ASSERT_NE(Find<TapInput>().Selected(), nullptr);
+  ASSERT_NE(Find<ClickCtrl>().Selected(), nullptr);
   EXPECT_TRUE(arcs.lineRender->IsActiveAndEnabled());
   const auto& line = arcs.lineRender->positions;
   ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
-  EXPECT_EQ(line.front(), Find<TapInput>().Selected()->Host().WorldPosition());
+  EXPECT_EQ(line.front(), Find<ClickCtrl>().Selected()->Host().WorldPosition());
   EXPECT_EQ(line.back(), TheQueue().slotPoints[1]->WorldPosition());
   EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
       << "the middle is raised";
@@ -450,7 +451,7 @@ TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIs
   for (const auto& item : previews.eleCameraItemList) {
     ASSERT_TRUE(item && item->Preview());
     ids.push_back(item->eleid);
-    auto* shown = item->Preview()->Get<ClickObject>();
+    auto* shown = item->Preview()->Get<ClickObj>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Body(), nullptr);
     EXPECT_FALSE(shown->collider->IsActiveAndEnabled());
@@ -519,11 +520,11 @@ TEST(ExportEleObjTest, RawModelsBecomeElementObjectsStandingWhereTheModelsWere) 
   EXPECT_EQ(exporter.Export(), 1) << "a second export replaces the first";
   engine::Node& made = *out.Children().back();
   EXPECT_EQ(made.Name(), "apple");
-  auto* element = made.Get<ElementObject>();
+  auto* element = made.Get<EleObj>();
   ASSERT_NE(element, nullptr);
   ASSERT_TRUE(element->model && element->bottom && element->collider && element->outline);
   EXPECT_NE(element->Body(), nullptr);
-  EXPECT_EQ(element->model->Get<ClickLink>()->owner.Get(), element);
+  EXPECT_EQ(element->model->Get<BindObj>()->owner.Get(), element);
   EXPECT_EQ(element->outline->mesh, apple->mesh);
   EXPECT_EQ(element->outline->outlineWidth, 6);
   const glm::vec3 modelAt = element->model->WorldPosition(), bottomAt = element->bottom->WorldPosition();

@@ -52,9 +52,9 @@ void BezierPathCtrl::ClearDraw() {
 
 void BezierPathCtrl::OnLateUpdate() {
   if (!tap || !queue) return;
-  auto* held = dynamic_cast<ElementObject*>(tap->Selected());
+  auto* held = dynamic_cast<EleObj*>(tap->Selected());
   const CollectRow& row = queue->Row();
-  const int slot = held && held->state == EleState::ColWait && !row.Full() ? row.InsertIndex(held->kind) : -1;
+  const int slot = held && held->state == EleState::Col_Wait && !row.Full() ? row.InsertIndex(held->kind) : -1;
   if (slot < 0 || slot >= static_cast<int>(queue->slotPoints.size()) || !queue->slotPoints[slot]) {
     startTrans.Reset();
     endTrans.Reset();

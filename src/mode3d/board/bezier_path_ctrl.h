@@ -16,7 +16,7 @@
 namespace mode3d {
 
 class CollectQueue;
-class TapInput;
+class ClickCtrl;
 
 class BezierPathCtrl final : public engine::Component {
  public:
@@ -29,7 +29,7 @@ class BezierPathCtrl final : public engine::Component {
   // How far the middle of an arc is raised.
   float addheight = 3;
   // What the preview follows: the held element and the row it would join.
-  engine::Ref<TapInput> tap;
+  engine::Ref<ClickCtrl> tap;
   engine::Ref<CollectQueue> queue;
 
   // `pointcount` + 1 points from `from` to `to`; only `from` for none.

@@ -18,33 +18,33 @@ void Forget(std::vector<engine::Ref<T>>& list, const T* item) {
 
 }  // namespace
 
-void Board::SetView(engine::Component& owner, BoardView& view) {
+void EleLogic::SetView(engine::Component& owner, BoardView& view) {
   viewOwner_ = &owner;
   view_ = &view;
 }
 
-void Board::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build) {
+void EleLogic::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build) {
   engine::Node* parent = heapParent.Get();
   if (!parent || spawnPoints.empty() || !build) return;
   engine::Random& rng = GetWorld().Rng();
   const size_t n = spawnPoints.size();
   for (size_t k = 0; k < entries.size(); ++k) {
     const HeapEntry& entry = entries[k];
-    ClickObject* made = build(*parent, entry);
+    ClickObj* made = build(*parent, entry);
     if (!made) continue;
     made->board = this;
     engine::Node& node = made->Host();
     const size_t round = k / n;  // each round over the spawn points starts one unit higher
     node.SetLocalPosition(spawnPoints[k % n] + glm::vec3(0, static_cast<float>(round), 0));
     node.SetLocalEuler({rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f)});
-    if (auto* e = dynamic_cast<ElementObject*>(made)) {
+    if (auto* e = dynamic_cast<EleObj*>(made)) {
       e->SetUp(entry.id, nextHandle_++);
       elements_.emplace_back(e);
       (entry.target ? targets_ : normals_).emplace_back(e);
-    } else if (auto* p = dynamic_cast<PropObject*>(made)) {
+    } else if (auto* p = dynamic_cast<PropObj*>(made)) {
       p->SetUp(entry.id);
       props_.emplace_back(p);
-    } else if (auto* key = dynamic_cast<KeyObject*>(made)) {
+    } else if (auto* key = dynamic_cast<KeyObj*>(made)) {
       key->SetUp(entry.id);
       keys_.emplace_back(key);
     }
@@ -52,72 +52,72 @@ void Board::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& bu
   }
 }
 
-void Board::Collect(const std::string& kind, int count) {
+void EleLogic::Collect(const std::string& kind, int count) {
   tally.Collect(kind, count);
   for (int i = 0; i < count; ++i) {
     if (auto* v = View()) v->OnCollected(kind);
   }
 }
 
-void Board::Uncollect(const std::string& kind, int count) {
+void EleLogic::Uncollect(const std::string& kind, int count) {
   if (!tally.Uncollect(kind, count)) return;
   for (int i = 0; i < count; ++i) {
     if (auto* v = View()) v->OnUncollected(kind);
   }
 }
 
-void Board::RowChanged(bool lost) {
+void EleLogic::RowChanged(bool lost) {
   if (auto* v = View()) v->OnRowChanged(lost);
 }
 
-void Board::RemoveElement(const ElementObject& element) {
+void EleLogic::RemoveElement(const EleObj& element) {
   Forget(elements_, &element);
   Forget(targets_, &element);
   Forget(normals_, &element);
   Forget(autoCollect_, &element);
 }
 
-void Board::RemoveProp(const PropObject& prop) { Forget(props_, &prop); }
-void Board::RemoveKey(const KeyObject& key) { Forget(keys_, &key); }
+void EleLogic::RemoveProp(const PropObj& prop) { Forget(props_, &prop); }
+void EleLogic::RemoveKey(const KeyObj& key) { Forget(keys_, &key); }
 
-ElementObject* Board::ByHandle(int handle) const {
+EleObj* EleLogic::ByHandle(int handle) const {
   for (const auto& e : elements_) {
     if (e && e->handle == handle) return e.Get();
   }
   return nullptr;
 }
 
-std::vector<ClickObject*> Board::GetClickObjs() const {
-  std::vector<ClickObject*> out;
+std::vector<ClickObj*> EleLogic::GetClickObjs() const {
+  std::vector<ClickObj*> out;
   for (const auto& e : elements_) {
-    if (e && e->state == EleState::ColWait) out.push_back(e.Get());
+    if (e && e->state == EleState::Col_Wait) out.push_back(e.Get());
   }
   for (const auto& p : props_) {
-    if (p && p->state == EleState::ColWait) out.push_back(p.Get());
+    if (p && p->state == EleState::Col_Wait) out.push_back(p.Get());
   }
   for (const auto& k : keys_) {
-    if (k && k->state == EleState::ColWait) out.push_back(k.Get());
+    if (k && k->state == EleState::Col_Wait) out.push_back(k.Get());
   }
   return out;
 }
 
-std::vector<ElementObject*> Board::GetRocketTarget() const {
-  std::vector<ElementObject*> live;
+std::vector<EleObj*> EleLogic::GetRocketTarget() const {
+  std::vector<EleObj*> live;
   for (const auto& e : normals_) {
     if (e) live.push_back(e.Get());
   }
   if (live.empty()) return {};
   const std::string kind = live[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(live.size())))]->kind;
-  std::vector<ElementObject*> out;
-  for (ElementObject* e : live) {
-    if (e->kind == kind && e->state == EleState::ColWait) out.push_back(e);
+  std::vector<EleObj*> out;
+  for (EleObj* e : live) {
+    if (e->kind == kind && e->state == EleState::Col_Wait) out.push_back(e);
     if (out.size() == 3) return out;
   }
   return {};
 }
 
-std::vector<ElementObject*> Board::GetAutoCollect(bool forceRefresh) {
-  std::vector<ElementObject*> out;
+std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
+  std::vector<EleObj*> out;
   if (!forceRefresh) {
     for (const auto& e : autoCollect_) {
       if (e) out.push_back(e.Get());
@@ -130,29 +130,29 @@ std::vector<ElementObject*> Board::GetAutoCollect(bool forceRefresh) {
   const std::string& kind =
       unfinished[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(unfinished.size())))];
   const CollectQueue* row = queue.Get();
-  auto available = [&](const ElementObject& e) {
+  auto available = [&](const EleObj& e) {
     if (e.kind != kind || e.flyingBack || e.taken) return false;
-    if (e.state == EleState::ColWait) return true;
-    return e.state == EleState::InQueWait && row && row->Has(e);
+    if (e.state == EleState::Col_Wait) return true;
+    return e.state == EleState::InQue_Wait && row && row->Has(e);
   };
   for (const auto& e : elements_) {
     if (e && available(*e)) out.push_back(e.Get());
     if (out.size() == 3) break;
   }
-  const bool anyInRow = row && std::any_of(out.begin(), out.end(), [&](ElementObject* e) { return row->Has(*e); });
+  const bool anyInRow = row && std::any_of(out.begin(), out.end(), [&](EleObj* e) { return row->Has(*e); });
   if (anyInRow) {
     out = row->WaitingOfKind(kind);
-    std::erase_if(out, [](ElementObject* e) { return e->taken; });
+    std::erase_if(out, [](EleObj* e) { return e->taken; });
     for (const auto& e : elements_) {
       if (out.size() >= 3) break;
-      if (e && e->kind == kind && e->state == EleState::ColWait && !e->taken) out.push_back(e.Get());
+      if (e && e->kind == kind && e->state == EleState::Col_Wait && !e->taken) out.push_back(e.Get());
     }
   }
-  for (ElementObject* e : out) autoCollect_.emplace_back(e);
+  for (EleObj* e : out) autoCollect_.emplace_back(e);
   return out;
 }
 
-glm::vec3 Board::GenEleRecoverPos() const {
+glm::vec3 EleLogic::GenEleRecoverPos() const {
   engine::Random& rng = GetWorld().Rng();
   const float a = rng.Range(-1.0f, 1.0f);
   const float b = rng.Range(-1.0f, 1.0f);

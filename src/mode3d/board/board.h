@@ -17,11 +17,11 @@
 
 namespace mode3d {
 
-class ClickObject;
+class ClickObj;
 class CollectQueue;
-class ElementObject;
-class KeyObject;
-class PropObject;
+class EleObj;
+class KeyObj;
+class PropObj;
 
 // What a round puts on the heap: one entry an object, in placing order.
 struct HeapEntry {
@@ -31,9 +31,9 @@ struct HeapEntry {
 };
 
 // Builds the object of an id under the heap's parent; null when there is no such id.
-using ObjectBuilder = std::function<ClickObject*(engine::Node& parent, const HeapEntry& entry)>;
+using ObjectBuilder = std::function<ClickObj*(engine::Node& parent, const HeapEntry& entry)>;
 
-class Board final : public engine::Component {
+class EleLogic final : public engine::Component {
  public:
   // Set with the scene.
   engine::Ref<engine::Node> heapParent;
@@ -58,34 +58,34 @@ class Board final : public engine::Component {
   bool IsSuccess() const { return tally.AllMet(); }
   void RowChanged(bool lost);
 
-  void RemoveElement(const ElementObject& element);
-  void RemoveProp(const PropObject& prop);
-  void RemoveKey(const KeyObject& key);
-  ElementObject* ByHandle(int handle) const;
+  void RemoveElement(const EleObj& element);
+  void RemoveProp(const PropObj& prop);
+  void RemoveKey(const KeyObj& key);
+  EleObj* ByHandle(int handle) const;
 
-  const std::vector<engine::Ref<ElementObject>>& Elements() const { return elements_; }
-  const std::vector<engine::Ref<PropObject>>& Props() const { return props_; }
-  const std::vector<engine::Ref<KeyObject>>& Keys() const { return keys_; }
+  const std::vector<engine::Ref<EleObj>>& Elements() const { return elements_; }
+  const std::vector<engine::Ref<PropObj>>& Props() const { return props_; }
+  const std::vector<engine::Ref<KeyObj>>& Keys() const { return keys_; }
   // Everything a tap could take now, elements first, then props, then keys.
-  std::vector<ClickObject*> GetClickObjs() const;
+  std::vector<ClickObj*> GetClickObjs() const;
   // Three heap elements of one kind that is not a target, picked at random; empty when there are not three.
-  std::vector<ElementObject*> GetRocketTarget() const;
+  std::vector<EleObj*> GetRocketTarget() const;
   // The target kinds still to collect.
   std::vector<std::string> GetUnfinishEleId() const { return tally.Unfinished(); }
   // The magnifier's pick: three of one unfinished kind, those in the row first.
-  std::vector<ElementObject*> GetAutoCollect(bool forceRefresh);
+  std::vector<EleObj*> GetAutoCollect(bool forceRefresh);
   // A point near the middle of the heap for elements coming back.
   glm::vec3 GenEleRecoverPos() const;
 
  private:
   engine::Ref<engine::Component> viewOwner_;
   BoardView* view_ = nullptr;
-  std::vector<engine::Ref<ElementObject>> elements_;
-  std::vector<engine::Ref<ElementObject>> targets_;
-  std::vector<engine::Ref<ElementObject>> normals_;
-  std::vector<engine::Ref<PropObject>> props_;
-  std::vector<engine::Ref<KeyObject>> keys_;
-  std::vector<engine::Ref<ElementObject>> autoCollect_;
+  std::vector<engine::Ref<EleObj>> elements_;
+  std::vector<engine::Ref<EleObj>> targets_;
+  std::vector<engine::Ref<EleObj>> normals_;
+  std::vector<engine::Ref<PropObj>> props_;
+  std::vector<engine::Ref<KeyObj>> keys_;
+  std::vector<engine::Ref<EleObj>> autoCollect_;
   int nextHandle_ = 1;
 };
 

@@ -7,32 +7,32 @@
 
 namespace mode3d {
 
-void ClickObject::OnCreate() {
+void ClickObj::OnCreate() {
   if (auto* b = Host().Get<engine::RigidBody>()) body_ = b;
 }
 
-void ClickObject::OnStart() {
+void ClickObj::OnStart() {
   if (outline) outline->outline = false;
-  if (state == EleState::None) state = EleState::ColWait;
+  if (state == EleState::None) state = EleState::Col_Wait;
 }
 
-void ClickObject::DoSelect() {
+void ClickObj::DoSelect() {
   Host().SetLocalScale(clickScale);
   if (outline) outline->outline = true;
 }
 
-void ClickObject::CancelSelect() {
+void ClickObj::CancelSelect() {
   Host().SetLocalScale(normalScale);
   if (outline) outline->outline = false;
 }
 
-void ClickObject::RemoveRigidBody() {
+void ClickObj::RemoveRigidBody() {
   if (auto* b = body_.Get()) GetWorld().Destroy(*b);
   body_.Reset();
   if (collider) collider->SetEnabled(false);
 }
 
-void ClickObject::TakeOrAddBody() {
+void ClickObj::TakeOrAddBody() {
   if (auto* existing = Host().Get<engine::RigidBody>()) {
     body_ = existing;
     return;
@@ -42,12 +42,12 @@ void ClickObject::TakeOrAddBody() {
   body_ = made;
 }
 
-void ClickObject::RecoverRigidBody() {
+void ClickObj::RecoverRigidBody() {
   if (!body_) TakeOrAddBody();
   if (collider) collider->SetEnabled(true);
 }
 
-void ClickObject::AddWindForce() {
+void ClickObj::AddWindForce() {
   auto* b = body_.Get();
   if (!b) return;
   engine::Random& rng = GetWorld().Rng();
@@ -56,9 +56,9 @@ void ClickObject::AddWindForce() {
   b->AddVelocityChangeAtPoint({x, y, 0}, {0, 1, 0});
 }
 
-void ClickObject::ChangeLayer(int layer) { engine::SetLayerOfActive(Host(), layer); }
+void ClickObj::ChangeLayer(int layer) { engine::SetLayerOfActive(Host(), layer); }
 
-void ClickObject::SetUpDefault() {
+void ClickObj::SetUpDefault() {
   if (!model) model = Host().FindDeep(kModelName);
   if (!bottom) bottom = Host().FindDeep(kBottomName);
   if (bottom) bottom->SetLocalScale(1);
@@ -80,12 +80,12 @@ void ClickObject::SetUpDefault() {
   } else if (renderer && renderer->mesh) {
     collider = m->Add<engine::HullCollider>(*renderer->mesh);
   }
-  auto* link = m->Get<ClickLink>();
-  if (!link) link = &m->Add<ClickLink>();
+  auto* link = m->Get<BindObj>();
+  if (!link) link = &m->Add<BindObj>();
   link->owner = this;
 }
 
-void ClickObject::RemoveInvalidCom() {
+void ClickObj::RemoveInvalidCom() {
   if (auto* box = Host().Get<engine::BoxCollider3D>()) GetWorld().Destroy(*box);
   if (auto* renderer = Host().Get<engine::MeshRenderer>()) GetWorld().Destroy(*renderer);
   if (engine::Node* m = model.Get()) {

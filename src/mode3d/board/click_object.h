@@ -16,17 +16,17 @@
 
 namespace mode3d {
 
-class Board;
+class EleLogic;
 
-enum class EleState { None = 0, ColWait = 1, ColRemoving = 2, InQueWait = 3, InQueRemoving = 4 };
+enum class EleState { None = 0, Col_Wait = 1, Col_Removing = 2, InQue_Wait = 3, InQue_Removing = 4 };
 
-class ClickObject : public engine::Component {
+class ClickObj : public engine::Component {
  public:
   engine::Ref<engine::Node> model;
   engine::Ref<engine::Node> bottom;
   engine::Ref<engine::HullCollider> collider;
   engine::Ref<engine::MeshRenderer> outline;
-  engine::Ref<Board> board;
+  engine::Ref<EleLogic> board;
   EleState state = EleState::None;
   glm::vec3 clickScale{1.05f};
   glm::vec3 normalScale{1};
@@ -45,7 +45,7 @@ class ClickObject : public engine::Component {
   // The fan's blow: an upward, sideways change of velocity given at a point above the heap's middle.
   void AddWindForce();
   void ChangeLayer(int layer);
-  bool Tappable() const { return state == EleState::ColWait; }
+  bool Tappable() const { return state == EleState::Col_Wait; }
 
   static constexpr const char* kModelName = "model";
   static constexpr const char* kBottomName = "bottom";
@@ -67,9 +67,9 @@ class ClickObject : public engine::Component {
 };
 
 // Sits on the model, beside its collider: the way from what a ray hit back to the object it belongs to.
-class ClickLink final : public engine::Component {
+class BindObj final : public engine::Component {
  public:
-  engine::Ref<ClickObject> owner;
+  engine::Ref<ClickObj> owner;
 };
 
 }  // namespace mode3d

@@ -10,26 +10,26 @@ namespace mode3d {
 
 void CollectQueue::SetUp() { row_ = CollectRow(static_cast<int>(slotPoints.size())); }
 
-int CollectQueue::HandleOf(const ElementObject& element) { return element.handle; }
+int CollectQueue::HandleOf(const EleObj& element) { return element.handle; }
 
-bool CollectQueue::Has(const ElementObject& element) const { return row_.Contains(element.handle); }
+bool CollectQueue::Has(const EleObj& element) const { return row_.Contains(element.handle); }
 
-bool CollectQueue::Add(ElementObject& element) {
+bool CollectQueue::Add(EleObj& element) {
   if (!board || row_.Full()) return false;
   auto insertion = row_.Insert(element.handle, element.kind);
   if (!insertion) return false;
-  element.state = EleState::InQueWait;
+  element.state = EleState::InQue_Wait;
   PlayMoves(insertion->shifts);
   board->Collect(element.kind, 1);
   if (auto* slot = slotPoints[static_cast<size_t>(insertion->slot)].Get()) {
     element.FlyToSlot(*slot, insertion->slot);
   }
   if (insertion->triple) {
-    std::vector<engine::Ref<ElementObject>> three;
+    std::vector<engine::Ref<EleObj>> three;
     for (int handle : *insertion->triple) three.emplace_back(board->ByHandle(handle));
     for (auto& member : three) {
       if (!member) continue;
-      member->state = EleState::InQueRemoving;
+      member->state = EleState::InQue_Removing;
       member->triple = three;
     }
   }
@@ -38,22 +38,22 @@ bool CollectQueue::Add(ElementObject& element) {
   return true;
 }
 
-void CollectQueue::ReleaseTriple(const std::vector<engine::Ref<ElementObject>>& triple) {
+void CollectQueue::ReleaseTriple(const std::vector<engine::Ref<EleObj>>& triple) {
   if (triple.size() != 3) return;
   std::array<int, 3> handles{};
   for (size_t i = 0; i < 3; ++i) handles[i] = triple[i] ? triple[i]->handle : -1;
   PlayMoves(row_.RemoveTriple(handles));
 }
 
-void CollectQueue::Remove(ElementObject& element) { PlayMoves(row_.Remove(element.handle)); }
+void CollectQueue::Remove(EleObj& element) { PlayMoves(row_.Remove(element.handle)); }
 
-ElementObject* CollectQueue::PopCandidate() const {
+EleObj* CollectQueue::PopCandidate() const {
   const auto handle = row_.LastWaiting();
   return handle && board ? board->ByHandle(*handle) : nullptr;
 }
 
-std::vector<ElementObject*> CollectQueue::WaitingOfKind(const std::string& kind) const {
-  std::vector<ElementObject*> out;
+std::vector<EleObj*> CollectQueue::WaitingOfKind(const std::string& kind) const {
+  std::vector<EleObj*> out;
   if (!board) return out;
   for (int handle : row_.WaitingOfKind(kind)) {
     if (auto* e = board->ByHandle(handle)) out.push_back(e);

@@ -12,34 +12,34 @@
 
 namespace mode3d {
 
-class Board;
-class ElementObject;
+class EleLogic;
+class EleObj;
 
 class CollectQueue final : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Node>> slotPoints;
-  engine::Ref<Board> board;
+  engine::Ref<EleLogic> board;
 
   // Call once the slot points are set: their number is the row's capacity.
   void SetUp();
   const CollectRow& Row() const { return row_; }
 
   // Takes a tapped element in; false, changing nothing, when the row is full.
-  bool Add(ElementObject& element);
+  bool Add(EleObj& element);
   // The last of a triple has landed: the three leave the row and those behind close the gap.
-  void ReleaseTriple(const std::vector<engine::Ref<ElementObject>>& triple);
+  void ReleaseTriple(const std::vector<engine::Ref<EleObj>>& triple);
   // The element leaves the row (back on the heap, or into the magnifier); those behind close the gap.
-  void Remove(ElementObject& element);
-  void MarkLeaving(ElementObject& element) { row_.MarkLeaving(HandleOf(element)); }
-  bool Has(const ElementObject& element) const;
+  void Remove(EleObj& element);
+  void MarkLeaving(EleObj& element) { row_.MarkLeaving(HandleOf(element)); }
+  bool Has(const EleObj& element) const;
   // The gloves' pick: the last waiting element.
-  ElementObject* PopCandidate() const;
-  std::vector<ElementObject*> WaitingOfKind(const std::string& kind) const;
+  EleObj* PopCandidate() const;
+  std::vector<EleObj*> WaitingOfKind(const std::string& kind) const;
   // The slots' little upward jump, one after the other: nothing to take back.
   void PlayPopEmptyAction();
 
  private:
-  static int HandleOf(const ElementObject& element);
+  static int HandleOf(const EleObj& element);
   void PlayMoves(const std::vector<CollectRow::Move>& moves);
 
   CollectRow row_{7};

@@ -28,23 +28,23 @@ std::vector<glm::vec3> ToParentSpace(const engine::Node& node, std::vector<glm::
 
 }  // namespace
 
-void ElementObject::SetUp(std::string elementKind, int elementHandle) {
+void EleObj::SetUp(std::string elementKind, int elementHandle) {
   kind = std::move(elementKind);
   handle = elementHandle;
   ChangeLayer(kTappableLayer);
 }
 
-void ElementObject::DoClick() {
-  if (state != EleState::ColWait || !board || !board->queue) return;
+void EleObj::DoClick() {
+  if (state != EleState::Col_Wait || !board || !board->queue) return;
   board->queue->Add(*this);
 }
 
-glm::vec3 ElementObject::LandingPoint() const {
+glm::vec3 EleObj::LandingPoint() const {
   const float below = bottom ? std::abs(bottom->LocalPosition().y * collectScale) : 0.0f;
   return {0, below, 0};
 }
 
-void ElementObject::FlyToSlot(engine::Node& slotPoint, int index, std::function<void()> done) {
+void EleObj::FlyToSlot(engine::Node& slotPoint, int index, std::function<void()> done) {
   slot = index;
   landed = false;
   RemoveRigidBody();
@@ -64,7 +64,7 @@ void ElementObject::FlyToSlot(engine::Node& slotPoint, int index, std::function<
           .SetEase(engine::Ease::OutQuad));
   flySequence_.Join(engine::TweenScale(node, 1.3f, 0.2f).SetEase(engine::Ease::OutQuad));
   flySequence_.Insert(0.3f, engine::TweenScale(node, collectScale, 0.3f).SetEase(engine::Ease::OutQuad));
-  engine::Ref<ElementObject> self(this);
+  engine::Ref<EleObj> self(this);
   flySequence_.SetTarget(node).OnComplete([self, done = std::move(done)] {
     if (done) done();
     if (!self) return;
@@ -73,14 +73,14 @@ void ElementObject::FlyToSlot(engine::Node& slotPoint, int index, std::function<
   });
 }
 
-void ElementObject::ShiftToSlot(engine::Node& slotPoint, int index) {
+void EleObj::ShiftToSlot(engine::Node& slotPoint, int index) {
   slot = index;
   // On its way out of the row already: the new slot is only written down.
   if (flyingBack || taken || collapsing_) return;
   Run(Shift(engine::Ref<engine::Node>(&slotPoint), ++shiftGeneration_));
 }
 
-engine::Routine ElementObject::Shift(engine::Ref<engine::Node> slotPoint, int generation) {
+engine::Routine EleObj::Shift(engine::Ref<engine::Node> slotPoint, int generation) {
   if (flySequence_.IsPlaying()) {
     flySequence_.SetTimeScale(2);
     co_await flySequence_;
@@ -95,19 +95,19 @@ engine::Routine ElementObject::Shift(engine::Ref<engine::Node> slotPoint, int ge
   });
 }
 
-bool ElementObject::IsFlyAllFinish() const {
+bool EleObj::IsFlyAllFinish() const {
   return std::all_of(triple.begin(), triple.end(), [](const auto& e) { return e && e->landed; });
 }
 
-void ElementObject::CheckCollapse() {
+void EleObj::CheckCollapse() {
   if (triple.size() != 3 || collapsing_ || !IsFlyAllFinish()) return;
-  const std::vector<engine::Ref<ElementObject>> three = triple;
+  const std::vector<engine::Ref<EleObj>> three = triple;
   for (const auto& member : three) member->collapsing_ = true;
   for (const auto& member : three) member->Run(member->Collapse(three[1]));
   if (board && board->queue) board->queue->ReleaseTriple(three);
 }
 
-engine::Routine ElementObject::Collapse(engine::Ref<ElementObject> centre) {
+engine::Routine EleObj::Collapse(engine::Ref<EleObj> centre) {
   engine::Node& node = Host();
   moveTween_.Kill();
   glm::vec3 up = node.LocalPosition();
@@ -124,7 +124,7 @@ engine::Routine ElementObject::Collapse(engine::Ref<ElementObject> centre) {
   DoDestroy();
 }
 
-void ElementObject::FlyBackToHeap(glm::vec3 target, std::function<void()> done) {
+void EleObj::FlyBackToHeap(glm::vec3 target, std::function<void()> done) {
   flyingBack = true;
   if (board && board->queue) board->queue->MarkLeaving(*this);
   engine::Node& node = Host();
@@ -137,22 +137,22 @@ void ElementObject::FlyBackToHeap(glm::vec3 target, std::function<void()> done) 
                                          1.0f, {.orient = engine::PathOrient::Look3D, .fromCurrent = false})
                            .SetEase(engine::Ease::InSine));
   backSequence_.Join(engine::TweenScale(node, 1.0f, 0.5f).SetEase(engine::Ease::OutQuad));
-  engine::Ref<ElementObject> self(this);
+  engine::Ref<EleObj> self(this);
   backSequence_.SetTarget(node).OnComplete([self, done = std::move(done)] {
     if (!self) return;
-    ElementObject& e = *self.Get();
+    EleObj& e = *self.Get();
     e.RecoverRigidBody();
     if (e.board && e.board->queue) e.board->queue->Remove(e);
     if (e.board) e.board->Uncollect(e.kind, 1);
     e.ChangeLayer(kTappableLayer);
-    e.state = EleState::ColWait;
+    e.state = EleState::Col_Wait;
     e.flyingBack = false;
     e.slot = -1;
     if (done) done();
   });
 }
 
-void ElementObject::FlyToPoint(glm::vec3 target, std::function<void(ElementObject&)> done) {
+void EleObj::FlyToPoint(glm::vec3 target, std::function<void(EleObj&)> done) {
   taken = true;
   engine::Node& node = Host();
   const bool inRow = node.Layer() == kUntappableLayer;
@@ -163,18 +163,18 @@ void ElementObject::FlyToPoint(glm::vec3 target, std::function<void(ElementObjec
   pointSequence_ = engine::Tweens(GetWorld()).NewSequence();
   pointSequence_.Append(engine::TweenPosition(node, local, travel).SetEase(engine::Ease::OutQuad));
   pointSequence_.Insert(travel - 0.1f, engine::TweenScale(node, 0.0f, 0.1f).SetEase(engine::Ease::OutQuad));
-  engine::Ref<ElementObject> self(this);
+  engine::Ref<EleObj> self(this);
   pointSequence_.SetTarget(node).OnComplete([self, done = std::move(done)] {
     if (self && done) done(*self.Get());
   });
 }
 
-void ElementObject::DoRocketWaitToRemove() {
+void EleObj::DoRocketWaitToRemove() {
   ChangeLayer(kUntappableLayer);
-  state = EleState::ColRemoving;
+  state = EleState::Col_Removing;
 }
 
-void ElementObject::DoDestroy() {
+void EleObj::DoDestroy() {
   if (board) board->RemoveElement(*this);
   GetWorld().Destroy(Host());
 }

@@ -13,7 +13,7 @@
 
 namespace mode3d {
 
-class ElementObject final : public ClickObject {
+class EleObj final : public ClickObj {
  public:
   float collectScale = 0.63f;
   std::string kind;
@@ -25,7 +25,7 @@ class ElementObject final : public ClickObject {
   bool taken = false;
   glm::vec3 normalRotate{0};
   // The three of the triple it belongs to, in row order; empty while it belongs to none.
-  std::vector<engine::Ref<ElementObject>> triple;
+  std::vector<engine::Ref<EleObj>> triple;
 
   void SetUp(std::string elementKind, int elementHandle);
   void DoClick() override;
@@ -38,7 +38,7 @@ class ElementObject final : public ClickObject {
   // Back onto the heap near `target`, then tappable again.
   void FlyBackToHeap(glm::vec3 target, std::function<void()> done = {});
   // Into a world point (the magnifier in the HUD), shrinking on the way.
-  void FlyToPoint(glm::vec3 target, std::function<void(ElementObject&)> done);
+  void FlyToPoint(glm::vec3 target, std::function<void(EleObj&)> done);
   bool FlightRunning() const { return flySequence_.IsPlaying(); }
   bool IsFlyAllFinish() const;
   // Starts the collapse of its triple once the last of the three has landed.
@@ -50,7 +50,7 @@ class ElementObject final : public ClickObject {
  private:
   glm::vec3 LandingPoint() const;
   engine::Routine Shift(engine::Ref<engine::Node> slotPoint, int generation);
-  engine::Routine Collapse(engine::Ref<ElementObject> centre);
+  engine::Routine Collapse(engine::Ref<EleObj> centre);
 
   engine::Sequence flySequence_;
   engine::Sequence backSequence_;

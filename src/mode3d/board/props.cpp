@@ -32,10 +32,10 @@ engine::Sequence BurstSequence(engine::Node& node, glm::vec3 spin, const glm::ve
 }
 
 // A rocket on its way to one claimed element; it removes the element when it gets there.
-class FlyingRocket final : public engine::Component {
+class FlyRocket final : public engine::Component {
  public:
-  engine::Ref<ElementObject> target;
-  engine::Ref<Board> board;
+  engine::Ref<EleObj> target;
+  engine::Ref<EleLogic> board;
 
  protected:
   void OnStart() override {
@@ -47,12 +47,12 @@ class FlyingRocket final : public engine::Component {
     const glm::vec3 to = target->Host().WorldPosition();
     auto path = ArcPath(node.WorldPosition(), to, 8, 1.5f);
     for (auto& p : path) p = InParent(node, p);
-    engine::Ref<FlyingRocket> self(this);
+    engine::Ref<FlyRocket> self(this);
     engine::TweenPath(node, path, 0.5f, {.orient = engine::PathOrient::Look3D, .fromCurrent = false})
         .SetEase(engine::Ease::InSine)
         .OnComplete([self] {
           if (!self) return;
-          if (ElementObject* hit = self->target.Get()) {
+          if (EleObj* hit = self->target.Get()) {
             if (self->board && self->board->View()) self->board->View()->PlayBurst(hit->Host().WorldPosition());
             hit->DoDestroy();
           }
@@ -63,14 +63,14 @@ class FlyingRocket final : public engine::Component {
 
 }  // namespace
 
-void KeyObject::SetUp(std::string id) {
+void KeyObj::SetUp(std::string id) {
   keyId = std::move(id);
   ChangeLayer(kTappableLayer);
 }
 
-void KeyObject::DoClick() {
-  if (state != EleState::ColWait || !board) return;
-  state = EleState::ColRemoving;
+void KeyObj::DoClick() {
+  if (state != EleState::Col_Wait || !board) return;
+  state = EleState::Col_Removing;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
   engine::Node& node = Host();
@@ -81,10 +81,10 @@ void KeyObject::DoClick() {
   flight_.Join(engine::TweenPosition(node, InParent(node, board->propFly), 0.3f).SetEase(engine::Ease::OutQuad));
   flight_.Insert(0.4f, engine::TweenPosition(node, InParent(node, target), 0.5f).SetEase(engine::Ease::OutQuad));
   flight_.Join(engine::TweenScale(node, 0.2f, 0.5f).SetEase(engine::Ease::OutQuad));
-  engine::Ref<KeyObject> self(this);
+  engine::Ref<KeyObj> self(this);
   flight_.SetTarget(node).OnComplete([self] {
     if (!self || !self->board) return;
-    Board& b = *self->board.Get();
+    EleLogic& b = *self->board.Get();
     b.Collect(self->keyId, 1);
     b.RemoveKey(*self.Get());
     self->GetWorld().Destroy(self->Host());
@@ -92,18 +92,18 @@ void KeyObject::DoClick() {
   });
 }
 
-void PropObject::SetUp(std::string id) {
+void PropObj::SetUp(std::string id) {
   propId = std::move(id);
   ChangeLayer(kTappableLayer);
 }
 
-void PropObject::DoClick() {
-  if (state != EleState::ColWait || !board) return;
-  state = EleState::ColRemoving;
+void PropObj::DoClick() {
+  if (state != EleState::Col_Wait || !board) return;
+  state = EleState::Col_Removing;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
   flight_ = BurstSequence(Host(), normalRotate, &board->propFly);
-  engine::Ref<PropObject> self(this);
+  engine::Ref<PropObj> self(this);
   flight_.OnComplete([self] {
     if (!self) return;
     self->Burst();
@@ -112,30 +112,30 @@ void PropObject::DoClick() {
   });
 }
 
-void FunnelObject::Burst() {
+void FunnelObj::Burst() {
   if (!board || !board->View()) return;
   const glm::vec3 at = Host().WorldPosition();
   board->View()->PlayTimeEffect(at, kAddSeconds);
   board->View()->PlayBurst(at);
 }
 
-void RocketObject::Burst() {
+void RocketObj::Burst() {
   if (!board) return;
   if (board->View()) board->View()->PlayBurst(Host().WorldPosition());
-  const std::vector<ElementObject*> claimed = board->GetRocketTarget();
+  const std::vector<EleObj*> claimed = board->GetRocketTarget();
   if (claimed.size() == 3) LaunchRockets(*board, Host(), claimed);
 }
 
-void LaunchRockets(Board& board, engine::Node& from, const std::vector<ElementObject*>& claimed) {
+void LaunchRockets(EleLogic& board, engine::Node& from, const std::vector<EleObj*>& claimed) {
   engine::Node* parent = board.heapParent ? board.heapParent.Get() : from.Parent();
   if (!parent) return;
-  for (ElementObject* e : claimed) {
+  for (EleObj* e : claimed) {
     e->DoRocketWaitToRemove();
     engine::Node& rocket = parent->AddChild("flying_rocket");
     rocket.SetWorldPosition(from.WorldPosition());
     rocket.SetLocalScale(0.5f);
     if (board.addLook) board.addLook(rocket, "rocket");
-    auto& fly = rocket.Add<FlyingRocket>();
+    auto& fly = rocket.Add<FlyRocket>();
     fly.target = e;
     fly.board = &board;
   }
@@ -152,7 +152,7 @@ engine::Routine StartPropPlayer::Funnel(std::function<void()> done) {
   engine::Ref<engine::Node> shown(&node);
   co_await BurstSequence(node, {410, -360, 0}, nullptr);
   if (shown && board && board->View()) {
-    board->View()->PlayTimeEffect(shown->WorldPosition(), FunnelObject::kAddSeconds);
+    board->View()->PlayTimeEffect(shown->WorldPosition(), FunnelObj::kAddSeconds);
     board->View()->PlayBurst(shown->WorldPosition());
   }
   if (shown) GetWorld().Destroy(*shown.Get());
@@ -168,7 +168,7 @@ engine::Routine StartPropPlayer::Rocket(std::function<void()> done) {
   co_await BurstSequence(node, {410, 360, 0}, nullptr);
   if (shown && board && board->View()) board->View()->PlayBurst(shown->WorldPosition());
   for (int volley = 0; volley < 3 && shown && board; ++volley) {
-    const std::vector<ElementObject*> claimed = board->GetRocketTarget();
+    const std::vector<EleObj*> claimed = board->GetRocketTarget();
     if (claimed.size() != 3) continue;
     LaunchRockets(*board.Get(), *shown.Get(), claimed);
     co_await engine::Seconds(0.4f);

@@ -13,9 +13,9 @@
 
 namespace mode3d {
 
-class ElementObject;
+class EleObj;
 
-class KeyObject final : public ClickObject {
+class KeyObj final : public ClickObj {
  public:
   std::string keyId;
   glm::vec3 normalRotate{410, -360, 0};
@@ -28,7 +28,7 @@ class KeyObject final : public ClickObject {
   engine::Sequence flight_;
 };
 
-class PropObject : public ClickObject {
+class PropObj : public ClickObj {
  public:
   std::string propId;
   glm::vec3 normalRotate{410, -360, 0};
@@ -45,7 +45,7 @@ class PropObject : public ClickObject {
   engine::Sequence flight_;
 };
 
-class FunnelObject final : public PropObject {
+class FunnelObj final : public PropObj {
  public:
   static constexpr int kAddSeconds = 10;
 
@@ -53,21 +53,21 @@ class FunnelObject final : public PropObject {
   void Burst() override;
 };
 
-class RocketObject final : public PropObject {
+class RocketObj final : public PropObj {
  public:
-  RocketObject() { normalRotate = {410, 360, 0}; }
+  RocketObj() { normalRotate = {410, 360, 0}; }
 
  protected:
   void Burst() override;
 };
 
 // Rockets claim their three at once and fly to them; each removes what it reaches.
-void LaunchRockets(Board& board, engine::Node& from, const std::vector<ElementObject*>& claimed);
+void LaunchRockets(EleLogic& board, engine::Node& from, const std::vector<EleObj*>& claimed);
 
 // The start props, played once at the opening of a round over the heap.
 class StartPropPlayer final : public engine::Component {
  public:
-  engine::Ref<Board> board;
+  engine::Ref<EleLogic> board;
   glm::vec3 point{0, 4, -2};
 
   void PlayFunnel(std::function<void()> done = {});

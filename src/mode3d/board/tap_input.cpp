@@ -8,26 +8,26 @@
 
 namespace mode3d {
 
-ClickObject* TapInput::ObjectAt(glm::vec2 canvasPoint) const {
+ClickObj* ClickCtrl::ObjectAt(glm::vec2 canvasPoint) const {
   engine::World& world = GetWorld();
   if (!camera || engine::UiEvents::RaycastAt(world, canvasPoint)) return nullptr;
   const glm::vec2 screen = canvasPoint + engine::Camera::ScreenSize() * 0.5f;
   const auto hit = engine::PhysicsWorld::Of(world).Raycast(camera->ScreenPointToRay(screen), kRayLength, layerMask);
   if (!hit) return nullptr;
-  auto* link = hit->node->Get<ClickLink>();
+  auto* link = hit->node->Get<BindObj>();
   return link ? link->owner.Get() : nullptr;
 }
 
-void TapInput::Cancel() {
+void ClickCtrl::Cancel() {
   if (auto* s = selected_.Get()) s->CancelSelect();
   selected_.Reset();
 }
 
-void TapInput::OnUpdate() {
+void ClickCtrl::OnUpdate() {
   if (!clickEnable_) return;
   const engine::Input& input = GetWorld().GetInput();
   if (input.PointerHeld()) {
-    ClickObject* under = ObjectAt(input.PointerDesign());
+    ClickObj* under = ObjectAt(input.PointerDesign());
     if (under != selected_.Get()) {
       Cancel();
       selected_ = under;
@@ -35,7 +35,7 @@ void TapInput::OnUpdate() {
     }
   }
   if (input.PointerReleased() && selected_) {
-    engine::Ref<ClickObject> tapped = selected_;
+    engine::Ref<ClickObj> tapped = selected_;
     Cancel();
     tapped->DoClick();
   }

@@ -11,9 +11,9 @@
 
 namespace mode3d {
 
-class ClickObject;
+class ClickObj;
 
-class TapInput final : public engine::Component {
+class ClickCtrl final : public engine::Component {
  public:
   static constexpr float kRayLength = 100000;
   engine::Ref<engine::Camera> camera;
@@ -24,16 +24,16 @@ class TapInput final : public engine::Component {
     if (!enable) Cancel();
     return true;
   }
-  ClickObject* Selected() const { return selected_.Get(); }
+  ClickObj* Selected() const { return selected_.Get(); }
   // The object a press at this canvas point would take, if any.
-  ClickObject* ObjectAt(glm::vec2 canvasPoint) const;
+  ClickObj* ObjectAt(glm::vec2 canvasPoint) const;
 
  protected:
   void OnUpdate() override;
 
  private:
   void Cancel();
-  engine::Ref<ClickObject> selected_;
+  engine::Ref<ClickObj> selected_;
   bool clickEnable_ = true;
 };
 

@@ -51,19 +51,19 @@ void ToolBelt::PlayEffect(const std::string& tool) {
 
 bool ToolBelt::Magnifier() {
   if (!board) return false;
-  const std::vector<ElementObject*> pick = board->GetAutoCollect(true);
+  const std::vector<EleObj*> pick = board->GetAutoCollect(true);
   if (pick.empty()) return false;
   const glm::vec3 point = Effects() ? Effects()->MagnifierPoint() : glm::vec3(0);
-  engine::Ref<Board> b = board;
+  engine::Ref<EleLogic> b = board;
   engine::Ref<CollectQueue> q = queue;
-  for (ElementObject* e : pick) {
+  for (EleObj* e : pick) {
     e->RemoveRigidBody();
     if (q && q->Has(*e)) q->MarkLeaving(*e);
-    e->FlyToPoint(point, [b, q](ElementObject& arrived) {
-      if (arrived.state == EleState::InQueWait) {
+    e->FlyToPoint(point, [b, q](EleObj& arrived) {
+      if (arrived.state == EleState::InQue_Wait) {
         if (q) q->Remove(arrived);
         arrived.DoDestroy();
-      } else if (arrived.state == EleState::ColWait) {
+      } else if (arrived.state == EleState::Col_Wait) {
         const std::string kind = arrived.kind;
         arrived.DoDestroy();
         if (b) {
@@ -79,7 +79,7 @@ bool ToolBelt::Magnifier() {
 
 bool ToolBelt::Gloves() {
   if (!board || !queue) return false;
-  ElementObject* last = queue->PopCandidate();
+  EleObj* last = queue->PopCandidate();
   if (!last) {
     queue->PlayPopEmptyAction();
     return false;
@@ -91,7 +91,7 @@ bool ToolBelt::Gloves() {
 
 bool ToolBelt::Fan() {
   if (!board) return false;
-  for (ClickObject* o : board->GetClickObjs()) o->AddWindForce();
+  for (ClickObj* o : board->GetClickObjs()) o->AddWindForce();
   PlayEffect(kFan);
   return true;
 }

@@ -14,7 +14,7 @@
 
 namespace mode3d {
 
-class Board;
+class EleLogic;
 class CollectQueue;
 
 inline constexpr const char* kMagnifier = "tol_06";
@@ -36,7 +36,7 @@ class ToolEffects {
 
 class ToolBelt final : public engine::Component {
  public:
-  engine::Ref<Board> board;
+  engine::Ref<EleLogic> board;
   engine::Ref<CollectQueue> queue;
 
   void SetEffects(engine::Component& owner, ToolEffects& effects);

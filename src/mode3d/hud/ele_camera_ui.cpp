@@ -40,11 +40,11 @@ bool EleCameraItem::SetUpData(const std::string& paramid, const RoundTable& tabl
   eleJson = row ? *row : ElementRow{paramid, paramid};
   const ObjectLook* look = FindLook(eleJson.na);
   if (!at || !look) return false;
-  ClickObject* copy = BuildObject(*at, {.id = paramid, .kind = kind}, eleJson.na);
+  ClickObj* copy = BuildObject(*at, {.id = paramid, .kind = kind}, eleJson.na);
   if (!copy) return false;
   copy->RemoveRigidBody();
   copy->ChangeLayer(kUntappableLayer);
-  copy->state = EleState::ColRemoving;
+  copy->state = EleState::Col_Removing;
   engine::Node& node = copy->Host();
   node.SetLocalPosition({0, 0, 0});
   const float reach = std::max(Reach(*look->mesh), 0.05f);

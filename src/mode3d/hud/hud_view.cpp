@@ -48,8 +48,8 @@ UITexts* TextsIn(Node* node) { return node ? node->GetInChildren<UITexts>(true) 
 
 }  // namespace
 
-void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
-                    const std::function<void(const std::string& tool)>& onTool) {
+void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
+                   const std::function<void(const std::string& tool)>& onTool) {
   Node& root = Host();
 
   // The top band: the clock on its panel, then each target, whose element the previews show over its spot,
@@ -153,7 +153,7 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
     auto& animator = fx.Add<engine::Animator>();
     animator.AddState(tool.id, PopClip(tool.id, tool.id == kFreeze ? 1.0f : 1.2f, spin), 1, false);
     if (tool.id != kFreeze) {
-      engine::Ref<HudView> self(this);
+      engine::Ref<GameUI> self(this);
       animator.On("End", [self, id = tool.id] {
         if (self) self->EndEffect(id);
       });
@@ -163,13 +163,13 @@ void HudView::Build(const std::vector<HudTarget>& targets, const std::vector<Hud
   }
 }
 
-void HudView::ShowTargetPicture(const std::string& kind) {
+void GameUI::ShowTargetPicture(const std::string& kind) {
   auto it = targets_.find(kind);
   if (it == targets_.end() || !it->second.node) return;
   if (Node* picture = it->second.node->Find("picture")) picture->SetActive(true);
 }
 
-void HudView::SetTime(const std::string& text, bool frozen) {
+void GameUI::SetTime(const std::string& text, bool frozen) {
   UITexts* label = time_.Get();
   if (!label) return;
   if (label->text != text) label->SetText(text);
@@ -178,7 +178,7 @@ void HudView::SetTime(const std::string& text, bool frozen) {
   }
 }
 
-void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
+void GameUI::SetTargetLeft(const std::string& kind, int left, bool counted) {
   auto it = targets_.find(kind);
   if (it == targets_.end() || !it->second.node) return;
   TargetItem& item = it->second;
@@ -202,7 +202,7 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   Delay(0.3f, [tick] {
     if (tick) tick->SetActive(true);
   });
-  engine::Ref<HudView> self(this);
+  engine::Ref<GameUI> self(this);
   Delay(0.7f, [ref] {
     if (ref) engine::TweenAlpha(*ref.Get(), 0.0f, 0.8f);
   });
@@ -217,20 +217,20 @@ void HudView::SetTargetLeft(const std::string& kind, int left, bool counted) {
   });
 }
 
-void HudView::ShowToolIcon(const std::string& tool, bool shown) {
+void GameUI::ShowToolIcon(const std::string& tool, bool shown) {
   if (auto it = tools_.find(tool); it != tools_.end() && it->second.icon) it->second.icon->SetActive(shown);
 }
 
-void HudView::SetToolCount(const std::string& tool, int count) {
+void GameUI::SetToolCount(const std::string& tool, int count) {
   auto it = tools_.find(tool);
   if (it == tools_.end()) return;
   if (UITexts* label = it->second.count.Get()) label->SetText(std::to_string(count));
   if (it->second.badge) it->second.badge->SetActive(count > 0);
 }
 
-engine::Node& HudView::EffectNode(const std::string& tool) { return *toolEffects_.at(tool).Get(); }
+engine::Node& GameUI::EffectNode(const std::string& tool) { return *toolEffects_.at(tool).Get(); }
 
-void HudView::PlayToolEffect(const std::string& tool, std::function<void()> done) {
+void GameUI::PlayToolEffect(const std::string& tool, std::function<void()> done) {
   auto it = toolEffects_.find(tool);
   if (it == toolEffects_.end() || !it->second) {
     if (done) done();
@@ -243,7 +243,7 @@ void HudView::PlayToolEffect(const std::string& tool, std::function<void()> done
     // The freeze: the tint fades in over a second; then its picture goes and the tool's icon comes back.
     Node& frost = *frost_.Get();
     frost.SetActive(true);
-    engine::Ref<HudView> self(this);
+    engine::Ref<GameUI> self(this);
     engine::TweenAlpha(frost, 1.0f, 1.0f).SetEase(engine::Ease::OutQuad).OnComplete([self, id = tool] {
       if (self) self->EndEffect(id);
     });
@@ -251,7 +251,7 @@ void HudView::PlayToolEffect(const std::string& tool, std::function<void()> done
   if (auto* animator = fx.Get<engine::Animator>()) animator->Play(tool);
 }
 
-void HudView::EndEffect(const std::string& tool) {
+void GameUI::EndEffect(const std::string& tool) {
   if (tool == kGloves || tool == kFan) engine::Log::Info("完成动画");
   if (auto it = toolEffects_.find(tool); it != toolEffects_.end() && it->second) it->second->SetActive(false);
   auto done = std::move(effectDone_[tool]);
@@ -259,7 +259,7 @@ void HudView::EndEffect(const std::string& tool) {
   if (done) done();
 }
 
-void HudView::HideFrozen() {
+void GameUI::HideFrozen() {
   if (!frost_) return;
   engine::Ref<engine::Node> frost = frost_;
   engine::TweenAlpha(*frost.Get(), 0.0f, 1.0f).SetEase(engine::Ease::OutQuad).OnComplete([frost] {
@@ -267,7 +267,7 @@ void HudView::HideFrozen() {
   });
 }
 
-void HudView::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
+void GameUI::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
   if (!effects_) return;
   Node& clock = Box(*effects_.Get(), "time_flight", {0.5f, 0.5f}, from, {120, 120});
   kit::Icon(clock, "alarm_clock", 120);
@@ -285,7 +285,7 @@ void HudView::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
       });
 }
 
-void HudView::ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry) {
+void GameUI::ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry) {
   if (result_) return;
   Node& layer = Host().AddUiChild("result");
   kit::Dim(layer).Get<engine::Shape>()->raycastTarget = true;
@@ -300,7 +300,7 @@ void HudView::ShowResult(bool won, const std::string& icon, const std::string& d
   engine::TweenAlpha(layer, 1.0f, 0.25f);
 }
 
-void HudView::ShowComboLink(int length, int popup) {
+void GameUI::ShowComboLink(int length, int popup) {
   Node* combo = combo_.Get();
   Node* popups = comboPopups_.Get();
   if (!combo || !popups) return;
@@ -337,14 +337,14 @@ void HudView::ShowComboLink(int length, int popup) {
   comboPopup_ = &text;
 }
 
-void HudView::ClearComboPopups() {
+void GameUI::ClearComboPopups() {
   comboPopup_ = nullptr;
   if (Node* popups = comboPopups_.Get()) {
     for (const auto& child : popups->Children()) GetWorld().Destroy(*child);
   }
 }
 
-void HudView::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived) {
+void GameUI::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived) {
   if (!effects_ || !stars_) return;
   const glm::vec2 to = glm::vec2(stars_->WorldPosition()) + glm::vec2(-70, 0);
   engine::Random& rng = GetWorld().Rng();
@@ -373,29 +373,29 @@ void HudView::PlayStarFlight(glm::vec2 from, int count, std::function<void()> ar
   }
 }
 
-void HudView::SetStars(int stars) {
+void GameUI::SetStars(int stars) {
   if (UITexts* label = starCount_.Get()) label->SetText(std::to_string(stars));
 }
 
-void HudView::SetComboTimeLeft(float share) {
+void GameUI::SetComboTimeLeft(float share) {
   if (Node* combo = combo_.Get()) kit::SetBar(*combo, std::clamp(share, 0.0f, 1.0f));
 }
 
-void HudView::HideCombo() {
+void GameUI::HideCombo() {
   if (combo_) combo_->SetActive(false);
   ClearComboPopups();
 }
 
-glm::vec2 HudView::TargetPoint(const std::string& kind) const {
+glm::vec2 GameUI::TargetPoint(const std::string& kind) const {
   auto it = targets_.find(kind);
   return it != targets_.end() ? it->second.centre : TimePoint();
 }
 
-glm::vec2 HudView::ToolPoint(const std::string& tool) const {
+glm::vec2 GameUI::ToolPoint(const std::string& tool) const {
   auto it = tools_.find(tool);
   return it != tools_.end() && it->second.node ? glm::vec2(it->second.node->WorldPosition()) : glm::vec2(0);
 }
 
-glm::vec2 HudView::TimePoint() const { return timePill_ ? glm::vec2(timePill_->WorldPosition()) : glm::vec2(0); }
+glm::vec2 GameUI::TimePoint() const { return timePill_ ? glm::vec2(timePill_->WorldPosition()) : glm::vec2(0); }
 
 }  // namespace mode3d

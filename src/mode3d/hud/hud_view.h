@@ -31,7 +31,7 @@ struct HudTool {
   std::string name;
 };
 
-class HudView final : public engine::Component {
+class GameUI final : public engine::Component {
  public:
   // Lays the HUD out under this component's node, a root canvas.
   void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,

@@ -56,16 +56,16 @@ int ExportEleObj::Export() {
     const glm::vec3 centre = GetCenterPos(renderer);
     const glm::vec3 base = GetBottomPos(renderer);
     engine::Node& object = CreateNode(model->Name(), centre, *target);
-    engine::Node& bottom = CreateNode(ClickObject::kBottomName, base, *target);
+    engine::Node& bottom = CreateNode(ClickObj::kBottomName, base, *target);
     // The copy: the same mesh, where the model stands.
-    engine::Node& copy = object.AddChild(ClickObject::kModelName);
+    engine::Node& copy = object.AddChild(ClickObj::kModelName);
     copy.SetWorldPosition(model->WorldPosition());
     copy.SetLocalRotation(model->LocalRotation());
     copy.SetLocalScale(model->LocalScale());
     auto& drawn = copy.Add<engine::MeshRenderer>(renderer->mesh);
     drawn.lit = renderer->lit;
     bottom.SetParent(&object, true);
-    object.Add<ElementObject>().SetUpDefault();
+    object.Add<EleObj>().SetUpDefault();
     ++made;
   }
   return made;

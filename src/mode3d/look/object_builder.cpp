@@ -20,26 +20,26 @@ void AddLook(engine::Node& node, const std::string& lookName) {
   node.Add<engine::MeshRenderer>(look->mesh);
 }
 
-ClickObject* BuildObject(engine::Node& parent, const HeapEntry& entry, const std::string& lookName) {
+ClickObj* BuildObject(engine::Node& parent, const HeapEntry& entry, const std::string& lookName) {
   const ObjectLook* look = FindLook(lookName);
   if (!look) {
     engine::Log::Error("no look named {} for {}", lookName, entry.id);
     return nullptr;
   }
-  ClickObject* made = nullptr;
+  ClickObj* made = nullptr;
   parent.GetWorld().Batch([&] {
     engine::Node& node = parent.AddChild(entry.id);
     if (entry.kind == HeapEntry::Kind::Element) {
-      made = &node.Add<ElementObject>();
+      made = &node.Add<EleObj>();
     } else if (entry.kind == HeapEntry::Kind::Key) {
-      made = &node.Add<KeyObject>();
+      made = &node.Add<KeyObj>();
     } else if (entry.id == "rocket") {
-      made = &node.Add<RocketObject>();
+      made = &node.Add<RocketObj>();
     } else {
-      made = &node.Add<FunnelObject>();
+      made = &node.Add<FunnelObj>();
     }
-    node.AddChild(ClickObject::kModelName).Add<engine::MeshRenderer>(look->mesh);
-    node.AddChild(ClickObject::kBottomName).SetLocalPosition({0, look->bottom, 0});
+    node.AddChild(ClickObj::kModelName).Add<engine::MeshRenderer>(look->mesh);
+    node.AddChild(ClickObj::kBottomName).SetLocalPosition({0, look->bottom, 0});
     made->SetUpDefault();
   });
   return made;

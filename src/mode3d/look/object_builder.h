@@ -9,10 +9,10 @@
 
 namespace mode3d {
 
-class ClickObject;
+class ClickObj;
 
 // The element, prop or key of a heap entry, whose look is named `lookName`; null when there is no such look.
-ClickObject* BuildObject(engine::Node& parent, const HeapEntry& entry, const std::string& lookName);
+ClickObj* BuildObject(engine::Node& parent, const HeapEntry& entry, const std::string& lookName);
 // Gives `node` the look of `lookName` alone (flying rockets, start props).
 void AddLook(engine::Node& node, const std::string& lookName);
 
