@@ -157,7 +157,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   const float rowY = -screen.y * 0.5f + GameUI::kBottomBand + 70;
   const float spacing = std::min(150.0f, 1040.0f / static_cast<float>(slots));
   const glm::quat facing = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.42f, 1)), glm::vec3(0, 1, 0));
-  std::vector<engine::Ref<Node>> slotPoints;
+  std::vector<engine::Ref<Node>> platformList;
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f) * spacing;
     Node& slot = rowNode.AddChild("slot_" + std::to_string(i));
@@ -165,10 +165,10 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
     slot.SetLocalRotation(facing);
     Visible(slot, "platform", {0, -0.03f, 0},
             Colored(engine::CylinderMesh(0.2f, 0.23f, 0.08f, 24), Color::Rgb(0xFFF1D6)));
-    slotPoints.emplace_back(&slot);
+    platformList.emplace_back(&slot);
   }
-  if (!slotPoints.empty()) {
-    const glm::vec3 left = slotPoints.front()->LocalPosition(), right = slotPoints.back()->LocalPosition();
+  if (!platformList.empty()) {
+    const glm::vec3 left = platformList.front()->LocalPosition(), right = platformList.back()->LocalPosition();
     Node& shelf = rowNode.AddChild("shelf");
     shelf.SetLocalPosition((left + right) * 0.5f);
     shelf.SetLocalRotation(facing);
@@ -185,22 +185,22 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& start = boardNode.Add<StartPropPlayer>();
   auto& round = boardNode.Add<Mode3DRound>();
   auto& arcs = boardNode.Add<BezierPathCtrl>();
-  board.heapParent = &heap;
+  board.eleObjListParent = &heap;
   board.queue = &queue;
   board.camera = &camera;
   board.propFly = {0, 4.5f, -1.5f};
-  board.recoverFly = {0, 2.4f, 0.4f};
-  board.addHeight = 3;
+  board.eleRecoverFly = {0, 2.4f, 0.4f};
+  board.addheight = 3;
   board.addLook = [](Node& node, const std::string& id) { AddLook(node, id); };
   // Twenty-four spawn points, near rows first: a heap of sixty drops from at most two units higher, and only
   // near the camera, where the lid is highest.
   for (float z : {-1.6f, -0.3f, 1.0f, 2.2f}) {
-    for (float x : {-2.25f, -1.35f, -0.45f, 0.45f, 1.35f, 2.25f}) board.spawnPoints.emplace_back(x, 1.2f, z);
+    for (float x : {-2.25f, -1.35f, -0.45f, 0.45f, 1.35f, 2.25f}) board.posList.emplace_back(x, 1.2f, z);
   }
-  queue.slotPoints = slotPoints;
+  queue.platformList = platformList;
   queue.board = &board;
   queue.SetUp();
-  arcs.addheight = board.addHeight;
+  arcs.addheight = board.addheight;
   arcs.tap = &tap;
   arcs.queue = &queue;
   tap.camera = &camera;

@@ -116,7 +116,7 @@ void Mode3DRound::OnCounted() {
 }
 
 void Mode3DRound::PlayMerge(glm::vec3 world) {
-  if (board && board->heapParent) PlayMergeBurst(*board->heapParent.Get(), world);
+  if (board && board->eleObjListParent) PlayMergeBurst(*board->eleObjListParent.Get(), world);
   // Every merge of three alike is a link of the combo chain.
   const ComboChain::Link link = combo_.FinishOne();
   if (!hud) return;
@@ -136,7 +136,7 @@ void Mode3DRound::PlayMerge(glm::vec3 world) {
 }
 
 void Mode3DRound::PlayBurst(glm::vec3 world) {
-  if (board && board->heapParent) PlayPropBurst(*board->heapParent.Get(), world);
+  if (board && board->eleObjListParent) PlayPropBurst(*board->eleObjListParent.Get(), world);
 }
 
 void Mode3DRound::PlayTimeEffect(glm::vec3 world, int seconds) {

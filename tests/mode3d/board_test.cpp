@@ -129,7 +129,7 @@ class ModeTest : public testing::Test {
       ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
       EXPECT_EQ(e->slot, static_cast<int>(i)) << e->kind;
       if (!settled) continue;
-      EXPECT_EQ(e->Host().Parent(), TheQueue().slotPoints[i].Get()) << e->kind << " stands under another slot";
+      EXPECT_EQ(e->Host().Parent(), TheQueue().platformList[i].Get()) << e->kind << " stands under another slot";
       EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->kind << " is not on its slot";
       EXPECT_TRUE(e->state == EleState::InQue_Wait || e->state == EleState::InQue_Removing);
     }
@@ -429,7 +429,7 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   const auto& line = arcs.lineRender->positions;
   ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
   EXPECT_EQ(line.front(), Find<ClickCtrl>().Selected()->Host().WorldPosition());
-  EXPECT_EQ(line.back(), TheQueue().slotPoints[1]->WorldPosition());
+  EXPECT_EQ(line.back(), TheQueue().platformList[1]->WorldPosition());
   EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
       << "the middle is raised";
 
@@ -439,7 +439,7 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   input.QueuePointerUp({270, 950});
   Frame();
   EXPECT_EQ(TheQueue().Row().Size(), 1) << "letting go over empty space took nothing";
-  EXPECT_EQ(arcs.GetPath(nullptr, TheQueue().slotPoints[0].Get(), 10), std::nullopt);
+  EXPECT_EQ(arcs.GetPath(nullptr, TheQueue().platformList[0].Get(), 10), std::nullopt);
   EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
 }
 

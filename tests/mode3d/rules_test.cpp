@@ -157,12 +157,12 @@ TEST(TargetTally, CountsTargetsAndRefusesToTakeBackWhatWasNeverCounted) {
   tally.Collect("apple");
   EXPECT_EQ(tally.Remaining("apple"), 0);
   EXPECT_EQ(tally.Unfinished(), std::vector<std::string>{"egg"});
-  EXPECT_FALSE(tally.Uncollect("egg")) << "never counted";
-  EXPECT_FALSE(tally.Uncollect("apple", 4)) << "below zero";
+  EXPECT_FALSE(tally.PopEle("egg")) << "never counted";
+  EXPECT_FALSE(tally.PopEle("apple", 4)) << "below zero";
   EXPECT_EQ(tally.Collected("apple"), 3);
   tally.Collect("egg");
   EXPECT_TRUE(tally.AllMet());
-  EXPECT_TRUE(tally.Uncollect("egg"));
+  EXPECT_TRUE(tally.PopEle("egg"));
   EXPECT_FALSE(tally.AllMet());
   engine::Log::ClearErrors();
 }

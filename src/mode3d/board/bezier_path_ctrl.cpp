@@ -55,14 +55,14 @@ void BezierPathCtrl::OnLateUpdate() {
   auto* held = dynamic_cast<EleObj*>(tap->Selected());
   const CollectRow& row = queue->Row();
   const int slot = held && held->state == EleState::Col_Wait && !row.Full() ? row.InsertIndex(held->kind) : -1;
-  if (slot < 0 || slot >= static_cast<int>(queue->slotPoints.size()) || !queue->slotPoints[slot]) {
+  if (slot < 0 || slot >= static_cast<int>(queue->platformList.size()) || !queue->platformList[slot]) {
     startTrans.Reset();
     endTrans.Reset();
     ClearDraw();
     return;
   }
   startTrans = &held->Host();
-  endTrans = queue->slotPoints[slot];
+  endTrans = queue->platformList[slot];
   ResetDraw();
 }
 

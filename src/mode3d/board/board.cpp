@@ -24,10 +24,10 @@ void EleLogic::SetView(engine::Component& owner, BoardView& view) {
 }
 
 void EleLogic::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build) {
-  engine::Node* parent = heapParent.Get();
-  if (!parent || spawnPoints.empty() || !build) return;
+  engine::Node* parent = eleObjListParent.Get();
+  if (!parent || posList.empty() || !build) return;
   engine::Random& rng = GetWorld().Rng();
-  const size_t n = spawnPoints.size();
+  const size_t n = posList.size();
   for (size_t k = 0; k < entries.size(); ++k) {
     const HeapEntry& entry = entries[k];
     ClickObj* made = build(*parent, entry);
@@ -35,7 +35,7 @@ void EleLogic::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder&
     made->board = this;
     engine::Node& node = made->Host();
     const size_t round = k / n;  // each round over the spawn points starts one unit higher
-    node.SetLocalPosition(spawnPoints[k % n] + glm::vec3(0, static_cast<float>(round), 0));
+    node.SetLocalPosition(posList[k % n] + glm::vec3(0, static_cast<float>(round), 0));
     node.SetLocalEuler({rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f)});
     if (auto* e = dynamic_cast<EleObj*>(made)) {
       e->SetUp(entry.id, nextHandle_++);
@@ -59,8 +59,8 @@ void EleLogic::Collect(const std::string& kind, int count) {
   }
 }
 
-void EleLogic::Uncollect(const std::string& kind, int count) {
-  if (!tally.Uncollect(kind, count)) return;
+void EleLogic::PopEle(const std::string& kind, int count) {
+  if (!tally.PopEle(kind, count)) return;
   for (int i = 0; i < count; ++i) {
     if (auto* v = View()) v->OnUncollected(kind);
   }
@@ -70,15 +70,15 @@ void EleLogic::RowChanged(bool lost) {
   if (auto* v = View()) v->OnRowChanged(lost);
 }
 
-void EleLogic::RemoveElement(const EleObj& element) {
+void EleLogic::RemoveEleObj(const EleObj& element) {
   Forget(elements_, &element);
   Forget(targets_, &element);
   Forget(normals_, &element);
   Forget(autoCollect_, &element);
 }
 
-void EleLogic::RemoveProp(const PropObj& prop) { Forget(props_, &prop); }
-void EleLogic::RemoveKey(const KeyObj& key) { Forget(keys_, &key); }
+void EleLogic::RemovePropObj(const PropObj& prop) { Forget(props_, &prop); }
+void EleLogic::RemoveKeyObj(const KeyObj& key) { Forget(keys_, &key); }
 
 EleObj* EleLogic::ByHandle(int handle) const {
   for (const auto& e : elements_) {
@@ -125,7 +125,7 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
     return out;
   }
   autoCollect_.clear();
-  const std::vector<std::string> unfinished = GetUnfinishEleId();
+  const std::vector<std::string> unfinished = GetUnFinishEleId();
   if (unfinished.empty()) return out;
   const std::string& kind =
       unfinished[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(unfinished.size())))];
@@ -133,15 +133,15 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
   auto available = [&](const EleObj& e) {
     if (e.kind != kind || e.flyingBack || e.taken) return false;
     if (e.state == EleState::Col_Wait) return true;
-    return e.state == EleState::InQue_Wait && row && row->Has(e);
+    return e.state == EleState::InQue_Wait && row && row->HasEleObj(e);
   };
   for (const auto& e : elements_) {
     if (e && available(*e)) out.push_back(e.Get());
     if (out.size() == 3) break;
   }
-  const bool anyInRow = row && std::any_of(out.begin(), out.end(), [&](EleObj* e) { return row->Has(*e); });
+  const bool anyInRow = row && std::any_of(out.begin(), out.end(), [&](EleObj* e) { return row->HasEleObj(*e); });
   if (anyInRow) {
-    out = row->WaitingOfKind(kind);
+    out = row->GetEleObjsById(kind);
     std::erase_if(out, [](EleObj* e) { return e->taken; });
     for (const auto& e : elements_) {
       if (out.size() >= 3) break;
@@ -156,7 +156,7 @@ glm::vec3 EleLogic::GenEleRecoverPos() const {
   engine::Random& rng = GetWorld().Rng();
   const float a = rng.Range(-1.0f, 1.0f);
   const float b = rng.Range(-1.0f, 1.0f);
-  return recoverFly + glm::vec3(3 * a, 0, 3 * b);
+  return eleRecoverFly + glm::vec3(3 * a, 0, 3 * b);
 }
 
 }  // namespace mode3d

@@ -36,11 +36,11 @@ using ObjectBuilder = std::function<ClickObj*(engine::Node& parent, const HeapEn
 class EleLogic final : public engine::Component {
  public:
   // Set with the scene.
-  engine::Ref<engine::Node> heapParent;
-  std::vector<glm::vec3> spawnPoints;
+  engine::Ref<engine::Node> eleObjListParent;
+  std::vector<glm::vec3> posList;
   glm::vec3 propFly{0, 3, -1};
-  glm::vec3 recoverFly{0, 3, 0};
-  float addHeight = 3;
+  glm::vec3 eleRecoverFly{0, 3, 0};
+  float addheight = 3;
   engine::Ref<CollectQueue> queue;
   engine::Ref<engine::Camera> camera;
   TargetTally tally;
@@ -54,13 +54,13 @@ class EleLogic final : public engine::Component {
   void Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build);
 
   void Collect(const std::string& kind, int count);
-  void Uncollect(const std::string& kind, int count);
+  void PopEle(const std::string& kind, int count);
   bool IsSuccess() const { return tally.AllMet(); }
   void RowChanged(bool lost);
 
-  void RemoveElement(const EleObj& element);
-  void RemoveProp(const PropObj& prop);
-  void RemoveKey(const KeyObj& key);
+  void RemoveEleObj(const EleObj& element);
+  void RemovePropObj(const PropObj& prop);
+  void RemoveKeyObj(const KeyObj& key);
   EleObj* ByHandle(int handle) const;
 
   const std::vector<engine::Ref<EleObj>>& Elements() const { return elements_; }
@@ -71,7 +71,7 @@ class EleLogic final : public engine::Component {
   // Three heap elements of one kind that is not a target, picked at random; empty when there are not three.
   std::vector<EleObj*> GetRocketTarget() const;
   // The target kinds still to collect.
-  std::vector<std::string> GetUnfinishEleId() const { return tally.Unfinished(); }
+  std::vector<std::string> GetUnFinishEleId() const { return tally.Unfinished(); }
   // The magnifier's pick: three of one unfinished kind, those in the row first.
   std::vector<EleObj*> GetAutoCollect(bool forceRefresh);
   // A point near the middle of the heap for elements coming back.

@@ -8,21 +8,21 @@
 
 namespace mode3d {
 
-void CollectQueue::SetUp() { row_ = CollectRow(static_cast<int>(slotPoints.size())); }
+void CollectQueue::SetUp() { row_ = CollectRow(static_cast<int>(platformList.size())); }
 
 int CollectQueue::HandleOf(const EleObj& element) { return element.handle; }
 
-bool CollectQueue::Has(const EleObj& element) const { return row_.Contains(element.handle); }
+bool CollectQueue::HasEleObj(const EleObj& element) const { return row_.Contains(element.handle); }
 
-bool CollectQueue::Add(EleObj& element) {
+bool CollectQueue::AddEleObj(EleObj& element) {
   if (!board || row_.Full()) return false;
   auto insertion = row_.Insert(element.handle, element.kind);
   if (!insertion) return false;
   element.state = EleState::InQue_Wait;
   PlayMoves(insertion->shifts);
   board->Collect(element.kind, 1);
-  if (auto* slot = slotPoints[static_cast<size_t>(insertion->slot)].Get()) {
-    element.FlyToSlot(*slot, insertion->slot);
+  if (auto* slot = platformList[static_cast<size_t>(insertion->slot)].Get()) {
+    element.MoveToPlatfromFromBox(*slot, insertion->slot);
   }
   if (insertion->triple) {
     std::vector<engine::Ref<EleObj>> three;
@@ -38,24 +38,24 @@ bool CollectQueue::Add(EleObj& element) {
   return true;
 }
 
-void CollectQueue::ReleaseTriple(const std::vector<engine::Ref<EleObj>>& triple) {
+void CollectQueue::OtherEleMove(const std::vector<engine::Ref<EleObj>>& triple) {
   if (triple.size() != 3) return;
   std::array<int, 3> handles{};
   for (size_t i = 0; i < 3; ++i) handles[i] = triple[i] ? triple[i]->handle : -1;
   PlayMoves(row_.RemoveTriple(handles));
 }
 
-void CollectQueue::Remove(EleObj& element) { PlayMoves(row_.Remove(element.handle)); }
+void CollectQueue::RemoveEleObj(EleObj& element) { PlayMoves(row_.Remove(element.handle)); }
 
-EleObj* CollectQueue::PopCandidate() const {
+EleObj* CollectQueue::GetPopEle() const {
   const auto handle = row_.LastWaiting();
   return handle && board ? board->ByHandle(*handle) : nullptr;
 }
 
-std::vector<EleObj*> CollectQueue::WaitingOfKind(const std::string& kind) const {
+std::vector<EleObj*> CollectQueue::GetEleObjsById(const std::string& kind) const {
   std::vector<EleObj*> out;
   if (!board) return out;
-  for (int handle : row_.WaitingOfKind(kind)) {
+  for (int handle : row_.GetEleObjsById(kind)) {
     if (auto* e = board->ByHandle(handle)) out.push_back(e);
   }
   return out;
@@ -65,16 +65,16 @@ void CollectQueue::PlayMoves(const std::vector<CollectRow::Move>& moves) {
   if (!board) return;
   for (const auto& move : moves) {
     auto* element = board->ByHandle(move.handle);
-    auto* slot = move.slot >= 0 && move.slot < static_cast<int>(slotPoints.size())
-                     ? slotPoints[static_cast<size_t>(move.slot)].Get()
+    auto* slot = move.slot >= 0 && move.slot < static_cast<int>(platformList.size())
+                     ? platformList[static_cast<size_t>(move.slot)].Get()
                      : nullptr;
-    if (element && slot) element->ShiftToSlot(*slot, move.slot);
+    if (element && slot) element->MoveToPlatfromFromPlatform(*slot, move.slot);
   }
 }
 
 void CollectQueue::PlayPopEmptyAction() {
-  for (size_t k = 0; k < slotPoints.size(); ++k) {
-    engine::Node* slot = slotPoints[k].Get();
+  for (size_t k = 0; k < platformList.size(); ++k) {
+    engine::Node* slot = platformList[k].Get();
     if (!slot) continue;
     engine::Ref<engine::Node> ref(slot);
     Delay(static_cast<float>(k) * 0.07f, [ref] {

@@ -17,7 +17,7 @@ class EleObj;
 
 class CollectQueue final : public engine::Component {
  public:
-  std::vector<engine::Ref<engine::Node>> slotPoints;
+  std::vector<engine::Ref<engine::Node>> platformList;
   engine::Ref<EleLogic> board;
 
   // Call once the slot points are set: their number is the row's capacity.
@@ -25,16 +25,16 @@ class CollectQueue final : public engine::Component {
   const CollectRow& Row() const { return row_; }
 
   // Takes a tapped element in; false, changing nothing, when the row is full.
-  bool Add(EleObj& element);
-  // The last of a triple has landed: the three leave the row and those behind close the gap.
-  void ReleaseTriple(const std::vector<engine::Ref<EleObj>>& triple);
+  bool AddEleObj(EleObj& element);
+  // The last of a triple has isfinishfly_boxplatform: the three leave the row and those behind close the gap.
+  void OtherEleMove(const std::vector<engine::Ref<EleObj>>& triple);
   // The element leaves the row (back on the heap, or into the magnifier); those behind close the gap.
-  void Remove(EleObj& element);
+  void RemoveEleObj(EleObj& element);
   void MarkLeaving(EleObj& element) { row_.MarkLeaving(HandleOf(element)); }
-  bool Has(const EleObj& element) const;
+  bool HasEleObj(const EleObj& element) const;
   // The gloves' pick: the last waiting element.
-  EleObj* PopCandidate() const;
-  std::vector<EleObj*> WaitingOfKind(const std::string& kind) const;
+  EleObj* GetPopEle() const;
+  std::vector<EleObj*> GetEleObjsById(const std::string& kind) const;
   // The slots' little upward jump, one after the other: nothing to take back.
   void PlayPopEmptyAction();
 

@@ -36,7 +36,7 @@ void EleObj::SetUp(std::string elementKind, int elementHandle) {
 
 void EleObj::DoClick() {
   if (state != EleState::Col_Wait || !board || !board->queue) return;
-  board->queue->Add(*this);
+  board->queue->AddEleObj(*this);
 }
 
 glm::vec3 EleObj::LandingPoint() const {
@@ -44,16 +44,16 @@ glm::vec3 EleObj::LandingPoint() const {
   return {0, below, 0};
 }
 
-void EleObj::FlyToSlot(engine::Node& slotPoint, int index, std::function<void()> done) {
+void EleObj::MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::function<void()> done) {
   slot = index;
-  landed = false;
+  isfinishfly_boxplatform = false;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
   engine::Node& node = Host();
   node.SetParent(&slotPoint, true);
   const glm::vec3 from = node.WorldPosition();
   const glm::vec3 to = slotPoint.TransformPoint(LandingPoint());
-  const float lift = board ? board->addHeight : 3.0f;
+  const float lift = board ? board->addheight : 3.0f;
   auto& tweens = engine::Tweens(GetWorld());
   flySequence_.Kill();
   flySequence_ = tweens.NewSequence();
@@ -68,12 +68,12 @@ void EleObj::FlyToSlot(engine::Node& slotPoint, int index, std::function<void()>
   flySequence_.SetTarget(node).OnComplete([self, done = std::move(done)] {
     if (done) done();
     if (!self) return;
-    self->landed = true;
-    self->CheckCollapse();
+    self->isfinishfly_boxplatform = true;
+    self->CheckDisappearAni();
   });
 }
 
-void EleObj::ShiftToSlot(engine::Node& slotPoint, int index) {
+void EleObj::MoveToPlatfromFromPlatform(engine::Node& slotPoint, int index) {
   slot = index;
   // On its way out of the row already: the new slot is only written down.
   if (flyingBack || taken || collapsing_) return;
@@ -96,18 +96,18 @@ engine::Routine EleObj::Shift(engine::Ref<engine::Node> slotPoint, int generatio
 }
 
 bool EleObj::IsFlyAllFinish() const {
-  return std::all_of(triple.begin(), triple.end(), [](const auto& e) { return e && e->landed; });
+  return std::all_of(triple.begin(), triple.end(), [](const auto& e) { return e && e->isfinishfly_boxplatform; });
 }
 
-void EleObj::CheckCollapse() {
+void EleObj::CheckDisappearAni() {
   if (triple.size() != 3 || collapsing_ || !IsFlyAllFinish()) return;
   const std::vector<engine::Ref<EleObj>> three = triple;
   for (const auto& member : three) member->collapsing_ = true;
-  for (const auto& member : three) member->Run(member->Collapse(three[1]));
-  if (board && board->queue) board->queue->ReleaseTriple(three);
+  for (const auto& member : three) member->Run(member->DoDisappearAni(three[1]));
+  if (board && board->queue) board->queue->OtherEleMove(three);
 }
 
-engine::Routine EleObj::Collapse(engine::Ref<EleObj> centre) {
+engine::Routine EleObj::DoDisappearAni(engine::Ref<EleObj> centre) {
   engine::Node& node = Host();
   moveTween_.Kill();
   glm::vec3 up = node.LocalPosition();
@@ -124,14 +124,14 @@ engine::Routine EleObj::Collapse(engine::Ref<EleObj> centre) {
   DoDestroy();
 }
 
-void EleObj::FlyBackToHeap(glm::vec3 target, std::function<void()> done) {
+void EleObj::MoveToBoxFromPlatform(glm::vec3 target, std::function<void()> done) {
   flyingBack = true;
   if (board && board->queue) board->queue->MarkLeaving(*this);
   engine::Node& node = Host();
-  if (board && board->heapParent) node.SetParent(board->heapParent.Get(), true);
+  if (board && board->eleObjListParent) node.SetParent(board->eleObjListParent.Get(), true);
   moveTween_.Kill();
   flySequence_.Kill();
-  const float lift = board ? board->addHeight : 3.0f;
+  const float lift = board ? board->addheight : 3.0f;
   backSequence_ = engine::Tweens(GetWorld()).NewSequence();
   backSequence_.Append(engine::TweenPath(node, ToParentSpace(node, ArcPath(node.WorldPosition(), target, 5, lift)),
                                          1.0f, {.orient = engine::PathOrient::Look3D, .fromCurrent = false})
@@ -142,8 +142,8 @@ void EleObj::FlyBackToHeap(glm::vec3 target, std::function<void()> done) {
     if (!self) return;
     EleObj& e = *self.Get();
     e.RecoverRigidBody();
-    if (e.board && e.board->queue) e.board->queue->Remove(e);
-    if (e.board) e.board->Uncollect(e.kind, 1);
+    if (e.board && e.board->queue) e.board->queue->RemoveEleObj(e);
+    if (e.board) e.board->PopEle(e.kind, 1);
     e.ChangeLayer(kTappableLayer);
     e.state = EleState::Col_Wait;
     e.flyingBack = false;
@@ -152,7 +152,7 @@ void EleObj::FlyBackToHeap(glm::vec3 target, std::function<void()> done) {
   });
 }
 
-void EleObj::FlyToPoint(glm::vec3 target, std::function<void(EleObj&)> done) {
+void EleObj::MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done) {
   taken = true;
   engine::Node& node = Host();
   const bool inRow = node.Layer() == kUntappableLayer;
@@ -175,7 +175,7 @@ void EleObj::DoRocketWaitToRemove() {
 }
 
 void EleObj::DoDestroy() {
-  if (board) board->RemoveElement(*this);
+  if (board) board->RemoveEleObj(*this);
   GetWorld().Destroy(Host());
 }
 

@@ -19,7 +19,7 @@ class EleObj final : public ClickObj {
   std::string kind;
   int handle = 0;
   int slot = -1;
-  bool landed = false;
+  bool isfinishfly_boxplatform = false;
   bool flyingBack = false;
   // Picked by the magnifier and on its way there.
   bool taken = false;
@@ -32,17 +32,17 @@ class EleObj final : public ClickObj {
   const std::string& Id() const override { return kind; }
 
   // Into slot `index` of the row along an arc; `done` runs on landing, before a collapse is looked for.
-  void FlyToSlot(engine::Node& slotPoint, int index, std::function<void()> done = {});
-  // Along the row to another slot, once a flight into the row has landed (sped up meanwhile).
-  void ShiftToSlot(engine::Node& slotPoint, int index);
+  void MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::function<void()> done = {});
+  // Along the row to another slot, once a flight into the row has isfinishfly_boxplatform (sped up meanwhile).
+  void MoveToPlatfromFromPlatform(engine::Node& slotPoint, int index);
   // Back onto the heap near `target`, then tappable again.
-  void FlyBackToHeap(glm::vec3 target, std::function<void()> done = {});
+  void MoveToBoxFromPlatform(glm::vec3 target, std::function<void()> done = {});
   // Into a world point (the magnifier in the HUD), shrinking on the way.
-  void FlyToPoint(glm::vec3 target, std::function<void(EleObj&)> done);
+  void MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done);
   bool FlightRunning() const { return flySequence_.IsPlaying(); }
   bool IsFlyAllFinish() const;
-  // Starts the collapse of its triple once the last of the three has landed.
-  void CheckCollapse();
+  // Starts the collapse of its triple once the last of the three has isfinishfly_boxplatform.
+  void CheckDisappearAni();
   // Claimed by a rocket: stays on the heap, untappable.
   void DoRocketWaitToRemove();
   void DoDestroy();
@@ -50,7 +50,7 @@ class EleObj final : public ClickObj {
  private:
   glm::vec3 LandingPoint() const;
   engine::Routine Shift(engine::Ref<engine::Node> slotPoint, int generation);
-  engine::Routine Collapse(engine::Ref<EleObj> centre);
+  engine::Routine DoDisappearAni(engine::Ref<EleObj> centre);
 
   engine::Sequence flySequence_;
   engine::Sequence backSequence_;

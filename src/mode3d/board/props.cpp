@@ -86,7 +86,7 @@ void KeyObj::DoClick() {
     if (!self || !self->board) return;
     EleLogic& b = *self->board.Get();
     b.Collect(self->keyId, 1);
-    b.RemoveKey(*self.Get());
+    b.RemoveKeyObj(*self.Get());
     self->GetWorld().Destroy(self->Host());
     if (b.View()) b.View()->OnCounted();
   });
@@ -107,7 +107,7 @@ void PropObj::DoClick() {
   flight_.OnComplete([self] {
     if (!self) return;
     self->Burst();
-    if (self->board) self->board->RemoveProp(*self.Get());
+    if (self->board) self->board->RemovePropObj(*self.Get());
     self->GetWorld().Destroy(self->Host());
   });
 }
@@ -127,7 +127,7 @@ void RocketObj::Burst() {
 }
 
 void LaunchRockets(EleLogic& board, engine::Node& from, const std::vector<EleObj*>& claimed) {
-  engine::Node* parent = board.heapParent ? board.heapParent.Get() : from.Parent();
+  engine::Node* parent = board.eleObjListParent ? board.eleObjListParent.Get() : from.Parent();
   if (!parent) return;
   for (EleObj* e : claimed) {
     e->DoRocketWaitToRemove();
@@ -145,8 +145,8 @@ void StartPropPlayer::PlayFunnel(std::function<void()> done) { Run(Funnel(std::m
 void StartPropPlayer::PlayRocket(std::function<void()> done) { Run(Rocket(std::move(done))); }
 
 engine::Routine StartPropPlayer::Funnel(std::function<void()> done) {
-  if (!board || !board->heapParent) co_return;
-  engine::Node& node = board->heapParent->AddChild("start_funnel");
+  if (!board || !board->eleObjListParent) co_return;
+  engine::Node& node = board->eleObjListParent->AddChild("start_funnel");
   node.SetWorldPosition(point);
   if (board->addLook) board->addLook(node, "funnel");
   engine::Ref<engine::Node> shown(&node);
@@ -160,8 +160,8 @@ engine::Routine StartPropPlayer::Funnel(std::function<void()> done) {
 }
 
 engine::Routine StartPropPlayer::Rocket(std::function<void()> done) {
-  if (!board || !board->heapParent) co_return;
-  engine::Node& node = board->heapParent->AddChild("start_rocket");
+  if (!board || !board->eleObjListParent) co_return;
+  engine::Node& node = board->eleObjListParent->AddChild("start_rocket");
   node.SetWorldPosition(point);
   if (board->addLook) board->addLook(node, "rocket");
   engine::Ref<engine::Node> shown(&node);

@@ -58,10 +58,10 @@ bool ToolBelt::Magnifier() {
   engine::Ref<CollectQueue> q = queue;
   for (EleObj* e : pick) {
     e->RemoveRigidBody();
-    if (q && q->Has(*e)) q->MarkLeaving(*e);
-    e->FlyToPoint(point, [b, q](EleObj& arrived) {
+    if (q && q->HasEleObj(*e)) q->MarkLeaving(*e);
+    e->MoveToPropPos(point, [b, q](EleObj& arrived) {
       if (arrived.state == EleState::InQue_Wait) {
-        if (q) q->Remove(arrived);
+        if (q) q->RemoveEleObj(arrived);
         arrived.DoDestroy();
       } else if (arrived.state == EleState::Col_Wait) {
         const std::string kind = arrived.kind;
@@ -79,12 +79,12 @@ bool ToolBelt::Magnifier() {
 
 bool ToolBelt::Gloves() {
   if (!board || !queue) return false;
-  EleObj* last = queue->PopCandidate();
+  EleObj* last = queue->GetPopEle();
   if (!last) {
     queue->PlayPopEmptyAction();
     return false;
   }
-  last->FlyBackToHeap(board->GenEleRecoverPos());
+  last->MoveToBoxFromPlatform(board->GenEleRecoverPos());
   PlayEffect(kGloves);
   return true;
 }

@@ -83,7 +83,7 @@ std::optional<int> CollectRow::LastWaiting() const {
   return std::nullopt;
 }
 
-std::vector<int> CollectRow::WaitingOfKind(std::string_view kind) const {
+std::vector<int> CollectRow::GetEleObjsById(std::string_view kind) const {
   std::vector<int> out;
   for (const auto& e : entries_) {
     if (e.kind == kind && e.standing == Standing::Waiting) out.push_back(e.handle);

@@ -54,7 +54,7 @@ class CollectRow {
 
   // The last waiting element, for the gloves.
   std::optional<int> LastWaiting() const;
-  std::vector<int> WaitingOfKind(std::string_view kind) const;
+  std::vector<int> GetEleObjsById(std::string_view kind) const;
   int WaitingCount() const;
 
  private:

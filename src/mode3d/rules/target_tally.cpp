@@ -17,7 +17,7 @@ void TargetTally::Collect(std::string_view kind, int count) {
   it->second += count;
 }
 
-bool TargetTally::Uncollect(std::string_view kind, int count) {
+bool TargetTally::PopEle(std::string_view kind, int count) {
   auto it = collected_.find(kind);
   if (it == collected_.end()) {
     engine::Log::Error("{} is not counted", kind);

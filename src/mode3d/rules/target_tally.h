@@ -22,7 +22,7 @@ class TargetTally {
 
   void Collect(std::string_view kind, int count = 1);
   // False (and a log line) when the kind was never counted or the count would fall below zero.
-  bool Uncollect(std::string_view kind, int count = 1);
+  bool PopEle(std::string_view kind, int count = 1);
   int Collected(std::string_view kind) const;
   // Still to collect of a target kind (never below zero); 0 for kinds that are no target.
   int Remaining(std::string_view kind) const;
