@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/text_layout.h"
+#include "engine/log.h"
 #include "gfx_test_assets.h"
 
 namespace engine {
@@ -107,12 +108,19 @@ TEST_F(TextLayoutTest, CjkFallsBackAndWrapsPerCharacter) {
   EXPECT_EQ(LineText(marks, 1), U"文。");
 }
 
-TEST_F(TextLayoutTest, MissingCodePointIsReported) {
-  TextLayout layout = Lay("a\U0010FFFDb", {.size = 40});
-  ASSERT_EQ(layout.missing.size(), 1u);
-  EXPECT_EQ(layout.missing[0], U'\U0010FFFD');
-  EXPECT_EQ(layout.glyphs.size(), 3u);  // laid out with the missing-glyph box, not dropped
+TEST_F(TextLayoutTest, MissingCodePointIsReportedAndDrawnAsAPlainStandIn) {
+  Log::ClearErrors();
+  // A name from outside with a character no face has, laid out again and again as a list redraws.
+  for (int i = 0; i < 3; ++i) {
+    TextLayout layout = Lay("a\U0010FFFDb", {.size = 40});
+    ASSERT_EQ(layout.missing.size(), 1u);
+    EXPECT_EQ(layout.missing[0], U'\U0010FFFD');
+    ASSERT_EQ(layout.glyphs.size(), 3u);  // laid out, not dropped
+    EXPECT_EQ(layout.glyphs[1].cp, U'?');
+    EXPECT_EQ(layout.glyphs[1].font, layout.glyphs[0].font) << "in the main face";
+  }
   EXPECT_EQ(fonts_->FontFor(FontWeight::Regular, U'\U0010FFFD'), -1);
+  EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 TEST_F(TextLayoutTest, ShrinkToFit) {

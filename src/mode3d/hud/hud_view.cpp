@@ -104,10 +104,10 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
   // The combo: a bar of the time the chain still waits, under the pop-up that shows its length.
   Node& combo = kit::Bar(root, "combo", {.size = {420, 44}, .tone = kit::Tone::Purple, .value = 1});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
-  combo.SetAnchoredPosition({0, -330});
+  combo.SetAnchoredPosition({0, -420});
   combo.SetActive(false);
   combo_ = &combo;
-  Node& popups = Box(root, "combo_popups", {0.5f, 1}, {0, -250}, {600, 160});
+  Node& popups = Box(root, "combo_popups", {0.5f, 1}, {0, -250}, {600, 140});
   comboPopups_ = &popups;
 
   // The tools: a band along the bottom with a button each, its count and its name.
