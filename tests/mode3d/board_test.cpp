@@ -115,7 +115,7 @@ class ModeTest : public testing::Test {
 
   int CountOf(const std::string& kind) {
     int n = 0;
-    for (const auto& e : TheBoard().Elements()) n += e && e->kind == kind ? 1 : 0;
+    for (const auto& e : TheBoard().Elements()) n += e && e->eleid == kind ? 1 : 0;
     return n;
   }
 
@@ -127,16 +127,16 @@ class ModeTest : public testing::Test {
     for (size_t i = 0; i < entries.size(); ++i) {
       EleObj* e = TheBoard().ByHandle(entries[i].handle);
       ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
-      EXPECT_EQ(e->slot, static_cast<int>(i)) << e->kind;
+      EXPECT_EQ(e->posidx, static_cast<int>(i)) << e->eleid;
       if (!settled) continue;
-      EXPECT_EQ(e->Host().Parent(), TheQueue().platformList[i].Get()) << e->kind << " stands under another slot";
-      EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->kind << " is not on its slot";
-      EXPECT_TRUE(e->state == EleState::InQue_Wait || e->state == EleState::InQue_Removing);
+      EXPECT_EQ(e->Host().Parent(), TheQueue().platformList[i].Get()) << e->eleid << " stands under another slot";
+      EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->eleid << " is not on its slot";
+      EXPECT_TRUE(e->eleState == EleState::InQue_Wait || e->eleState == EleState::InQue_Removing);
     }
     if (!settled) return;
     int inRow = 0;
     for (const auto& e : TheBoard().Elements()) {
-      if (e && (e->state == EleState::InQue_Wait || e->state == EleState::InQue_Removing)) ++inRow;
+      if (e && (e->eleState == EleState::InQue_Wait || e->eleState == EleState::InQue_Removing)) ++inRow;
     }
     EXPECT_EQ(inRow, static_cast<int>(entries.size()));
   }
@@ -205,11 +205,11 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
   // A full row takes nothing more: the element stays on the heap, tappable.
   EleObj* spare = nullptr;
   for (const auto& e : TheBoard().Elements()) {
-    if (e && e->state == EleState::Col_Wait) spare = e.Get();
+    if (e && e->eleState == EleState::Col_Wait) spare = e.Get();
   }
   ASSERT_NE(spare, nullptr);
   spare->DoClick();
-  EXPECT_EQ(spare->state, EleState::Col_Wait);
+  EXPECT_EQ(spare->eleState, EleState::Col_Wait);
   EXPECT_EQ(TheQueue().Row().Size(), 7);
 }
 
@@ -309,7 +309,7 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   EXPECT_EQ(TheBoard().tally.Collected("egg"), 0);
   int onHeap = 0;
   for (const auto& e : TheBoard().Elements()) {
-    if (e->kind == "egg" && e->state == EleState::Col_Wait && e->Body() && e->Host().Layer() == kTappableLayer)
+    if (e->eleid == "egg" && e->eleState == EleState::Col_Wait && e->Body() && e->Host().Layer() == kTappableLayer)
       ++onHeap;
   }
   EXPECT_EQ(onHeap, 6);
@@ -370,7 +370,7 @@ TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   ASSERT_TRUE(Tap("rocket"));
   Run(0.95f);
   int claimed = 0;
-  for (const auto& e : TheBoard().Elements()) claimed += e->state == EleState::Col_Removing ? 1 : 0;
+  for (const auto& e : TheBoard().Elements()) claimed += e->eleState == EleState::Col_Removing ? 1 : 0;
   EXPECT_EQ(claimed, 3) << "three of a kind that is no target";
   Run(1);
   EXPECT_EQ(TheBoard().Elements().size(), 6u);

@@ -54,7 +54,7 @@ void BezierPathCtrl::OnLateUpdate() {
   if (!tap || !queue) return;
   auto* held = dynamic_cast<EleObj*>(tap->Selected());
   const CollectRow& row = queue->Row();
-  const int slot = held && held->state == EleState::Col_Wait && !row.Full() ? row.InsertIndex(held->kind) : -1;
+  const int slot = held && held->eleState == EleState::Col_Wait && !row.Full() ? row.InsertIndex(held->eleid) : -1;
   if (slot < 0 || slot >= static_cast<int>(queue->platformList.size()) || !queue->platformList[slot]) {
     startTrans.Reset();
     endTrans.Reset();

@@ -90,13 +90,13 @@ EleObj* EleLogic::ByHandle(int handle) const {
 std::vector<ClickObj*> EleLogic::GetClickObjs() const {
   std::vector<ClickObj*> out;
   for (const auto& e : elements_) {
-    if (e && e->state == EleState::Col_Wait) out.push_back(e.Get());
+    if (e && e->eleState == EleState::Col_Wait) out.push_back(e.Get());
   }
   for (const auto& p : props_) {
-    if (p && p->state == EleState::Col_Wait) out.push_back(p.Get());
+    if (p && p->eleState == EleState::Col_Wait) out.push_back(p.Get());
   }
   for (const auto& k : keys_) {
-    if (k && k->state == EleState::Col_Wait) out.push_back(k.Get());
+    if (k && k->eleState == EleState::Col_Wait) out.push_back(k.Get());
   }
   return out;
 }
@@ -107,10 +107,10 @@ std::vector<EleObj*> EleLogic::GetRocketTarget() const {
     if (e) live.push_back(e.Get());
   }
   if (live.empty()) return {};
-  const std::string kind = live[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(live.size())))]->kind;
+  const std::string kind = live[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(live.size())))]->eleid;
   std::vector<EleObj*> out;
   for (EleObj* e : live) {
-    if (e->kind == kind && e->state == EleState::Col_Wait) out.push_back(e);
+    if (e->eleid == kind && e->eleState == EleState::Col_Wait) out.push_back(e);
     if (out.size() == 3) return out;
   }
   return {};
@@ -131,9 +131,9 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
       unfinished[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(unfinished.size())))];
   const CollectQueue* row = queue.Get();
   auto available = [&](const EleObj& e) {
-    if (e.kind != kind || e.flyingBack || e.taken) return false;
-    if (e.state == EleState::Col_Wait) return true;
-    return e.state == EleState::InQue_Wait && row && row->HasEleObj(e);
+    if (e.eleid != kind || e.flyingBack || e.taken) return false;
+    if (e.eleState == EleState::Col_Wait) return true;
+    return e.eleState == EleState::InQue_Wait && row && row->HasEleObj(e);
   };
   for (const auto& e : elements_) {
     if (e && available(*e)) out.push_back(e.Get());
@@ -145,7 +145,7 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
     std::erase_if(out, [](EleObj* e) { return e->taken; });
     for (const auto& e : elements_) {
       if (out.size() >= 3) break;
-      if (e && e->kind == kind && e->state == EleState::Col_Wait && !e->taken) out.push_back(e.Get());
+      if (e && e->eleid == kind && e->eleState == EleState::Col_Wait && !e->taken) out.push_back(e.Get());
     }
   }
   for (EleObj* e : out) autoCollect_.emplace_back(e);

@@ -13,7 +13,7 @@ void ClickObj::OnCreate() {
 
 void ClickObj::OnStart() {
   if (outline) outline->outline = false;
-  if (state == EleState::None) state = EleState::Col_Wait;
+  if (eleState == EleState::None) eleState = EleState::Col_Wait;
 }
 
 void ClickObj::DoSelect() {

@@ -27,7 +27,7 @@ class ClickObj : public engine::Component {
   engine::Ref<engine::HullCollider> collider;
   engine::Ref<engine::MeshRenderer> outline;
   engine::Ref<EleLogic> board;
-  EleState state = EleState::None;
+  EleState eleState = EleState::None;
   glm::vec3 clickScale{1.05f};
   glm::vec3 normalScale{1};
   float mass = 1;
@@ -45,7 +45,7 @@ class ClickObj : public engine::Component {
   // The fan's blow: an upward, sideways change of velocity given at a point above the heap's middle.
   void AddWindForce();
   void ChangeLayer(int layer);
-  bool Tappable() const { return state == EleState::Col_Wait; }
+  bool Tappable() const { return eleState == EleState::Col_Wait; }
 
   static constexpr const char* kModelName = "model";
   static constexpr const char* kBottomName = "bottom";

@@ -16,11 +16,11 @@ bool CollectQueue::HasEleObj(const EleObj& element) const { return row_.Contains
 
 bool CollectQueue::AddEleObj(EleObj& element) {
   if (!board || row_.Full()) return false;
-  auto insertion = row_.Insert(element.handle, element.kind);
+  auto insertion = row_.Insert(element.handle, element.eleid);
   if (!insertion) return false;
-  element.state = EleState::InQue_Wait;
+  element.eleState = EleState::InQue_Wait;
   PlayMoves(insertion->shifts);
-  board->Collect(element.kind, 1);
+  board->Collect(element.eleid, 1);
   if (auto* slot = platformList[static_cast<size_t>(insertion->slot)].Get()) {
     element.MoveToPlatfromFromBox(*slot, insertion->slot);
   }
@@ -29,8 +29,8 @@ bool CollectQueue::AddEleObj(EleObj& element) {
     for (int handle : *insertion->triple) three.emplace_back(board->ByHandle(handle));
     for (auto& member : three) {
       if (!member) continue;
-      member->state = EleState::InQue_Removing;
-      member->triple = three;
+      member->eleState = EleState::InQue_Removing;
+      member->disappearEleObjsList = three;
     }
   }
   if (insertion->lost) engine::Log::Info("失败");

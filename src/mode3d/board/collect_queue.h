@@ -26,7 +26,7 @@ class CollectQueue final : public engine::Component {
 
   // Takes a tapped element in; false, changing nothing, when the row is full.
   bool AddEleObj(EleObj& element);
-  // The last of a triple has isfinishfly_boxplatform: the three leave the row and those behind close the gap.
+  // The last of a triple has landed: the three leave the row and those behind close the gap.
   void OtherEleMove(const std::vector<engine::Ref<EleObj>>& triple);
   // The element leaves the row (back on the heap, or into the magnifier); those behind close the gap.
   void RemoveEleObj(EleObj& element);

@@ -29,13 +29,13 @@ std::vector<glm::vec3> ToParentSpace(const engine::Node& node, std::vector<glm::
 }  // namespace
 
 void EleObj::SetUp(std::string elementKind, int elementHandle) {
-  kind = std::move(elementKind);
+  eleid = std::move(elementKind);
   handle = elementHandle;
   ChangeLayer(kTappableLayer);
 }
 
 void EleObj::DoClick() {
-  if (state != EleState::Col_Wait || !board || !board->queue) return;
+  if (eleState != EleState::Col_Wait || !board || !board->queue) return;
   board->queue->AddEleObj(*this);
 }
 
@@ -45,7 +45,7 @@ glm::vec3 EleObj::LandingPoint() const {
 }
 
 void EleObj::MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::function<void()> done) {
-  slot = index;
+  posidx = index;
   isfinishfly_boxplatform = false;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
@@ -58,7 +58,7 @@ void EleObj::MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::func
   flySequence_.Kill();
   flySequence_ = tweens.NewSequence();
   flySequence_.Append(
-      engine::TweenRotation(node, glm::quat(glm::radians(normalRotate)), 0.5f).SetEase(engine::Ease::OutQuad));
+      engine::TweenRotation(node, glm::quat(glm::radians(normalrotate)), 0.5f).SetEase(engine::Ease::OutQuad));
   flySequence_.Join(
       engine::TweenPath(node, ToParentSpace(node, ArcPath(from, to, 100, lift)), 0.5f, {.fromCurrent = false})
           .SetEase(engine::Ease::OutQuad));
@@ -74,7 +74,7 @@ void EleObj::MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::func
 }
 
 void EleObj::MoveToPlatfromFromPlatform(engine::Node& slotPoint, int index) {
-  slot = index;
+  posidx = index;
   // On its way out of the row already: the new slot is only written down.
   if (flyingBack || taken || collapsing_) return;
   Run(Shift(engine::Ref<engine::Node>(&slotPoint), ++shiftGeneration_));
@@ -96,12 +96,13 @@ engine::Routine EleObj::Shift(engine::Ref<engine::Node> slotPoint, int generatio
 }
 
 bool EleObj::IsFlyAllFinish() const {
-  return std::all_of(triple.begin(), triple.end(), [](const auto& e) { return e && e->isfinishfly_boxplatform; });
+  return std::all_of(disappearEleObjsList.begin(), disappearEleObjsList.end(),
+                     [](const auto& e) { return e && e->isfinishfly_boxplatform; });
 }
 
 void EleObj::CheckDisappearAni() {
-  if (triple.size() != 3 || collapsing_ || !IsFlyAllFinish()) return;
-  const std::vector<engine::Ref<EleObj>> three = triple;
+  if (disappearEleObjsList.size() != 3 || collapsing_ || !IsFlyAllFinish()) return;
+  const std::vector<engine::Ref<EleObj>> three = disappearEleObjsList;
   for (const auto& member : three) member->collapsing_ = true;
   for (const auto& member : three) member->Run(member->DoDisappearAni(three[1]));
   if (board && board->queue) board->queue->OtherEleMove(three);
@@ -143,11 +144,11 @@ void EleObj::MoveToBoxFromPlatform(glm::vec3 target, std::function<void()> done)
     EleObj& e = *self.Get();
     e.RecoverRigidBody();
     if (e.board && e.board->queue) e.board->queue->RemoveEleObj(e);
-    if (e.board) e.board->PopEle(e.kind, 1);
+    if (e.board) e.board->PopEle(e.eleid, 1);
     e.ChangeLayer(kTappableLayer);
-    e.state = EleState::Col_Wait;
+    e.eleState = EleState::Col_Wait;
     e.flyingBack = false;
-    e.slot = -1;
+    e.posidx = -1;
     if (done) done();
   });
 }
@@ -171,7 +172,7 @@ void EleObj::MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done) 
 
 void EleObj::DoRocketWaitToRemove() {
   ChangeLayer(kUntappableLayer);
-  state = EleState::Col_Removing;
+  eleState = EleState::Col_Removing;
 }
 
 void EleObj::DoDestroy() {

@@ -16,24 +16,24 @@ namespace mode3d {
 class EleObj final : public ClickObj {
  public:
   float collectScale = 0.63f;
-  std::string kind;
+  std::string eleid;
   int handle = 0;
-  int slot = -1;
+  int posidx = -1;
   bool isfinishfly_boxplatform = false;
   bool flyingBack = false;
   // Picked by the magnifier and on its way there.
   bool taken = false;
-  glm::vec3 normalRotate{0};
+  glm::vec3 normalrotate{0};
   // The three of the triple it belongs to, in row order; empty while it belongs to none.
-  std::vector<engine::Ref<EleObj>> triple;
+  std::vector<engine::Ref<EleObj>> disappearEleObjsList;
 
   void SetUp(std::string elementKind, int elementHandle);
   void DoClick() override;
-  const std::string& Id() const override { return kind; }
+  const std::string& Id() const override { return eleid; }
 
   // Into slot `index` of the row along an arc; `done` runs on landing, before a collapse is looked for.
   void MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::function<void()> done = {});
-  // Along the row to another slot, once a flight into the row has isfinishfly_boxplatform (sped up meanwhile).
+  // Along the row to another slot, once a flight into the row has landed (sped up meanwhile).
   void MoveToPlatfromFromPlatform(engine::Node& slotPoint, int index);
   // Back onto the heap near `target`, then tappable again.
   void MoveToBoxFromPlatform(glm::vec3 target, std::function<void()> done = {});
@@ -41,7 +41,7 @@ class EleObj final : public ClickObj {
   void MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done);
   bool FlightRunning() const { return flySequence_.IsPlaying(); }
   bool IsFlyAllFinish() const;
-  // Starts the collapse of its triple once the last of the three has isfinishfly_boxplatform.
+  // Starts the collapse of its triple once the last of the three has landed.
   void CheckDisappearAni();
   // Claimed by a rocket: stays on the heap, untappable.
   void DoRocketWaitToRemove();

@@ -69,8 +69,8 @@ void KeyObj::SetUp(std::string id) {
 }
 
 void KeyObj::DoClick() {
-  if (state != EleState::Col_Wait || !board) return;
-  state = EleState::Col_Removing;
+  if (eleState != EleState::Col_Wait || !board) return;
+  eleState = EleState::Col_Removing;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
   engine::Node& node = Host();
@@ -98,8 +98,8 @@ void PropObj::SetUp(std::string id) {
 }
 
 void PropObj::DoClick() {
-  if (state != EleState::Col_Wait || !board) return;
-  state = EleState::Col_Removing;
+  if (eleState != EleState::Col_Wait || !board) return;
+  eleState = EleState::Col_Removing;
   RemoveRigidBody();
   ChangeLayer(kUntappableLayer);
   flight_ = BurstSequence(Host(), normalRotate, &board->propFly);

@@ -60,11 +60,11 @@ bool ToolBelt::Magnifier() {
     e->RemoveRigidBody();
     if (q && q->HasEleObj(*e)) q->MarkLeaving(*e);
     e->MoveToPropPos(point, [b, q](EleObj& arrived) {
-      if (arrived.state == EleState::InQue_Wait) {
+      if (arrived.eleState == EleState::InQue_Wait) {
         if (q) q->RemoveEleObj(arrived);
         arrived.DoDestroy();
-      } else if (arrived.state == EleState::Col_Wait) {
-        const std::string kind = arrived.kind;
+      } else if (arrived.eleState == EleState::Col_Wait) {
+        const std::string kind = arrived.eleid;
         arrived.DoDestroy();
         if (b) {
           b->Collect(kind, 1);

@@ -44,7 +44,7 @@ bool EleCameraItem::SetUpData(const std::string& paramid, const RoundTable& tabl
   if (!copy) return false;
   copy->RemoveRigidBody();
   copy->ChangeLayer(kUntappableLayer);
-  copy->state = EleState::Col_Removing;
+  copy->eleState = EleState::Col_Removing;
   engine::Node& node = copy->Host();
   node.SetLocalPosition({0, 0, 0});
   const float reach = std::max(Reach(*look->mesh), 0.05f);
