@@ -18,7 +18,7 @@
 #include "engine/world.h"
 #include "ranking/leaderboards/leaderboard_links.h"
 #include "ranking/leaderboards/player_rank_manager.h"
-#include "ranking/leaderboards/player_world_rank_dialog.h"
+#include "ranking/leaderboards/ui_player_world_rank_dialog.h"
 #include "ranking/leaderboards/world_rank_view.h"
 #include "support/loopback_server.h"
 

@@ -4,12 +4,12 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
-#include "mode3d/board/board.h"
+#include "mode3d/board/click_ctrl.h"
 #include "mode3d/board/collect_queue.h"
+#include "mode3d/board/ele_logic.h"
 #include "mode3d/board/props.h"
-#include "mode3d/board/tap_input.h"
 #include "mode3d/effects/board_bursts.h"
-#include "mode3d/hud/hud_view.h"
+#include "mode3d/hud/game_ui.h"
 #include "mode3d/look/object_builder.h"
 
 namespace mode3d {

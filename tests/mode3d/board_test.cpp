@@ -1,7 +1,5 @@
 // The mode played in a world without a screen: the real scene, a heap settled under physics, taps through the
 // pointer and the tap ray, and the tools, props and flights with their effects.
-#include "mode3d/board/board.h"
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,11 +15,12 @@
 #include "engine/node.h"
 #include "engine/world.h"
 #include "mode3d/board/bezier_path_ctrl.h"
+#include "mode3d/board/click_ctrl.h"
 #include "mode3d/board/collect_queue.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_logic.h"
+#include "mode3d/board/ele_obj.h"
 #include "mode3d/board/layers.h"
 #include "mode3d/board/props.h"
-#include "mode3d/board/tap_input.h"
 #include "mode3d/board/tool_belt.h"
 #include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/look/export_ele_obj.h"

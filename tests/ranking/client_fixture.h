@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
-#include "ranking/client/ranking_client.h"
+#include "ranking/client/qv_ranin_sdk.h"
 #include "support/frame_loop.h"
 #include "support/loopback_server.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "client_fixture.h"
-#include "ranking/client/request_signing.h"
+#include "ranking/client/sign_tools.h"
 #include "wire_bytes.h"
 
 using namespace larder::testing;

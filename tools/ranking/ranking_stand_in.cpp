@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ranking/client/rankinglist.pb.h"
-#include "ranking/client/request_signing.h"
+#include "ranking/client/sign_tools.h"
 
 namespace larder::ranking {
 

@@ -1,8 +1,8 @@
 #include "mode3d/board/bezier_path_ctrl.h"
 
+#include "mode3d/board/click_ctrl.h"
 #include "mode3d/board/collect_queue.h"
-#include "mode3d/board/element_object.h"
-#include "mode3d/board/tap_input.h"
+#include "mode3d/board/ele_obj.h"
 #include "mode3d/rules/arc_path.h"
 #include "ui/kit/palette.h"
 

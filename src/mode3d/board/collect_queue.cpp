@@ -3,8 +3,8 @@
 #include "engine/anim/punch_shake.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "mode3d/board/board.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_logic.h"
+#include "mode3d/board/ele_obj.h"
 
 namespace mode3d {
 

@@ -6,8 +6,8 @@
 #include "engine/anim/tween_runner.h"
 #include "engine/node.h"
 #include "engine/world.h"
-#include "mode3d/board/board.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_logic.h"
+#include "mode3d/board/ele_obj.h"
 #include "mode3d/board/layers.h"
 #include "mode3d/rules/arc_path.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/anim/sequence.h"
 #include "engine/routine.h"
-#include "mode3d/board/click_object.h"
+#include "mode3d/board/click_obj.h"
 
 namespace mode3d {
 

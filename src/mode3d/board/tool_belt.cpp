@@ -1,9 +1,9 @@
 #include "mode3d/board/tool_belt.h"
 
 #include "engine/node.h"
-#include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_logic.h"
+#include "mode3d/board/ele_obj.h"
 
 namespace mode3d {
 

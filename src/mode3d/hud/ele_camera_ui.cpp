@@ -10,7 +10,7 @@
 #include "engine/gfx/world_point.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "mode3d/board/click_object.h"
+#include "mode3d/board/click_obj.h"
 #include "mode3d/board/layers.h"
 #include "mode3d/look/object_builder.h"
 #include "mode3d/look/object_looks.h"

@@ -13,7 +13,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/ref.h"
-#include "mode3d/board/board.h"
+#include "mode3d/board/ele_logic.h"
 #include "mode3d/round_table.h"
 
 namespace mode3d {

@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_obj.h"
 
 namespace mode3d {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_obj.h"
 #include "mode3d/board/props.h"
 #include "mode3d/look/object_looks.h"
 

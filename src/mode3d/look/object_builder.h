@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/node.h"
-#include "mode3d/board/board.h"
+#include "mode3d/board/ele_logic.h"
 
 namespace mode3d {
 

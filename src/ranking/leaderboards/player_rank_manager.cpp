@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
-#include "ranking/client/ranking_client.h"
+#include "ranking/client/qv_ranin_sdk.h"
 #include "ranking/leaderboards/leaderboard_links.h"
 #include "ranking/leaderboards/user_info.h"
 

@@ -11,8 +11,8 @@
 
 #include "engine/component.h"
 #include "framework/core/singleton.h"
+#include "ranking/client/qv_r_url_config.h"
 #include "ranking/client/ranking_results.h"
-#include "ranking/client/ranking_urls.h"
 
 namespace larder::ranking {
 

@@ -10,7 +10,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/ref.h"
-#include "ranking/leaderboards/player_world_rank_dialog.h"
+#include "ranking/leaderboards/ui_player_world_rank_dialog.h"
 #include "ui/buttons/ui_button.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 

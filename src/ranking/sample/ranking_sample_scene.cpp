@@ -10,7 +10,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text_input.h"
 #include "ranking/client/ranking_results.h"
-#include "ranking/sample/ranking_sample.h"
+#include "ranking/sample/ranklist_sample.h"
 
 namespace larder::ranking {
 

@@ -1,4 +1,4 @@
-#include "mode3d/hud/hud_view.h"
+#include "mode3d/hud/game_ui.h"
 
 #include "engine/anim/alpha_group.h"
 #include "engine/anim/animator.h"

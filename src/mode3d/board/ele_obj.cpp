@@ -1,4 +1,4 @@
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_obj.h"
 
 #include <cmath>
 
@@ -10,8 +10,8 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/world.h"
-#include "mode3d/board/board.h"
 #include "mode3d/board/collect_queue.h"
+#include "mode3d/board/ele_logic.h"
 #include "mode3d/board/layers.h"
 #include "mode3d/rules/arc_path.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "ranking/client/qv_r_url_config.h"
+#include "ranking/client/qv_r_web_request_mgr.h"
 #include "ranking/client/ranking_results.h"
-#include "ranking/client/ranking_transport.h"
-#include "ranking/client/ranking_urls.h"
 
 namespace larder::ranking {
 

@@ -1,11 +1,11 @@
-#include "ranking/client/ranking_transport.h"
+#include "ranking/client/qv_r_web_request_mgr.h"
 
 #include <exception>
 
 #include "engine/guid.h"
 #include "engine/log.h"
 #include "ranking/client/ranking_results.h"
-#include "ranking/client/request_signing.h"
+#include "ranking/client/sign_tools.h"
 
 namespace larder::ranking {
 

@@ -1,4 +1,4 @@
-#include "ranking/client/ranking_client.h"
+#include "ranking/client/qv_ranin_sdk.h"
 
 #include <initializer_list>
 #include <string_view>

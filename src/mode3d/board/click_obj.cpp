@@ -1,4 +1,4 @@
-#include "mode3d/board/click_object.h"
+#include "mode3d/board/click_obj.h"
 
 #include "engine/log.h"
 #include "engine/node.h"

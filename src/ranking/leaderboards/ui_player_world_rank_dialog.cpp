@@ -1,4 +1,4 @@
-#include "ranking/leaderboards/player_world_rank_dialog.h"
+#include "ranking/leaderboards/ui_player_world_rank_dialog.h"
 
 #include <algorithm>
 

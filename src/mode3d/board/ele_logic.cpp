@@ -1,11 +1,11 @@
-#include "mode3d/board/board.h"
+#include "mode3d/board/ele_logic.h"
 
 #include <algorithm>
 
 #include "engine/node.h"
 #include "engine/world.h"
 #include "mode3d/board/collect_queue.h"
-#include "mode3d/board/element_object.h"
+#include "mode3d/board/ele_obj.h"
 #include "mode3d/board/props.h"
 
 namespace mode3d {

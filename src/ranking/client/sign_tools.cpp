@@ -1,4 +1,4 @@
-#include "ranking/client/request_signing.h"
+#include "ranking/client/sign_tools.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "ranking/client/ranking_urls.h"
+#include "ranking/client/qv_r_url_config.h"
 
 namespace larder::ranking {
 

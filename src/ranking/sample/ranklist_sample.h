@@ -13,7 +13,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
-#include "ranking/client/ranking_client.h"
+#include "ranking/client/qv_ranin_sdk.h"
 
 namespace engine {
 class TextInput;

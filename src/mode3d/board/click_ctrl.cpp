@@ -1,10 +1,10 @@
-#include "mode3d/board/tap_input.h"
+#include "mode3d/board/click_ctrl.h"
 
 #include "engine/canvas/ui_events.h"
 #include "engine/node.h"
 #include "engine/physics/physics_world.h"
 #include "engine/world.h"
-#include "mode3d/board/click_object.h"
+#include "mode3d/board/click_obj.h"
 
 namespace mode3d {
 

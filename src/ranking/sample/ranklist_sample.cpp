@@ -1,4 +1,4 @@
-#include "ranking/sample/ranking_sample.h"
+#include "ranking/sample/ranklist_sample.h"
 
 #include <charconv>
 
@@ -8,7 +8,7 @@
 #include "engine/canvas/text_input.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "ranking/client/ranking_client.h"
+#include "ranking/client/qv_ranin_sdk.h"
 
 namespace larder::ranking {
 
