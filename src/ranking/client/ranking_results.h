@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace larder::ranking {
@@ -34,6 +35,12 @@ struct QvRankingInfo {
   std::vector<int> scores;
   std::string extends_info;
   std::string toString() const;
+  const std::string& getUser_id() const { return user_id; }
+  void setUser_id(std::string value) { user_id = std::move(value); }
+  const std::vector<int>& getScores() const { return scores; }
+  void setScores(std::vector<int> value) { scores = std::move(value); }
+  const std::string& getExtends_info() const { return extends_info; }
+  void setExtends_info(std::string value) { extends_info = std::move(value); }
 };
 
 struct QvFetchActivityResp {
@@ -45,12 +52,20 @@ struct QvActivtyRoomInfo {
   std::string user_id;
   std::string extends_info;
   std::string toString() const;
+  const std::string& getUser_id() const { return user_id; }
+  void setUser_id(std::string value) { user_id = std::move(value); }
+  const std::string& getExtends_info() const { return extends_info; }
+  void setExtends_info(std::string value) { extends_info = std::move(value); }
 };
 
 struct QvHistoryRankingInfo {
   int64_t end_time = 0;
   std::vector<std::string> player_list;
   std::string toString() const;
+  int64_t getEnd_time() const { return end_time; }
+  void setEnd_time(int64_t value) { end_time = value; }
+  const std::vector<std::string>& getPlayer_list() const { return player_list; }
+  void setPlayer_list(std::vector<std::string> value) { player_list = std::move(value); }
 };
 
 using onBoolCallback = std::function<void(bool ok, int code, const std::string& message)>;
