@@ -43,11 +43,11 @@ std::string Profile(const std::string& name, const std::string& icon, int val) {
 class FakeView : public engine::Component, public WorldRankView {
  public:
   void SetLoading(bool on) override { loading = on; }
-  void ShowOwnRow(const RankRow& row) override { own = row; }
-  void ShowRows(const std::vector<RankRow>& shown) override { rows = shown; }
+  void ShowOwnRow(const UIPlayerWorldRankSlot& row) override { own = row; }
+  void ShowRows(const std::vector<UIPlayerWorldRankSlot>& shown) override { rows = shown; }
   bool loading = false;
-  RankRow own;
-  std::vector<RankRow> rows;
+  UIPlayerWorldRankSlot own;
+  std::vector<UIPlayerWorldRankSlot> rows;
 };
 
 class LeaderboardsTest : public ::testing::Test {
@@ -138,16 +138,16 @@ TEST_F(LeaderboardsTest, RowsShowPlacesStylesAndOtherPlayersTextPlainly) {
   ASSERT_TRUE(Settle(dialog));
   const auto& rows = view->rows;
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], (RankRow{0, "1", "Newname", "UserAvatar", "59", RankRowStyle::S1, false, true}))
+  EXPECT_EQ(rows[0], (UIPlayerWorldRankSlot{0, "1", "Newname", "UserAvatar", "59", RankRowStyle::S1, false, true}))
       << "the own entry shows the local profile";
   EXPECT_EQ(rows[1].name, "<b>Evil2</b>") << "one line, kept as text for a plain label";
   EXPECT_EQ(rows[1].avatar, "") << "a picture name that is a path names no picture";
   EXPECT_EQ(rows[1].style, RankRowStyle::S2);
-  EXPECT_EQ(rows[2], (RankRow{2, "3", "", "", "0", RankRowStyle::S3, false, true}))
+  EXPECT_EQ(rows[2], (UIPlayerWorldRankSlot{2, "3", "", "", "0", RankRowStyle::S3, false, true}))
       << "no score and no profile: shown with score 0, nameless";
-  EXPECT_EQ(rows[3], (RankRow{3, "4", "Bob", "avatar_3", "12", RankRowStyle::S4, false, true}));
+  EXPECT_EQ(rows[3], (UIPlayerWorldRankSlot{3, "4", "Bob", "avatar_3", "12", RankRowStyle::S4, false, true}));
   // The own row: place 1, and the level reached, which is one less than the level held (58).
-  EXPECT_EQ(view->own, (RankRow{0, "1", "Newname", "UserAvatar", "57", RankRowStyle::S1, true, true}));
+  EXPECT_EQ(view->own, (UIPlayerWorldRankSlot{0, "1", "Newname", "UserAvatar", "57", RankRowStyle::S1, true, true}));
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"leve", 0}}));
   EXPECT_FALSE(view->loading);
 }
@@ -165,11 +165,12 @@ TEST_F(LeaderboardsTest, StarTabWithThePlayerAbsentAndDebugFillers) {
   ASSERT_TRUE(Settle(dialog));
   ASSERT_EQ(view->rows.size(), 100u);
   EXPECT_EQ(view->rows[29].placeText, "30");
-  EXPECT_EQ(view->rows[30], (RankRow{30, "31", "Rival", "avatar_7", "0", RankRowStyle::S4, false, false}));
+  EXPECT_EQ(view->rows[30],
+            (UIPlayerWorldRankSlot{30, "31", "Rival", "avatar_7", "0", RankRowStyle::S4, false, false}));
   EXPECT_EQ(view->rows[99].placeText, "100");
-  EXPECT_EQ(view->own,
-            (RankRow{RankRow::kAbsent, "99+", "Newname", "UserAvatar", "321", RankRowStyle::S4, true, false}));
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"score", RankRow::kAbsent}}))
+  EXPECT_EQ(view->own, (UIPlayerWorldRankSlot{UIPlayerWorldRankSlot::kAbsent, "99+", "Newname", "UserAvatar", "321",
+                                              RankRowStyle::S4, true, false}));
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"score", UIPlayerWorldRankSlot::kAbsent}}))
       << "the empty level board sent no event";
 }
 
@@ -301,9 +302,9 @@ TEST_F(LeaderboardsTest, AnEntryThatIsNotUtf8ShowsNamelessAndTheListCarriesOn) {
   ASSERT_TRUE(Settle(dialog));
   ASSERT_EQ(view->rows.size(), 3u);
   EXPECT_EQ(view->rows[0].name, "Ann");
-  EXPECT_EQ(view->rows[1], (RankRow{1, "2", "", "", "20", RankRowStyle::S2, false, true}));
+  EXPECT_EQ(view->rows[1], (UIPlayerWorldRankSlot{1, "2", "", "", "20", RankRowStyle::S2, false, true}));
   EXPECT_EQ(view->rows[2].name, "Cy");
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"leve", RankRow::kAbsent}}));
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"leve", UIPlayerWorldRankSlot::kAbsent}}));
 }
 
 TEST(RankRowsTest, NamesBecomeOneShortLineOfValidText) {
@@ -328,7 +329,7 @@ TEST_F(LeaderboardsTest, TheViewDrawsNamesAsPlainTextAndTheTrophyIsThereOnlyWith
   widgets.ownSlot = &canvas.AddUiChild("own");
   widgets.ShowRows({{0, "1", "<color=#f00>Eve</color>", "cat", "9", RankRowStyle::S1, false, true},
                     {1, "2", "Nia", "../x", "5", RankRowStyle::S2, false, true}});
-  widgets.ShowOwnRow({RankRow::kAbsent, "99+", "Me", "UserAvatar", "1", RankRowStyle::S4, true, true});
+  widgets.ShowOwnRow({UIPlayerWorldRankSlot::kAbsent, "99+", "Me", "UserAvatar", "1", RankRowStyle::S4, true, true});
   world.Tick(1.0 / 60);
   int names = 0;
   for (engine::Label* label : canvas.GetAllInChildren<engine::Label>(true)) {

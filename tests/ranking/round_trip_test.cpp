@@ -74,10 +74,10 @@ class StandIn {
 class ListView : public engine::Component, public WorldRankView {
  public:
   void SetLoading(bool) override {}
-  void ShowOwnRow(const RankRow& row) override { own = row; }
-  void ShowRows(const std::vector<RankRow>& shown) override { rows = shown; }
-  RankRow own;
-  std::vector<RankRow> rows;
+  void ShowOwnRow(const UIPlayerWorldRankSlot& row) override { own = row; }
+  void ShowRows(const std::vector<UIPlayerWorldRankSlot>& shown) override { rows = shown; }
+  UIPlayerWorldRankSlot own;
+  std::vector<UIPlayerWorldRankSlot> rows;
 };
 
 // One game: a data folder, its device id, a world with the leaderboards on.
@@ -123,7 +123,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> ReadBoards(Game& g
     if (tab == 1) dialog.UpdateStarRank();
     game.world.Tick(1.0 / 60);
     EXPECT_TRUE(RunFramesUntil(game.world, [&] { return !dialog.Loading(); }, 5).held);
-    for (const RankRow& row : view.rows) lists[tab].push_back(row.name + ":" + row.scoreText);
+    for (const UIPlayerWorldRankSlot& row : view.rows) lists[tab].push_back(row.name + ":" + row.scoreText);
   }
   game.world.Destroy(node);
   game.world.Tick(1.0 / 60);

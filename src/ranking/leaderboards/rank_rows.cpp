@@ -83,9 +83,10 @@ RankRowStyle RankRows::StyleFor(int index) {
   }
 }
 
-RankRow RankRows::ListRow(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList) {
-  RankRow row;
-  row.index = index;
+UIPlayerWorldRankSlot RankRows::UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self,
+                                         bool levelList) {
+  UIPlayerWorldRankSlot row;
+  row.userIndx = index;
   row.placeText = std::to_string(index + 1);
   row.levelList = levelList;
   row.style = StyleFor(index);
@@ -103,9 +104,9 @@ RankRow RankRows::ListRow(int index, const QvRankingInfo& info, const LocalProfi
   return row;
 }
 
-RankRow RankRows::FillerRow(int index, std::string_view name, std::string_view avatar, bool levelList) {
-  RankRow row;
-  row.index = index;
+UIPlayerWorldRankSlot RankRows::RandomUI(int index, std::string_view name, std::string_view avatar, bool levelList) {
+  UIPlayerWorldRankSlot row;
+  row.userIndx = index;
   row.placeText = std::to_string(index + 1);
   row.name = PlainName(name);
   row.avatar = PictureName(avatar);
@@ -115,9 +116,10 @@ RankRow RankRows::FillerRow(int index, std::string_view name, std::string_view a
   return row;
 }
 
-RankRow RankRows::OwnRow(int index, const LocalProfile& self, bool levelList, int currentLevelName, int totalStars) {
-  RankRow row;
-  row.index = index;
+UIPlayerWorldRankSlot RankRows::UpdateMyUI(int index, const LocalProfile& self, bool levelList, int currentLevelName,
+                                           int totalStars) {
+  UIPlayerWorldRankSlot row;
+  row.userIndx = index;
   row.own = true;
   row.levelList = levelList;
   row.name = PlainName(self.name);

@@ -13,10 +13,10 @@ namespace larder::ranking {
 // S1 to S3 are the podium places, S4 every other; the own-row highlight (S5) is the row's `own` flag.
 enum class RankRowStyle { S1, S2, S3, S4 };
 
-struct RankRow {
+struct UIPlayerWorldRankSlot {
   static constexpr int kAbsent = 111;  // the own index when the player is not in the list
 
-  int index = 0;  // 0-based place, or kAbsent
+  int userIndx = 0;  // 0-based place, or kAbsent
   std::string placeText;
   // Plain text: the view shows it with rich text off.
   std::string name;
@@ -27,7 +27,8 @@ struct RankRow {
   bool own = false;
   bool levelList = true;  // shows the level mark, else the star mark
 
-  bool operator==(const RankRow&) const = default;
+  int GetRankIndx() const { return userIndx; }
+  bool operator==(const UIPlayerWorldRankSlot&) const = default;
 };
 
 // The local player's profile as the rows show it.
@@ -43,12 +44,13 @@ class RankRows {
 
   static RankRowStyle StyleFor(int index);
   // One entry of the fetched list at `index`. The player's own entry shows the local profile.
-  static RankRow ListRow(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList);
+  static UIPlayerWorldRankSlot UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList);
   // A debug filler row with a simulated player and score 0.
-  static RankRow FillerRow(int index, std::string_view name, std::string_view avatar, bool levelList);
+  static UIPlayerWorldRankSlot RandomUI(int index, std::string_view name, std::string_view avatar, bool levelList);
   // The pinned own row: place, or "99+" past 100; the score is the level the player has reached (the current
   // level less one) or the star total.
-  static RankRow OwnRow(int index, const LocalProfile& self, bool levelList, int currentLevelName, int totalStars);
+  static UIPlayerWorldRankSlot UpdateMyUI(int index, const LocalProfile& self, bool levelList, int currentLevelName,
+                                          int totalStars);
 
   // Text from the service made one short line: control characters, line and paragraph breaks and direction
   // overrides go, invalid UTF-8 becomes U+FFFD, and it is cut at kMaxNameLength code points.

@@ -54,12 +54,12 @@ void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRanking
                           .avatar = links.UserAvatarName()};
   levelList_ = levelList;
 
-  int ownIndex = RankRow::kAbsent;
+  int ownIndex = UIPlayerWorldRankSlot::kAbsent;
   if (!self.deviceId.empty()) {
     auto it = std::ranges::find_if(list, [&](const QvRankingInfo& info) { return info.user_id == self.deviceId; });
     if (it != list.end()) ownIndex = static_cast<int>(it - list.begin());
   }
-  ownRow_ = RankRows::OwnRow(ownIndex, self, levelList, links.CurrentLevelName(), links.TotalStars());
+  ownRow_ = RankRows::UpdateMyUI(ownIndex, self, levelList, links.CurrentLevelName(), links.TotalStars());
   if (WorldRankView* v = view.Get()) v->ShowOwnRow(ownRow_);
 
   rows_.clear();
@@ -67,15 +67,15 @@ void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRanking
     // No more rows than the places the dialog asks for, whatever the list holds.
     const size_t shown = std::min(list.size(), static_cast<size_t>(kRowsInDebug));
     for (size_t i = 0; i < shown; ++i) {
-      rows_.push_back(RankRows::ListRow(static_cast<int>(i), list[i], self, levelList));
+      rows_.push_back(RankRows::UpdateUI(static_cast<int>(i), list[i], self, levelList));
     }
     if (links.IsDebug()) {
       for (int i = static_cast<int>(shown); i < kRowsInDebug; ++i) {
         const auto [name, avatar] = links.randomUser ? links.randomUser() : std::pair<std::string, std::string>();
-        rows_.push_back(RankRows::FillerRow(i, name, avatar, levelList));
+        rows_.push_back(RankRows::RandomUI(i, name, avatar, levelList));
       }
     }
-    if (links.rankingListShown) links.rankingListShown(levelList ? "leve" : "score", ownRow_.index);
+    if (links.rankingListShown) links.rankingListShown(levelList ? "leve" : "score", ownRow_.userIndx);
   }
   if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
   SetLoading(false);

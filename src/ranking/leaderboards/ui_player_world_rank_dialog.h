@@ -20,9 +20,9 @@ class WorldRankView {
  public:
   virtual ~WorldRankView() = default;
   virtual void SetLoading(bool loading) = 0;
-  virtual void ShowOwnRow(const RankRow& row) = 0;
+  virtual void ShowOwnRow(const UIPlayerWorldRankSlot& row) = 0;
   // Replaces every row of the list.
-  virtual void ShowRows(const std::vector<RankRow>& rows) = 0;
+  virtual void ShowRows(const std::vector<UIPlayerWorldRankSlot>& rows) = 0;
 };
 
 class UIPlayerWorldRankDialog : public UIDialogAdapter {
@@ -41,8 +41,8 @@ class UIPlayerWorldRankDialog : public UIDialogAdapter {
 
   bool Loading() const { return loading_; }
   bool ShowingLevelList() const { return levelList_; }
-  const std::vector<RankRow>& Rows() const { return rows_; }
-  const RankRow& OwnRow() const { return ownRow_; }
+  const std::vector<UIPlayerWorldRankSlot>& Rows() const { return rows_; }
+  const UIPlayerWorldRankSlot& OwnRow() const { return ownRow_; }
 
  protected:
   void OnDialogStart() override;
@@ -55,8 +55,8 @@ class UIPlayerWorldRankDialog : public UIDialogAdapter {
   bool loading_ = false;
   bool levelList_ = true;
   uint64_t fetch_ = 0;  // the fetch whose answer is awaited; earlier ones are superseded
-  std::vector<RankRow> rows_;
-  RankRow ownRow_;
+  std::vector<UIPlayerWorldRankSlot> rows_;
+  UIPlayerWorldRankSlot ownRow_;
 };
 
 }  // namespace larder::ranking

@@ -31,8 +31,8 @@ class Spinner final : public engine::Component {
   float angle_ = 0;
 };
 
-kit::RankRowOptions OptionsOf(const RankRow& row) {
-  return {.rank = row.index + 1,
+kit::RankRowOptions OptionsOf(const UIPlayerWorldRankSlot& row) {
+  return {.rank = row.userIndx + 1,
           .avatar = WorldRankWidgets::AvatarPicture(row.avatar),
           .name = row.name,
           .score = row.scoreText,
@@ -55,7 +55,7 @@ void WorldRankWidgets::SetLoading(bool on) {
   ShowEmpty();
 }
 
-void WorldRankWidgets::ShowOwnRow(const RankRow& row) {
+void WorldRankWidgets::ShowOwnRow(const UIPlayerWorldRankSlot& row) {
   Node* slot = ownSlot.Get();
   if (!slot) return;
   for (const auto& child : slot->Children()) GetWorld().Destroy(*child);
@@ -63,11 +63,11 @@ void WorldRankWidgets::ShowOwnRow(const RankRow& row) {
   if (tabs) kit::SelectTab(*tabs.Get(), row.levelList ? 0 : 1);
 }
 
-void WorldRankWidgets::ShowRows(const std::vector<RankRow>& rows) {
+void WorldRankWidgets::ShowRows(const std::vector<UIPlayerWorldRankSlot>& rows) {
   Node* content = list.Get();
   if (!content) return;
   for (const auto& child : content->Children()) GetWorld().Destroy(*child);
-  for (const RankRow& row : rows) kit::RankRow(*content, OptionsOf(row), kRowWidth);
+  for (const UIPlayerWorldRankSlot& row : rows) kit::RankRow(*content, OptionsOf(row), kRowWidth);
   hasRows_ = !rows.empty();
   if (auto* scroll = content->Parent() ? content->Parent()->Get<engine::ScrollRect>() : nullptr) {
     scroll->StopMovement();

@@ -25,8 +25,8 @@ class WorldRankWidgets final : public engine::Component, public WorldRankView {
   engine::Ref<engine::Node> tabs;
 
   void SetLoading(bool on) override;
-  void ShowOwnRow(const RankRow& row) override;
-  void ShowRows(const std::vector<RankRow>& rows) override;
+  void ShowOwnRow(const UIPlayerWorldRankSlot& row) override;
+  void ShowRows(const std::vector<UIPlayerWorldRankSlot>& rows) override;
 
   // The avatar picture a row shows for a stored avatar name: one of the avatar set, the default avatar's
   // picture for "UserAvatar", else none.
