@@ -19,7 +19,7 @@ void Mode3DRound::OnStart() {
     engine::Log::Error("the round of {} is missing its board, tools or HUD", sceneName);
     return;
   }
-  countdown_.SetUp(row.time);
+  countdown_.SetUpData(row.time);
   combo_.SetRows(table.Batter());
   board->SetView(*this, *this);
   tools->SetEffects(*this, *this);
@@ -58,13 +58,13 @@ void Mode3DRound::OnStart() {
 
 void Mode3DRound::OnUpdate() {
   if (outcome_ != RoundOutcome::Playing) return;
-  countdown_.Update(GetWorld().Time().DeltaTime());
+  countdown_.UpdateTime(GetWorld().Time().DeltaTime());
   if (frozenShown_ && !countdown_.Frozen()) {
     frozenShown_ = false;
     if (hud) hud->HideFrozen();
   }
   if (hud) hud->SetTime(countdown_.Text(), countdown_.Frozen());
-  if (combo_.Update(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
+  if (combo_.UpdateTime(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
   if (hud && combo_.Shown()) hud->SetComboTimeLeft(1 - combo_.Waited() / std::max(combo_.Wait(), 1e-3f));
   if (countdown_.IsTimeOver()) End(RoundOutcome::Lost, "The time is up", "tx1819", "hourglass");
 }
@@ -118,7 +118,7 @@ void Mode3DRound::OnCounted() {
 void Mode3DRound::PlayMerge(glm::vec3 world) {
   if (board && board->eleObjListParent) PlayMergeBurst(*board->eleObjListParent.Get(), world);
   // Every merge of three alike is a link of the combo chain.
-  const ComboChain::Link link = combo_.FinishOne();
+  const ComboUI::Link link = combo_.FinishOne();
   if (!hud) return;
   if (!link.shown) {
     hud->ClearComboPopups();

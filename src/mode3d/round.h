@@ -10,8 +10,8 @@
 #include "mode3d/board/board_view.h"
 #include "mode3d/board/tool_belt.h"
 #include "mode3d/round_table.h"
-#include "mode3d/rules/combo_chain.h"
-#include "mode3d/rules/countdown.h"
+#include "mode3d/rules/combo_ui.h"
+#include "mode3d/rules/time_ui.h"
 
 namespace mode3d {
 
@@ -38,8 +38,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
 
   RoundOutcome Outcome() const { return outcome_; }
   const std::string& OutcomeReason() const { return reason_; }
-  Countdown& Clock() { return countdown_; }
-  const ComboChain& Combo() const { return combo_; }
+  TimeUI& Clock() { return countdown_; }
+  const ComboUI& Combo() const { return combo_; }
   // The stars the combo has won this round (shown, not kept).
   int Stars() const { return stars_; }
   void Retry();
@@ -70,8 +70,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   void RefreshTarget(const std::string& kind, bool counted);
   glm::vec3 HudPointInWorld(glm::vec2 canvasPoint) const;
 
-  Countdown countdown_;
-  ComboChain combo_;
+  TimeUI countdown_;
+  ComboUI combo_;
   RoundOutcome outcome_ = RoundOutcome::Playing;
   std::string reason_;
   bool frozenShown_ = false;

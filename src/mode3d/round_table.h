@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mode3d/rules/combo_chain.h"
+#include "mode3d/rules/combo_ui.h"
 
 namespace mode3d {
 

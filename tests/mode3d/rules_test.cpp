@@ -5,9 +5,9 @@
 #include "mode3d/round_table.h"
 #include "mode3d/rules/arc_path.h"
 #include "mode3d/rules/collect_row.h"
-#include "mode3d/rules/combo_chain.h"
-#include "mode3d/rules/countdown.h"
+#include "mode3d/rules/combo_ui.h"
 #include "mode3d/rules/target_tally.h"
+#include "mode3d/rules/time_ui.h"
 
 namespace mode3d {
 namespace {
@@ -103,26 +103,26 @@ TEST(CollectRow, AFullRowLosesRefusesAndATripleInTheLastSlotDoesNot) {
   EXPECT_EQ(last.WaitingCount(), 0);
 }
 
-TEST(Countdown, ShowsWholeSecondsRoundedUpAndHoldsWhileFrozen) {
-  Countdown clock;
-  clock.SetUp(70);
-  clock.Update(4.8f);
+TEST(TimeUI, ShowsWholeSecondsRoundedUpAndHoldsWhileFrozen) {
+  TimeUI clock;
+  clock.SetUpData(70);
+  clock.UpdateTime(4.8f);
   EXPECT_EQ(clock.Text(), "01:06");
   clock.LockTime();
-  for (int i = 0; i < 5; ++i) clock.Update(1.0f);
+  for (int i = 0; i < 5; ++i) clock.UpdateTime(1.0f);
   EXPECT_FALSE(clock.Frozen());
   EXPECT_EQ(clock.Text(), "01:06") << "five frozen seconds, the tick that ends the hold included";
-  clock.Update(65.2f - 0.3f);
+  clock.UpdateTime(65.2f - 0.3f);
   EXPECT_FALSE(clock.IsTimeOver()) << "0.3 s left";
-  clock.Update(0.3f);
+  clock.UpdateTime(0.3f);
   EXPECT_TRUE(clock.IsTimeOver());
   EXPECT_EQ(clock.Text(), "00:00");
   clock.AddTime(10);
   EXPECT_EQ(clock.Text(), "00:10");
 }
 
-TEST(ComboChain, ShowsFromTheThirdLinkGrowsItsPopUpAndBreaksWhenItWaitsTooLong) {
-  ComboChain chain;
+TEST(ComboUI, ShowsFromTheThirdLinkGrowsItsPopUpAndBreaksWhenItWaitsTooLong) {
+  ComboUI chain;
   chain.SetRows({{1, 4}, {1, 5}, {2, 6}, {2, 6}, {3, 7}});
   struct Expect {
     bool shown;
@@ -139,13 +139,13 @@ TEST(ComboChain, ShowsFromTheThirdLinkGrowsItsPopUpAndBreaksWhenItWaitsTooLong) 
     EXPECT_EQ(link.popup, links[i].popup) << "link " << i + 1;
     EXPECT_EQ(link.stars, links[i].stars) << "link " << i + 1;
     EXPECT_EQ(link.wait, links[i].wait) << "link " << i + 1;
-    EXPECT_FALSE(chain.Update(1)) << "a link within its time keeps the chain";
+    EXPECT_FALSE(chain.UpdateTime(1)) << "a link within its time keeps the chain";
   }
-  EXPECT_FALSE(chain.Update(5.5f));
-  EXPECT_TRUE(chain.Update(0.5f)) << "seven seconds waited";
+  EXPECT_FALSE(chain.UpdateTime(5.5f));
+  EXPECT_TRUE(chain.UpdateTime(0.5f)) << "seven seconds waited";
   EXPECT_EQ(chain.Length(), 0);
   EXPECT_FALSE(chain.Shown());
-  EXPECT_FALSE(chain.Update(10)) << "a broken chain breaks once";
+  EXPECT_FALSE(chain.UpdateTime(10)) << "a broken chain breaks once";
 }
 
 TEST(TargetTally, CountsTargetsAndRefusesToTakeBackWhatWasNeverCounted) {

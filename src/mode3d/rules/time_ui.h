@@ -6,12 +6,12 @@
 
 namespace mode3d {
 
-class Countdown {
+class TimeUI {
  public:
-  void SetUp(int totalSeconds);
+  void SetUpData(int totalSeconds);
   // Holds the clock for `lockSeconds`, starting over if it is held already.
   void LockTime();
-  void Update(float seconds);
+  void UpdateTime(float seconds);
   void AddTime(int seconds) { total_ += seconds; }
 
   bool Frozen() const { return locked_; }

@@ -1,10 +1,10 @@
-#include "mode3d/rules/combo_chain.h"
+#include "mode3d/rules/combo_ui.h"
 
 #include <algorithm>
 
 namespace mode3d {
 
-ComboChain::Link ComboChain::FinishOne() {
+ComboUI::Link ComboUI::FinishOne() {
   const BatterRow row =
       rows_.empty() ? BatterRow{} : rows_[std::min<size_t>(static_cast<size_t>(length_), rows_.size() - 1)];
   wait_ = static_cast<float>(row.time);
@@ -19,7 +19,7 @@ ComboChain::Link ComboChain::FinishOne() {
   return link;
 }
 
-bool ComboChain::Update(float seconds) {
+bool ComboUI::UpdateTime(float seconds) {
   if (waited_ >= wait_) return false;
   waited_ += seconds;
   if (wait_ - waited_ > 0) return false;

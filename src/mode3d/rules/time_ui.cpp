@@ -1,4 +1,4 @@
-#include "mode3d/rules/countdown.h"
+#include "mode3d/rules/time_ui.h"
 
 #include <cmath>
 
@@ -6,19 +6,19 @@
 
 namespace mode3d {
 
-void Countdown::SetUp(int totalSeconds) {
+void TimeUI::SetUpData(int totalSeconds) {
   total_ = totalSeconds;
   used_ = 0;
   locked_ = false;
   lockedFor_ = 0;
 }
 
-void Countdown::LockTime() {
+void TimeUI::LockTime() {
   locked_ = true;
   lockedFor_ = 0;
 }
 
-void Countdown::Update(float seconds) {
+void TimeUI::UpdateTime(float seconds) {
   if (locked_) {
     // A held tick does not count down, the one that ends the hold included.
     lockedFor_ += seconds;
@@ -28,9 +28,9 @@ void Countdown::Update(float seconds) {
   used_ += seconds;
 }
 
-int Countdown::SecondsLeft() const { return static_cast<int>(std::ceil(static_cast<double>(total_) - used_ - 1e-4)); }
+int TimeUI::SecondsLeft() const { return static_cast<int>(std::ceil(static_cast<double>(total_) - used_ - 1e-4)); }
 
-std::string Countdown::Text() const {
+std::string TimeUI::Text() const {
   const int left = std::max(SecondsLeft(), 0);
   return fmt::format("{:02}:{:02}", left / 60, left % 60);
 }

@@ -13,7 +13,7 @@ struct BatterRow {
   int time = 10;
 };
 
-class ComboChain {
+class ComboUI {
  public:
   struct Link {
     int length = 0;
@@ -27,7 +27,7 @@ class ComboChain {
   // The row at the chain's length applies, past the last row the last.
   Link FinishOne();
   // Moves the chain's clock on; true when the chain broke in this step.
-  bool Update(float seconds);
+  bool UpdateTime(float seconds);
 
   int Length() const { return length_; }
   bool Shown() const { return length_ >= 3; }
