@@ -23,7 +23,7 @@ void Mode3DRound::OnStart() {
   combo_.SetRows(table.Batter());
   board->SetView(*this, *this);
   tools->SetEffects(*this, *this);
-  std::vector<TargetTally::Target> targets;
+  std::vector<TargetUI::Target> targets;
   targets.reserve(row.targets.size());
   for (const auto& t : row.targets) targets.push_back({t.id, t.num});
   board->tally.SetTargets(targets);

@@ -6,7 +6,7 @@
 #include "mode3d/rules/arc_path.h"
 #include "mode3d/rules/collect_row.h"
 #include "mode3d/rules/combo_ui.h"
-#include "mode3d/rules/target_tally.h"
+#include "mode3d/rules/target_ui.h"
 #include "mode3d/rules/time_ui.h"
 
 namespace mode3d {
@@ -148,19 +148,19 @@ TEST(ComboUI, ShowsFromTheThirdLinkGrowsItsPopUpAndBreaksWhenItWaitsTooLong) {
   EXPECT_FALSE(chain.UpdateTime(10)) << "a broken chain breaks once";
 }
 
-TEST(TargetTally, CountsTargetsAndRefusesToTakeBackWhatWasNeverCounted) {
-  TargetTally tally;
+TEST(TargetUI, CountsTargetsAndRefusesToTakeBackWhatWasNeverCounted) {
+  TargetUI tally;
   tally.SetTargets({{"apple", 2}, {"egg", 1}});
   EXPECT_FALSE(tally.AllMet());
-  tally.Collect("apple");
-  tally.Collect("apple");
-  tally.Collect("apple");
+  tally.RecEle("apple");
+  tally.RecEle("apple");
+  tally.RecEle("apple");
   EXPECT_EQ(tally.Remaining("apple"), 0);
   EXPECT_EQ(tally.Unfinished(), std::vector<std::string>{"egg"});
   EXPECT_FALSE(tally.PopEle("egg")) << "never counted";
   EXPECT_FALSE(tally.PopEle("apple", 4)) << "below zero";
   EXPECT_EQ(tally.Collected("apple"), 3);
-  tally.Collect("egg");
+  tally.RecEle("egg");
   EXPECT_TRUE(tally.AllMet());
   EXPECT_TRUE(tally.PopEle("egg"));
   EXPECT_FALSE(tally.AllMet());

@@ -53,7 +53,7 @@ void EleLogic::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder&
 }
 
 void EleLogic::Collect(const std::string& kind, int count) {
-  tally.Collect(kind, count);
+  tally.RecEle(kind, count);
   for (int i = 0; i < count; ++i) {
     if (auto* v = View()) v->OnCollected(kind);
   }

@@ -13,7 +13,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "mode3d/board/board_view.h"
-#include "mode3d/rules/target_tally.h"
+#include "mode3d/rules/target_ui.h"
 
 namespace mode3d {
 
@@ -43,7 +43,7 @@ class EleLogic final : public engine::Component {
   float addheight = 3;
   engine::Ref<CollectQueue> queue;
   engine::Ref<engine::Camera> camera;
-  TargetTally tally;
+  TargetUI tally;
   // Gives a node the look of an id (a flying rocket, a start prop), without body or collider.
   std::function<void(engine::Node& node, const std::string& id)> addLook;
 

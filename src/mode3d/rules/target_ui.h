@@ -10,7 +10,7 @@
 
 namespace mode3d {
 
-class TargetTally {
+class TargetUI {
  public:
   struct Target {
     std::string kind;
@@ -20,7 +20,7 @@ class TargetTally {
   void SetTargets(std::vector<Target> targets);
   const std::vector<Target>& Targets() const { return targets_; }
 
-  void Collect(std::string_view kind, int count = 1);
+  void RecEle(std::string_view kind, int count = 1);
   // False (and a log line) when the kind was never counted or the count would fall below zero.
   bool PopEle(std::string_view kind, int count = 1);
   int Collected(std::string_view kind) const;

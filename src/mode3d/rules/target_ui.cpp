@@ -1,4 +1,4 @@
-#include "mode3d/rules/target_tally.h"
+#include "mode3d/rules/target_ui.h"
 
 #include <algorithm>
 
@@ -6,18 +6,18 @@
 
 namespace mode3d {
 
-void TargetTally::SetTargets(std::vector<Target> targets) {
+void TargetUI::SetTargets(std::vector<Target> targets) {
   targets_ = std::move(targets);
   collected_.clear();
 }
 
-void TargetTally::Collect(std::string_view kind, int count) {
+void TargetUI::RecEle(std::string_view kind, int count) {
   auto it = collected_.find(kind);
   if (it == collected_.end()) it = collected_.emplace(std::string(kind), 0).first;
   it->second += count;
 }
 
-bool TargetTally::PopEle(std::string_view kind, int count) {
+bool TargetUI::PopEle(std::string_view kind, int count) {
   auto it = collected_.find(kind);
   if (it == collected_.end()) {
     engine::Log::Error("{} is not counted", kind);
@@ -31,23 +31,23 @@ bool TargetTally::PopEle(std::string_view kind, int count) {
   return true;
 }
 
-int TargetTally::Collected(std::string_view kind) const {
+int TargetUI::Collected(std::string_view kind) const {
   auto it = collected_.find(kind);
   return it == collected_.end() ? 0 : it->second;
 }
 
-bool TargetTally::IsTarget(std::string_view kind) const {
+bool TargetUI::IsTarget(std::string_view kind) const {
   return std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return t.kind == kind; });
 }
 
-int TargetTally::Remaining(std::string_view kind) const {
+int TargetUI::Remaining(std::string_view kind) const {
   for (const auto& t : targets_) {
     if (t.kind == kind) return std::max(0, t.wanted - Collected(kind));
   }
   return 0;
 }
 
-std::vector<std::string> TargetTally::Unfinished() const {
+std::vector<std::string> TargetUI::Unfinished() const {
   std::vector<std::string> out;
   for (const auto& t : targets_) {
     if (Remaining(t.kind) > 0) out.push_back(t.kind);
@@ -55,6 +55,6 @@ std::vector<std::string> TargetTally::Unfinished() const {
   return out;
 }
 
-bool TargetTally::AllMet() const { return !targets_.empty() && Unfinished().empty(); }
+bool TargetUI::AllMet() const { return !targets_.empty() && Unfinished().empty(); }
 
 }  // namespace mode3d
