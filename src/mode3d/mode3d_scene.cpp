@@ -20,8 +20,8 @@
 #include "mode3d/board/ele_logic.h"
 #include "mode3d/board/ele_obj.h"
 #include "mode3d/board/layers.h"
+#include "mode3d/board/prop_group_ui.h"
 #include "mode3d/board/props.h"
-#include "mode3d/board/tool_belt.h"
 #include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/hud/game_ui.h"
 #include "mode3d/look/object_builder.h"
@@ -181,7 +181,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& board = boardNode.Add<EleLogic>();
   auto& queue = boardNode.Add<CollectQueue>();
   auto& tap = boardNode.Add<ClickCtrl>();
-  auto& tools = boardNode.Add<ToolBelt>();
+  auto& tools = boardNode.Add<PropGroupUI>();
   auto& start = boardNode.Add<StartPropPlayer>();
   auto& round = boardNode.Add<Mode3DRound>();
   auto& arcs = boardNode.Add<BezierPathCtrl>();
@@ -228,10 +228,10 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
     targets.push_back({t.id, look ? look->sprite : "star", t.num});
   }
   for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
-  engine::Ref<ToolBelt> belt(&tools);
+  engine::Ref<PropGroupUI> belt(&tools);
   hud.Build(targets, {{kMagnifier, "tx1810"}, {kGloves, "tx1811"}, {kFan, "tx1812"}, {kFreeze, "tx1813"}},
             [belt](const std::string& tool) {
-              if (belt) belt->Use(tool);
+              if (belt) belt->OnPropItemClick(tool);
             });
   round.hud = &hud;
 

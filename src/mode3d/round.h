@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "mode3d/board/board_view.h"
-#include "mode3d/board/tool_belt.h"
+#include "mode3d/board/prop_group_ui.h"
 #include "mode3d/round_table.h"
 #include "mode3d/rules/combo_ui.h"
 #include "mode3d/rules/time_ui.h"
@@ -28,7 +28,7 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   engine::Ref<EleLogic> board;
   engine::Ref<CollectQueue> queue;
   engine::Ref<ClickCtrl> tap;
-  engine::Ref<ToolBelt> tools;
+  engine::Ref<PropGroupUI> tools;
   engine::Ref<GameUI> hud;
   engine::Ref<StartPropPlayer> startProps;
   RoundRow row;

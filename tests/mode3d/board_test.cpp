@@ -20,8 +20,8 @@
 #include "mode3d/board/ele_logic.h"
 #include "mode3d/board/ele_obj.h"
 #include "mode3d/board/layers.h"
+#include "mode3d/board/prop_group_ui.h"
 #include "mode3d/board/props.h"
-#include "mode3d/board/tool_belt.h"
 #include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/look/export_ele_obj.h"
 #include "mode3d/look/object_looks.h"
@@ -85,7 +85,7 @@ class ModeTest : public testing::Test {
   EleLogic& TheBoard() { return Find<EleLogic>(); }
   CollectQueue& TheQueue() { return Find<CollectQueue>(); }
   Mode3DRound& TheRound() { return Find<Mode3DRound>(); }
-  ToolBelt& TheTools() { return Find<ToolBelt>(); }
+  PropGroupUI& TheTools() { return Find<PropGroupUI>(); }
 
   // Presses where the drive would and releases on the next frame; false when no such object can be reached.
   // The heap may settle under the finger between looking and pressing: a press that took another object slides
@@ -262,7 +262,7 @@ TEST_F(ModeTest, TheTimeRunningOutLoses) {
 TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   Open(7);
   const int before = TheTools().Count(kMagnifier);
-  ASSERT_TRUE(TheTools().Use(kMagnifier));
+  ASSERT_TRUE(TheTools().OnPropItemClick(kMagnifier));
   EXPECT_EQ(TheTools().Count(kMagnifier), before - 1);
   Run(1.5f);
   const auto& tally = TheBoard().tally;
@@ -276,7 +276,7 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   ASSERT_TRUE(Tap("apple"));
   ASSERT_TRUE(Tap("apple"));
   Run(1);
-  ASSERT_TRUE(TheTools().Use(kMagnifier));
+  ASSERT_TRUE(TheTools().OnPropItemClick(kMagnifier));
   Run(1.5f);
   EXPECT_EQ(TheBoard().tally.Collected("apple"), 3);
   EXPECT_EQ(CountOf("apple"), 3);
@@ -288,20 +288,20 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   Open(
       7,
       R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
-  EXPECT_FALSE(TheTools().Use(kMagnifier));
+  EXPECT_FALSE(TheTools().OnPropItemClick(kMagnifier));
   EXPECT_EQ(TheTools().Count(kMagnifier), 1);
 }
 
 TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   Open(7);
-  EXPECT_FALSE(TheTools().Use(kGloves)) << "an empty row";
+  EXPECT_FALSE(TheTools().OnPropItemClick(kGloves)) << "an empty row";
   EXPECT_EQ(TheTools().Count(kGloves), 2);
   ASSERT_TRUE(Tap("egg"));
   Run(1);
-  ASSERT_TRUE(TheTools().Use(kGloves));
+  ASSERT_TRUE(TheTools().OnPropItemClick(kGloves));
   // A second press during the flight back finds nothing left to take.
   Run(0.2f);
-  EXPECT_FALSE(TheTools().Use(kGloves));
+  EXPECT_FALSE(TheTools().OnPropItemClick(kGloves));
   EXPECT_EQ(TheTools().Count(kGloves), 1);
   Run(1.5f);
   EXPECT_EQ(TheQueue().Row().Size(), 0);
@@ -316,7 +316,7 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
 
 TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   Open(7);
-  ASSERT_TRUE(TheTools().Use(kFan));
+  ASSERT_TRUE(TheTools().OnPropItemClick(kFan));
   Frame();
   int rising = 0;
   for (const auto& e : TheBoard().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
@@ -338,7 +338,7 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   EXPECT_LT(highest, bandBottom);
 
   const int left = TheRound().Clock().SecondsLeft();
-  ASSERT_TRUE(TheTools().Use(kFreeze));
+  ASSERT_TRUE(TheTools().OnPropItemClick(kFreeze));
   EXPECT_EQ(TheTools().Count(kFreeze), 0);
   engine::Node* button = world_->SceneRoot().Find("Hud/tools/tol_08");
   engine::Node* icon = button ? button->FindDeep("icon") : nullptr;
@@ -396,9 +396,9 @@ TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
       if (spots.empty()) break;
       const int roll = pick.Range(0, 20);
       if (roll == 0) {
-        TheTools().Use(kGloves);
+        TheTools().OnPropItemClick(kGloves);
       } else if (roll == 1) {
-        TheTools().Use(kMagnifier);
+        TheTools().OnPropItemClick(kMagnifier);
       } else {
         Tap(spots[static_cast<size_t>(pick.Range(0, static_cast<int>(spots.size())))].name);
       }
@@ -482,7 +482,7 @@ TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
       EXPECT_EQ(again, first);
     }
     for (int blow = 0; blow < 2; ++blow) {
-      TheTools().Use(kFan);
+      TheTools().OnPropItemClick(kFan);
       Run(2.5f);
     }
     Run(4);

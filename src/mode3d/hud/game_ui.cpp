@@ -8,7 +8,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "mode3d/board/tool_belt.h"
+#include "mode3d/board/prop_group_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 

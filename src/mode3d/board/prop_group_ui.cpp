@@ -1,4 +1,4 @@
-#include "mode3d/board/tool_belt.h"
+#include "mode3d/board/prop_group_ui.h"
 
 #include "engine/node.h"
 #include "mode3d/board/collect_queue.h"
@@ -7,38 +7,38 @@
 
 namespace mode3d {
 
-void ToolBelt::SetEffects(engine::Component& owner, ToolEffects& effects) {
+void PropGroupUI::SetEffects(engine::Component& owner, ToolEffects& effects) {
   effectsOwner_ = &owner;
   effects_ = &effects;
 }
 
-void ToolBelt::SetCount(const std::string& tool, int count) {
+void PropGroupUI::SetCount(const std::string& tool, int count) {
   counts_[tool] = count;
   if (auto* fx = Effects()) fx->ToolCountChanged(tool, count);
 }
 
-int ToolBelt::Count(const std::string& tool) const {
+int PropGroupUI::Count(const std::string& tool) const {
   auto it = counts_.find(tool);
   return it == counts_.end() ? 0 : it->second;
 }
 
-bool ToolBelt::Use(const std::string& tool) {
+bool PropGroupUI::OnPropItemClick(const std::string& tool) {
   if (Count(tool) <= 0) return false;
   bool used = false;
   if (tool == kMagnifier) {
-    used = Magnifier();
+    used = DoPropAnimate_Prop003();
   } else if (tool == kGloves) {
-    used = Gloves();
+    used = DoPropAnimate_Prop004();
   } else if (tool == kFan) {
-    used = Fan();
+    used = DoPropAnimate_Prop005();
   } else if (tool == kFreeze) {
-    used = Freeze();
+    used = DoPropAnimate_Prop006();
   }
   if (used) SetCount(tool, Count(tool) - 1);
   return used;
 }
 
-void ToolBelt::PlayEffect(const std::string& tool) {
+void PropGroupUI::PlayEffect(const std::string& tool) {
   auto* fx = Effects();
   if (!fx) return;
   fx->ShowToolIcon(tool, false);
@@ -49,7 +49,7 @@ void ToolBelt::PlayEffect(const std::string& tool) {
   });
 }
 
-bool ToolBelt::Magnifier() {
+bool PropGroupUI::DoPropAnimate_Prop003() {
   if (!board) return false;
   const std::vector<EleObj*> pick = board->GetAutoCollect(true);
   if (pick.empty()) return false;
@@ -77,7 +77,7 @@ bool ToolBelt::Magnifier() {
   return true;
 }
 
-bool ToolBelt::Gloves() {
+bool PropGroupUI::DoPropAnimate_Prop004() {
   if (!board || !queue) return false;
   EleObj* last = queue->GetPopEle();
   if (!last) {
@@ -89,14 +89,14 @@ bool ToolBelt::Gloves() {
   return true;
 }
 
-bool ToolBelt::Fan() {
+bool PropGroupUI::DoPropAnimate_Prop005() {
   if (!board) return false;
   for (ClickObj* o : board->GetClickObjs()) o->AddWindForce();
   PlayEffect(kFan);
   return true;
 }
 
-bool ToolBelt::Freeze() {
+bool PropGroupUI::DoPropAnimate_Prop006() {
   if (auto* fx = Effects()) fx->LockTime();
   PlayEffect(kFreeze);
   return true;

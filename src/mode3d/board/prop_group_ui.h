@@ -1,6 +1,6 @@
 // The four tools of a round and how many of each the player holds: the magnifier takes three of an unfinished
 // target, the gloves put the last waiting element of the row back on the heap, the fan blows the heap about and
-// the freeze holds the clock. A tool is spent only when it takes effect. The HUD's buttons call Use.
+// the freeze holds the clock. A tool is spent only when it takes effect. The HUD's buttons call OnPropItemClick.
 #pragma once
 
 #include <functional>
@@ -34,7 +34,7 @@ class ToolEffects {
   virtual void LockTime() = 0;
 };
 
-class ToolBelt final : public engine::Component {
+class PropGroupUI final : public engine::Component {
  public:
   engine::Ref<EleLogic> board;
   engine::Ref<CollectQueue> queue;
@@ -43,12 +43,12 @@ class ToolBelt final : public engine::Component {
   void SetCount(const std::string& tool, int count);
   int Count(const std::string& tool) const;
   // The tool button's press: true when a tool was spent.
-  bool Use(const std::string& tool);
+  bool OnPropItemClick(const std::string& tool);
 
-  bool Magnifier();
-  bool Gloves();
-  bool Fan();
-  bool Freeze();
+  bool DoPropAnimate_Prop003();
+  bool DoPropAnimate_Prop004();
+  bool DoPropAnimate_Prop005();
+  bool DoPropAnimate_Prop006();
 
  private:
   ToolEffects* Effects() const { return effectsOwner_ ? effects_ : nullptr; }
