@@ -7,6 +7,7 @@
 #include "level_ui/dialogs/level_flow.h"
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
+#include "mainscene/home/power_dialog.h"
 #include "mainscene/home_scene.h"
 #include "ranking/leaderboards/world_rank_view.h"
 #include "shop/shop_dialogs.h"
@@ -41,7 +42,7 @@ std::vector<DialogTemplate> MainSceneDialogs() {
 std::vector<DialogTemplate> GameSceneDialogs() {
   std::vector<DialogTemplate> list{PrizeDialogMultipleTemplate(), PrizeDialogSingleTemplate(), BoxPrizeDialogTemplate(),
                                    BuyPropDialogTemplate(),       UnlockItemDialogTemplate(),  DebugDialogTemplate(),
-                                   GameLogDialogTemplate()};
+                                   GameLogDialogTemplate(),       PowerDialogTemplate()};
   for (auto& t : LevelFlowDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : RaceLevelDialogs()) list.push_back(std::move(t));
   for (DialogTemplate& t : OfferLevelDialogs()) list.push_back(std::move(t));

@@ -292,7 +292,7 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
 }  // namespace
 
 std::vector<DialogTemplate> HomeDialogTemplates() {
-  return {{"0002 PowerDialog", BuildPowerDialog},
+  return {PowerDialogTemplate(),
           {"0690 RoleThemeDialog", BuildRoleThemeDialog},
           {"0691 ThemeFinishDialog", BuildThemeFinishDialog},
           {"0692 ThemeStarLackDialog", BuildThemeStarLackDialog}};
@@ -426,6 +426,7 @@ void AddHomeDriveState(engine::World& world, nlohmann::ordered_json& reply) {
   home["queued"] = queue ? queue->startActionList.size() : 0;
   home["queueBlocks"] = queue && queue->HasTask();
   home["running"] = queue && queue->currentTask != nullptr;
+  home["task"] = queue && queue->currentTask ? queue->currentTask->TypeName() : "";
   home["tab"] = tabs ? static_cast<int>(tabs->currentPanel) : 0;
   reply["home"] = home;
 }

@@ -40,9 +40,15 @@ void ShowState(const std::vector<engine::Ref<engine::Node>>& states, int shown) 
 
 }  // namespace
 
+DialogTemplate PowerDialogTemplate() { return {"0002 PowerDialog", BuildPowerDialog}; }
+
 PowerDialog* PowerDialog::Open(bool startGame) {
   isStartGame = startGame;
   return UIDialogMgr::Open<PowerDialog>(kNickName);
+}
+
+void PowerDialog::OnInitParam(const UiParams& params) {
+  if (const bool* startGame = ParamAt<bool>(params, 0)) isStartGame = *startGame;
 }
 
 void PowerDialog::OnInitUI() {

@@ -7,6 +7,7 @@
 
 #include "mainscene/home/home_shell.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
+#include "ui/dialogs/ui_dialog_mgr.h"
 
 namespace larder {
 
@@ -25,6 +26,9 @@ class PowerDialog : public UIDialogAdapter {
   int shownState = -1;
 
   static PowerDialog* Open(bool startGame);
+  // Callers that cannot name this class (the level's dialogs) open it by nickname with `startGame` as its one
+  // parameter.
+  void OnInitParam(const UiParams& params) override;
   void OnInitUI() override;
   void UpdateTime();
   void UpdateUI();
@@ -53,5 +57,7 @@ class PowerUI : public FollowingWidget {
 };
 
 void BuildPowerDialog(engine::Node& root);
+// The lives dialog in a scene's list; the level scene lists it too, for a retry without lives.
+DialogTemplate PowerDialogTemplate();
 
 }  // namespace larder
