@@ -115,6 +115,32 @@ void DriveProcess::WinNextLevel() {
     Send(command);
 }
 
+void DriveProcess::LoseByTime() {
+  const nlohmann::json board = State()["board"];
+  const nlohmann::json* from = nullptr;
+  const nlohmann::json* to = nullptr;
+  for (const auto& shelf : board["shelves"]) {
+    if (shelf["locked"].get<bool>()) continue;
+    for (const auto& slot : shelf["slots"]) {
+      const bool full = !slot["goods"].empty() && !slot["goods"][0].is_null();
+      if (full && !from) {
+        from = &slot;
+        break;
+      }
+      if (!full && from && !to) to = &slot;
+    }
+    if (from && to) break;
+  }
+  ASSERT_TRUE(from && to) << board.dump();
+  auto at = [](const nlohmann::json& slot) {
+    return std::to_string(static_cast<int>(slot["x"].get<double>())) + " " +
+           std::to_string(static_cast<int>(slot["y"].get<double>()));
+  };
+  Send("drag " + at(*from) + " " + at(*to));
+  Send("wait " + std::to_string(static_cast<int>(board["timeLeft"].get<double>()) + 5));
+  Send("until dialog 0025");
+}
+
 std::vector<std::string> DriveProcess::SettleHome(const std::set<std::string>& stopAt) {
   std::vector<std::string> seen;
   for (int i = 0; i < 20; ++i) {

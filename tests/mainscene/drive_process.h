@@ -27,6 +27,9 @@ class DriveProcess {
   bool Running() const { return pid_ > 0; }
   // Plays the next level from the home screen through its start dialog, wins it and leaves the win dialog.
   void WinNextLevel();
+  // On the board: makes one move into an open slot, which starts the clock, and waits until it has run out and
+  // the revive offer shows.
+  void LoseByTime();
   // Answers the home pop-ups (close, else ok, else the drive's close) until home is clear, or until the top
   // dialog is one of `stopAt`, which is left open. The nicknames seen, in order.
   std::vector<std::string> SettleHome(const std::set<std::string>& stopAt = {});

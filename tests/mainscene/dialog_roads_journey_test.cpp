@@ -1,0 +1,241 @@
+// Every road out of the dialogs leaves a home that answers, through the drive with real save files: a queued
+// pop-up closed by its own button, by a close of everything (the speed race's "Let's race", the daily
+// challenge's last reward, the drive's close) or by leaving the scene ends its turn of the queue, and the loss
+// chain and a won level lead back to a home whose settings, level button and tabs work.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "drive_process.h"
+
+namespace larder::testing {
+namespace {
+
+constexpr const char* kMonday = "2026-01-05 10:00:00";
+constexpr const char* kTuesday = "2026-01-06 11:00:00";
+
+class DialogRoadsJourney : public DriveFolderTest {
+ protected:
+  // A player before `level` with every lesson behind them, every activity but `keep` quiet on `today`.
+  void Prepare(int level, const std::string& today, const std::set<std::string>& keep) const {
+    WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1,
+                                "_GG_5": 1, "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
+    WriteSave(dir, "LevelRecords",
+              R"({"levelidx":)" + std::to_string(level - 1) + R"(,"showLevel":0,"victorycount_streak":0,)" +
+                  R"("$type":"LevelRecords"})");
+    WriteSave(dir, "UnlockRecords",
+              R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"})");
+    QuietActivities(dir, today, keep);
+  }
+
+  // Home shows nothing and runs nothing, and its settings, tabs and level button all answer a tap.
+  static void ExpectHomeAnswers(DriveProcess& drive, const std::string& road) {
+    SCOPED_TRACE(road);
+    drive.Send("wait 1.5");
+    nlohmann::json state = drive.State();
+    ASSERT_EQ(state["scene"], "MainScene");
+    ASSERT_TRUE(DriveProcess::HomeClear(state)) << state["dialogs"].dump() << state["home"].dump();
+    drive.Send("tap settings");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::HasDialog(drive.State(), "0003")) << "the settings did not open";
+    drive.Send("tap close");
+    drive.Send("wait 1");
+    drive.Send("tap shop");
+    drive.Send("wait 1");
+    EXPECT_EQ(drive.State()["home"]["tab"], 1) << "the shop tab did not open";
+    drive.Send("tap home");
+    drive.Send("wait 1");
+    drive.Send("tap play");
+    drive.Send("wait 1.5");
+    state = drive.State();
+    EXPECT_TRUE(DriveProcess::HasDialog(state, "0008") || state["scene"] != "MainScene")
+        << "the level button did nothing: " << state["dialogs"].dump();
+  }
+};
+
+// From the end of a won level: Continue, and the close of whatever follows it (the next level's start), home.
+void LeaveTheLevel(DriveProcess& drive) {
+  for (int i = 0; i < 10 && drive.State()["scene"] == "GameScene"; ++i) {
+    const nlohmann::json state = drive.State();
+    if (DriveProcess::HasDialog(state, "0030") && DriveProcess::Offers(state, "ok")) {
+      drive.Send("tap ok");
+    } else if (DriveProcess::Offers(state, "close")) {
+      drive.Send("tap close");
+    }
+    drive.Send("wait 1.5");
+  }
+}
+
+// The speed race's intro, popped up by the queue: "Let's race" closes everything and opens the first step.
+TEST_F(DialogRoadsJourney, TheSpeedRacesStartClosesEverythingAndHomeAnswers) {
+  Prepare(56, "2026-01-05", {"speed"});
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome({"0730"});
+  drive.Send("until dialog 0730");
+  drive.Send("wait 1.5");
+  drive.Send("tap ok");
+  drive.Send("until dialog 0731");
+  drive.Send("wait 4");
+  drive.Send("tap close");
+  ExpectHomeAnswers(drive, "Let's race, then the step's close");
+}
+
+// The drive's close (and every other caller that closes all) over queued pop-ups ends their turns: the speed
+// race's intro, whose task ends with its close, and the daily challenge's, whose task ends in its closing hook.
+TEST_F(DialogRoadsJourney, ClosingEverythingOverAQueuedPopUpLeavesAHomeThatAnswers) {
+  struct Case {
+    int level;
+    const char* today;
+    const char* clock;
+    const char* keep;
+    const char* popUp;
+  };
+  for (const Case c :
+       {Case{56, "2026-01-05", kMonday, "speed", "0730"}, Case{30, "2026-01-06", kTuesday, "daily", "0720"}}) {
+    Prepare(c.level, c.today, {c.keep});
+    DriveProcess drive(dir, {"--seed", "5", "--clock", c.clock});
+    drive.Send("until scene MainScene");
+    drive.SettleHome({c.popUp});
+    drive.Send(std::string("until dialog ") + c.popUp);
+    drive.Send("wait 1.5");
+    drive.Send("close");
+    ExpectHomeAnswers(drive, std::string("the drive's close over ") + c.popUp);
+  }
+}
+
+// A queued pop-up left by a scene change (the step's start leads into a level) leaves no turn running: the
+// next visit, after the level, answers.
+TEST_F(DialogRoadsJourney, LeavingHomeFromAQueuedPopUpAndComingBackAnswers) {
+  Prepare(56, "2026-01-05", {"speed"});
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome({"0730"});
+  drive.Send("until dialog 0730");
+  drive.Send("wait 1.5");
+  drive.Send("tap ok");
+  drive.Send("until dialog 0731");
+  drive.Send("wait 4");
+  drive.Send("tap ok");
+  drive.Send("wait 1.5");
+  nlohmann::json state = drive.State();
+  if (DriveProcess::HasDialog(state, "0008")) drive.Send("tap ok");
+  drive.Send("until scene GameScene");
+  drive.Send("wait 2");
+  drive.Send("solve");
+  drive.Send("until dialog 0030");
+  drive.Send("wait 3");
+  LeaveTheLevel(drive);
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  ExpectHomeAnswers(drive, "a level from the step, and back");
+}
+
+// The daily challenge's whole chain won: its last reward closes everything.
+TEST_F(DialogRoadsJourney, TheDailyChallengesLastRewardClosesEverythingAndHomeAnswers) {
+  Prepare(30, "2026-01-06", {"daily"});
+  {
+    DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+    drive.Send("until scene MainScene");
+    drive.SettleHome();
+  }
+  nlohmann::json daily = ReadSave("DailyTasksRecord");
+  ASSERT_TRUE(daily["isStart"].get<bool>());
+  nlohmann::json clips = nlohmann::json::array();
+  for (int tid = 1; tid <= 22; ++tid) clips.push_back({{"tid", tid}, {"count", 0}, {"isGet", true}});
+  daily["_clipRecords"] = clips;
+  daily["currentTaskId"] = 3;
+  WriteSave(dir, "DailyTasksRecord", daily.dump());
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome({"0010"});
+  nlohmann::json state = drive.State();
+  if (!DriveProcess::HasDialog(state, "0010")) {
+    drive.Send("tap daily");
+    drive.Send("until dialog 0010");
+  }
+  drive.Send("wait 1");
+  drive.Send("tap ok");
+  ExpectHomeAnswers(drive, "the daily challenge's last reward");
+}
+
+// Plays the next level from home and lets its clock run out, declining every offer up to the failure dialog.
+void LoseToTheFailureDialog(DriveProcess& drive) {
+  drive.Send("tap play");
+  drive.Send("until dialog 0008");
+  drive.Send("tap ok");
+  drive.Send("until scene GameScene");
+  drive.Send("wait 2");
+  drive.LoseByTime();
+  for (int i = 0; i < 8 && !DriveProcess::HasDialog(drive.State(), "0026"); ++i) {
+    drive.Send("wait 1.5");
+    const nlohmann::json state = drive.State();
+    if (DriveProcess::Offers(state, "quit")) {
+      drive.Send("tap quit");
+    } else if (DriveProcess::Offers(state, "close")) {
+      drive.Send("tap close");
+    }
+  }
+  drive.Send("wait 1");
+  ASSERT_TRUE(DriveProcess::HasDialog(drive.State(), "0026"));
+}
+
+// The loss chain closes everything on its way: declining every offer and leaving from the failure dialog.
+TEST_F(DialogRoadsJourney, TheLossChainLeadsToAHomeThatAnswers) {
+  Prepare(30, "2026-01-06", {});
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  LoseToTheFailureDialog(drive);
+  drive.Send("tap home");
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  ExpectHomeAnswers(drive, "the failure dialog's way home");
+}
+
+// The last life lost: Retry opens the lives dialog over the level, and its refill goes straight back in.
+TEST_F(DialogRoadsJourney, RetryWithoutLivesOpensTheLivesDialogWhoseRefillPlaysOn) {
+  Prepare(30, "2026-01-06", {});
+  WriteSave(dir, "app.firstStart", "true");
+  WriteSave(dir, "ResRecords",
+            R"({"idNumArr":[{"id":"tol_01","num":3000},{"id":"tol_02","num":1}],"$type":"ResRecords"})");
+  WriteSave(
+      dir, "TimeRecords",
+      R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-06 10:59:00",)"
+      R"("finishTimeString":"2026-01-06 11:29:00","state":"Working","autoRemove":false}],"$type":"TimeRecords"})");
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  LoseToTheFailureDialog(drive);
+  drive.Send("tap retry");
+  drive.Send("until dialog 0002");
+  drive.Send("wait 1");
+  drive.Shot("lives_dialog_in_level");
+  nlohmann::json state = drive.State();
+  EXPECT_EQ(state["scene"], "GameScene");
+  ASSERT_TRUE(DriveProcess::Offers(state, "ok"));
+  drive.Send("tap ok");
+  drive.Send("until scene GameScene");
+  drive.Send("wait 3");
+  state = drive.State();
+  EXPECT_TRUE(state["dialogs"].empty()) << state["dialogs"].dump();
+  EXPECT_TRUE(state.contains("board")) << "the refill went back into the level";
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+// A won level's own dialogs, Continue and the next start's close, lead home.
+TEST_F(DialogRoadsJourney, AWonLevelLeadsToAHomeThatAnswers) {
+  Prepare(30, "2026-01-06", {});
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  for (const char* command : {"tap play", "until dialog 0008", "wait 1", "tap ok", "until scene GameScene", "wait 3",
+                              "solve", "until dialog 0030", "wait 3"})
+    drive.Send(command);
+  LeaveTheLevel(drive);
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  ExpectHomeAnswers(drive, "a won level");
+}
+
+}  // namespace
+}  // namespace larder::testing
