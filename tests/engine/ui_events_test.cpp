@@ -29,6 +29,30 @@ class Clicker : public Graphic, public PointerDownHandler, public PointerUpHandl
 
 class Panel : public Graphic {};
 
+// A child that answers clicks only, as the items of a snapping strip do.
+class ClickOnly : public Graphic, public PointerClickHandler {
+ public:
+  int clicks = 0;
+  void OnPointerClick(PointerEvent&) override { ++clicks; }
+};
+
+// A container that takes the press and drags, like a snapping strip; its drags are counted.
+class Strip : public Graphic, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+ public:
+  int downs = 0, ups = 0, drags = 0;
+  void OnPointerDown(PointerEvent&) override { ++downs; }
+  void OnPointerUp(PointerEvent&) override { ++ups; }
+  void OnBeginDrag(PointerEvent&) override { ++drags; }
+  void OnDrag(PointerEvent&) override {}
+  void OnEndDrag(PointerEvent&) override {}
+};
+
+// A container that takes the press and never drags.
+class PressOnly : public Graphic, public PointerDownHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override {}
+};
+
 class UiTest : public ::testing::Test {
  protected:
   World world;
@@ -171,6 +195,81 @@ TEST_F(UiTest, DragInScrollViewCancelsChildClickAndScrolls) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-3f);
   scroll->SnapTo(rows[9]->Host());
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-3f);
+}
+
+// A press that stays within the threshold inside a container that takes the press (a strip, a scroll view, or
+// one that only takes presses) clicks the child under it; a move past the threshold does not, and the container
+// keeps its own press and release.
+TEST_F(UiTest, AStillPressInAContainerClicksTheChildUnderIt) {
+  struct Case {
+    const char* container;
+    float move;
+    int clicks;
+  };
+  for (const Case c : {Case{"strip", 0, 1}, Case{"strip", 6, 1}, Case{"strip", 40, 0}, Case{"scroll", 0, 1},
+                       Case{"scroll", 40, 0}, Case{"press", 0, 1}, Case{"press", 40, 0}}) {
+    SCOPED_TRACE(std::string(c.container) + " moved " + std::to_string(c.move));
+    Node* box = nullptr;
+    Strip* strip = nullptr;
+    ClickOnly* left = nullptr;
+    ClickOnly* right = nullptr;
+    world.Batch([&] {
+      box = &canvas->AddUiChild(c.container);
+      box->Place({0.5f, 0.5f}, {0, 0}, {600, 200});
+      if (std::string(c.container) == "strip") {
+        strip = &box->Add<Strip>();
+      } else if (std::string(c.container) == "scroll") {
+        box->Add<Panel>();
+        auto& scroll = box->Add<ScrollRect>();
+        scroll.horizontal = true;
+        scroll.vertical = false;
+      } else {
+        box->Add<PressOnly>();
+      }
+      Node& content = box->AddUiChild("content");
+      content.Place({0.5f, 0.5f}, {0, 0}, {600, 200});
+      if (auto* scroll = box->Get<ScrollRect>()) scroll->content = &content;
+      Node& a = content.AddUiChild("left");
+      a.Place({0.5f, 0.5f}, {-150, 0}, {200, 150});
+      left = &a.Add<ClickOnly>();
+      Node& b = content.AddUiChild("right");
+      b.Place({0.5f, 0.5f}, {150, 0}, {200, 150});
+      right = &b.Add<ClickOnly>();
+    });
+    auto& in = world.GetInput();
+    in.QueuePointerDown(Px({150, 0}));
+    Frame();
+    in.QueuePointerMove(Px({150 - c.move, 0}));
+    Frame();
+    in.QueuePointerUp(Px({150 - c.move, 0}));
+    Frame();
+    EXPECT_EQ(right->clicks, c.clicks);
+    EXPECT_EQ(left->clicks, 0);
+    if (strip) {
+      EXPECT_EQ(strip->downs, 1);
+      EXPECT_EQ(strip->ups, 1);
+      EXPECT_EQ(strip->drags, c.move > 10 ? 1 : 0);
+    }
+    world.Destroy(*box);
+    Frame();
+  }
+}
+
+// A child that takes the press itself inside a clickable parent: the parent is not clicked.
+TEST_F(UiTest, AClickableParentOfAPressedChildIsNotClicked) {
+  Clicker& parent = AddButton(*canvas, "parent", {0, 0}, {600, 300});
+  Node* child = nullptr;
+  world.Batch([&] {
+    child = &parent.Host().AddUiChild("child");
+    child->Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    child->Add<PressOnly>();
+  });
+  world.GetInput().QueuePointerDown(Px({0, 0}));
+  world.GetInput().QueuePointerUp(Px({0, 0}));
+  Frame();
+  Frame();
+  EXPECT_EQ(parent.downs, 0);
+  EXPECT_EQ(parent.clicks, 0);
 }
 
 TEST_F(UiTest, LayoutGroupsPlaceChildren) {

@@ -237,5 +237,21 @@ TEST_F(DialogRoadsJourney, AWonLevelLeadsToAHomeThatAnswers) {
   ExpectHomeAnswers(drive, "a won level");
 }
 
+// A tap on a role of the decoration dialog's snapping strip selects it, as a drag onto it does.
+TEST_F(DialogRoadsJourney, ATapOnARoleSelectsIt) {
+  Prepare(12, "2026-01-06", {});
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  drive.Send("open 0690");
+  drive.Send("wait 1.5");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Cosy Kitchen"));
+  drive.Send("tap role_role_02");
+  drive.Send("wait 1.5");
+  const nlohmann::json state = drive.State();
+  EXPECT_TRUE(DriveProcess::Shows(state, "Greenhouse")) << "the second role's themes";
+  EXPECT_FALSE(DriveProcess::Shows(state, "Cosy Kitchen"));
+}
+
 }  // namespace
 }  // namespace larder::testing

@@ -33,7 +33,8 @@ class PointerUpHandler {
   virtual void OnPointerUp(PointerEvent& e) = 0;
 };
 
-// A click is a release over the node that took the press, without a drag in between.
+// A click is a release over the node that took the press, without a drag in between; when a container above it
+// took the press, over the child under the press, which must not have moved past the drag threshold.
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;

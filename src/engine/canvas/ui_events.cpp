@@ -64,14 +64,17 @@ void UiEvents::Update(World& world) {
     event_.hit = hit;
     event_.eligibleForClick = true;
     Node* pressNode = nullptr;
+    Node* clickNode = HandlerNode(FindHandler<PointerClickHandler>(hit));
     if (auto* down = FindHandler<PointerDownHandler>(hit)) {
       pressNode = HandlerNode(down);
       event_.pressed = pressNode;
       down->OnPointerDown(event_);
-    } else if (auto* click = FindHandler<PointerClickHandler>(hit)) {
-      pressNode = HandlerNode(click);
+    } else {
+      pressNode = clickNode;
     }
     event_.pressed = pressNode;
+    // A container that takes the press (a scroll view, a snapping strip) still lets a child under it be clicked.
+    clickTarget_ = clickNode && pressNode && clickNode->IsChildOf(*pressNode) ? clickNode : pressNode;
     dragTarget_ = HandlerNode(FindHandler<DragHandler>(hit));
     held_ = true;
   }
@@ -107,14 +110,18 @@ void UiEvents::Release(PointerEvent& e) {
   if (pressed) {
     if (auto* up = FindHandler<PointerUpHandler>(pressed); up && HandlerNode(up) == pressed) up->OnPointerUp(e);
   }
-  if (pressed && e.eligibleForClick) {
+  Node* clickTarget = clickTarget_.Get();
+  // Inside a container only a press that stayed put is a click: the container may not drag at all.
+  const bool held = clickTarget == pressed || glm::distance(e.position, e.pressPosition) <= dragThreshold;
+  if (clickTarget && e.eligibleForClick && held) {
     auto* click = FindHandler<PointerClickHandler>(e.hit.Get());
-    if (click && HandlerNode(click) == pressed) click->OnPointerClick(e);
+    if (click && HandlerNode(click) == clickTarget) click->OnPointerClick(e);
   }
   if (e.dragging) {
     if (auto* drag = FindHandler<DragHandler>(dragTarget_.Get())) drag->OnEndDrag(e);
   }
   dragTarget_.Reset();
+  clickTarget_.Reset();
   e.dragging = false;
 }
 

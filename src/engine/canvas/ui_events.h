@@ -1,6 +1,8 @@
 // Routes the pointer to the UI each frame, before the components' updates: finds the topmost graphic under the
 // pointer across the canvases, then sends press, release, click, drag and scroll to the handlers above it. The
-// press holds the pointer: until release, events go to the nodes that took it, wherever the pointer moves.
+// press holds the pointer: until release, events go to the nodes that took it, wherever the pointer moves. A
+// click goes to the node that took the press or, when a container above took it, to the child under the press,
+// unless the pointer moved past the drag threshold.
 #pragma once
 
 #include <memory>
@@ -32,6 +34,7 @@ class UiEvents final : public FrameSystem {
   void Release(PointerEvent& e);
   PointerEvent event_;
   Ref<Node> dragTarget_;
+  Ref<Node> clickTarget_;
   bool held_ = false;
   bool overUi_ = false;
 };
