@@ -66,7 +66,7 @@ StripRacerCell BuildStripRacerCell(engine::Node& row, int index, const std::stri
   parts.userRank = &kit::Title(rank, "", 40, kit::kInk);
   engine::Node& name = cell.AddUiChild("name");
   name.Place({0.5f, 0.5f}, {0, -20}, {170, 36});
-  parts.userName = &kit::Text(name, "", {.size = 28, .color = kit::kInk, .ellipsis = true});
+  parts.userName = &kit::Text(name, "", {.size = 28, .color = kit::kInk, .ellipsis = true, .literal = true});
   engine::Node& score = cell.AddUiChild("stars");
   score.Place({0.5f, 0.5f}, {0, -60}, {120, 40});
   engine::Node& scoreRow = kit::Row(score, 6);

@@ -374,6 +374,18 @@ TEST_F(UiTest, TextInputTakesTypingUntilEnterOrAPressElsewhere) {
   EXPECT_FALSE(field->Focused());
   field->SetText("");
   EXPECT_EQ(field->Host().GetInChildren<Label>()->Text(), "Your name");
+  // The cap is for typing: a longer text put in by the program stays whole, typing adds nothing to it, and a
+  // tag in it is shown as typed.
+  field->SetText("<b>Graytuwood");
+  EXPECT_EQ(field->Text(), "<b>Graytuwood");
+  EXPECT_FALSE(field->Host().GetInChildren<Label>()->Style().richText);
+  field->Focus();
+  in.QueueText("x");
+  Frame();
+  EXPECT_EQ(field->Text(), "<b>Graytuwood");
+  in.QueueKey(Input::kBackspace);
+  Frame();
+  EXPECT_EQ(field->Text(), "<b>Graytuwoo");
 }
 
 TEST(RaycastTest, NearestBoxOnAllowedLayers) {

@@ -2,6 +2,8 @@
 // pop-up closed by its own button, by a close of everything (the speed race's "Let's race", the daily
 // challenge's last reward, the drive's close) or by leaving the scene ends its turn of the queue, and the loss
 // chain and a won level lead back to a home whose settings, level button and tabs work.
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -251,6 +253,43 @@ TEST_F(DialogRoadsJourney, ATapOnARoleSelectsIt) {
   const nlohmann::json state = drive.State();
   EXPECT_TRUE(DriveProcess::Shows(state, "Greenhouse")) << "the second role's themes";
   EXPECT_FALSE(DriveProcess::Shows(state, "Cosy Kitchen"));
+}
+
+// A stored name longer than what a player may type is kept whole through the name dialog; markup typed into a
+// name is shown and kept as the letters typed.
+TEST_F(DialogRoadsJourney, TheNameDialogKeepsAStoredNameWholeAndTypedMarkupLiteral) {
+  Prepare(12, "2026-01-06", {});
+  WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
+                              "_GG_6": 1, "_GG_7": 1, "_GG_8": 1, "_UserName": "Player_Graytuwood"})");
+  auto storedName = [this] {
+    std::ifstream file(dir + "/prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file, nullptr, false);
+    return prefs.is_object() ? prefs.value("_UserName", std::string()) : std::string();
+  };
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  drive.Send("tap settings");
+  drive.Send("until dialog 0003");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Player_Graytuwood"));
+  drive.Send("tap profile");
+  drive.Send("until dialog 0301");
+  drive.Send("wait 1");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Player_Graytuwood"));
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  EXPECT_EQ(storedName(), "Player_Graytuwood");
+
+  drive.Send("tap profile");
+  drive.Send("until dialog 0301");
+  drive.Send("wait 1");
+  drive.Send("tap name_clear");
+  drive.Send("type <b>Ann");
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  drive.Shot("name_with_markup");
+  EXPECT_EQ(storedName(), "<b>Ann");
+  EXPECT_TRUE(DriveProcess::Shows(drive.State(), "<b>Ann"));
 }
 
 }  // namespace

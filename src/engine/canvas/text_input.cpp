@@ -21,7 +21,7 @@ std::string Utf8DropLast(std::string_view text) {
 Label* TextInput::Target() const { return Host().GetInChildren<Label>(true); }
 
 void TextInput::SetText(std::string text) {
-  while (Utf8Length(text) > static_cast<size_t>(std::max(0, maxLength))) text = Utf8DropLast(text);
+  // The cap is for typing: a text the program puts in (a stored name) is kept whole.
   text_ = std::move(text);
   Show();
 }
@@ -45,6 +45,8 @@ void TextInput::OnPointerClick(PointerEvent&) { Focus(); }
 void TextInput::Show() {
   Label* label = Target();
   if (!label) return;
+  // What was typed shows as typed: a tag in a name is letters, not markup.
+  label->Style().richText = false;
   if (text_.empty() && !focused_) {
     label->SetText(placeholder);
     return;
@@ -74,7 +76,8 @@ void TextInput::OnUpdate() {
   }
   if (!in.Text().empty()) {
     std::string next = text_ + in.Text();
-    while (Utf8Length(next) > static_cast<size_t>(std::max(0, maxLength))) next = Utf8DropLast(next);
+    const size_t cap = std::max(Utf8Length(text_), static_cast<size_t>(std::max(0, maxLength)));
+    while (Utf8Length(next) > cap) next = Utf8DropLast(next);
     changed |= next != text_;
     text_ = std::move(next);
   }

@@ -1,4 +1,5 @@
-// A one-line text field: a press gives it the keyboard, typed text goes in up to `maxLength` characters,
+// A one-line text field: a press gives it the keyboard, typed text goes in up to `maxLength` characters (a
+// longer text set by the program stays whole, and typing adds nothing to it),
 // Backspace takes the last character off and Enter (or a press elsewhere) ends the editing. It shows its text,
 // or the placeholder, through a label on its node or below it.
 #pragma once

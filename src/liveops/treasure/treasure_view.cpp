@@ -41,7 +41,7 @@ TreasureHunterUserProgressUI& Track(Node& parent, int index) {
   ui.userAvatar = &avatar;
   Node& name = who.AddUiChild("name");
   name.Place({0.5f, 0}, {0, 4}, {200, 40});
-  ui.userName = &kit::Text(name, "", {.size = 30, .color = kit::kInk, .ellipsis = true});
+  ui.userName = &kit::Text(name, "", {.size = 30, .color = kit::kInk, .ellipsis = true, .literal = true});
   Node& lane = row.AddUiChild("lane");
   lane.Place({0, 0.5f}, {226, -10}, {520, 64});
   lane.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kWoodLight, 32)).raycastTarget = false;

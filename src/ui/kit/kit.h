@@ -67,6 +67,8 @@ struct TextOptions {
   glm::vec2 box{0, 0};  // 0: fill the parent
   // A line that cannot fit even at the smallest size (a long player name) ends in dots rather than spilling.
   bool ellipsis = false;
+  // Text the player typed (a name): shown letter for letter, neither translated nor read for tags.
+  bool literal = false;
 };
 UITexts& Text(Node& parent, const std::string& text, const TextOptions& options = {});
 // White, outlined, bold: titles and text on coloured buttons.

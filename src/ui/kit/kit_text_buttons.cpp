@@ -107,6 +107,7 @@ UITexts& Text(Node& parent, const std::string& text, const TextOptions& o) {
   style.shrinkToFit = true;
   style.minSize = kMinText;
   style.ellipsis = o.ellipsis && !o.wrap;
+  style.richText = !o.literal;
   if (o.outline > 0) {
     label.paint.outlineWidth = o.outline;
     label.paint.outlineColor = o.outlineColor;
@@ -116,7 +117,7 @@ UITexts& Text(Node& parent, const std::string& text, const TextOptions& o) {
   auto& texts = n.Add<UITexts>();
   texts.textmesh = &label;
   // A text made empty is filled in later, often with an id (a booster's line, a room's name): it translates too.
-  if (text.empty() || IsTextId(text)) n.Add<LanguageText>().transText = true;
+  if (!o.literal && (text.empty() || IsTextId(text))) n.Add<LanguageText>().transText = true;
   texts.SetText(text);
   return texts;
 }

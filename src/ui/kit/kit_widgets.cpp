@@ -401,8 +401,8 @@ Node& RankRow(Node& parent, const RankRowOptions& o, float width) {
   Node& name = n.AddUiChild("name");
   name.SetAnchors({0, 0}, {1, 1});
   name.Stretch(254, 10, 230, 10);
-  UITexts& nameText = Text(name, "", {.size = 42, .color = kInk, .align = engine::TextHAlign::Left, .ellipsis = true});
-  if (auto* label = nameText.Host().Get<engine::Label>()) label->Style().richText = false;
+  UITexts& nameText =
+      Text(name, "", {.size = 42, .color = kInk, .align = engine::TextHAlign::Left, .ellipsis = true, .literal = true});
   nameText.SetText(o.name);
   Node& score = n.AddUiChild("score");
   score.SetAnchors({1, 0}, {1, 1});

@@ -23,7 +23,8 @@ void BuildSettingDialog(engine::Node& root) {
   slot.iconImage = avatar.Find("icon")->Get<engine::Image>();
   engine::Node& name = profile.AddUiChild("name");
   name.Stretch(190, 20, 170, 20);
-  UITexts& nameText = kit::Text(name, "", {.size = 54, .color = kit::kInk, .align = engine::TextHAlign::Left});
+  UITexts& nameText = kit::Text(
+      name, "", {.size = 54, .color = kit::kInk, .align = engine::TextHAlign::Left, .ellipsis = true, .literal = true});
   slot.text = &nameText;
   UIButton& edit =
       kit::IconButton(profile, "profile", "pencil", kit::Tone::Blue, 120, kit::Bind(slot, &UIUseNameSlot::Show0301));
