@@ -40,6 +40,8 @@ struct DriveHooks {
   std::function<std::string(const std::string& nickName)> openDialog;
   // Closes every open dialog and forgets the queued ones.
   std::function<void()> closeDialogs;
+  // Switches the language by its pack name, as the language dialog does; returns "" or an error.
+  std::function<std::string(const std::string& name)> language;
   // Adds fields such as "board" to a state reply.
   std::function<void(nlohmann::ordered_json&)> extendState;
   // Plays the current board to its end; returns "" or an error.

@@ -169,6 +169,13 @@ void ConnectPorts(engine::World& world, const GameOptions& options) {
       mgr->CloseAllDialog();
     }
   };
+  GetDriveHooks().language = [](const std::string& name) -> std::string {
+    LanguageMgr* mgr = LanguageMgr::Ins();
+    if (!mgr) return "no languages here";
+    if (!mgr->HasLanguage(name)) return "no language " + name;
+    mgr->ChangeLanguage(name);
+    return "";
+  };
 }
 
 }  // namespace larder

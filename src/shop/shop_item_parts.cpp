@@ -191,6 +191,13 @@ void UITimeLimitPackLogic::SwitchTileOff() {
 void UITimeLimitPackLogic::InitStart(UIShopItemPack& pack, ShopJson* row) {
   shopItemPack = &pack;
   shopJson = row;
+  // The countdown is made each second from its text; a change of language makes it again at once.
+  if (LanguageMgr* language = LanguageMgr::Ins()) {
+    engine::Ref<UITimeLimitPackLogic> self(this);
+    language->OnLanguageChangedEvent.AddListener(*this, [self] {
+      if (self) self->UpdateText();
+    });
+  }
   RecordMgr* records = RecordMgr::Ins();
   if (!row || !records) return;
   if (row->HasPurchased()) {

@@ -328,6 +328,12 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     Frame();
     return {{"ok", true}};
   }
+  if (cmd == "language") {
+    if (w.size() != 2) return Fail("language takes NAME");
+    if (!GetDriveHooks().language) return Fail("no languages in this game");
+    if (const std::string e = GetDriveHooks().language(w[1]); !e.empty()) return Fail(e);
+    return {{"ok", true}};
+  }
   if (cmd == "list") {
     if (w.size() == 2 && w[1] == "scenes") return {{"ok", true}, {"names", app_->GetWorld().SceneNames()}};
     if (w.size() == 2 && w[1] == "dialogs") {

@@ -51,10 +51,4 @@ void CloseEveryDialog();
 // The running level's stake, and the streak and island from the activities.
 LossFacts CurrentLossFacts(engine::World& world);
 
-template <class... Values>
-std::string Tr(const std::string& key, const Values&... values) {
-  LanguageMgr* mgr = LanguageMgr::Ins();
-  return mgr ? mgr->TranslateFormat(key, values...) : key;
-}
-
 }  // namespace larder

@@ -137,8 +137,8 @@ void PiggyBankStartDialog::Open(std::function<void()> onClose) {
 void PiggyBankStartDialog::OnInitUI() {
   PiggyBankRecord* record = PiggyBank();
   if (!record) return;
-  if (buyableText) buyableText->SetText(Tr("tx2359", record->A1()));
-  if (capText) capText->SetText(Tr("tx2360", record->A2()));
+  if (buyableText) buyableText->SetTranslateFormat("tx2359", record->A1());
+  if (capText) capText->SetTranslateFormat("tx2360", record->A2());
   UpdateUI();
   engine::Ref<PiggyBankStartDialog> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {

@@ -88,7 +88,7 @@ Node& GoalRow(Node& parent, const CollectionJson& row, bool taken, bool current,
   Node& line = kit::Panel(parent, "goal" + row.GetId(), {800, 170}, current ? kit::kCream : kit::kCreamDeep, 30);
   Node& items = kit::Row(line, 30);
   Node& number = kit::Spacer(items, {150, 150});
-  kit::Title(number, Tr("tx2356", row.wheel), 40, kit::kInk, {150, 60});
+  kit::Title(number, "", 40, kit::kInk, {150, 60}).SetTranslateFormat("tx2356", row.wheel);
   Node& need = kit::Row(items, 6);
   kit::Icon(need, "basket", 80);
   kit::Text(kit::Spacer(need, {140, 70}), "x" + std::to_string(row.mu), {.size = 42, .color = kit::kInk});

@@ -12,6 +12,7 @@
 #include "framework/extensions/transform_extensions.h"
 #include "ui/localisation/language_checks.h"
 #include "ui/localisation/language_text.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder {
 namespace {
@@ -180,6 +181,8 @@ bool LanguageMgr::HasLanguage(const std::string& key) const {
 }
 
 void LanguageMgr::UpdateAllUI() {
+  // A text made from a key or a format is made again; one that holds ids is translated again by its adapter.
+  for (UITextBase* text : GetWorld().FindObjectsOfType<UITextBase>(true)) text->Retranslate();
   for (LanguageText* text : GetWorld().FindObjectsOfType<LanguageText>(true)) text->UpdateText();
   OnLanguageChangedEvent.Invoke();
 }

@@ -26,7 +26,8 @@ void LanguageText::Translate(UITextBase& target) {
 
 void LanguageText::UpdateText() {
   if (!_text) _text = Host().Get<UITextBase>();
-  if (UITextBase* widget = _text.Get()) {
+  // A text made from a key or a format is made again by the widget itself.
+  if (UITextBase* widget = _text.Get(); widget && !widget->FollowsLanguage()) {
     Translate(*widget);
     widget->SetText(widget->text);
   }

@@ -40,6 +40,7 @@ std::string UITextBase::Shown() const {
 }
 
 void UITextBase::SetText(std::string value) {
+  source_ = nullptr;
   text = std::move(value);
   if (!textmesh) textmesh = Host().Get<engine::Label>();
   LoadAdapters();
@@ -76,12 +77,23 @@ void UITextBase::CheckSetText(const std::string& val) {
   SetText(val);
 }
 
+void UITextBase::Retranslate() {
+  if (!source_) return;
+  auto source = source_;
+  SetText(source());
+  source_ = std::move(source);
+}
+
 void UITexts::SetTranslateText(const std::string& key) {
   const size_t first = key.find_first_not_of(" \t\r\n");
   const std::string trimmed =
       first == std::string::npos ? std::string() : key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
-  LanguageMgr* mgr = LanguageMgr::Ins();
-  SetText(mgr ? mgr->Translate(trimmed) : trimmed);
+  auto source = [trimmed] {
+    LanguageMgr* mgr = LanguageMgr::Ins();
+    return mgr ? mgr->Translate(trimmed) : trimmed;
+  };
+  SetText(source());
+  source_ = std::move(source);
 }
 
 }  // namespace larder

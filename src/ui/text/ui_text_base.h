@@ -4,7 +4,9 @@
 // translation of an id, and is the label the loading screens see. Both belong to their label's node.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -37,6 +39,7 @@ class UITextBase : public engine::Component {
   std::string textOverride;
   std::string lastCheckText;
 
+  // A plain text, shown as given (ids inside it are translated by a LanguageText on the node).
   virtual void SetText(std::string value);
   virtual void SetText(int value);
   virtual void SetText(float value);
@@ -44,14 +47,20 @@ class UITextBase : public engine::Component {
   void SetText(const char* value) { SetText(std::string(value ? value : "")); }
   void CheckSetText(const std::string& val);
   // The translation of `key` with its placeholders filled; the key itself without a language manager.
+  // The text follows a change of language: the widget keeps the key and the values.
   template <class... Values>
   void SetTranslateFormat(const std::string& key, const Values&... values);
+  // Shows the translation again after a change of language, when the text came from a key or a format.
+  void Retranslate();
+  bool FollowsLanguage() const { return static_cast<bool>(source_); }
   // What the label shows now.
   std::string Shown() const;
   engine::Label* Mesh() const { return textmesh.Get(); }
 
  protected:
   void OnCreate() override;
+  // Makes the translated text again; empty for a plain text.
+  std::function<std::string()> source_;
 
  private:
   void LoadAdapters();
@@ -63,7 +72,7 @@ class UITexts : public UITextBase, public LabelPort {
  public:
   using UITextBase::SetText;
   void SetText(std::string value) override { UITextBase::SetText(std::move(value)); }
-  // Trimmed, translated when there is a language manager, and shown.
+  // Trimmed, translated when there is a language manager, and shown; it follows a change of language.
   void SetTranslateText(const std::string& key);
 };
 
@@ -75,11 +84,12 @@ namespace larder {
 
 template <class... Values>
 void UITextBase::SetTranslateFormat(const std::string& key, const Values&... values) {
-  if (LanguageMgr* mgr = LanguageMgr::Ins()) {
-    SetText(mgr->TranslateFormat(key, values...));
-  } else {
-    SetText(key);
-  }
+  auto source = [key, ... values = std::decay_t<Values>(values)] {
+    LanguageMgr* mgr = LanguageMgr::Ins();
+    return mgr ? mgr->TranslateFormat(key, values...) : key;
+  };
+  SetText(source());
+  source_ = std::move(source);
 }
 
 }  // namespace larder

@@ -139,8 +139,8 @@ void FailTipDialog::OnInitParam(const UiParams& uiParams) {
     panel->OnBuyItemCancelAction = kit::Bind(*this, &FailTipDialog::OnClickCloseDialog);
     panel->OnBuyItemCompleteAction = kit::Bind(*this, &FailTipDialog::OnUseItem);
   }
-  if (offerTitle) offerTitle->SetText(Tr(offer.title));
-  if (offerLine) offerLine->SetText(Tr(offer.line));
+  if (offerTitle) offerTitle->SetTranslateFormat(offer.title);
+  if (offerLine) offerLine->SetTranslateFormat(offer.line);
   if (offerIcon) {
     if (auto* image = offerIcon->GetInChildren<engine::Image>(true)) image->SetSprite(ToolSprite(offer.toolId));
   }

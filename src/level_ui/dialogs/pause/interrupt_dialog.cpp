@@ -78,7 +78,7 @@ void InterruptItem2::UpdateUI() {
   RecordMgr* records = RecordMgr::Ins();
   const std::vector<int> seconds = records ? records->levelRecords->GetAddTimeAttrList() : std::vector<int>{};
   for (size_t i = 0; i < attriTextList.size() && i < seconds.size(); ++i) {
-    if (attriTextList[i]) attriTextList[i]->SetText(Tr("tx0809", seconds[i]));
+    if (attriTextList[i]) attriTextList[i]->SetTranslateFormat("tx0809", seconds[i]);
   }
   if (progressui) kit::SetBar(*progressui, BarValue());
 }

@@ -76,7 +76,7 @@ void LvPropSelItem::UpdateTime() {
 
 void LvPropSelItem::UpdateUI() {
   const ToolJson* tool = GetToolJson();
-  if (lvlimitText) lvlimitText->SetText(Tr("tx0803", tool ? CommonExtensions::GetIntNumber(tool->lv) : 0));
+  if (lvlimitText) lvlimitText->SetTranslateFormat("tx0803", tool ? CommonExtensions::GetIntNumber(tool->lv) : 0);
   isSelected = false;
   for (auto* n : {&lockedNode, &unlockedNode, &countNode, &plusNode, &timeNode, &okMark, &onMark}) Show(*n, false);
   if (isGuideUse) {
@@ -232,7 +232,7 @@ void LvStartDialog::UpdateUI() {
       if (LvConfig* row = records->levelRecords->GetLvConfig(config->_taskLevel)) number = row->lvNum;
     }
     if (number.empty() && records) number = std::to_string(records->levelRecords->GetCurrentLevelName());
-    clip.lvText->SetText(Tr("tx0800", number));
+    clip.lvText->SetTranslateFormat("tx0800", number);
   }
   for (auto& slot : clip.itemSlots) {
     if (slot) slot->UpdateUI();
@@ -319,7 +319,7 @@ LvStartNoStreakDialog* LvStartNoStreakDialog::Open() { return UIDialogMgr::Open<
 void LvStartNoStreakDialog::OnInitUI() {
   GlobalParamLogic::ClearUsePropList();
   GameDataConfig* config = GameDataConfig::Ins();
-  if (lvText && config) lvText->SetText(Tr("tx0800", config->GetLevelInt()));
+  if (lvText && config) lvText->SetTranslateFormat("tx0800", config->GetLevelInt());
   bool allUnlocked = !itemSlots.empty();
   for (auto& slot : itemSlots) {
     if (!slot) continue;

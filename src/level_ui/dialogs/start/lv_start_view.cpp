@@ -145,7 +145,7 @@ void BuildWinningStreakDetailDialog(engine::Node& root) {
   const std::vector<int> seconds = records ? records->levelRecords->GetAddTimeAttrList() : std::vector<int>{};
   for (int i = 0; i < 3; ++i) {
     const int value = i < static_cast<int>(seconds.size()) ? seconds[static_cast<size_t>(i)] : 0;
-    StreakStepCell(row, i + 1, 220).SetText(Tr("tx0809", value));
+    StreakStepCell(row, i + 1, 220).SetTranslateFormat("tx0809", value);
   }
   kit::Button(body, "ok",
               {.label = "tx0812",

@@ -81,7 +81,7 @@ void SuccessLottery::SetMultiple(int val) {
 
 void SuccessLottery::UpdateUI() {
   if (multipleText) multipleText->SetText("x" + std::to_string(multiple));
-  if (starnumText) starnumText->SetText(Tr("tx0842", finalStarCount));
+  if (starnumText) starnumText->SetTranslateFormat("tx0842", finalStarCount);
   for (size_t i = 0; i < cells.size(); ++i) {
     engine::Node* cell = cells[i].Get();
     if (!cell) continue;
