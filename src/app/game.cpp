@@ -166,10 +166,13 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     DefaultSceneConfig::Install(world);
     return std::string(kAutomationTestScene);
   }
-  // A developer scene opens as it is; every other launch goes through the main loading scene.
-  if (!options.scene.empty()) return options.scene;
+  // A developer scene opens as it is; every other launch, a game scene asked for by name included, goes through
+  // the start hook and so through the main loading scene, which makes the managers.
+  const bool gameScene = options.scene == kMainScene || options.scene == kGameScene ||
+                         options.scene == kMainLoadingScene || options.scene == kGameLoadingScene;
+  if (!options.scene.empty() && !gameScene) return options.scene;
   DefaultSceneConfig::Install(world);
-  return std::string(kMainLoadingScene);
+  return options.scene.empty() ? std::string(kMainLoadingScene) : options.scene;
 }
 
 }  // namespace larder

@@ -137,6 +137,25 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
   EXPECT_EQ(Lines(piped.out), 2);
 }
 
+// A game scene asked for by name starts as a launch does, through the main loading scene and its managers: no
+// raw text ids, no errors; a developer scene opens as it is.
+TEST_F(ProcessTest, AGameSceneByNameStartsThroughTheLoadingScene) {
+  for (const char* scene : {"MainScene", "GameScene", "MainLoadingScene"}) {
+    SCOPED_TRACE(scene);
+    const std::string data = dir + "/data-" + scene;
+    const auto replies =
+        DriveReplies({drive, "--data-dir", data, "--scene", scene}, "wait 0.1\nstate\nwait 6\nstate\n");
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[1]["scene"], "MainLoadingScene") << "the start hook sends every launch through loading";
+    const nlohmann::json& state = replies[3];
+    EXPECT_EQ(state["scene"], "GameScene") << "a newcomer starts on the first level";
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    for (const auto& text : state["texts"]) EXPECT_FALSE(text.get<std::string>().starts_with("tx")) << text;
+  }
+  const auto sample = DriveReplies({drive, "--data-dir", dir + "/sample", "--scene", "KitSample"}, "state\n");
+  EXPECT_EQ(sample[0]["scene"], "KitSample");
+}
+
 TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {
   // Twice the default window: every control stands at twice its default place.
   std::vector<std::pair<double, double>> at[2];
