@@ -172,14 +172,22 @@ std::string DriveSolve(const DriveActions& act) {
 
 namespace {
 
-// Boards that no shipped level deals: "stuck" has one open slot, and the one move into it (the lone goods of the
+// Boards that no shipped level deals. "stuck" has one open slot, and the one move into it (the lone goods of the
 // fourth shelf, whose layer behind then comes forward) fills the board with no three alike on any shelf.
+// "prompt" has one open slot and no three alike among all the goods in front, so that a move within the first
+// shelf (its first goods into its gap) leaves the board stuck with a slot still open: the stuck prompt.
 std::string DriveFixture(const std::string& name, int level) {
-  if (name != "stuck") return "no fixture " + name;
+  if (name != "stuck" && name != "prompt") return "no fixture " + name;
   if (level < 2) return "the fixture needs a level from 2 on";
   const std::string id = fmt::format("lv_{}", level);
-  LevelTemplates::Register("Levels/" + id,
-                           HandPlacedTemplate(id, {{{1, 2, 0}}, {{3, 1, 2}}, {{2, 3, 1}}, {{4, 0, 0}, {3, 4, 4}}}));
+  if (name == "stuck") {
+    LevelTemplates::Register("Levels/" + id,
+                             HandPlacedTemplate(id, {{{1, 2, 0}}, {{3, 1, 2}}, {{2, 3, 1}}, {{4, 0, 0}, {3, 4, 4}}}));
+  } else {
+    LevelTemplates::Register(
+        "Levels/" + id,
+        HandPlacedTemplate(id, {{{1, 2, 0}, {6, 5, 6}}, {{3, 4, 5}, {1, 2, 3}}, {{6, 1, 2}, {4, 5, 6}}, {{3, 4, 5}}}));
+  }
   return "";
 }
 

@@ -292,5 +292,55 @@ TEST_F(DialogRoadsJourney, TheNameDialogKeepsAStoredNameWholeAndTypedMarkupLiter
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "<b>Ann"));
 }
 
+// The stuck prompt stands over the booster tray without locking the level: the pause and the boosters answer
+// while it shows, a booster hides it, and its own button still leads to the revive offer.
+TEST_F(DialogRoadsJourney, TheStuckPromptLeavesTheBoostersAndThePauseWorking) {
+  for (const bool giveUp : {false, true}) {
+    SCOPED_TRACE(giveUp ? "give up" : "booster");
+    WriteFile("prefs.json", R"({"FirstLoading": 0, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
+                                "_GG_6": 1, "_GG_7": 1, "_GG_8": 1})");
+    WriteSave(dir, "LevelRecords", R"({"levelidx":11,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})");
+    WriteSave(dir, "UnlockRecords",
+              R"({"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"})");
+    WriteSave(dir, "ResRecords",
+              R"({"idNumArr":[{"id":"tol_09","num":2},{"id":"tol_06","num":2}],"$type":"ResRecords"})");
+    DriveProcess drive(dir, {"--seed", "4", "--clock", kTuesday});
+    drive.Send("fixture prompt 12");
+    drive.Send("until scene GameScene");
+    drive.Send("wait 3");
+    // The first goods of the second shelf into the first shelf's gap: one slot stays open, no three can meet.
+    const nlohmann::json shelves = drive.State()["board"]["shelves"];
+    const nlohmann::json& from = shelves[1]["slots"][0];
+    const nlohmann::json& to = shelves[0]["slots"][2];
+    auto at = [](const nlohmann::json& slot, int dy) {
+      return std::to_string(slot["x"].get<int>()) + " " + std::to_string(slot["y"].get<int>() + dy);
+    };
+    drive.Send("drag " + at(from, 0) + " " + at(to, 10));
+    drive.Send("wait 2");
+    nlohmann::json state = drive.State();
+    ASSERT_TRUE(DriveProcess::Offers(state, "stuck_ok")) << state["dialogs"].dump();
+    for (const char* control : {"pause", "tol_09", "tol_06"})
+      EXPECT_TRUE(DriveProcess::Offers(state, control)) << control;
+    drive.Shot("stuck_prompt");
+    if (giveUp) {
+      drive.Send("tap stuck_ok");
+      drive.Send("until dialog 0025");
+      continue;
+    }
+    drive.Send("tap pause");
+    drive.Send("until dialog 0020");
+    drive.Send("wait 1");
+    drive.Send("tap resume");
+    drive.Send("wait 1");
+    EXPECT_TRUE(DriveProcess::Offers(drive.State(), "stuck_ok")) << "the prompt stays over a pause";
+    drive.Send("tap tol_09");
+    drive.Send("wait 0.5");
+    state = drive.State();
+    EXPECT_FALSE(DriveProcess::Offers(state, "stuck_ok")) << "a booster hides the prompt";
+    EXPECT_TRUE(state["dialogs"].empty()) << state["dialogs"].dump();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  }
+}
+
 }  // namespace
 }  // namespace larder::testing

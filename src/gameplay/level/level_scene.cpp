@@ -36,22 +36,28 @@ void Backdrop(engine::Node& root) {
   wall.Add<engine::SortingOrder>().order = BoardOrder::kBackdrop;
 }
 
+// The stuck prompt is a banner over the booster tray, under the HUD's canvas and with no dim: the tray, the
+// pause and the board still answer, and a booster that frees the board hides it again.
 void StuckPrompt(engine::Node& root, BoardEffects& effects) {
   engine::Node& canvasNode = root.AddChild("StuckCanvas");
   auto& canvas = canvasNode.Add<engine::Canvas>();
-  canvas.sortOrder = 50;
+  canvas.sortOrder = 4;
   engine::Node& prompt = canvasNode.AddUiChild("stuck_prompt");
-  kit::Dim(prompt);
-  engine::Node& body = kit::Panel(prompt, "panel", {820, 470});
-  engine::Node& column = kit::Column(body, 30);
-  engine::Node& title = kit::Spacer(column, {740, 90});
-  kit::Text(title, "tx0493", {.size = 64, .color = kit::kInk});
-  engine::Node& line = kit::Spacer(column, {740, 110});
-  kit::Text(line, "tx0494", {.size = 38, .bold = false, .color = kit::kInkSoft, .wrap = true});
+  prompt.SetAnchors({0.5f, 0}, {0.5f, 0});
+  prompt.SetPivot({0.5f, 0});
+  prompt.SetSizeDelta({1000, 250});
+  prompt.SetAnchoredPosition({0, 330});
+  engine::Node& body = kit::Panel(prompt, "panel", {1000, 250});
+  engine::Node& row = kit::Row(body, 20);
+  engine::Node& words = kit::Column(row, 4);
+  engine::Node& title = kit::Spacer(words, {560, 76});
+  kit::Text(title, "tx0493", {.size = 54, .color = kit::kInk});
+  engine::Node& line = kit::Spacer(words, {560, 120});
+  kit::Text(line, "tx0494", {.size = 36, .bold = false, .color = kit::kInkSoft, .wrap = true});
   engine::Ref<BoardEffects> fx(&effects);
-  kit::Button(column, "stuck_ok", {.label = "tx0818", .tone = kit::Tone::Red, .size = {420, 130}, .onClick = [fx] {
-                                     if (fx) fx->OnStuckPromptTap();
-                                   }});
+  kit::Button(row, "stuck_ok", {.label = "tx0818", .tone = kit::Tone::Red, .size = {340, 130}, .onClick = [fx] {
+                                  if (fx) fx->OnStuckPromptTap();
+                                }});
   effects.stuckPrompt = &prompt;
   prompt.SetActive(false);
 }
