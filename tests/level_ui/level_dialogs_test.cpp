@@ -14,6 +14,7 @@
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
 #include "data/records/timers/time_records.h"
+#include "engine/anim/alpha_group.h"
 #include "engine/canvas/label.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "level_ui/dialogs/level_flow.h"
@@ -108,20 +109,29 @@ TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
 }
 
 // A booster in its unlimited-use time shows its clock at the tile's foot; once picked, its tick stands clear of
-// that clock, as it does on a booster counted by number.
+// that clock, in the same place as on a booster counted by number, whose count it covers.
 TEST_F(LevelDialogsTest, ATimedBoostersTickStandsClearOfItsClock) {
   ToolJson::Find("tol_04")->Unlock();
+  ToolJson::Find("tol_03")->Unlock();
+  Records().resRecords->AddRes("tol_03", 2, false);
   Records().timeRecords->AddRecord("tol_04", 3600);
+  GlobalParamLogic::AddToPropList("tol_03");
   ASSERT_TRUE(LvStartDialog::Open());
   app->Seconds(1);
-  const engine::Node* slot = app->Find("slot_tol_04");
-  ASSERT_TRUE(slot);
-  const engine::Node* tick = nullptr;
-  const engine::Node* clock = nullptr;
-  for (const auto& child : slot->Children()) {
-    if (child->Name() == "picked") tick = child.get();
-    if (child->Name() == "time") clock = child.get();
-  }
+  auto child = [&](const char* slotName, const char* name) -> const engine::Node* {
+    const engine::Node* slot = app->Find(slotName);
+    if (!slot) return nullptr;
+    for (const auto& c : slot->Children()) {
+      if (c->Name() == name) return c.get();
+    }
+    return nullptr;
+  };
+  const engine::Node* tick = child("slot_tol_04", "picked");
+  const engine::Node* clock = child("slot_tol_04", "time");
+  const engine::Node* ownedTick = child("slot_tol_03", "picked");
+  ASSERT_TRUE(ownedTick && ownedTick->ActiveInHierarchy()) << "the owned booster picked before";
+  EXPECT_EQ(ownedTick->AnchoredPosition(), tick->AnchoredPosition()) << "the two ticks stand in different places";
+  EXPECT_FALSE(child("slot_tol_03", "count")->ActiveSelf()) << "the tick takes the count's corner";
   ASSERT_TRUE(tick && clock);
   ASSERT_TRUE(tick->ActiveInHierarchy()) << "a timed booster is picked by itself";
   ASSERT_TRUE(clock->ActiveInHierarchy());
@@ -150,7 +160,10 @@ TEST_F(LevelDialogsTest, TheLessonsButtonStandsClearOfTheDialogsButtons) {
     const auto b = button->WorldCorners();
     const bool apart = g[2].x <= b[0].x || b[2].x <= g[0].x || g[2].y <= b[0].y || b[2].y <= g[0].y;
     EXPECT_TRUE(apart) << "the lesson's button lies over " << name;
+    EXPECT_EQ(engine::AlphaGroup::AlphaOf(*button), 0) << name << " shows behind the lesson's button";
   }
+  const engine::Node* close = app->Find("close");
+  EXPECT_FALSE(close && close->ActiveInHierarchy()) << "the window's close shows under the lesson's dim";
 }
 
 // The plain level-start dialog forgets earlier picks, offers its video only while all three boosters are

@@ -42,7 +42,7 @@ LvPropSelItem& BoosterSlot(engine::Node& row, const std::string& toolId, kit::To
   slot.plusNode = &plus;
 
   engine::Node& ok = button.Host().AddUiChild("picked");
-  LvPropSelItem::PlaceTick(ok, false);
+  LvPropSelItem::PlaceTick(ok);
   engine::ShapeStyle ring =
       engine::ShapeStyle::Gradient(kit::ColorsOf(kit::Tone::Green).top, kit::ColorsOf(kit::Tone::Green).bottom);
   ring.kind = engine::ShapeKind::Circle;

@@ -6,6 +6,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "engine/anim/alpha_group.h"
 #include "engine/canvas/image.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
@@ -96,10 +97,11 @@ void LvPropSelItem::UpdateUI() {
       Show(plusNode, count == 0);
     }
     if (GlobalParamLogic::HasPropList(toolId)) {
+      // The tick takes the count's corner, owned or timed alike.
       Show(okMark, true);
+      Show(countNode, false);
       isSelected = true;
     }
-    if (engine::Node* tick = okMark.Get()) PlaceTick(*tick, tool->IsUnlimitUseTime());
   } else {
     Show(lockedNode, true);
   }
@@ -109,14 +111,10 @@ void LvPropSelItem::UpdateUI() {
   }
 }
 
-void LvPropSelItem::PlaceTick(engine::Node& tick, bool timed) {
-  // The clock takes the tile's foot, where the tick stands otherwise: the tick moves up to the count's corner,
-  // which stays empty while the time runs.
-  if (timed) {
-    tick.Place({1, 1}, {30, 30}, {84, 84});
-  } else {
-    tick.Place({0.5f, 0}, {0, 8}, {84, 84});
-  }
+void LvPropSelItem::PlaceTick(engine::Node& tick) {
+  // The tile's foot holds the clock of a timed booster: the tick stands in the count's corner, which it takes
+  // over while the booster is picked.
+  tick.Place({1, 1}, {30, 30}, {84, 84});
 }
 
 void LvPropSelItem::OnItemClick() {
@@ -196,6 +194,7 @@ void LvStartDialog::OnInitPopButton() {
   UIDialog* d = GetUIDialog();
   if (!d) return;
   d->buttons.clear();
+  if (closeHidden && d->closeButton) d->closeButton->SetActive(false);
   if (isGuide) {
     isClickable = false;
     engine::Ref<LvStartDialog> self(this);
@@ -204,7 +203,6 @@ void LvStartDialog::OnInitPopButton() {
     });
     return;
   }
-  if (closeHidden && d->closeButton) d->closeButton->SetActive(false);
   for (auto* b : {&clip.okButton, &clip.adButton}) {
     if (UIButton* button = b->Get(); button && button->supportAutoPop) d->buttons.emplace_back(button);
   }
@@ -215,6 +213,14 @@ void LvStartDialog::OnInitUI() {
   Show(guideState, false);
   for (auto& mark : guideMarks) Show(mark, false);
   if (!isGuide) return;
+  // The lesson's own button stands where the window's buttons are: they keep their place (the lifted tile and
+  // the lesson's button follow them) but are not drawn under it.
+  for (auto* b : {&clip.okButton, &clip.adButton}) {
+    if (UIButton* button = b->Get()) {
+      engine::Node& host = button->Host();
+      (host.Get<engine::AlphaGroup>() ? *host.Get<engine::AlphaGroup>() : host.Add<engine::AlphaGroup>()).SetAlpha(0);
+    }
+  }
   for (size_t i = 0; i < std::size(kPreLevelTools); ++i) {
     if (toolId == kPreLevelTools[i] && i < guideMarks.size()) {
       Show(guideState, true);

@@ -41,8 +41,8 @@ class LvPropSelItem : public engine::Component {
   void UpdateUI();
   void UpdateTime();
   void OnItemClick();
-  // The picked tick's place: at the tile's foot, or in its top corner while the clock of a timed booster is there.
-  static void PlaceTick(engine::Node& tick, bool timed);
+  // The picked tick's one place: the tile's top corner, where the count stands while the booster is not picked.
+  static void PlaceTick(engine::Node& tick);
 
  protected:
   void OnStart() override;
