@@ -95,9 +95,10 @@ void TopBar(Node& canvas, LevelHud& hud, UILogicManager& logics) {
   pause.Host().SetPivot({1, 1});
   pause.Host().SetAnchoredPosition({-30, -36});
 
-  Node& combo = kit::Bar(canvas, "combo", {.size = {440, 52}, .tone = kit::Tone::Orange, .value = 1, .text = ""});
+  // Within the band the board keeps free at the top, hanging from the level's card: never over a shelf's frame.
+  Node& combo = kit::Bar(canvas, "combo", {.size = {440, 48}, .tone = kit::Tone::Orange, .value = 1, .text = ""});
   combo.SetAnchors({0.5f, 1}, {0.5f, 1});
-  combo.SetAnchoredPosition({-10, -292});
+  combo.SetAnchoredPosition({-10, -BoardArea::kTopReserve + 26});
   combo.SetActive(false);
   auto& comboBar = canvas.Add<UIGameComboBar>();
   comboBar.bar = &combo;

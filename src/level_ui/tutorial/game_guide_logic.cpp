@@ -34,13 +34,6 @@ bool IsInLevelBooster(const std::string& id) {
 
 bool IsPreLevelBooster(const std::string& id) { return id == "tol_03" || id == "tol_04" || id == "tol_05"; }
 
-// The goods' point on the HUD canvas (design units, centred), where a screen overlay stands over it.
-glm::vec2 CanvasPointOf(engine::World& world, glm::vec3 worldPoint) {
-  engine::Camera* cam = engine::Camera::Main(world);
-  if (!cam) return {0, 0};
-  return engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(worldPoint)));
-}
-
 }  // namespace
 
 void GameGuideAdapter::OnGuideStart(GameGuide& guide) {
@@ -315,10 +308,6 @@ void GameGuideAdapterCollect::OnStep(GameGuide& guide) {
   Delay(0.05f, [self] {
     if (!self || !self->collectItem) return;
     if (self->canvas) self->canvas->SetActive(true);
-    if (self->text) {
-      const glm::vec2 at = CanvasPointOf(self->GetWorld(), self->collectItem->Host().WorldPosition());
-      self->text->SetAnchoredPosition({0, at.y - 230});
-    }
   });
 }
 

@@ -69,7 +69,11 @@ GameGuideLogic& BuildLevelTutorials(Node& root, LevelHud& hud) {
   Node& collectCanvas = canvasNode.AddUiChild("collect_hint");
   collectCanvas.Stretch();
   collect.canvas = &collectCanvas;
+  // A board may fill the whole band between the HUD's top and its tray: the line stands over the tray, where it
+  // covers no shelf row, and the finger points at the goods.
   Node& collectLine = Bubble(collectCanvas, "collect_line", "tx0492", 0);
+  collectLine.SetAnchors({0.5f, 0}, {0.5f, 0});
+  collectLine.SetAnchoredPosition({0, 140});
   collectLine.SetActive(true);
   collect.text = &collectLine;
   collect.worldPointer = &WorldPointer(root, "CollectPointer");
