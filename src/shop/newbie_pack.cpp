@@ -7,6 +7,14 @@
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
+namespace {
+
+// Whether the row is still on offer: a row without a time limit always is.
+bool OfferRuns(const ShopJson& row) {
+  return !row.HasTimeLimited() || RecordEnv::Now().seconds < row.GetTimeLimit().seconds;
+}
+
+}  // namespace
 
 NewbiePackDialog* NewbiePackDialog::Open() { return UIDialogMgr::Open<NewbiePackDialog>(kNickName); }
 
@@ -18,7 +26,13 @@ void NewbiePackDialog::OnInitUI() {
     if (self) self->UpdateUI();
   });
   UpdateUI();
-  if (UIDateTimeWidget* clock = dateTimeWidget.Get()) clock->SetDateTimeCountDown(shopJson->GetTimeLimit());
+  UIDateTimeWidget* clock = dateTimeWidget.Get();
+  if (!clock) return;
+  clock->SetDateTimeCountDown(shopJson->GetTimeLimit());
+  // The offer ends while the dialog is open: the dialog goes with it, as the home icon does.
+  clock->GetOnPassTimeEvent().AddListener(*this, [self] {
+    if (self) self->CloseDialog();
+  });
 }
 
 void NewbiePackDialog::UpdateUI() {
@@ -26,7 +40,13 @@ void NewbiePackDialog::UpdateUI() {
 }
 
 void NewbiePackDialog::OnClickBuyButton() {
-  if (shopJson && shopJson->IsBuyEnable()) BuyShopRow(*shopJson, *this);
+  if (!shopJson) return;
+  // Past the offer's end nothing is sold; the button takes the dialog away instead.
+  if (!OfferRuns(*shopJson)) {
+    CloseDialog();
+    return;
+  }
+  if (shopJson->IsBuyEnable()) BuyShopRow(*shopJson, *this);
 }
 
 void NewbiePackDialog::OnShopItemPurchaseComplete() {

@@ -1,6 +1,7 @@
 // The starter pack ("shop" row "3"): its dialog "8900" with the price and the time left of the offer, and the
 // home screen's icon that opens it while the offer runs and it has not been bought. The purchase goes through
-// the row, which grants first; the dialog then closes and shows what was granted. Each belongs to its node.
+// the row, which grants first; the dialog then closes and shows what was granted. The dialog also goes when
+// the offer ends, and sells nothing after it. Each belongs to its node.
 #pragma once
 
 #include <string>

@@ -112,6 +112,29 @@ TEST_F(OffersTest, TheStarterPackShowsForItsWindowAndUntilBought) {
   EXPECT_EQ(UIDialogMgr::Ins()->OpenNicknames(), std::vector<std::string>{"0010"});
 }
 
+TEST_F(OffersTest, TheStarterPackDialogSellsNothingOnceItsWindowHasEnded) {
+  // Open a minute before the end, then let the clock run past it: the dialog goes with the offer.
+  app->Clock().Advance(72 * 3600 - 60);
+  NewbiePackDialog* dialog = NewbiePackDialog::Open();
+  ASSERT_NE(dialog, nullptr);
+  app->Seconds(0.6f);
+  app->Clock().Advance(120);
+  app->Seconds(1.5f);
+  EXPECT_TRUE(UIDialogMgr::Ins()->OpenNicknames().empty()) << "the offer ended while its dialog was open";
+
+  // Opened after the end (no home icon leads there, but a jump of the clock or a developer scene can), the
+  // buy button takes the dialog away and the store is never asked.
+  dialog = NewbiePackDialog::Open();
+  ASSERT_NE(dialog, nullptr);
+  app->Seconds(0.6f);
+  Store().nextAnswer = LocalStore::Answer::Complete;
+  dialog->OnClickBuyButton();
+  app->Seconds(1.5f);
+  EXPECT_EQ(Coins(), 500) << "nothing was sold";
+  EXPECT_FALSE(ShopJson::GetShopJson("3")->HasPurchased());
+  EXPECT_TRUE(UIDialogMgr::Ins()->OpenNicknames().empty());
+}
+
 TEST_F(OffersTest, EachSimulationAnswersItsOwnRequestOnce) {
   int firstDone = 0, firstCancelled = 0, secondDone = 0, secondCancelled = 0;
   auto& open = PlatformLinks::Of(app->World()).openSimulation;
