@@ -75,8 +75,10 @@ void UIShopPurchaseButton::UpdateUI() {
       });
     }
     if (!video || !video->HasAD(shopJson->GetID())) {
-      // The day's views used up, or simply no video loaded yet: the player is told which.
-      SayClosed(video && video->HasAD("") ? kSoldOutText : kNoVideoText);
+      // The day's views used up, or simply no video loaded yet: the player is told which. Used-up views say
+      // so even while no video is loaded, since none will open the tile before midnight.
+      const bool usedUp = (video && video->HasAD("")) || !shopJson->IsBuyEnable();
+      SayClosed(usedUp ? kSoldOutText : kNoVideoText);
       return;
     }
     if (shopJson->IsBuyEnable()) {

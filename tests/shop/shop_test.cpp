@@ -229,6 +229,11 @@ TEST_F(ShopTest, TheFreeCoinsSayWhyTheyAreClosedAndOpenAgainAtMidnight) {
   button->UpdateUI();
   EXPECT_TRUE(soldOut->ActiveSelf());
   EXPECT_EQ(button->closeText->Shown(), "Sold out");
+  video->isDebug = true;
+  button->UpdateUI();
+  EXPECT_EQ(button->closeText->Shown(), "Sold out") << "the day's views are used, whether or not a video is ready";
+  video->isDebug = false;
+  button->UpdateUI();
   // The shop stays open over midnight (10:00 plus 14 hours): no event comes, the tile opens by itself.
   app->Clock().Advance(13.9 * 3600);
   app->Frames(2);
