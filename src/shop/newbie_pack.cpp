@@ -29,9 +29,11 @@ void NewbiePackDialog::OnInitUI() {
   UIDateTimeWidget* clock = dateTimeWidget.Get();
   if (!clock) return;
   clock->SetDateTimeCountDown(shopJson->GetTimeLimit());
-  // The offer ends while the dialog is open: the dialog goes with it, as the home icon does.
+  // The offer ends while the dialog is open: the dialog goes with it, as the home icon does, unless a
+  // purchase asked for before the end is still open in the store (it then ends here with its pop-up; a
+  // cancelled one leaves the buy button to take the dialog away).
   clock->GetOnPassTimeEvent().AddListener(*this, [self] {
-    if (self) self->CloseDialog();
+    if (self && !self->purchaseAsked_) self->CloseDialog();
   });
 }
 
@@ -46,7 +48,9 @@ void NewbiePackDialog::OnClickBuyButton() {
     CloseDialog();
     return;
   }
-  if (shopJson->IsBuyEnable()) BuyShopRow(*shopJson, *this);
+  if (!shopJson->IsBuyEnable()) return;
+  purchaseAsked_ = true;
+  BuyShopRow(*shopJson, *this);
 }
 
 void NewbiePackDialog::OnShopItemPurchaseComplete() {

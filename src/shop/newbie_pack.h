@@ -34,6 +34,9 @@ class NewbiePackDialog : public UIDialogAdapter {
   void UpdateUI();
   void OnClickBuyButton();
   void OnShopItemPurchaseComplete();
+
+ private:
+  bool purchaseAsked_ = false;
 };
 
 class NewbiePackMainSceneIcon final : public MainSceneActivityIcon {

@@ -135,6 +135,23 @@ TEST_F(OffersTest, TheStarterPackDialogSellsNothingOnceItsWindowHasEnded) {
   EXPECT_TRUE(UIDialogMgr::Ins()->OpenNicknames().empty());
 }
 
+TEST_F(OffersTest, AStarterPackBoughtJustBeforeTheEndStillShowsWhatItGave) {
+  app->Clock().Advance(72 * 3600 - 60);
+  NewbiePackDialog* dialog = NewbiePackDialog::Open();
+  ASSERT_NE(dialog, nullptr);
+  app->Seconds(0.6f);
+  dialog->OnClickBuyButton();  // the store's sheet opens
+  app->Seconds(0.6f);
+  app->Clock().Advance(120);
+  app->Seconds(1.5f);
+  EXPECT_EQ(UIDialogMgr::Ins()->OpenNicknames(), std::vector<std::string>{"8900"}) << "the purchase is still open";
+  ASSERT_TRUE(Store().SheetOpen());
+  Store().AnswerSheet(LocalStore::Answer::Complete);  // the sheet's buy button
+  app->Seconds(1.5f);
+  EXPECT_EQ(Coins(), 1500);
+  EXPECT_EQ(UIDialogMgr::Ins()->OpenNicknames(), std::vector<std::string>{"0010"});
+}
+
 TEST_F(OffersTest, EachSimulationAnswersItsOwnRequestOnce) {
   int firstDone = 0, firstCancelled = 0, secondDone = 0, secondCancelled = 0;
   auto& open = PlatformLinks::Of(app->World()).openSimulation;
