@@ -38,7 +38,18 @@ engine::Node& BuildPurchaseSheet(engine::World& world, const SheetContent& conte
     kit::Text(body, "No money is charged: this is a local test store.",
               {.size = 36, .bold = false, .color = kit::kInkSoft, .wrap = true, .box = {700, 100}});
     kit::Button(body, "ok", {.label = "Buy", .tone = kit::Tone::Green, .size = {480, 150}, .onClick = content.onOk});
+    engine::Node& guard = root.AddUiChild("tap_guard");
+    guard.Stretch();
+    guard.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::Color{0, 0, 0, 0})).raycastTarget = true;
+    guard.Add<TapGuard>();
   });
+}
+
+void TapGuard::OnStart() {
+  Run([](engine::Ref<TapGuard> self) -> engine::Routine {
+    co_await engine::RealSeconds(self->seconds);
+    if (self) self->Host().SetActive(false);
+  }(this));
 }
 
 void AdCountdown::OnStart() {

@@ -21,7 +21,19 @@ struct SheetContent {
   std::function<void()> onClose;
 };
 // A sheet that names the product and its price, says that no money is charged, and has "ok" and "close".
+// For its first moment on screen it takes no tap, so a double tap on the button that asked for the purchase
+// does not land on "ok".
 engine::Node& BuildPurchaseSheet(engine::World& world, const SheetContent& content);
+
+// Swallows every tap on its screen for `seconds` of real time, then lets them through.
+class TapGuard final : public engine::Component {
+ public:
+  static constexpr float kSheetSeconds = 0.3f;
+  float seconds = kSheetSeconds;
+
+ protected:
+  void OnStart() override;
+};
 
 // Counts a card's seconds in real time, so a stopped game clock does not stop it.
 class AdCountdown final : public engine::Component {

@@ -9,6 +9,8 @@
 #include "analytics/bridges/wm_data_agent_sdk.h"
 #include "analytics/events/resource_ovk.h"
 #include "data_world.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/ui_events.h"
 #include "engine/files.h"
 #include "platform/ads/ad_logic.h"
 #include "platform/ads/banner_ad.h"
@@ -55,6 +57,19 @@ class StandInWorld {
         button->DoClickEvent();
         return true;
       }
+    }
+    return false;
+  }
+
+  // Whether a tap on the centre of the named button of the stand-ins' screens would reach it.
+  bool Reachable(const std::string& name) {
+    engine::World& world = *data.world;
+    engine::LayoutSystem::Of(world).Update(world);
+    for (auto* button : world.FindObjectsOfType<UIButton>()) {
+      engine::Node& n = button->Host();
+      if (n.Name() != name || n.IsDestroying()) continue;
+      const glm::vec2 centre{n.TransformPoint(glm::vec3(n.LocalRect().Center(), 0))};
+      return engine::UiEvents::WouldReach(world, n, centre);
     }
     return false;
   }
@@ -134,6 +149,10 @@ TEST(LocalStoreTest, TheSheetBuysOrCancelsAndNoMoneyIsCharged) {
   ShopJson::GetShopJson("4")->StartPurchase([&] { ++done; }, true);
   ShopJson::GetShopJson("4")->StartPurchase([&] { ++done; }, true);  // a second tap while the sheet is up
   ASSERT_TRUE(game.Local().store->SheetOpen());
+  // The tap that asked, doubled, would land on Buy as the sheet appears: for a moment no tap reaches it.
+  EXPECT_FALSE(game.Reachable("ok"));
+  game.Seconds(0.5f);
+  EXPECT_TRUE(game.Reachable("ok"));
   EXPECT_TRUE(game.Press("ok"));
   game.Frames(3);
   EXPECT_EQ(coins.GetCashNum(), before + 500);
