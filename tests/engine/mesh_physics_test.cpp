@@ -357,5 +357,46 @@ TEST_F(MeshDrawing, AFlatGraphicAmongMeshesLeavesTheirDepthWhole) {
   EXPECT_LT(middle.r, 100);
 }
 
+// A flat graphic wider and taller than the view.
+class WideSquare final : public Graphic {
+ public:
+  void Draw(DrawContext& context) override {
+    context.GetRenderer().DrawShape(ShapeStyle::Flat(Color::Rgb(0x00FF00)), Host().WorldMatrix(), {-50, -50, 100, 100});
+  }
+};
+
+TEST_F(MeshDrawing, AWorldClipKeepsItsGraphicsOutOfTheScreensBands) {
+  Node& board = world.SceneRoot().AddChild("board");
+  auto& clip = board.Add<WorldClip>();
+  clip.top = 400;
+  clip.bottom = 200;
+  board.AddChild("square").Add<WideSquare>();
+  Node& free = world.SceneRoot().AddChild("free");
+  free.SetLocalPosition({0, 0, 1});
+  free.Add<WideSquare>();
+  world.Tick(1.0 / 60);
+
+  auto draw = [&] {
+    Renderer& r = *renderer;
+    r.BeginFrame(Color::Rgb(0x000000));
+    SceneDrawer::Draw(world, r);
+    r.EndFrame();
+    return r.ReadPixels();
+  };
+  // A screen point (design units, bottom-left origin) on the board's plane.
+  auto on = [&](float x, float y) { return camera->ScreenToWorldPoint({x, y, 10}); };
+  free.SetActive(false);
+  RgbaImage image = draw();
+  EXPECT_GT(At(image, on(540, 960)).g, 200) << "inside the band";
+  EXPECT_GT(At(image, on(540, 1920 - 420)).g, 200) << "just below the top band";
+  EXPECT_LT(At(image, on(540, 1920 - 380)).g, 50) << "in the top band";
+  EXPECT_LT(At(image, on(540, 100)).g, 50) << "in the bottom band";
+  // A graphic outside the clipped node draws over the whole screen.
+  free.SetActive(true);
+  image = draw();
+  EXPECT_GT(At(image, on(540, 1900)).g, 200);
+  EXPECT_GT(At(image, on(540, 100)).g, 200);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/app/scene_drawer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/alpha_group.h"
@@ -17,21 +19,37 @@ struct WorldItem {
   int order;
   bool flat;  // not in the depth pass
   size_t index;
+  const WorldClip* clip;
 };
 
-void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out) {
+void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out, const WorldClip* clip = nullptr) {
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
   if (node.Get<Canvas>()) return;  // canvases draw in the screen pass
+  if (auto* own = node.Get<WorldClip>(); own && own->Enabled()) clip = own;
   if (camera.Sees(static_cast<uint32_t>(node.Layer()))) {
     int order = 0;
     if (auto* s = node.Get<SortingOrder>()) order = s->order;
     for (const auto& c : node.Components()) {
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
-        out.push_back({g, order, !g->DrawsInDepthPass(), out.size()});
+        out.push_back({g, order, !g->DrawsInDepthPass(), out.size(), clip});
       }
     }
   }
-  for (const auto& child : node.Children()) CollectWorld(*child, camera, out);
+  for (const auto& child : node.Children()) CollectWorld(*child, camera, out, clip);
+}
+
+glm::mat4 DesignProjection(const Renderer& renderer) {
+  const glm::vec2 design = renderer.DesignSize();
+  return glm::ortho(-design.x * 0.5f, design.x * 0.5f, -design.y * 0.5f, design.y * 0.5f, -10000.0f, 10000.0f);
+}
+
+// Pushes the screen band of `clip` while the camera's view projection is set: the model undoes the camera's
+// projection, so the band is given in design units from the screen's centre.
+void PushWorldClip(Renderer& renderer, const WorldClip& clip) {
+  const glm::vec2 design = renderer.DesignSize();
+  const glm::mat4 model = glm::inverse(renderer.ViewProjection()) * DesignProjection(renderer);
+  const float height = std::max(0.0f, design.y - clip.top - clip.bottom);
+  renderer.PushClip(model, Rect{-design.x * 0.5f, -design.y * 0.5f + clip.bottom, design.x, height});
 }
 
 float InheritedAlpha(const Node& node) { return node.Parent() ? AlphaGroup::AlphaOf(*node.Parent()) : 1.0f; }
@@ -83,14 +101,19 @@ void SceneDrawer::Draw(World& world, Renderer& renderer) {
       if (a.flat != b.flat) return !a.flat;
       return a.index < b.index;
     });
+    const WorldClip* clipped = nullptr;
     for (auto& item : items) {
+      if (item.clip != clipped) {
+        if (clipped) renderer.PopClip();
+        if (item.clip) PushWorldClip(renderer, *item.clip);
+        clipped = item.clip;
+      }
       ctx.SetAlpha(InheritedAlpha(item.graphic->Host()));
       item.graphic->Draw(ctx);
     }
+    if (clipped) renderer.PopClip();
   }
-  const glm::vec2 design = renderer.DesignSize();
-  renderer.SetViewProjection(
-      glm::ortho(-design.x * 0.5f, design.x * 0.5f, -design.y * 0.5f, design.y * 0.5f, -10000.0f, 10000.0f));
+  renderer.SetViewProjection(DesignProjection(renderer));
   for (Canvas* canvas : Canvas::DrawOrder(world)) {
     ctx.SetAlpha(InheritedAlpha(canvas->Host()));
     DrawUi(canvas->Host(), *canvas, ctx);

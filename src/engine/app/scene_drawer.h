@@ -13,6 +13,15 @@ class SortingOrder : public Component {
   int order = 0;
 };
 
+// Clips the world graphics under its node to a band of the screen: the design area less `top` units at its top
+// and `bottom` units at its bottom. A board kept out of the HUD's bands draws nothing there, whatever moves into
+// them (a crate dropping in from above the screen). The nearest clip above a graphic holds.
+class WorldClip : public Component {
+ public:
+  float top = 0;
+  float bottom = 0;
+};
+
 class SceneDrawer {
  public:
   static void Draw(World& world, Renderer& renderer);

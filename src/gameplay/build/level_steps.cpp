@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/config/level/lv_config.h"
+#include "engine/app/scene_drawer.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/stable_sort.h"
@@ -42,6 +43,8 @@ void GridGroupLayoutLogic::OnLogicInit(GameLoadingData& gameData) {
   gameData.gridGroups = level.GetAllInChildren<GridGroup>(false);
   if (gameData.IsDropDown()) {
     engine::StableSort(gameData.gridGroups, [](GridGroup* a, GridGroup* b) { return a->GetSort() < b->GetSort(); });
+    // The crates waiting above the screen drop through the HUD's band: the board draws only below it.
+    level.Add<engine::WorldClip>().top = BoardArea::kTopReserve;
   }
 }
 
