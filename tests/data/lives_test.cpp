@@ -149,6 +149,38 @@ TEST_F(LivesTest, LivesThatCannotBeWrittenAreNotLostWithTheTimer) {
   EXPECT_EQ(NextDue(), "11:00:00");
 }
 
+TEST(LivesRefill, ALifeThatCannotBeWrittenIsStillOwedByTheTimerOnFile) {
+  // The expiry as the game runs, and the periodic update: either grants the 10:00 life without reaching the file.
+  const std::vector<std::pair<const char*, std::function<void(DataWorld&)>>> roads = {
+      {"the timer's expiry", [](DataWorld& g) { g.Run(21 * 60); }},
+      {"the periodic update",
+       [](DataWorld& g) {
+         g.clock->Set(At(10, 1));
+         g.Records().lifeRecords->UpdateLifeTime();
+       }},
+  };
+  for (const auto& [name, grant] : roads) {
+    SCOPED_TRACE(name);
+    DataWorld game;
+    game.Start();
+    game.clock->Set(At(9, 40));
+    game.Records().resRecords->SetResNum("tol_02", 1, true);
+    game.Records().timeRecords->AddRecord("LifeRecover", At(10, 0));
+    const std::string blocker = game.saves + "/ResRecords.tmp";
+    std::filesystem::create_directories(blocker);
+    grant(game);
+    EXPECT_EQ(game.Records().lifeRecords->GetLifeNum(), 2);
+    game.Stop();
+    std::filesystem::remove(blocker);
+    game.Start();
+    game.Run(2);
+    EXPECT_EQ(game.Records().lifeRecords->GetLifeNum(), 2) << "the timer on file still owes the life";
+    auto clip = game.Records().lifeRecords->GetRecoverTimeClip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->GetFinishDateTime().Format().substr(11), "10:30:00");
+  }
+}
+
 TEST_F(LivesTest, SpendingStartsTheTimerAndFullLivesStopIt) {
   game.Records().resRecords->SetResNum("tol_02", 5, true);
   Lives().CheckLifeTimeRecord();

@@ -179,23 +179,33 @@ void LifeRecords::OnTimerState(const std::string& id, TimerClipState state) {
   auto* timers = Timers();
   auto clip = GetRecoverTimeClip();
   if (!timers || !clip) return;
-  // This expiry's life is granted now: the timer first moves on by one period, so the re-check inside AddLife
-  // sees only the lives that are due after it.
-  timers->ReGenRecords(recoverKey, GetLifeRecoverTime());
+  // This expiry's life is granted now: the timer first moves on by one period, so the re-check that follows sees
+  // only the lives that are due after it. As at load, the lives reach the file before the moved timer does.
+  clip->ReGenTime(GetLifeRecoverTime());
+  timers->CallEvent(clip, TimerClipState::Working);
   clip->ResetStatus();
-  AddLife(1, true);
+  if (!AddLife(1, false)) return;
+  timers->Save();
+  CheckLifeTimeRecord();
 }
 
 void LifeRecords::UpdateLifeTime() {
   auto* timers = Timers();
   if (!timers) return;
   if (auto clip = GetRecoverTimeClip(); clip && clip->IsExpired()) {
-    if (GetLifeNum() + 1 < GetMaxLifeNum()) {
-      timers->ReGenRecords(recoverKey, GetLifeRecoverTime());
-    } else {
-      timers->RemoveRecord(recoverKey);
+    // The timer moves (or goes, with the lives full) on file only once the life has been written.
+    const bool fills = GetLifeNum() + 1 >= GetMaxLifeNum();
+    if (!fills) {
+      clip->ReGenTime(GetLifeRecoverTime());
+      timers->CallEvent(clip, TimerClipState::Working);
     }
-    AddLife(1, false);
+    if (AddLife(1, false)) {
+      if (fills) {
+        timers->RemoveRecord(recoverKey);
+      } else {
+        timers->Save();
+      }
+    }
   }
   if (auto unlimited = GetUnlimitUseTime(); unlimited && unlimited->IsExpired()) {
     timers->RemoveRecord(LifeId);
