@@ -260,7 +260,7 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
   // The game's leaderboards are on and have set the game's identity: the sample's own client has none of it.
   InstallLeaderboards(world, {.serviceUrl = standIn.Url(), .deviceId = "device-1"});
   world.Tick(1.0 / 60);
-  ASSERT_EQ(QvRaninSDK::Of(world).Transport().BundleId(), "larder.game");
+  ASSERT_EQ(QvRaninSDK::Of(world).Transport().bundle_id, "larder.game");
   world.Instantiate(world.SceneRoot(), BuildRankingSample, "scene");
   RanklistSample* sample = world.FindObjectOfType<RanklistSample>();
   ASSERT_TRUE(sample);
@@ -311,10 +311,10 @@ TEST_F(RoundTripTest, TheSampleDriversCalls) {
 
   // The game's client was never touched.
   const QvRWebRequestMgr& game = QvRaninSDK::Of(world).Transport();
-  EXPECT_EQ(game.BundleId(), "larder.game");
-  EXPECT_EQ(game.UserId(), "device-1");
-  EXPECT_EQ(game.UserGeo(), "global");
-  EXPECT_EQ(game.TaskHost(), world.FindObjectOfType<PlayerRankManager>());
+  EXPECT_EQ(game.bundle_id, "larder.game");
+  EXPECT_EQ(game.userId, "device-1");
+  EXPECT_EQ(game.userGeo, "global");
+  EXPECT_EQ(game.taskHost.Get(), world.FindObjectOfType<PlayerRankManager>());
 }
 
 }  // namespace

@@ -13,26 +13,26 @@ using engine::Log;
 
 void QvRWebRequestMgr::setBundleId(std::string bundleId) {
   Log::Info("初始化设置当前业务标识id:{}", LogSafe(bundleId));
-  bundleId_ = std::move(bundleId);
+  bundle_id = std::move(bundleId);
 }
 
-void QvRWebRequestMgr::setUserId(std::string userId) {
-  Log::Info("初始化设置当前用户id:{}", LogSafe(userId));
-  userId_ = std::move(userId);
+void QvRWebRequestMgr::setUserId(std::string userid) {
+  Log::Info("初始化设置当前用户id:{}", LogSafe(userid));
+  userId = std::move(userid);
 }
 
 void QvRWebRequestMgr::setUserGeo(std::string geo) {
   Log::Info("初始化设置当前用户geo:{}", LogSafe(geo));
-  userGeo_ = std::move(geo);
+  userGeo = std::move(geo);
 }
 
 void QvRWebRequestMgr::setTaskHost(engine::Component* host) {
   Log::Info("初始化设置当前Activity");
-  taskHost_ = host;
+  taskHost = host;
 }
 
 bool QvRWebRequestMgr::IEWebRequest(const std::string& url, std::string body, onWebRequestCallback callback) {
-  engine::Component* host = taskHost_.Get();
+  engine::Component* host = taskHost.Get();
   if (!host || host->IsDestroying()) return false;
 
   const std::string nid = requestIds_ ? requestIds_() : engine::RandomGuid();
@@ -44,14 +44,14 @@ bool QvRWebRequestMgr::IEWebRequest(const std::string& url, std::string body, on
       return false;
     }
   }
-  SignTools::simple_xor(body, bundleId_);
+  SignTools::simple_xor(body, bundle_id);
   const std::string sign = SignTools::getMD5Byte(body, nid);
-  Log::Info("bid:{} nid:{} xor:<body> sign:{} 是否压缩:{}", LogSafe(bundleId_), nid, sign, gzip ? "True" : "False");
+  Log::Info("bid:{} nid:{} xor:<body> sign:{} 是否压缩:{}", LogSafe(bundle_id), nid, sign, gzip ? "True" : "False");
 
   engine::HttpRequest request;
   request.url = url;
   request.body = std::move(body);
-  request.headers = {{"x-qmt-bid", bundleId_}, {"x-qmt-nid", nid}, {"x-qmt-sn", sign}};
+  request.headers = {{"x-qmt-bid", bundle_id}, {"x-qmt-nid", nid}, {"x-qmt-sn", sign}};
   if (gzip) request.headers.emplace_back("content-encoding", "gzip");
   request.timeoutMs = kTimeoutMs;
 
@@ -85,8 +85,8 @@ void QvRWebRequestMgr::Complete(const std::string& url, engine::HttpResponse& re
   // The caller's handler runs inside a guard: if it fails, it is told so once more, without bytes.
   try {
     // The answer is still scrambled and may hold anything, so only its size goes to the log.
-    Log::Info(" url = {}，请求成功~ {} bytes appkey:{}", url, response.body.size(), LogSafe(bundleId_));
-    SignTools::simple_xor(response.body, bundleId_);
+    Log::Info(" url = {}，请求成功~ {} bytes appkey:{}", url, response.body.size(), LogSafe(bundle_id));
+    SignTools::simple_xor(response.body, bundle_id);
     callback(response.body, response.error, codes::kOk);
   } catch (const std::exception& e) {
     const std::string head = "IEWebRequest 网络请求解析异常,请检查回调内操作是否有问题：";

@@ -25,15 +25,16 @@ class QvRWebRequestMgr {
   static constexpr int kTimeoutMs = 8000;
 
   void setBundleId(std::string bundleId);
-  void setUserId(std::string userId);
+  void setUserId(std::string userid);
   void setUserGeo(std::string geo);
   // Requests run while the host lives; a destroyed host counts as none, and answers due to it are dropped.
   void setTaskHost(engine::Component* host);
 
-  const std::string& BundleId() const { return bundleId_; }
-  const std::string& UserId() const { return userId_; }
-  const std::string& UserGeo() const { return userGeo_; }
-  engine::Component* TaskHost() const { return taskHost_.Get(); }
+  // The client-wide settings the setters write; nothing checks them until a request is made.
+  engine::Ref<engine::Component> taskHost;  // a destroyed host reads as none
+  std::string bundle_id;
+  std::string userId;
+  std::string userGeo;
 
   // Where request ids come from (a random GUID each by default); tests fix them to check the signature.
   void SetRequestIdSource(std::function<std::string()> source) { requestIds_ = std::move(source); }
@@ -45,10 +46,6 @@ class QvRWebRequestMgr {
   void Complete(const std::string& url, engine::HttpResponse& response, const onWebRequestCallback& callback) const;
 
  private:
-  std::string bundleId_;
-  std::string userId_;
-  std::string userGeo_;
-  engine::Ref<engine::Component> taskHost_;
   std::function<std::string()> requestIds_;
   // Answers check it, so a transport dropped before its answers came is not touched by them.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

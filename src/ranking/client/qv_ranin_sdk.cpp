@@ -186,17 +186,17 @@ void QvRaninSDK::FetchRanking(const std::string& rankingId, int start, int end, 
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
-               {codes::kNoUserGeo, "user_geo", transport_.UserGeo()},
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.bundle_id},
+               {codes::kNoUserGeo, "user_geo", transport_.userGeo},
                {codes::kNoRankingId, "ranking_id", rankingId}},
               fail)) {
     return;
   }
   start = std::max(start, 0);
   wire::FetchRankingReq req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_ranking_id(rankingId);
-  req.set_user_geo(transport_.UserGeo());
+  req.set_user_geo(transport_.userGeo);
   req.set_start(static_cast<uint32_t>(start));
   req.set_end(static_cast<uint32_t>(end));
   Log::Info(" FetchRanking ranking_id = {} start = {} end = {}", rankingId, start, end);
@@ -227,9 +227,9 @@ void QvRaninSDK::CommitRankingScore(const std::string& userId, const std::string
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message);
   };
-  const std::string& user = userId.empty() ? transport_.UserId() : userId;
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
-               {codes::kNoUserGeo, "user_geo", transport_.UserGeo()},
+  const std::string& user = userId.empty() ? transport_.userId : userId;
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.bundle_id},
+               {codes::kNoUserGeo, "user_geo", transport_.userGeo},
                {codes::kNoRankingId, "ranking_id", rankingId},
                {codes::kNoUserId, "user_id", user}},
               fail)) {
@@ -241,10 +241,10 @@ void QvRaninSDK::CommitRankingScore(const std::string& userId, const std::string
     return;
   }
   wire::RankingScoreCommitReq req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_ranking_id(rankingId);
   req.set_user_id(user);
-  req.set_user_geo(transport_.UserGeo());
+  req.set_user_geo(transport_.userGeo);
   for (int s : scores) req.add_score(static_cast<uint32_t>(s));
   req.set_extends_info(extendsInfo);
   Log::Info(" CommitRankingScore ranking_id = {} user_id = {}", rankingId, user);
@@ -267,12 +267,12 @@ void QvRaninSDK::FetchActivity(const std::string& activityId, onFetchActivityCal
     if (callback) callback(false, code, message, std::nullopt);
   };
   if (!AllSet(
-          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          {{codes::kNoBundleId, "bundle_id", transport_.bundle_id}, {codes::kNoActivityId, "activity_id", activityId}},
           fail)) {
     return;
   }
   wire::FetchActivityReq req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_activity_id(activityId);
   Log::Info(" FetchActivity activity_id = {}", activityId);
   transport_.IEWebRequest(
@@ -294,15 +294,15 @@ void QvRaninSDK::JoinActivity(const std::string& userId, int active, const std::
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
-  const std::string& user = userId.empty() ? transport_.UserId() : userId;
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+  const std::string& user = userId.empty() ? transport_.userId : userId;
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.bundle_id},
                {codes::kNoActivityId, "activity_id", activityId},
                {codes::kNoUserId, "user_id", user}},
               fail)) {
     return;
   }
   wire::JoinActivityReqV2 req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_user_id(user);
   req.set_activity_id(activityId);
   req.set_end_time(static_cast<uint64_t>(endTime));
@@ -356,14 +356,14 @@ void QvRaninSDK::FetchActivityRoom(const std::string& activityId, const std::str
   const auto fail = [&](int code, const std::string& message) {
     if (callback) callback(false, code, message, std::nullopt);
   };
-  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.BundleId()},
+  if (!AllSet({{codes::kNoBundleId, "bundle_id", transport_.bundle_id},
                {codes::kNoActivityId, "activity_id", activityId},
                {codes::kNoRoomId, "room_id", roomId}},
               fail)) {
     return;
   }
   wire::FetchActivityRoomReq req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_activity_id(activityId);
   req.set_room_id(roomId);
   Log::Info(" FetchActivity activity_id = {} room_id = {}", activityId, roomId);
@@ -387,12 +387,12 @@ void QvRaninSDK::FetchActivityHistoryTop(const std::string& activityId, onFetchA
     if (callback) callback(false, code, message, std::nullopt);
   };
   if (!AllSet(
-          {{codes::kNoBundleId, "bundle_id", transport_.BundleId()}, {codes::kNoActivityId, "activity_id", activityId}},
+          {{codes::kNoBundleId, "bundle_id", transport_.bundle_id}, {codes::kNoActivityId, "activity_id", activityId}},
           fail)) {
     return;
   }
   wire::ActivityHistoryTopReq req;
-  req.set_bundle_id(transport_.BundleId());
+  req.set_bundle_id(transport_.bundle_id);
   req.set_activity_id(activityId);
   Log::Info(" GetActivityHistoryTop activity_id = {}", activityId);
   transport_.IEWebRequest(urls_.GetActivityUrlAction(TAction::FETCH_TOP_HISTORY), Serialize(req),
