@@ -229,7 +229,11 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   }
   for (const auto& k : row.keys) targets.push_back({k.id, "key", k.num});
   engine::Ref<PropGroupUI> belt(&tools);
-  hud.Build(targets, {{kMagnifier, "tx1810"}, {kGloves, "tx1811"}, {kFan, "tx1812"}, {kFreeze, "tx1813"}},
+  hud.Build(targets,
+            {{std::string(larder::KeyWords::Item_Search), "tx1810"},
+             {std::string(larder::KeyWords::Item_Change), "tx1811"},
+             {std::string(larder::KeyWords::Item_Refresh), "tx1812"},
+             {std::string(larder::KeyWords::Item_Frozen), "tx1813"}},
             [belt](const std::string& tool) {
               if (belt) belt->OnPropItemClick(tool);
             });

@@ -169,7 +169,9 @@ void Mode3DRound::ToolCountChanged(const std::string& tool, int count) {
   if (hud) hud->SetToolCount(tool, count);
 }
 
-glm::vec3 Mode3DRound::MagnifierPoint() { return HudPointInWorld(hud ? hud->ToolPoint(kMagnifier) : glm::vec2(0)); }
+glm::vec3 Mode3DRound::MagnifierPoint() {
+  return HudPointInWorld(hud ? hud->ToolPoint(std::string(larder::KeyWords::Item_Search)) : glm::vec2(0));
+}
 
 void Mode3DRound::PlayToolEffect(const std::string& tool, std::function<void()> done) {
   if (hud) {

@@ -22,7 +22,10 @@
 #include "mode3d/board/layers.h"
 #include "mode3d/board/prop_group_ui.h"
 #include "mode3d/board/props.h"
+#include "mode3d/hud/combo_text.h"
 #include "mode3d/hud/ele_camera_ui.h"
+#include "mode3d/hud/game_star_ui.h"
+#include "mode3d/hud/target_item_ui.h"
 #include "mode3d/look/export_ele_obj.h"
 #include "mode3d/look/object_looks.h"
 #include "mode3d/mode3d_scene.h"
@@ -247,6 +250,10 @@ TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
   auto* amount = counter->FindDeep("amount");
   ASSERT_NE(amount, nullptr);
   EXPECT_EQ(amount->GetInChildren<larder::UITexts>(true)->text, "27");
+  ASSERT_NE(counter->Get<GameStarUI>(), nullptr);
+  EXPECT_EQ(counter->Get<GameStarUI>()->starNum, 27);
+  ASSERT_EQ(popups->Children().size(), 1u);
+  EXPECT_NE(popups->Children().front()->Get<ComboText>(), nullptr);
 }
 
 TEST_F(ModeTest, TheTimeRunningOutLoses) {
@@ -261,9 +268,9 @@ TEST_F(ModeTest, TheTimeRunningOutLoses) {
 
 TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   Open(7);
-  const int before = TheTools().Count(kMagnifier);
-  ASSERT_TRUE(TheTools().OnPropItemClick(kMagnifier));
-  EXPECT_EQ(TheTools().Count(kMagnifier), before - 1);
+  const int before = TheTools().Count(larder::KeyWords::Item_Search);
+  ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Search));
+  EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Search), before - 1);
   Run(1.5f);
   const auto& tally = TheBoard().tally;
   EXPECT_EQ(tally.Remaining("apple") + tally.Remaining("doughnut") + tally.Remaining("carrot"), 6);
@@ -276,7 +283,7 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   ASSERT_TRUE(Tap("apple"));
   ASSERT_TRUE(Tap("apple"));
   Run(1);
-  ASSERT_TRUE(TheTools().OnPropItemClick(kMagnifier));
+  ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Search));
   Run(1.5f);
   EXPECT_EQ(TheBoard().tally.Collected("apple"), 3);
   EXPECT_EQ(CountOf("apple"), 3);
@@ -288,21 +295,21 @@ TEST_F(ModeTest, TheMagnifierTakesThreeOfAnUnfinishedTarget) {
   Open(
       7,
       R"({"rows": [{"id": "none", "time": 60, "targets": [{"id": "egg", "num": 3}], "heap": [{"id": "apple", "num": 3}], "tools": [{"id": "tol_06", "num": 1}]}]})");
-  EXPECT_FALSE(TheTools().OnPropItemClick(kMagnifier));
-  EXPECT_EQ(TheTools().Count(kMagnifier), 1);
+  EXPECT_FALSE(TheTools().OnPropItemClick(larder::KeyWords::Item_Search));
+  EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Search), 1);
 }
 
 TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   Open(7);
-  EXPECT_FALSE(TheTools().OnPropItemClick(kGloves)) << "an empty row";
-  EXPECT_EQ(TheTools().Count(kGloves), 2);
+  EXPECT_FALSE(TheTools().OnPropItemClick(larder::KeyWords::Item_Change)) << "an empty row";
+  EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Change), 2);
   ASSERT_TRUE(Tap("egg"));
   Run(1);
-  ASSERT_TRUE(TheTools().OnPropItemClick(kGloves));
+  ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Change));
   // A second press during the flight back finds nothing left to take.
   Run(0.2f);
-  EXPECT_FALSE(TheTools().OnPropItemClick(kGloves));
-  EXPECT_EQ(TheTools().Count(kGloves), 1);
+  EXPECT_FALSE(TheTools().OnPropItemClick(larder::KeyWords::Item_Change));
+  EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Change), 1);
   Run(1.5f);
   EXPECT_EQ(TheQueue().Row().Size(), 0);
   EXPECT_EQ(TheBoard().tally.Collected("egg"), 0);
@@ -316,7 +323,7 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
 
 TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   Open(7);
-  ASSERT_TRUE(TheTools().OnPropItemClick(kFan));
+  ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Refresh));
   Frame();
   int rising = 0;
   for (const auto& e : TheBoard().Elements()) rising += e->Body() && e->Body()->LinearVelocity().y > 5 ? 1 : 0;
@@ -338,8 +345,8 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   EXPECT_LT(highest, bandBottom);
 
   const int left = TheRound().Clock().SecondsLeft();
-  ASSERT_TRUE(TheTools().OnPropItemClick(kFreeze));
-  EXPECT_EQ(TheTools().Count(kFreeze), 0);
+  ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Frozen));
+  EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Frozen), 0);
   engine::Node* button = world_->SceneRoot().Find("Hud/tools/tol_08");
   engine::Node* icon = button ? button->FindDeep("icon") : nullptr;
   ASSERT_NE(icon, nullptr);
@@ -396,9 +403,9 @@ TEST_F(ModeTest, FastTapsDuringFlightsKeepTheRowConsistent) {
       if (spots.empty()) break;
       const int roll = pick.Range(0, 20);
       if (roll == 0) {
-        TheTools().OnPropItemClick(kGloves);
+        TheTools().OnPropItemClick(larder::KeyWords::Item_Change);
       } else if (roll == 1) {
-        TheTools().OnPropItemClick(kMagnifier);
+        TheTools().OnPropItemClick(larder::KeyWords::Item_Search);
       } else {
         Tap(spots[static_cast<size_t>(pick.Range(0, static_cast<int>(spots.size())))].name);
       }
@@ -460,6 +467,13 @@ TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIs
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));
   Run(2.5f);
   EXPECT_FALSE(previews.eleCameraItemList[0]->parent->ActiveSelf()) << "the apples are collected";
+  engine::Node* band = world_->SceneRoot().FindDeep("targets");
+  ASSERT_NE(band, nullptr);
+  auto* apples = band->Find("apple") ? band->Find("apple")->Get<TargetItemUI>() : nullptr;
+  ASSERT_NE(apples, nullptr);
+  EXPECT_EQ(apples->recnum, apples->targetnum);
+  EXPECT_FALSE(apples->Host().ActiveSelf()) << "the met target went with its preview";
+  EXPECT_TRUE(apples->finishNode && apples->finishNode->ActiveSelf());
   EXPECT_TRUE(previews.eleCameraItemList[1]->parent->ActiveSelf());
   EXPECT_EQ(TheBoard().Elements().size(), onBoard - 3) << "the previews are not on the board";
 
@@ -482,7 +496,7 @@ TEST_F(ModeTest, NothingLeavesTheCrateAndASeedRepeats) {
       EXPECT_EQ(again, first);
     }
     for (int blow = 0; blow < 2; ++blow) {
-      TheTools().OnPropItemClick(kFan);
+      TheTools().OnPropItemClick(larder::KeyWords::Item_Refresh);
       Run(2.5f);
     }
     Run(4);

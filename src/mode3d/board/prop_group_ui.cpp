@@ -12,33 +12,34 @@ void PropGroupUI::SetEffects(engine::Component& owner, ToolEffects& effects) {
   effects_ = &effects;
 }
 
-void PropGroupUI::SetCount(const std::string& tool, int count) {
-  counts_[tool] = count;
-  if (auto* fx = Effects()) fx->ToolCountChanged(tool, count);
+void PropGroupUI::SetCount(std::string_view tool, int count) {
+  counts_[std::string(tool)] = count;
+  if (auto* fx = Effects()) fx->ToolCountChanged(std::string(tool), count);
 }
 
-int PropGroupUI::Count(const std::string& tool) const {
+int PropGroupUI::Count(std::string_view tool) const {
   auto it = counts_.find(tool);
   return it == counts_.end() ? 0 : it->second;
 }
 
-bool PropGroupUI::OnPropItemClick(const std::string& tool) {
+bool PropGroupUI::OnPropItemClick(std::string_view tool) {
   if (Count(tool) <= 0) return false;
   bool used = false;
-  if (tool == kMagnifier) {
+  if (tool == larder::KeyWords::Item_Search) {
     used = DoPropAnimate_Prop003();
-  } else if (tool == kGloves) {
+  } else if (tool == larder::KeyWords::Item_Change) {
     used = DoPropAnimate_Prop004();
-  } else if (tool == kFan) {
+  } else if (tool == larder::KeyWords::Item_Refresh) {
     used = DoPropAnimate_Prop005();
-  } else if (tool == kFreeze) {
+  } else if (tool == larder::KeyWords::Item_Frozen) {
     used = DoPropAnimate_Prop006();
   }
   if (used) SetCount(tool, Count(tool) - 1);
   return used;
 }
 
-void PropGroupUI::PlayEffect(const std::string& tool) {
+void PropGroupUI::PlayEffect(std::string_view id) {
+  const std::string tool(id);
   auto* fx = Effects();
   if (!fx) return;
   fx->ShowToolIcon(tool, false);
@@ -73,7 +74,7 @@ bool PropGroupUI::DoPropAnimate_Prop003() {
       }
     });
   }
-  PlayEffect(kMagnifier);
+  PlayEffect(larder::KeyWords::Item_Search);
   return true;
 }
 
@@ -85,20 +86,20 @@ bool PropGroupUI::DoPropAnimate_Prop004() {
     return false;
   }
   last->MoveToBoxFromPlatform(board->GenEleRecoverPos());
-  PlayEffect(kGloves);
+  PlayEffect(larder::KeyWords::Item_Change);
   return true;
 }
 
 bool PropGroupUI::DoPropAnimate_Prop005() {
   if (!board) return false;
   for (ClickObj* o : board->GetClickObjs()) o->AddWindForce();
-  PlayEffect(kFan);
+  PlayEffect(larder::KeyWords::Item_Refresh);
   return true;
 }
 
 bool PropGroupUI::DoPropAnimate_Prop006() {
   if (auto* fx = Effects()) fx->LockTime();
-  PlayEffect(kFreeze);
+  PlayEffect(larder::KeyWords::Item_Frozen);
   return true;
 }
 

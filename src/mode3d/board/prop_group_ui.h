@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
+#include "data/config/key_words.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -16,11 +18,6 @@ namespace mode3d {
 
 class EleLogic;
 class CollectQueue;
-
-inline constexpr const char* kMagnifier = "tol_06";
-inline constexpr const char* kGloves = "tol_07";
-inline constexpr const char* kFreeze = "tol_08";
-inline constexpr const char* kFan = "tol_09";
 
 // The screen's side of the tools: icons, effects, the clock. The round implements it.
 class ToolEffects {
@@ -40,10 +37,10 @@ class PropGroupUI final : public engine::Component {
   engine::Ref<CollectQueue> queue;
 
   void SetEffects(engine::Component& owner, ToolEffects& effects);
-  void SetCount(const std::string& tool, int count);
-  int Count(const std::string& tool) const;
+  void SetCount(std::string_view tool, int count);
+  int Count(std::string_view tool) const;
   // The tool button's press: true when a tool was spent.
-  bool OnPropItemClick(const std::string& tool);
+  bool OnPropItemClick(std::string_view tool);
 
   bool DoPropAnimate_Prop003();
   bool DoPropAnimate_Prop004();
@@ -52,9 +49,9 @@ class PropGroupUI final : public engine::Component {
 
  private:
   ToolEffects* Effects() const { return effectsOwner_ ? effects_ : nullptr; }
-  void PlayEffect(const std::string& tool);
+  void PlayEffect(std::string_view tool);
 
-  std::map<std::string, int> counts_;
+  std::map<std::string, int, std::less<>> counts_;
   engine::Ref<engine::Component> effectsOwner_;
   ToolEffects* effects_ = nullptr;
 };

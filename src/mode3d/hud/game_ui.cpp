@@ -9,6 +9,10 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "mode3d/board/prop_group_ui.h"
+#include "mode3d/hud/combo_text.h"
+#include "mode3d/hud/game_star_ui.h"
+#include "mode3d/hud/prop_item_ui.h"
+#include "mode3d/hud/target_item_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/text/ui_text_base.h"
 
@@ -26,7 +30,10 @@ Node& Box(Node& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::v
 }
 
 const char* ToolSprite(const std::string& tool) {
-  return tool == kMagnifier ? "magnifier" : tool == kGloves ? "gloves" : tool == kFan ? "wind" : "snowflake";
+  return tool == larder::KeyWords::Item_Search    ? "magnifier"
+         : tool == larder::KeyWords::Item_Change  ? "gloves"
+         : tool == larder::KeyWords::Item_Refresh ? "wind"
+                                                  : "snowflake";
 }
 
 // A screen effect's one state: it pops in, turns by `spin` degrees, and pops out; its end calls "End".
@@ -88,8 +95,17 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
     tick.SetAnchors({1, 0}, {1, 0});
     tick.SetAnchoredPosition({-22, 34});
     tick.SetActive(false);
-    targets_[t.kind] = {&item,    TextsIn(&badge), &tick,
-                        t.wanted, t.wanted,        bandLeftMiddle + glm::vec2(x + step * 0.5f, 0)};
+    auto& target = item.Add<TargetItemUI>();
+    target.numText = TextsIn(&badge);
+    target.finishNode = &tick;
+    target.targetColEffect = &item.Add<TargetColEffect>();
+    target.centre = bandLeftMiddle + glm::vec2(x + step * 0.5f, 0);
+    target.SetUpData(t.kind, t.wanted);
+    engine::Ref<GameUI> self(this);
+    target.onShown = [self](const std::string& kind, bool shown) {
+      if (self && self->onTargetShown) self->onTargetShown(kind, shown);
+    };
+    targets_[t.kind] = &target;
     x += step;
   }
 
@@ -98,8 +114,10 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
   stars.SetAnchors({0, 1}, {0, 1});
   stars.SetPivot({0, 1});
   stars.SetAnchoredPosition({40, -256});
-  stars_ = &stars;
-  starCount_ = TextsIn(stars.Find("amount"));
+  auto& starUI = stars.Add<GameStarUI>();
+  starUI.starNode = &stars;
+  starUI.starNumText = TextsIn(stars.Find("amount"));
+  starUI_ = &starUI;
 
   // The combo: a bar of the time the chain still waits, under the pop-up that shows its length.
   Node& combo = kit::Bar(root, "combo", {.size = {420, 44}, .tone = kit::Tone::Purple, .value = 1});
@@ -132,7 +150,12 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
     Node& badge = kit::Badge(button.Host(), "0");
     Node& name = Box(slot, "name", {0.5f, 0}, {0, 22}, {width + gap - 6, 46});
     kit::Title(name, tool.name, 34, kit::ColorsOf(kit::Tone::Blue).lip);
-    tools_[tool.id] = {&slot, icon, TextsIn(&badge), &badge};
+    auto& item = slot.Add<PropItemUI>();
+    item.propNode = icon;
+    item.propNum = TextsIn(&badge);
+    item.numBadge = &badge;
+    item.SetUpData(tool.id);
+    tools_[tool.id] = &item;
     bx += width + gap;
   }
 
@@ -149,10 +172,14 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
   for (const auto& tool : tools) {
     Node& fx = Box(effects, tool.id.c_str(), {0.5f, 0.5f}, {0, 120}, {420, 420});
     kit::Icon(fx, ToolSprite(tool.id), 420);
-    const float spin = tool.id == kFan ? 900.0f : tool.id == kGloves ? -360.0f : tool.id == kFreeze ? 180.0f : -20.0f;
+    const float spin = tool.id == larder::KeyWords::Item_Refresh  ? 900.0f
+                       : tool.id == larder::KeyWords::Item_Change ? -360.0f
+                       : tool.id == larder::KeyWords::Item_Frozen ? 180.0f
+                                                                  : -20.0f;
     auto& animator = fx.Add<engine::Animator>();
-    animator.AddState(tool.id, PopClip(tool.id, tool.id == kFreeze ? 1.0f : 1.2f, spin), 1, false);
-    if (tool.id != kFreeze) {
+    animator.AddState(tool.id, PopClip(tool.id, tool.id == larder::KeyWords::Item_Frozen ? 1.0f : 1.2f, spin), 1,
+                      false);
+    if (tool.id != larder::KeyWords::Item_Frozen) {
       engine::Ref<GameUI> self(this);
       animator.On("End", [self, id = tool.id] {
         if (self) self->EndEffect(id);
@@ -165,8 +192,8 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
 
 void GameUI::ShowTargetPicture(const std::string& kind) {
   auto it = targets_.find(kind);
-  if (it == targets_.end() || !it->second.node) return;
-  if (Node* picture = it->second.node->Find("picture")) picture->SetActive(true);
+  if (it == targets_.end() || !it->second) return;
+  if (Node* picture = it->second->Host().Find("picture")) picture->SetActive(true);
 }
 
 void GameUI::SetTime(const std::string& text, bool frozen) {
@@ -180,52 +207,16 @@ void GameUI::SetTime(const std::string& text, bool frozen) {
 
 void GameUI::SetTargetLeft(const std::string& kind, int left, bool counted) {
   auto it = targets_.find(kind);
-  if (it == targets_.end() || !it->second.node) return;
-  TargetItem& item = it->second;
-  item.left = left;
-  if (UITexts* count = item.count.Get()) count->SetText(std::to_string(std::max(left, 0)));
-  Node& node = *item.node;
-  if (!counted) {
-    // A unit taken back: the item shows again, plainly, if it had gone.
-    if (left > 0) {
-      if (!node.ActiveSelf() && onTargetShown) onTargetShown(kind, true);
-      node.SetActive(true);
-      if (auto* alpha = node.Get<engine::AlphaGroup>()) alpha->SetAlpha(1);
-      if (item.tick) item.tick->SetActive(false);
-    }
-    return;
-  }
-  engine::Punch(node, engine::NodeChannel::Scale, glm::vec3(0.18f), 0.3f, 6, 0.5f);
-  if (left > 0) return;
-  engine::Ref<engine::Node> tick = item.tick;
-  engine::Ref<engine::Node> ref(&node);
-  Delay(0.3f, [tick] {
-    if (tick) tick->SetActive(true);
-  });
-  engine::Ref<GameUI> self(this);
-  Delay(0.7f, [ref] {
-    if (ref) engine::TweenAlpha(*ref.Get(), 0.0f, 0.8f);
-  });
-  // Once faded, the item and its preview go.
-  Delay(1.5f, [self, ref, kind] {
-    // Unless a unit was taken back meanwhile.
-    if (!self) return;
-    auto at = self->targets_.find(kind);
-    if (at == self->targets_.end() || at->second.left > 0) return;
-    if (ref) ref->SetActive(false);
-    if (self->onTargetShown) self->onTargetShown(kind, false);
-  });
+  if (it == targets_.end() || !it->second) return;
+  it->second->SetRecNum(it->second->targetnum - left, counted);
 }
 
 void GameUI::ShowToolIcon(const std::string& tool, bool shown) {
-  if (auto it = tools_.find(tool); it != tools_.end() && it->second.icon) it->second.icon->SetActive(shown);
+  if (auto it = tools_.find(tool); it != tools_.end() && it->second) it->second->ShowIcon(shown);
 }
 
 void GameUI::SetToolCount(const std::string& tool, int count) {
-  auto it = tools_.find(tool);
-  if (it == tools_.end()) return;
-  if (UITexts* label = it->second.count.Get()) label->SetText(std::to_string(count));
-  if (it->second.badge) it->second.badge->SetActive(count > 0);
+  if (auto it = tools_.find(tool); it != tools_.end() && it->second) it->second->UpdateUI(count);
 }
 
 engine::Node& GameUI::EffectNode(const std::string& tool) { return *toolEffects_.at(tool).Get(); }
@@ -239,7 +230,7 @@ void GameUI::PlayToolEffect(const std::string& tool, std::function<void()> done)
   Node& fx = EffectNode(tool);
   fx.SetActive(true);
   effectDone_[tool] = std::move(done);
-  if (tool == kFreeze && frost_) {
+  if (tool == larder::KeyWords::Item_Frozen && frost_) {
     // The freeze: the tint fades in over a second; then its picture goes and the tool's icon comes back.
     Node& frost = *frost_.Get();
     frost.SetActive(true);
@@ -252,7 +243,7 @@ void GameUI::PlayToolEffect(const std::string& tool, std::function<void()> done)
 }
 
 void GameUI::EndEffect(const std::string& tool) {
-  if (tool == kGloves || tool == kFan) engine::Log::Info("完成动画");
+  if (tool == larder::KeyWords::Item_Change || tool == larder::KeyWords::Item_Refresh) engine::Log::Info("完成动画");
   if (auto it = toolEffects_.find(tool); it != toolEffects_.end() && it->second) it->second->SetActive(false);
   auto done = std::move(effectDone_[tool]);
   effectDone_[tool] = nullptr;
@@ -307,15 +298,7 @@ void GameUI::ShowComboLink(int length, int popup) {
   combo->SetActive(true);
   kit::SetBar(*combo, 1);
   // The pop-up on screen plays out as the next comes in.
-  if (Node* previous = comboPopup_.Get()) {
-    previous->SetName("combo_out");
-    engine::TweenScale(*previous, 0.0f, 0.3f).SetEase(engine::Ease::InBack);
-    engine::TweenAlpha(*previous, 0.0f, 0.3f);
-    engine::Ref<engine::Node> gone(previous);
-    Delay(0.4f, [gone] {
-      if (gone) gone->GetWorld().Destroy(*gone.Get());
-    });
-  }
+  if (ComboText* previous = comboPopup_.Get()) previous->PlayComboOut();
   // Three sizes: small up to five links, medium for six and seven, large from eight on.
   struct Size {
     const char* name;
@@ -330,11 +313,11 @@ void GameUI::ShowComboLink(int length, int popup) {
   Node& label = Box(text, "label", {0.5f, 0.5f}, {-size.number * 0.55f, 0}, {300, size.label * 1.4f});
   kit::Title(label, "tx1820", size.label, kit::ColorsOf(size.tone).lip);
   Node& number = Box(text, "number", {0.5f, 0.5f}, {size.label * 2.2f, 0}, {300, size.number * 1.2f});
-  kit::Title(number, "x" + std::to_string(length), size.number, kit::ColorsOf(size.tone).lip);
-  text.Add<engine::AlphaGroup>(1.0f);
-  text.SetLocalScale(0.2f);
-  engine::TweenScale(text, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
-  comboPopup_ = &text;
+  auto& popupText = text.Add<ComboText>();
+  popupText.numText = &kit::Title(number, "", size.number, kit::ColorsOf(size.tone).lip);
+  popupText.SetText(length);
+  popupText.PlayComboIn();
+  comboPopup_ = &popupText;
 }
 
 void GameUI::ClearComboPopups() {
@@ -345,11 +328,11 @@ void GameUI::ClearComboPopups() {
 }
 
 void GameUI::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived) {
-  if (!effects_ || !stars_) return;
-  const glm::vec2 to = glm::vec2(stars_->WorldPosition()) + glm::vec2(-70, 0);
+  if (!effects_ || !starUI_) return;
+  const glm::vec2 to = starUI_->FlyTo() + glm::vec2(-70, 0);
   engine::Random& rng = GetWorld().Rng();
   auto each = std::make_shared<std::function<void()>>(std::move(arrived));
-  engine::Ref<engine::Node> counter = stars_;
+  engine::Ref<GameStarUI> counter = starUI_;
   for (int i = 0; i < count; ++i) {
     // Each from a point a little apart, one after the other.
     const glm::vec2 start = from + glm::vec2(rng.Range(-40.0f, 40.0f), rng.Range(-40.0f, 40.0f));
@@ -366,7 +349,7 @@ void GameUI::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arr
           .SetEase(engine::Ease::InSine)
           .OnComplete([ref, each, counter] {
             if (*each) (*each)();
-            if (counter) engine::Punch(*counter.Get(), engine::NodeChannel::Scale, glm::vec3(0.12f), 0.25f, 6, 0.5f);
+            if (counter) counter->PlayLand();
             if (ref) ref->GetWorld().Destroy(*ref.Get());
           });
     });
@@ -374,7 +357,10 @@ void GameUI::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arr
 }
 
 void GameUI::SetStars(int stars) {
-  if (UITexts* label = starCount_.Get()) label->SetText(std::to_string(stars));
+  if (GameStarUI* counter = starUI_.Get()) {
+    counter->starNum = stars;
+    counter->UpdateUI();
+  }
 }
 
 void GameUI::SetComboTimeLeft(float share) {
@@ -388,12 +374,12 @@ void GameUI::HideCombo() {
 
 glm::vec2 GameUI::TargetPoint(const std::string& kind) const {
   auto it = targets_.find(kind);
-  return it != targets_.end() ? it->second.centre : TimePoint();
+  return it != targets_.end() && it->second ? it->second->centre : TimePoint();
 }
 
 glm::vec2 GameUI::ToolPoint(const std::string& tool) const {
   auto it = tools_.find(tool);
-  return it != tools_.end() && it->second.node ? glm::vec2(it->second.node->WorldPosition()) : glm::vec2(0);
+  return it != tools_.end() && it->second ? glm::vec2(it->second->Host().WorldPosition()) : glm::vec2(0);
 }
 
 glm::vec2 GameUI::TimePoint() const { return timePill_ ? glm::vec2(timePill_->WorldPosition()) : glm::vec2(0); }

@@ -1,7 +1,7 @@
-// The mode's HUD, built from the UI kit: the clock, the star counter, the targets with what is left of each, the
-// four tool buttons with their counts and names, the combo's pop-ups over its time bar and the stars it wins, the
-// tools' screen effects, the time that flies in from a funnel and the result window with its retry. It shows what the
-// round tells it and forwards presses.
+// The mode's HUD, built from the UI kit: the clock, the star counter (GameStarUI), the targets with what is left of
+// each (TargetItemUI), the four tool buttons with their counts and names (PropItemUI), the combo's pop-ups (ComboText)
+// over its time bar and the stars it wins, the tools' screen effects, the time that flies in from a funnel and the
+// result window with its retry. It shows what the round tells it and forwards presses.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,11 @@ class UITexts;
 }  // namespace larder
 
 namespace mode3d {
+
+class TargetItemUI;
+class PropItemUI;
+class ComboText;
+class GameStarUI;
 
 struct HudTarget {
   std::string kind;
@@ -74,27 +79,13 @@ class GameUI final : public engine::Component {
   static constexpr float kBottomBand = 300;
 
  private:
-  struct TargetItem {
-    engine::Ref<engine::Node> node;
-    engine::Ref<larder::UITexts> count;
-    engine::Ref<engine::Node> tick;
-    int wanted = 0;
-    int left = 0;
-    glm::vec2 centre{0};  // canvas point of the item's middle
-  };
-  struct ToolButton {
-    engine::Ref<engine::Node> node;
-    engine::Ref<engine::Node> icon;
-    engine::Ref<larder::UITexts> count;
-    engine::Ref<engine::Node> badge;
-  };
   engine::Node& EffectNode(const std::string& tool);
   void EndEffect(const std::string& tool);
 
   engine::Ref<larder::UITexts> time_;
   engine::Ref<engine::Node> timePill_;
-  std::map<std::string, TargetItem> targets_;
-  std::map<std::string, ToolButton> tools_;
+  std::map<std::string, engine::Ref<TargetItemUI>> targets_;
+  std::map<std::string, engine::Ref<PropItemUI>> tools_;
   engine::Ref<engine::Node> effects_;
   std::map<std::string, engine::Ref<engine::Node>> toolEffects_;
   // Each effect keeps one completion action; playing it again replaces it.
@@ -103,9 +94,8 @@ class GameUI final : public engine::Component {
   engine::Ref<engine::Node> result_;
   engine::Ref<engine::Node> combo_;
   engine::Ref<engine::Node> comboPopups_;
-  engine::Ref<engine::Node> comboPopup_;
-  engine::Ref<engine::Node> stars_;
-  engine::Ref<larder::UITexts> starCount_;
+  engine::Ref<ComboText> comboPopup_;
+  engine::Ref<GameStarUI> starUI_;
 };
 
 }  // namespace mode3d
