@@ -102,6 +102,9 @@ TEST_F(RacesRulesTest, TreasureStandingsEndARunWhoseRuleIsMetAndPayItOnce) {
   EXPECT_FALSE(dialog->startButton->ActiveSelf());
   EXPECT_TRUE(dialog->endButton->ActiveSelf());
   EXPECT_FALSE(dialog->closeButton && dialog->closeButton->ActiveSelf()) << "left through its claim only";
+  auto* label = dialog->endButton->GetInChildren<UITexts>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Shown(), "Got it") << "a place below the prizes is not offered a claim";
   ASSERT_TRUE(app->Tap("claim"));
   app->Seconds(1);
   EXPECT_FALSE(Shows("0671"));
@@ -121,6 +124,9 @@ TEST_F(RacesRulesTest, ATreasurePrizeIsPaidAtTheClaimAndItsPopUpOffersTheVideoDo
   const int coins = Coins();
   TreasureHunterRankDialog::Open();
   app->Seconds(0.6f);
+  auto* dialog = Find<TreasureHunterRankDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->endButton->GetInChildren<UITexts>()->Shown(), "Claim");
   ASSERT_TRUE(app->Tap("claim"));
   app->Seconds(1);
   EXPECT_TRUE(Shows("0010"));

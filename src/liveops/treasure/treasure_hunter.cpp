@@ -5,6 +5,7 @@
 
 #include "data/records/liveops/activity_json.h"
 #include "data/records/liveops/init_user_name_logic.h"
+#include "data/records/liveops/race_rules.h"
 #include "data/records/liveops/treasure_hunter_record.h"
 #include "data/records/progress/level_records.h"
 #include "data/records/record_mgr.h"
@@ -301,6 +302,13 @@ void TreasureHunterRankDialog::OnInitUI() {
   SetShown(startButton.Get(), !record->isEnd);
   SetShown(endButton.Get(), record->isEnd);
   SetShown(closeButton.Get(), showCloseButton);
+  // A place below the prizes has nothing to claim: its button only closes, and says so.
+  if (record->isEnd && endButton) {
+    const int place = RaceRules::UserPlace(record->GetRankList(true));
+    auto row = record->GetActivityJson();
+    const bool prize = row && place >= 1 && place <= static_cast<int>(row->GetTolPackJsons().size());
+    if (auto* label = endButton->GetInChildren<UITexts>()) label->SetTranslateText(prize ? "tx2206" : "tx2029");
+  }
 }
 
 namespace {
