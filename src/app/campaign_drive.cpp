@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -118,6 +119,29 @@ bool BoardReady() {
 
 }  // namespace
 
+double CampaignPause(int won, int levels, double days) {
+  if (levels <= 0 || won <= 0 || won > levels || days <= 0) return 0;
+  // A day's play: a long sitting, a few hours away, a short sitting; then days away. A race joined in the first
+  // sitting has ended by the second, which sees its result the same day.
+  constexpr int kSittings[] = {12, 4};
+  constexpr double kShortPause = 90;
+  constexpr double kBreak = 4 * 3600;
+  int sittings = 0;
+  int breaks = 0;
+  int ending = -1;  // the sitting the level won ends, if it ends one
+  for (int played = 0; played < levels; ++sittings) {
+    played = std::min(levels, played + kSittings[sittings % std::size(kSittings)]);
+    if (played == won) ending = sittings;
+    if (played < levels && sittings % 2 == 0) ++breaks;
+  }
+  const int absences = sittings - breaks;
+  const double total = days * 86400.0;
+  const double longPause = (total - (levels - sittings) * kShortPause - breaks * kBreak) / absences;
+  if (longPause < kBreak) return total / levels;
+  if (ending < 0) return kShortPause;
+  return ending % 2 == 0 && won < levels ? kBreak : longPause;
+}
+
 std::vector<CampaignRule>& CampaignRules() {
   static std::vector<CampaignRule> rules{
       // The win: the animation plays itself; Continue leads on.
@@ -212,9 +236,9 @@ std::string PlayCampaign(const DriveActions& act, const CampaignRequest& request
   const int first = NextLevel();
   if (first > level) return fmt::format("level {} is already behind (level {} is next)", level, first);
   const size_t errorsBefore = engine::Log::Errors().size();
-  // The clock moves on after each level won, by an even share of the days asked for; the player then comes
-  // back to the home screen, where the day's pop-ups wait.
-  const double stepSeconds = level > first ? request.days * 86400.0 / (level - first) : 0;
+  // The clock moves on after each level won, a short pause within a sitting and a long absence after it, the
+  // days asked for in all; the player then comes back to the home screen, where the day's pop-ups wait.
+  int won = 0;
   double moved = 0;
   bool backHome = false;
   CampaignLog log;
@@ -262,9 +286,10 @@ std::string PlayCampaign(const DriveActions& act, const CampaignRequest& request
     if (next != lastNext) {
       lastNext = next;
       losses = 0;
-      if (stepSeconds > 0 && act.clock) {
-        act.clock(stepSeconds);
-        moved += stepSeconds;
+      const double pause = CampaignPause(++won, level - first, request.days);
+      if (pause > 0 && act.clock) {
+        act.clock(pause);
+        moved += pause;
         backHome = true;
       }
     }

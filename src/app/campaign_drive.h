@@ -32,6 +32,12 @@ struct CampaignActivity {
   std::vector<std::string> homeControls;
 };
 
+// How long the player is away after the `won`-th of `levels` levels won (counting from 1), so that the run
+// takes `days` days: play comes in days of two sittings (12 levels, then 4 hours later 4 more, the levels of a
+// sitting a short pause apart), with the same long absence after each such day; the last level won ends a
+// sitting. With too few days for that the pauses are even.
+double CampaignPause(int won, int levels, double days);
+
 std::vector<CampaignRule>& CampaignRules();
 const std::vector<CampaignActivity>& CampaignActivities();
 // Plays until the level asked for is next; fills `report` with the levels won, the days the clock moved on,

@@ -26,7 +26,7 @@ struct DriveActions {
 };
 
 // What "campaign N [DAYS]" asks for: play until level `level` is next, the wall clock moving on by `days` in
-// all, spread evenly over the levels won on the way.
+// all, in sittings of a few levels with long absences between them (`CampaignPause`).
 struct CampaignRequest {
   int level = 0;
   double days = 0;

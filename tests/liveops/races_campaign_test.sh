@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Three weeks of a newcomer's play, from an empty folder to level 100: every race pops up on its own, is joined,
-# and ends in its result dialog (the weekly results, the lightning, speed, treasure and star settlements and the
-# island's reward), with no error logged and no raw text id shown.
+# ends in its result dialog (the weekly results, the lightning, speed, treasure and star settlements and the
+# island's reward) and pays a prize at least once, with no error logged and no raw text id shown.
 set -u
 build=$1
 . "$(dirname "$0")/../support/expect.sh"
@@ -18,6 +18,11 @@ done
 for result in '0501 WeekRankDialog' '0603 LightningChallengeRewardDialog' '0731 SpeedRacingStepDialog' \
   '0671 TreasureHunterRankDialog' '0631 StarRichListRewardDialog' '0657 IslandActivityRewardDialog'; do
   expect "result: $result" "\"$result\":" "$out"
+done
+# What each race paid, by the source the analytics name (the file and its older copy).
+paid=$(cat "$dir"/analytics.jsonl* 2>/dev/null)
+for source in rank_week_double lightning_challenge racing treasure_hunterget star_richlist "pirate's_treasure"; do
+  expect "paid: $source" "\"$source\"" "$paid"
 done
 expect "no error logged" '"errors":\[\]' "$out"
 expect "no raw text id shown" '"rawTexts":\[\]' "$out"
