@@ -102,31 +102,6 @@ class LaddersJourneyTest : public ::testing::Test {
     drive.Send("solve");
     drive.Send("until dialog 0030");
   }
-  // Moves one goods to an open place on another shelf, so the level's clock runs, then lets it run out.
-  static void LoseByTime(DriveProcess& drive) {
-    const nlohmann::json board = drive.State()["board"];
-    const nlohmann::json* from = nullptr;
-    const nlohmann::json* to = nullptr;
-    for (size_t i = 0; i < board["shelves"].size() && !(from && to); ++i) {
-      const nlohmann::json& shelf = board["shelves"][i];
-      if (shelf["locked"].get<bool>()) continue;
-      for (const auto& slot : shelf["slots"]) {
-        const bool full = !slot["goods"].empty() && !slot["goods"][0].is_null();
-        if (full && !from) {
-          from = &slot;
-          break;
-        }
-        if (!full && from && !to) to = &slot;
-      }
-    }
-    ASSERT_TRUE(from && to) << board.dump();
-    drive.Send("drag " + std::to_string(static_cast<int>((*from)["x"].get<double>())) + " " +
-               std::to_string(static_cast<int>((*from)["y"].get<double>())) + " " +
-               std::to_string(static_cast<int>((*to)["x"].get<double>())) + " " +
-               std::to_string(static_cast<int>((*to)["y"].get<double>())));
-    drive.Send("wait " + std::to_string(static_cast<int>(board["timeLeft"].get<double>()) + 5));
-    drive.Send("until dialog 0025");
-  }
   // A first visit starts the day's challenge; its saved record with the 22 goals counted and claimed as given.
   nlohmann::json StartDay(const std::function<int(int)>& count, const std::function<bool(int)>& claimed) {
     {
@@ -477,7 +452,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("tap ok");
     drive.Send("until scene GameScene");
     drive.Send("wait 3");
-    LoseByTime(drive);
+    drive.LoseByTime();
   }
   EXPECT_TRUE(ReadSave("DailyTasksRecord")["_isFail"].get<bool>());
   {
