@@ -215,6 +215,22 @@ TEST_F(OffersTest, CollectionGoalsCloseWithTheirRewardsAndTheDayChoosesOneItem) 
   EXPECT_EQ(R().collectRecords->GetCollectItem()->id, todayId);
 }
 
+// The collection wheel opens with the first level whose goods can be collected (levels above 20 with a collect
+// triple), not before: an open wheel with nothing to collect would only show its gift.
+TEST_F(OffersTest, TheCollectionWheelOpensWithTheFirstLevelThatHoldsCollectGoods) {
+  int first = 0;
+  for (auto& row : *JsonManager::Ins()->GetJsonObjectArray<LvConfig>()) {
+    const int level = row->GetLevelInt();
+    if (row->IsNormalLevel() && row->ce > 0 && level > 20 && (first == 0 || level < first)) first = level;
+  }
+  ASSERT_GT(first, 20);
+  auto& wheel = *R().collectRecords;
+  EXPECT_FALSE(wheel.CheckUnlock("lv_" + std::to_string(first - 1)));
+  EXPECT_FALSE(wheel.IsUnlock());
+  EXPECT_TRUE(wheel.CheckUnlock("lv_" + std::to_string(first)));
+  EXPECT_TRUE(wheel.IsUnlock());
+}
+
 TEST_F(OffersTest, ThePiggyBankFillsFromLevelTwoAndPaysWhatItHeldWhenThePurchaseBegan) {
   auto& bank = *R().piggyBankRecord;
   bank.OnWin(1);

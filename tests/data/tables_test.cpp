@@ -113,6 +113,10 @@ TEST_F(TablesTest, ABrokenTableNamesItsTableAndRow) {
        "table LvConfig, row 2: level lv_2: et 20 is not a positive multiple of 3"},
       {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":3,"et":18,"lcmx":"1:3;"}])",
        "table LvConfig, row 1: level lv_1: lcmx \"1:3;\" is not like 1:3;2:5"},
+      // No doubled kind is a level like any other; fewer than none is not.
+      {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":0,"et":18}])", "passed"},
+      {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":-1,"et":18}])",
+       "table LvConfig, row 1: level lv_1: es -1 is below 0"},
       {"LvConfig", R"([{"lv":"lv_1","time":1.3,"es":3,"et":18},{"lv":"lv_3","time":1.3,"es":3,"et":18}])",
        "table LvConfig: normal levels are not numbered 1 to 2 without gaps"},
       {"star",

@@ -102,7 +102,7 @@ TEST(BoardRules, BreakingTwoSameKindTriplesKeepsEveryGoodsAndEnds) {
 
 TEST(BoardRules, ShelvesThatTakeNoGoodsStopTheLayoutAndReportTheLevel) {
   LevelWorld w;
-  w.Open("lv_5", 1);
+  w.Open("lv_9", 1);
   GridGroup* single = nullptr;
   for (GridGroup* g : Shelves(w.Running())) {
     if (g->gridType == GridType::Single) single = g;
@@ -133,7 +133,7 @@ TEST(BoardRules, DoubledKindsBeyondTheGoodsCountGoAsWholeTriples) {
 
 TEST(BoardRules, ADropDownLevelListsNoHiddenEmptyCrate) {
   LevelWorld w;
-  w.Open("lv_6", 2);
+  w.Open("lv_11", 2);
   for (GridGroup* g : Shelves(w.Running())) {
     EXPECT_TRUE(g->Host().ActiveInHierarchy());
     EXPECT_FALSE(g->IsEmpty());
@@ -237,7 +237,7 @@ TEST(BoardRules, AGoodsFlickedIntoAnOpenSlotOfAnotherShelfLandsThere) {
 TEST(BoardRules, ADropDownBoardWithNoWayOnFailsAndAnOpenSlotKeepsItPlaying) {
   for (const bool leaveOpen : {false, true}) {
     LevelWorld w;
-    w.Open("lv_6", 3);
+    w.Open("lv_11", 3);
     GameRunningData& r = w.Running();
     ASSERT_TRUE(r.IsDropDown());
     // Two goods of each kind at most, so no kind stands three times in front.
@@ -378,7 +378,7 @@ TEST(BoardRules, AChangedGoodsInFrontKeepsTheBoardFromBeingStuck) {
 // triple test: one failure, not one for the emptied crate and one for the move.
 TEST(BoardRules, EmptyingACrateIntoABoardWithNoWayOnFailsOnce) {
   LevelWorld w;
-  w.Open("lv_6", 3);
+  w.Open("lv_11", 3);
   GameRunningData& r = w.Running();
   ASSERT_TRUE(r.IsDropDown());
   auto pool = TwoOfEachKind(r);
@@ -435,6 +435,18 @@ TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   const auto problems = ValidateLevels(rows, grids, steps, layouts);
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find(bad.lv), std::string::npos);
+  // The easier steps double more kinds: a row with room for its doubled kinds at the neutral step, but not at the
+  // easiest, is named too.
+  rows[16] = &*(*LevelRows<LvConfig>())[16];
+  LvConfig crowded = *rows[20];
+  crowded.sec = crowded.grp = crowded.ce = 0;
+  crowded.es = crowded.et / 6 - 1;
+  rows[20] = &crowded;
+  const auto crowdedProblems = ValidateLevels(rows, grids, steps, layouts);
+  ASSERT_EQ(crowdedProblems.size(), 1u);
+  EXPECT_NE(crowdedProblems[0].find(crowded.lv + ": doubled"), std::string::npos) << crowdedProblems[0];
+  rows[20] = &*(*LevelRows<LvConfig>())[20];
+  rows[16] = &bad;
   // A layout two rows taller than the screen allows leaves the board area, and the message names it.
   LvLayout tall{.id = 99, .rows = std::vector<std::string>(9, "NNN"), .drop = 0};
   layouts.push_back(&tall);

@@ -11,13 +11,13 @@ trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../support/drive_folders.sh"
 
-for level in 2 5 16 8 7; do
+for level in 2 9 16 12 10; do
   out=$(printf 'wait 3\nsolve\nstate\n' | "$build/larder-drive" --data-dir "$(at_level $level win)" --seed 4 2>&1)
   expect "level $level won by real drags" '"dialogs":\["0031"\]' "$out"
 done
 
-out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 7 state)" --seed 4 2>&1)
-expect "the board in the state" '"board":{"level":7,"timeLeft":' "$out"
+out=$(printf 'wait 3\nstate\n' | "$build/larder-drive" --data-dir "$(at_level 10 state)" --seed 4 2>&1)
+expect "the board in the state" '"board":{"level":10,"timeLeft":' "$out"
 expect "a locked shelf in the state" '"locked":true' "$out"
 expect "slots with goods, front first" '"slots":\[{"x":' "$out"
 

@@ -71,7 +71,7 @@ TEST(LevelPlay, ASeedRepeatsItsBoard) {
 
 TEST(LevelPlay, NoSequenceOfDragsAndBoostersLosesGoodsOrLocksInput) {
   const char* boosters[] = {"tol_03", "tol_04", "tol_05", "tol_06", "tol_07", "tol_08", "tol_09"};
-  const std::vector<std::string> levels{"lv_2", "lv_5", "lv_6", "lv_8", "lv_14", "lv_16", "lv_21", "lv_23"};
+  const std::vector<std::string> levels{"lv_2", "lv_9", "lv_11", "lv_12", "lv_14", "lv_16", "lv_21", "lv_23"};
   int run = 0;
   for (const std::string& level : levels) {
     for (int ab = 0; ab < 2; ++ab) {

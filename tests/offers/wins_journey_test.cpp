@@ -177,7 +177,7 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
 
 TEST_F(WinsJourneyTest, WheelsCatchUpCloseTheirGoalsAndPayOnceAcrossAQuit) {
   PrepareLevel(25);
-  Write("StarRecords", R"({"wheelId":0,"starCount":45,"showStarCount":5,"totalStarCount":45,"round":1,)"
+  Write("StarRecords", R"({"wheelId":0,"starCount":275,"showStarCount":5,"totalStarCount":275,"round":1,)"
                        R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
   // The last collection goal is nearly done: closing it starts the next round.
   Write("CollectRecords", R"({"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},)"
@@ -222,7 +222,7 @@ TEST_F(WinsJourneyTest, WheelsCatchUpCloseTheirGoalsAndPayOnceAcrossAQuit) {
     EXPECT_EQ(Coins(), coins) << "nor paid twice";
   }
   // The star goal is claimed in its dialog once it fills; the claim pays before the reward shows.
-  Write("StarRecords", R"({"wheelId":2,"starCount":31,"showStarCount":31,"totalStarCount":76,"round":1,)"
+  Write("StarRecords", R"({"wheelId":2,"starCount":251,"showStarCount":251,"totalStarCount":551,"round":1,)"
                        R"("starWheel":{"wheel":2},"$type":"StarRecords"})");
   {
     DriveProcess drive(dir, kWednesday);
@@ -253,16 +253,17 @@ TEST_F(WinsJourneyTest, AStarCatchUpAcrossARoundListsWhatItPaysAndReportsThePurs
   PrepareLevel(25);
   Write("app.firstStart", "true");  // no starting cash on top of the purse below
   Write("ResRecords", R"({"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_06","num":2}],"$type":"ResRecords"})");
-  Write("StarRecords", R"({"wheelId":4,"starCount":85,"showStarCount":0,"totalStarCount":285,"round":1,)"
+  Write("StarRecords", R"({"wheelId":4,"starCount":630,"showStarCount":0,"totalStarCount":1630,"round":1,)"
                        R"("starWheel":{"wheel":5},"$type":"StarRecords"})");
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
   drive.Send("until dialog 0010");
   drive.Send("wait 1");
-  // The last goal's chest holds 200 coins, a freeze and a magnifier; the next round's first goal 50 coins.
+  // The last goal holds 650 coins, six magnifiers and two hours of extra time; the next round's first goal 400
+  // coins and three magnifiers.
   const nlohmann::json state = drive.State();
-  EXPECT_TRUE(DriveProcess::Shows(state, "x250")) << state["texts"].dump();
-  EXPECT_EQ(Coins(), 750);
+  EXPECT_TRUE(DriveProcess::Shows(state, "x1050")) << state["texts"].dump();
+  EXPECT_EQ(Coins(), 1550);
   const nlohmann::json stars = ReadSave("StarRecords");
   EXPECT_EQ(stars["round"], 2);
   EXPECT_EQ(stars["starWheel"]["wheel"], 2);
@@ -281,8 +282,8 @@ TEST_F(WinsJourneyTest, AStarCatchUpAcrossARoundListsWhatItPaysAndReportsThePurs
       boosters[p["res_type"]] = p["last_amount"];
     }
   }
-  EXPECT_EQ(purse, 750);
-  EXPECT_EQ(boosters["tol_06"], 3);
+  EXPECT_EQ(purse, 1550);
+  EXPECT_EQ(boosters["tol_06"], 11);
   EXPECT_EQ(boosters["tol_04"], 1);
 }
 

@@ -74,8 +74,18 @@ struct Board {
   int seed = 0, step = 0;
   bool solved = false;
   int lost = 0, moves = 0, seconds = 0;
+  bool drop = false;
   std::string why;
 };
+
+bool IsDropDown(const std::string& lv) {
+  if (auto* grids = LevelRows<LvGrid>()) {
+    for (auto& g : *grids) {
+      if (g->lv == lv) return g->rows <= 0;
+    }
+  }
+  return false;
+}
 
 // Goods not in exactly one slot, and goods made but on no shelf.
 int LostGoods(GameRunningData& running, int et) {
@@ -123,6 +133,7 @@ std::string BoardText(const SolverBoard& board) {
 
 Board CheckBoard(engine::World& world, LvConfig& row, int seed, int step, bool show) {
   Board b{row.lv, seed, step};
+  b.drop = IsDropDown(row.lv);
   DARecord::Load()->SetDA(step);
   engine::Node* level = nullptr;
   world.Batch([&] {
@@ -185,11 +196,40 @@ void Work(const CheckOptions& o, int w, int out, const std::vector<int>& stepsTo
     LvConfig& row = *(*LevelRows<LvConfig>())[units[k].row];
     for (int step : stepsToRun) {
       const Board b = CheckBoard(cw.World(), row, units[k].seed, step, o.show);
-      const std::string line = fmt::format("{} {} {} {} {} {} {} {}\n", b.lv, b.seed, b.step, b.solved ? 1 : 0, b.lost,
-                                           b.moves, b.seconds, b.why.empty() ? "-" : b.why);
+      const std::string line =
+          fmt::format("{} {} {} {} {} {} {} {} {} {}\n", b.lv, b.seed, b.step, b.solved ? 1 : 0, b.lost, b.moves,
+                      b.seconds, row.et, b.drop ? 1 : 0, b.why.empty() ? "-" : b.why);
       (void)!::write(out, line.data(), line.size());
     }
   }
+}
+
+// What the solver made of the boards of one difficulty step, or of one kind and size of board: how many it won,
+// the moves of its wins, and the clock they left (each move takes two seconds of it).
+struct Tally {
+  int boards = 0, solved = 0;
+  double moves = 0, left = 0, leftShare = 0;
+
+  void Add(bool won, int m, int seconds) {
+    ++boards;
+    if (!won) return;
+    ++solved;
+    moves += m;
+    left += seconds - 2 * m;
+    leftShare += seconds > 0 ? static_cast<double>(seconds - 2 * m) / seconds : 0;
+  }
+  double SolvedShare() const { return boards > 0 ? static_cast<double>(solved) / boards : 0; }
+  double Mean(double sum) const { return solved > 0 ? sum / solved : 0; }
+  std::string Text() const {
+    return fmt::format("{:5.1f} % won ({}/{}), {:5.1f} moves, {:5.1f} s ({:4.1f} %) of the clock left",
+                       100 * SolvedShare(), solved, boards, Mean(moves), Mean(left), 100 * Mean(leftShare));
+  }
+};
+
+// The size bands that compare drop-down boards with shelf boards.
+int Band(int et) { return std::min(et / 50, 4); }
+std::string BandText(int band) {
+  return band >= 4 ? "200+ goods" : fmt::format("{}-{} goods", band * 50, band * 50 + 49);
 }
 
 }  // namespace
@@ -203,13 +243,16 @@ int RunCheck(const CheckOptions& o) {
                   (std::filesystem::temp_directory_path() / fmt::format("larder-levels-{}", ::getpid())).string());
     problems = StaticProblems(cw.World());
     int lo = 0, hi = 0;
+    std::set<int> every{0};
     if (auto* r = LevelRows<DifficultyAdjustment>()) {
       for (auto& s : *r) {
         lo = std::min(lo, s->ls);
         hi = std::max(hi, s->ls);
+        every.insert(s->ls);
       }
     }
-    stepsToRun = {lo, 0, hi};
+    if (!o.everyStep) every = {lo, 0, hi};
+    stepsToRun.assign(every.begin(), every.end());
     if (auto* r = LevelRows<LvConfig>()) {
       std::vector<size_t> rows;
       for (size_t i = 0; i < r->size(); ++i) {
@@ -257,6 +300,8 @@ int RunCheck(const CheckOptions& o) {
   const size_t total = levels * static_cast<size_t>(o.seeds) * stepsToRun.size();
   size_t boards = 0, solved = 0, lost = 0, shown = 0;
   std::map<std::string, std::pair<int, int>> perLevel;  // solved, boards
+  std::map<int, Tally> perStep;
+  std::map<std::pair<int, bool>, Tally> perBand;  // size band, drop-down
   std::vector<std::string> partial(pipes.size());
   std::vector<pollfd> fds;
   fds.reserve(pipes.size());
@@ -279,11 +324,13 @@ int RunCheck(const CheckOptions& o) {
         const std::string line = partial[i].substr(0, nl);
         partial[i].erase(0, nl + 1);
         char lv[128], why[512];
-        int seed = 0, step = 0, ok = 0, lostHere = 0, moves = 0, seconds = 0;
-        if (std::sscanf(line.c_str(), "%127s %d %d %d %d %d %d %511[^\n]", lv, &seed, &step, &ok, &lostHere, &moves,
-                        &seconds, why) < 8) {
+        int seed = 0, step = 0, ok = 0, lostHere = 0, moves = 0, seconds = 0, et = 0, drop = 0;
+        if (std::sscanf(line.c_str(), "%127s %d %d %d %d %d %d %d %d %511[^\n]", lv, &seed, &step, &ok, &lostHere,
+                        &moves, &seconds, &et, &drop, why) < 10) {
           continue;
         }
+        perStep[step].Add(ok != 0, moves, seconds);
+        perBand[{Band(et), drop != 0}].Add(ok != 0, moves, seconds);
         ++boards;
         solved += ok ? 1 : 0;
         lost += static_cast<size_t>(lostHere);
@@ -315,10 +362,29 @@ int RunCheck(const CheckOptions& o) {
     if (sb.first * 10 < sb.second * 9) weak.push_back(fmt::format("{} ({}/{})", lv, sb.first, sb.second));
   }
   for (const auto& w : weak) fmt::print(stderr, "level below 90% solved: {}\n", w);
+  for (const auto& [step, t] : perStep) fmt::print("step {:+d}: {}\n", step, t.Text());
+  for (const auto& [key, t] : perBand) {
+    fmt::print("{:9} {:13}: {}\n", key.second ? "drop-down" : "shelf", BandText(key.first), t.Text());
+  }
+  // Over every level, each step must be easier than the one above it: the solver wins no fewer of its boards and
+  // leaves more of the clock.
+  std::vector<std::string> unranked;
+  if (o.only.empty()) {
+    for (auto it = perStep.begin(); it != perStep.end() && std::next(it) != perStep.end(); ++it) {
+      const Tally& easier = it->second;
+      const Tally& harder = std::next(it)->second;
+      if (easier.SolvedShare() < harder.SolvedShare() ||
+          easier.Mean(easier.leftShare) <= harder.Mean(harder.leftShare)) {
+        unranked.push_back(fmt::format("step {:+d} is not easier than step {:+d}", it->first, std::next(it)->first));
+      }
+    }
+  }
+  for (const auto& u : unranked) fmt::print(stderr, "{}\n", u);
   const bool allBoards = boards == total && failedWorkers == 0;
   if (!allBoards) fmt::print(stderr, "only {} of {} boards were checked\n", boards, total);
   fmt::print("boards={} lost_goods={} solved={}\n", boards, lost, solved);
-  const bool ok = problems.empty() && allBoards && lost == 0 && solved * 1000 >= boards * 995 && weak.empty();
+  const bool ok = problems.empty() && allBoards && lost == 0 && solved * 1000 >= boards * 995 && weak.empty() &&
+                  unranked.empty();
   return ok ? 0 : 1;
 }
 

@@ -15,9 +15,11 @@ struct CheckOptions {
   bool verbose = false;
   std::vector<std::string> only;  // level ids, else every level
   bool show = false;              // print each board as it starts
+  bool everyStep = false;         // every difficulty step of the table, else the easiest, neutral and hardest
 };
 
-// Prints progress and every bad board to stderr, the totals to stdout; returns the exit code.
+// Prints progress and every bad board to stderr, the totals and each step's and board size's tally to stdout;
+// returns the exit code.
 int RunCheck(const CheckOptions& options);
 
 }  // namespace larder::levels

@@ -127,19 +127,21 @@ LevelRow Generated(const Json& curve, const std::vector<LvLayout>& layouts, int 
     r.da = "1";
     r.dm = fmt::format("es={}", r.es + 1);
   }
+  // A drop-down board keeps the layer difficulty of its level, without which every crate shows two alike; its
+  // layers are blocks of twelve crates, smaller than a wall of shelves, so the exchanges are scaled to them.
   if (drop) {
-    r.es = 1;
+    const float share = curve.at("dropLayerShare").get<float>();
     r.sec = 0;
     r.grp = 0;
-    r.lcpt = 0;
-    r.lcmx = "";
-    r.ldpt = 0;
+    r.lcpt = static_cast<int>(std::lround(static_cast<float>(r.lcpt) * share));
+    r.ldpt = static_cast<int>(std::lround(static_cast<float>(r.ldpt) * share));
   }
   // Bigger boards keep more places open in each layer: with three open slots on a wall of shelves, every layer
   // that comes forward leaves the board a move from stuck.
   const float openPerShelf = Interpolate(curve.at("openPerShelf"), n) * (hard ? 0.8f : 1.0f);
   auto epOf = [&](const LvLayout& l) {
-    if (drop) return r.ep;
+    // A block of crates keeps one more place open: goods of a kind now lie in more than one block.
+    if (drop) return r.ep + 1;
     const int normals = l.ShelfCount() - l.SingleCount();
     return std::max(r.ep, static_cast<int>(std::lround(static_cast<float>(normals) * openPerShelf)));
   };
@@ -148,7 +150,9 @@ LevelRow Generated(const Json& curve, const std::vector<LvLayout>& layouts, int 
       *std::find_if(layouts.begin(), layouts.end(), [&](const LvLayout& x) { return x.id == r.layout; });
   r.ep = epOf(picked);
   if (drop) r.ads = std::min(r.ads, 3 * picked.drop / 9);
-  const float perGoods = Interpolate(curve.at("secondsPerGoods"), n);
+  // Falling crates bring the next goods forward by themselves: a drop-down board takes fewer moves, and less time.
+  const float perGoods =
+      Interpolate(curve.at("secondsPerGoods"), n) * (drop ? curve.at("dropTimeShare").get<float>() : 1.0f);
   r.seconds = static_cast<int>(std::ceil(static_cast<float>(r.et) * perGoods / 10.0f)) * 10;
   return r;
 }

@@ -16,15 +16,17 @@ struct TopStep {
   int es = 0, sec = 0, grp = 0;
 };
 
-TopStep TopOffsets(const std::vector<DifficultyAdjustment*>& steps) {
-  TopStep top;
+// The offsets at the two ends of the difficulty steps: a step brings its own and those between it and 0.
+std::vector<TopStep> EndOffsets(const std::vector<DifficultyAdjustment*>& steps) {
+  TopStep easiest, hardest;
   for (auto* s : steps) {
-    if (s->ls <= 0) continue;
-    top.es += s->GetDifficultyAdjustmentValue("es");
-    top.sec += s->GetDifficultyAdjustmentValue("sec");
-    top.grp += s->GetDifficultyAdjustmentValue("grp");
+    if (s->ls == 0) continue;
+    TopStep& end = s->ls > 0 ? hardest : easiest;
+    end.es += s->GetDifficultyAdjustmentValue("es");
+    end.sec += s->GetDifficultyAdjustmentValue("sec");
+    end.grp += s->GetDifficultyAdjustmentValue("grp");
   }
-  return top;
+  return {easiest, hardest};
 }
 
 void CheckLayout(const LvLayout& layout, std::vector<std::string>& out) {
@@ -86,7 +88,7 @@ std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, cons
     out.push_back(fmt::format("LvConfig holds {} rows; the endless loop needs more than 300", rows.size()));
   }
   for (LvLayout* layout : layouts) CheckLayout(*layout, out);
-  const TopStep top = TopOffsets(steps);
+  const std::vector<TopStep> ends = EndOffsets(steps);
   int normal = 0;
   int lastLoc = -1;
   for (LvConfig* rowPtr : rows) {
@@ -121,12 +123,15 @@ std::vector<std::string> ValidateLevels(const std::vector<LvConfig*>& rows, cons
     if (layout) {
       const int triples = row.et / 3;
       const int plainTriples = (row.et - 3 * row.ce) / 3;
-      const int green =
-          static_cast<int>(static_cast<float>(row.grp + top.grp) / 100.0f * static_cast<float>(plainTriples));
       const int collect = row.ce > 0 ? 1 : 0;
-      if (2 * (row.es + top.es) + 2 * (row.sec + top.sec) + green + collect > triples) {
-        out.push_back(
-            fmt::format("level {}: doubled, similar, green and collect kinds pass et / 3 at the top step", row.lv));
+      for (const TopStep& end : ends) {
+        const int green = static_cast<int>(static_cast<float>(std::max(0, row.grp + end.grp)) / 100.0f *
+                                           static_cast<float>(plainTriples));
+        if (2 * std::max(0, row.es + end.es) + 2 * std::max(0, row.sec + end.sec) + green + collect > triples) {
+          out.push_back(fmt::format(
+              "level {}: doubled, similar, green and collect kinds pass et / 3 at an end of the steps", row.lv));
+          break;
+        }
       }
     }
     CheckRowOnLayout(row, **grid, layout, out);

@@ -120,7 +120,7 @@ std::string LvConfig::Check() const {
   if (lv.empty()) return "a level without lv";
   if (et <= 0 || et % 3 != 0) return fmt::format("level {}: et {} is not a positive multiple of 3", lv, et);
   if (time <= 0) return fmt::format("level {}: no time limit", lv);
-  if (es <= 0) return fmt::format("level {}: no goods kinds", lv);
+  if (es < 0) return fmt::format("level {}: es {} is below 0", lv, es);
   if (!WellFormedPairs(lcmx, ";", ":")) return fmt::format("level {}: lcmx \"{}\" is not like 1:3;2:5", lv, lcmx);
   if (!WellFormedPairs(dm, ",", "=")) return fmt::format("level {}: dm \"{}\" is not like es=4,grp=0", lv, dm);
   if (IsNormalLevel() && lvNum.find_first_of("123456789") != std::string::npos) {
