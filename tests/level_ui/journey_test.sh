@@ -2,8 +2,9 @@
 # A newcomer's first nine levels through the drive, by real taps and drags from an empty data folder: the drag
 # lesson of level 1, the boosters' panel of level 2, the seven boosters taught on levels 2 to 8 (each unlocked,
 # granted and used; the campaign taps what each lesson points at), and on level 9 a magnifier bought in the level
-# once the stock (with the star wheel's five) is spent. Every win fills the star goal and so leads home, where
-# level 9 is entered from there once its star rewards are taken. The script is newcomer_levels.txt beside this file.
+# once the stock (with the star wheel's four) is spent. The first star goal fills on level 2 and, its home bar closed
+# until level 6, calls every win home until then; the win of level 8 leaves the next goal short and goes straight on
+# into level 9. The script is newcomer_levels.txt beside this file.
 set -u
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,14 +34,13 @@ for id in tol_07 tol_08; do expect "$id: three granted, one used" "{\"id\":\"$id
 # The second victory chest (after eight wins) adds a tol_09.
 expect "tol_09: three granted, one used, one from the chest" '{"id":"tol_09","num":3}' "$res"
 # The boosters picked before levels are granted one each and used once for free by their lesson. The star
-# wheel opens at level 6 with every star since level 1 and closes 14 goals by level 9 (wheels 1 to 4 three times,
-# wheel 5 twice): three tol_03, and two packs of a tol_04, a magnifier and 200 coins (with three more magnifiers).
-# The home's hammer lesson, met on the way home after level 4, gives three more.
+# wheel opens at level 6 with every star since level 1 and closes its first two goals (40 and 250 stars): three
+# tol_03, four magnifiers and 460 coins. The home's hammer lesson, met on the way home after level 4, gives three more.
 expect "tol_03: one granted, three from the home's lesson, three from the star wheel" '{"id":"tol_03","num":7}' "$res"
-expect "tol_04: one granted, two from the star wheel" '{"id":"tol_04","num":3}' "$res"
+expect "tol_04: one granted, kept" '{"id":"tol_04","num":1}' "$res"
 expect "tol_05: one granted, kept" '{"id":"tol_05","num":1}' "$res"
-# 500 to start, 100 from two victory chests and 790 from the star wheel's goals, less the magnifier's 120.
-expect "the magnifier cost its first price" '{"id":"tol_01","num":1270}' "$res"
+# 500 to start, 100 from two victory chests and 460 from the star wheel's goals, less the magnifier's 120.
+expect "the magnifier cost its first price" '{"id":"tol_01","num":940}' "$res"
 prefs=$(cat "$work/d/prefs.json" 2>/dev/null)
 for level in 1 2 3 4 5 6 7 8; do expect "lesson of level $level passed" "\"_GG_$level\": *1" "$prefs"; done
 exit $fail

@@ -17,14 +17,9 @@ saved() { grep -o "\"$3\":[0-9-]*" "$1/$2" | head -1 | grep -o '[0-9-]*$'; }
 same() {  # name, wanted, got
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: wanted $2, got $3"; fail=1; fi
 }
-# The star goal at its largest need (375) with no star towards it: a win of level 2 (50 stars) leaves it short.
+# The star goal at its largest need (400) with no star towards it: a win of level 2 (50 stars) leaves it short.
 far_goal() {
   printf '\xef\xbb\xbf{"wheelId":4,"starCount":0,"showStarCount":0,"totalStarCount":0,"round":1,"starWheel":{"wheel":5},"$type":"StarRecords"}' >"$1/StarRecords"
-}
-# The first star goal (250) with $2 stars towards it (240 unless given: ten short, so any win fills it), none shown
-# on the home bar yet.
-near_goal() {
-  printf '\xef\xbb\xbf{"wheelId":0,"starCount":%d,"showStarCount":0,"totalStarCount":0,"round":1,"starWheel":{"wheel":1},"$type":"StarRecords"}' "${2:-240}" >"$1/StarRecords"
 }
 # Level 2 with the extra time unlocked and two held.
 with_extra_time() {
@@ -39,16 +34,16 @@ time_out='wait 2\ntap tol_06\nwait 200\nuntil dialog 0025\nwait 1\n'
 # goal they fill and shows their rewards.
 win_home='wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nuntil scene MainScene\nwait 8\nstate\n'
 d=$(at_level 2)
-near_goal "$d"
 out=$(printf "$win_home" | drive "$d")
 expect "a full star goal: Continue goes home" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
-same "the stars wait for the closed bar" 290 "$(saved "$d" StarRecords starCount)"
+same "the stars wait for the closed bar" 50 "$(saved "$d" StarRecords starCount)"
 d=$(at_level 9)
-near_goal "$d" 450
+# With 200 stars towards the first goal already won, level 9's stars fill the first two (40 and 250).
+printf '\xef\xbb\xbf{"wheelId":0,"starCount":200,"showStarCount":0,"totalStarCount":200,"round":1,"starWheel":{"wheel":1},"$type":"StarRecords"}' >"$d/StarRecords"
 out=$(printf "$win_home" | drive "$d")
 expect "a full star goal on level 9: home, and the goals' rewards" '"scene":"MainScene","dialogs":\["0010"\]' "$(tail -1 <<<"$out")"
 same "the home bar caught up with the stars" "$(saved "$d" StarRecords starCount)" "$(saved "$d" StarRecords showStarCount)"
-expect "and closed the two goals its 550 stars filled" '"starWheel":{"wheel":3}' "$(cat "$d/StarRecords")"
+expect "and closed the two goals its stars filled" '"starWheel":{"wheel":3}' "$(cat "$d/StarRecords")"
 
 # A win pays its stars once: Continue, a second tap on it and the next level leave the balance alone.
 d=$(at_level 2)
@@ -74,20 +69,17 @@ same "entering from the win screen spends no life" 4 "$(held "$d" tol_02)"
 # With interstitials on, Continue shows one and the next step (home, for the star goal level 7's stars fill)
 # runs once behind it; after a watched video there is none.
 d=$(at_level 7)
-near_goal "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap ok\nwait 1\nstate\ntap close\nuntil scene MainScene\nwait 1\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
 expect "the interstitial after the win" '"controls":\[{"name":"close".*"Advertisement"' "$out"
 expect "home once it has gone" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
 same "one interstitial shown" 1 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 d=$(at_level 7)
-near_goal "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\nwait 9\nstate\n' | "$build/larder-drive" --data-dir "$d" --seed 4 --ads all 2>&1)
 expect "after a watched video the home comes at once" '"scene":"MainScene"' "$(tail -1 <<<"$out")"
 same "and no interstitial" 0 "$(grep -c '"interstitialad"' "$d/analytics.jsonl")"
 
 # The video multiplies them once more, however often it is tapped, and the dialog goes on by itself.
 d=$(at_level 2)
-near_goal "$d"
 out=$(printf 'wait 3\nsolve\nuntil dialog 0030\nwait 3\ntap video\ntap video\nwait 0.2\nstate\nwait 8\nstate\n' | drive "$d")
 shown=$(grep -o '"Get [0-9]*"' <<<"$out" | head -1 | grep -o '[0-9]*')
 expect "the video leaves the win dialog by itself" '"scene":"MainLoadingScene"\|"scene":"MainScene"' "$(tail -1 <<<"$out")"

@@ -83,12 +83,20 @@ class WinsJourneyTest : public ::testing::Test {
     drive.Send("until dialog 0030");
     drive.Send("wait 4");
   }
-  // Continue on the win screen: every win of these levels fills the star goal, which calls the player home,
-  // where its catch-up closes it.
+  // Continue on the win screen: home when the win filled a star goal (its catch-up closes it there), else on to
+  // the next level's start dialog.
   static void LeaveWin(DriveProcess& drive) {
     drive.Send("tap ok");
-    drive.Send("until scene MainScene");
-    SettleHome(drive);
+    for (int i = 0; i < 40; ++i) {
+      drive.Send("wait 0.5");
+      const nlohmann::json state = drive.State();
+      if (state["scene"] == "MainScene") {
+        SettleHome(drive);
+        return;
+      }
+      if (DriveProcess::HasDialog(state, "0008")) return;
+    }
+    ADD_FAILURE() << "neither home nor the next level's start dialog after the win";
   }
   // Lets the home queue show what it holds and takes each reward it tells of, until it is idle or `nick` shows;
   // the nicknames seen.
@@ -177,7 +185,7 @@ TEST_F(WinsJourneyTest, StreakCountsWinsAndEndsWithALossAndTheChestPaysOnceAcros
 
 TEST_F(WinsJourneyTest, WheelsCatchUpCloseTheirGoalsAndPayOnceAcrossAQuit) {
   PrepareLevel(25);
-  Write("StarRecords", R"({"wheelId":0,"starCount":275,"showStarCount":5,"totalStarCount":275,"round":1,)"
+  Write("StarRecords", R"({"wheelId":0,"starCount":65,"showStarCount":5,"totalStarCount":65,"round":1,)"
                        R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
   // The last collection goal is nearly done: closing it starts the next round.
   Write("CollectRecords", R"({"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},)"
@@ -253,17 +261,17 @@ TEST_F(WinsJourneyTest, AStarCatchUpAcrossARoundListsWhatItPaysAndReportsThePurs
   PrepareLevel(25);
   Write("app.firstStart", "true");  // no starting cash on top of the purse below
   Write("ResRecords", R"({"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_06","num":2}],"$type":"ResRecords"})");
-  Write("StarRecords", R"({"wheelId":4,"starCount":630,"showStarCount":0,"totalStarCount":1630,"round":1,)"
+  Write("StarRecords", R"({"wheelId":4,"starCount":445,"showStarCount":0,"totalStarCount":1445,"round":1,)"
                        R"("starWheel":{"wheel":5},"$type":"StarRecords"})");
   DriveProcess drive(dir, kWednesday);
   drive.Send("until scene MainScene");
   drive.Send("until dialog 0010");
   drive.Send("wait 1");
-  // The last goal holds 650 coins, six magnifiers and two hours of extra time; the next round's first goal 400
-  // coins and three magnifiers.
+  // The last goal holds 675 coins, six magnifiers and 100 minutes of extra time; the next round's first goal 60
+  // coins and a magnifier.
   const nlohmann::json state = drive.State();
-  EXPECT_TRUE(DriveProcess::Shows(state, "x1050")) << state["texts"].dump();
-  EXPECT_EQ(Coins(), 1550);
+  EXPECT_TRUE(DriveProcess::Shows(state, "x735")) << state["texts"].dump();
+  EXPECT_EQ(Coins(), 1235);
   const nlohmann::json stars = ReadSave("StarRecords");
   EXPECT_EQ(stars["round"], 2);
   EXPECT_EQ(stars["starWheel"]["wheel"], 2);
@@ -282,9 +290,12 @@ TEST_F(WinsJourneyTest, AStarCatchUpAcrossARoundListsWhatItPaysAndReportsThePurs
       boosters[p["res_type"]] = p["last_amount"];
     }
   }
-  EXPECT_EQ(purse, 1550);
-  EXPECT_EQ(boosters["tol_06"], 11);
-  EXPECT_EQ(boosters["tol_04"], 1);
+  EXPECT_EQ(purse, 1235);
+  EXPECT_EQ(boosters["tol_06"], 9);
+  // The extra time comes as a hundred minutes on its clock, not as a count.
+  EXPECT_EQ(boosters.count("tol_04"), 0u);
+  const std::string timers = ReadSave("TimeRecords").dump();
+  EXPECT_NE(timers.find(R"("id":"tol_04")"), std::string::npos) << timers;
 }
 
 TEST_F(WinsJourneyTest, PiggyBankFillsPaysWhatItHeldOnceAndStartsOverAfterItsCoolDown) {

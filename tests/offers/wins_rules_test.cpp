@@ -48,8 +48,8 @@ class WinsRulesTest : public ::testing::Test {
 };
 
 TEST_F(WinsRulesTest, ACatchUpPastTwoStarGoalsPaysEachOnceAndTellsOfBothTogether) {
-  // The first goals need 250 stars each: 510 won since the last visit close both and leave 10.
-  Write("StarRecords", R"({"wheelId":0,"starCount":510,"showStarCount":0,"totalStarCount":510,"round":1,)"
+  // The first goals need 40 and 250 stars: 300 won since the last visit close both and leave 10.
+  Write("StarRecords", R"({"wheelId":0,"starCount":300,"showStarCount":0,"totalStarCount":300,"round":1,)"
                        R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
   Write("UnlockRecords", R"({"idArr":["conf_06"],"$type":"UnlockRecords"})");
   Start();
@@ -62,18 +62,18 @@ TEST_F(WinsRulesTest, ACatchUpPastTwoStarGoalsPaysEachOnceAndTellsOfBothTogether
   EXPECT_EQ(stars.starWheel->wheel, 3);
   EXPECT_EQ(stars.starCount, 10);
   EXPECT_EQ(stars.showStarCount, 10);
-  EXPECT_EQ(Count("tol_01"), coins + 800);
-  EXPECT_EQ(Count("tol_06"), magnifiers + 6);
+  EXPECT_EQ(Count("tol_01"), coins + 460);
+  EXPECT_EQ(Count("tol_06"), magnifiers + 4);
   ASSERT_TRUE(app->Tap("ok"));
   app->Seconds(1);
   EXPECT_TRUE(Open().empty());
-  EXPECT_EQ(Count("tol_01"), coins + 800) << "the dialog only tells of it";
+  EXPECT_EQ(Count("tol_01"), coins + 460) << "the dialog only tells of it";
 }
 
 // A win whose stars reach the star goal sends the player home, whether or not the bar is open yet; one short of
 // it goes on. At home the bar's catch-up closes the goal, and the next win goes on until the next goal fills.
 TEST_F(WinsRulesTest, AFullStarGoalCallsThePlayerHomeUntilTheHomeBarClosesIt) {
-  Write("StarRecords", R"({"wheelId":0,"starCount":249,"showStarCount":0,"totalStarCount":249,"round":1,)"
+  Write("StarRecords", R"({"wheelId":0,"starCount":39,"showStarCount":0,"totalStarCount":39,"round":1,)"
                        R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
   Start();
   StarRecords& stars = *RecordMgr::Ins()->starRecords;
@@ -81,10 +81,10 @@ TEST_F(WinsRulesTest, AFullStarGoalCallsThePlayerHomeUntilTheHomeBarClosesIt) {
     WinFlow flow;
     return SuccessDialog::HasMainMission(app->World(), flow);
   };
-  EXPECT_FALSE(home()) << "249 of 250 stars";
+  EXPECT_FALSE(home()) << "39 of 40 stars";
   stars.AddStar(6);
   ASSERT_FALSE(stars.IsUnlock());
-  EXPECT_TRUE(home()) << "255 of 250 stars, the bar not open yet";
+  EXPECT_TRUE(home()) << "45 of 40 stars, the bar not open yet";
 
   // The next visit home, with the bar open.
   app.reset();

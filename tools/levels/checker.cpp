@@ -383,8 +383,8 @@ int RunCheck(const CheckOptions& o) {
   const bool allBoards = boards == total && failedWorkers == 0;
   if (!allBoards) fmt::print(stderr, "only {} of {} boards were checked\n", boards, total);
   fmt::print("boards={} lost_goods={} solved={}\n", boards, lost, solved);
-  const bool ok = problems.empty() && allBoards && lost == 0 && solved * 1000 >= boards * 995 && weak.empty() &&
-                  unranked.empty();
+  const bool ok =
+      problems.empty() && allBoards && lost == 0 && solved * 1000 >= boards * 995 && weak.empty() && unranked.empty();
   return ok ? 0 : 1;
 }
 

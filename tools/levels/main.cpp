@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   check->add_flag("--verbose", options.verbose, "One line per board");
   check->add_option("--level", options.only, "Check only these levels (their ids, as lv_12)");
   check->add_flag("--show", options.show, "Print each board as the search starts it");
-  check->add_flag("--every-step", options.everyStep, "Every difficulty step, not only the easiest, neutral and hardest");
+  check->add_flag("--every-step", options.everyStep,
+                  "Every difficulty step, not only the easiest, neutral and hardest");
   CLI11_PARSE(app, argc, argv);
   const std::filesystem::path tables = std::filesystem::path(assets) / "tables";
   try {
