@@ -98,25 +98,25 @@ TEST_F(RulesTest, StarsFeedTheWheelTheDecorationBalanceAndTheirListeners) {
   auto& stars = *R().starRecords;
   EXPECT_EQ(stars.GetStarWheel().wheel, 1);
   EXPECT_EQ(stars.round, 1);
-  stars.AddStar(25);
-  stars.AddShowStar(25);
-  EXPECT_EQ(R().themeEleRecord->starCount, 25);
-  EXPECT_EQ(feed->got, 25);
+  stars.AddStar(45);
+  stars.AddShowStar(45);
+  EXPECT_EQ(R().themeEleRecord->starCount, 45);
+  EXPECT_EQ(feed->got, 45);
   const int coins = R().resRecords->GetCashNum();
   const auto rewards = stars.GetStarWheel().Close();
-  ASSERT_EQ(rewards.size(), 1u);
-  EXPECT_EQ(R().resRecords->GetCashNum(), coins + 50);
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(R().resRecords->GetCashNum(), coins + 60);
   EXPECT_EQ(stars.starCount, 5);
   EXPECT_EQ(stars.showStarCount, 5);
   EXPECT_EQ(stars.GetStarWheel().wheel, 2);
-  EXPECT_EQ(analytics->sent[0], "add total_get_star 25");
-  EXPECT_EQ(analytics->sent[1], "star_get game_win 25");
+  EXPECT_EQ(analytics->sent[0], "add total_get_star 45");
+  EXPECT_EQ(analytics->sent[1], "star_get game_win 45");
   EXPECT_NE(std::find(analytics->sent.begin(), analytics->sent.end(),
-                      "coin_get star_collect 50 " + std::to_string(coins + 50)),
+                      "coin_get star_collect 60 " + std::to_string(coins + 60)),
             analytics->sent.end());
   // After the last step the chain starts over and counts a round.
   stars.starWheel->wheel = 5;
-  stars.AddStar(60);
+  stars.AddStar(400);
   stars.StartNextWheel();
   EXPECT_EQ(stars.GetStarWheel().wheel, 1);
   EXPECT_EQ(stars.round, 2);

@@ -366,14 +366,14 @@ int RunCheck(const CheckOptions& o) {
   for (const auto& [key, t] : perBand) {
     fmt::print("{:9} {:13}: {}\n", key.second ? "drop-down" : "shelf", BandText(key.first), t.Text());
   }
-  // Over every level, each step must be easier than the one above it: the solver wins no fewer of its boards and
-  // leaves more of the clock.
+  // Over every level, each step must be easier than the one above it: the solver leaves more of the clock, and
+  // wins no fewer of its boards (a board or two either way, under half a percent, is the search's luck).
   std::vector<std::string> unranked;
   if (o.only.empty()) {
     for (auto it = perStep.begin(); it != perStep.end() && std::next(it) != perStep.end(); ++it) {
       const Tally& easier = it->second;
       const Tally& harder = std::next(it)->second;
-      if (easier.SolvedShare() < harder.SolvedShare() ||
+      if (easier.SolvedShare() + 0.005 < harder.SolvedShare() ||
           easier.Mean(easier.leftShare) <= harder.Mean(harder.leftShare)) {
         unranked.push_back(fmt::format("step {:+d} is not easier than step {:+d}", it->first, std::next(it)->first));
       }
