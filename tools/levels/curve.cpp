@@ -150,13 +150,13 @@ LevelRow Generated(const Json& curve, const std::vector<LvLayout>& layouts, int 
       *std::find_if(layouts.begin(), layouts.end(), [&](const LvLayout& x) { return x.id == r.layout; });
   r.ep = epOf(picked);
   // A wall of shelves filled to the brim in every layer keeps one more place open, when the board still holds the
-  // level's goods in its layers with it, and a second when even then every place of every layer is taken: with
+  // level's goods in its layers with it, and two more when even then every place of every layer is taken: with
   // every layer full there is little room to sort the goods.
   const int maxLayers = curve.at("maxLayers").get<int>();
   if (!drop && static_cast<float>(r.et) > 0.9f * static_cast<float>(maxLayers * LayerRoom(picked, r.ep)) &&
       r.et <= maxLayers * LayerRoom(picked, r.ep + 1)) {
     ++r.ep;
-    if (r.et >= maxLayers * LayerRoom(picked, r.ep)) ++r.ep;
+    if (r.et >= maxLayers * LayerRoom(picked, r.ep)) r.ep += 2;
   }
   if (drop) r.ads = std::min(r.ads, 3 * picked.drop / 9);
   // Falling crates bring the next goods forward by themselves: a drop-down board takes fewer moves, and less time.
