@@ -39,8 +39,8 @@ std::unique_ptr<engine::World> OpenGame(const std::string& saves) {
 
 void CloseGame(std::unique_ptr<engine::World>& world) {
   world.reset();
-  larder::JsonMgr::ClearCaches();
-  larder::JsonManager::ClearCaches();
+  larder::JsonMgr::ClearCachs();
+  larder::JsonManager::ClearCachs();
 }
 
 // A well-played inventory: every booster, boxes, activity keys and flower-house items.

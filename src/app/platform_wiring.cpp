@@ -148,14 +148,14 @@ StandInSettings StandInsFor(engine::Application& app, const GameOptions& options
   std::string error;
   for (const char* table : {"shop", "flowershop"}) {
     const auto text = engine::ReadFile(app.Config().assetsDir + "/tables/" + table + ".json");
-    if (auto rows = text ? ParseTable<ShopJson>(table, *text, error) : nullptr) {
+    if (auto rows = text ? ParserJsonObjectArray<ShopJson>(table, *text, error) : nullptr) {
       for (const auto& row : *rows) {
         if (row->type == ShopJson::Store && !row->skuID.empty()) settings.prices[row->skuID] = row->GetCost();
       }
     }
   }
   const auto catalogue = engine::ReadFile(app.Config().assetsDir + "/tables/SKU.json");
-  if (auto rows = catalogue ? ParseTable<CataloguePrice>("SKU", *catalogue, error) : nullptr) {
+  if (auto rows = catalogue ? ParserJsonObjectArray<CataloguePrice>("SKU", *catalogue, error) : nullptr) {
     for (const auto& row : *rows) {
       if (row->usd > 0 && !settings.prices.contains(row->id)) settings.prices[row->id] = row->usd;
     }

@@ -47,8 +47,8 @@ void DataWorld::Start(int startCash) {
 void DataWorld::Stop() {
   world.reset();
   RecordMgr::ForgetLazyRecords();
-  JsonMgr::ClearCaches();
-  JsonManager::ClearCaches();
+  JsonMgr::ClearCachs();
+  JsonManager::ClearCachs();
 }
 
 void DataWorld::Run(double seconds, double step) {

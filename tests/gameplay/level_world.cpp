@@ -70,8 +70,8 @@ void LevelWorld::Open(const std::string& levelId, int seed, bool unlockAll) {
 void LevelWorld::Close() {
   if (!world) return;
   world.reset();
-  JsonMgr::ClearCaches();
-  JsonManager::ClearCaches();
+  JsonMgr::ClearCachs();
+  JsonManager::ClearCachs();
   DARecord::Unload();
 }
 

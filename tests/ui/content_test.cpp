@@ -50,7 +50,7 @@ std::set<std::string> KeysOf(const std::string& file, const char* member = nullp
 
 std::shared_ptr<Rows<LanguageJson>> Parse(const std::string& text) {
   std::string error;
-  auto rows = ParseTable<LanguageJson>("language", text, error);
+  auto rows = ParserJsonObjectArray<LanguageJson>("language", text, error);
   EXPECT_TRUE(rows) << error;
   return rows;
 }

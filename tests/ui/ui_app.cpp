@@ -94,8 +94,8 @@ UiApp::UiApp(const UiAppOptions& options) {
     engine::World& w = app_->GetWorld();
     StandInSettings standIns{.analyticsPath = options.dataDir + "/analytics.jsonl"};
     std::string error;
-    if (auto rows = ParseTable<ShopJson>(ShopJson::kTable, engine::ReadFile(assets + "/tables/shop.json").value_or(""),
-                                         error)) {
+    if (auto rows = ParserJsonObjectArray<ShopJson>(
+            ShopJson::kTable, engine::ReadFile(assets + "/tables/shop.json").value_or(""), error)) {
       for (const auto& row : *rows) standIns.prices[row->skuID] = row->GetCost();
     }
     standIns.prices["larder.no_banner_7d"] = 2.99;
@@ -130,8 +130,8 @@ UiApp::UiApp(const UiAppOptions& options) {
 
 UiApp::~UiApp() {
   app_.reset();
-  JsonMgr::ClearCaches();
-  JsonManager::ClearCaches();
+  JsonMgr::ClearCachs();
+  JsonManager::ClearCachs();
   LanguageMgr::ClearCache();
 }
 

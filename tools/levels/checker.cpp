@@ -57,8 +57,8 @@ class CheckWorld {
   }
   ~CheckWorld() {
     world_.reset();
-    JsonMgr::ClearCaches();
-    JsonManager::ClearCaches();
+    JsonMgr::ClearCachs();
+    JsonManager::ClearCachs();
     DARecord::Unload();
     std::filesystem::remove_all(saves_);
   }

@@ -21,7 +21,7 @@ std::string RecordBase::ToJson(bool withType) const {
   WriteFields(w);
   if (withType) {
     w.Key("$type");
-    w.String(RecordName());
+    w.String(GetRecordName());
   }
   w.EndObject();
   return w.Take();

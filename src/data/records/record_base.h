@@ -23,14 +23,14 @@ class RecordBase : public std::enable_shared_from_this<RecordBase> {
   static constexpr std::string_view YYMMDDHHMMSS = "yyyy-MM-dd HH:mm:ss";
 
   virtual ~RecordBase() = default;
-  virtual std::string_view RecordName() const = 0;
+  virtual std::string_view GetRecordName() const = 0;
   virtual void WriteFields(SaveWriter& w) const = 0;
   // Resets the record the way its class decides; empty here.
   virtual void Clear() {}
 
   // Writes the record under its class name (or the given identifier) with its "$type"; false when the file
   // could not be written (logged), the record in memory keeping the change for the next save.
-  bool Save() const { return SaveAs(RecordName(), true); }
+  bool Save() const { return SaveAs(GetRecordName(), true); }
   bool Save(std::string_view recordName) const { return SaveAs(recordName, true); }
   bool SaveAs(std::string_view recordName, bool withType) const;
   std::string ToJson(bool withType = true) const;
@@ -83,18 +83,18 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
 }  // namespace larder
 
 // Inside a record class: its name and the writer of its field list (defined in the .cpp by LARDER_RECORD_IO).
-#define LARDER_RECORD(Class)                                     \
- public:                                                         \
-  static constexpr std::string_view kName = #Class;              \
-  std::string_view RecordName() const override { return kName; } \
+#define LARDER_RECORD(Class)                                        \
+ public:                                                            \
+  static constexpr std::string_view kName = #Class;                 \
+  std::string_view GetRecordName() const override { return kName; } \
   void WriteFields(::larder::SaveWriter& w) const override;
 
 // The same for a record class declared inside another class: its name is the full one, "Outer+Class", in its file
 // name and its "$type" alike.
-#define LARDER_NESTED_RECORD(Outer, Class)                       \
- public:                                                         \
-  static constexpr std::string_view kName = #Outer "+" #Class;   \
-  std::string_view RecordName() const override { return kName; } \
+#define LARDER_NESTED_RECORD(Outer, Class)                          \
+ public:                                                            \
+  static constexpr std::string_view kName = #Outer "+" #Class;      \
+  std::string_view GetRecordName() const override { return kName; } \
   void WriteFields(::larder::SaveWriter& w) const override;
 
 #define LARDER_RECORD_IO(Class) \

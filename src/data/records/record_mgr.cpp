@@ -297,7 +297,7 @@ void RecordMgr::SetUserName(std::string_view newName, bool callUpdateEvent) {
   auto& prefs = GetWorld().Preferences();
   prefs.SetString(std::string(UserNameKey), std::string(newName));
   prefs.Save();
-  if (callUpdateEvent) Raise(onUserDataUpdateEvent_);
+  if (callUpdateEvent) Raise(OnUserDataUpdateEvent);
 }
 
 std::string RecordMgr::GetUserName(std::string_view defName) const {
@@ -310,7 +310,7 @@ void RecordMgr::SetUserAvatarName(std::string_view avatarName, bool callUpdateEv
   auto& prefs = GetWorld().Preferences();
   prefs.SetString(std::string(UserAvatarKey), std::string(avatarName));
   prefs.Save();
-  if (callUpdateEvent) Raise(onUserDataUpdateEvent_);
+  if (callUpdateEvent) Raise(OnUserDataUpdateEvent);
 }
 
 std::string RecordMgr::GetUserAvatarName(std::string_view defName) const {
@@ -326,8 +326,8 @@ std::string RecordMgr::GetAvatarSprite(std::string_view avatarName) const {
 }
 
 GameObjectEvent<>& RecordMgr::GetOnUserDataUpdateEvent() {
-  if (!onUserDataUpdateEvent_) onUserDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onUserDataUpdateEvent_;
+  if (!OnUserDataUpdateEvent) OnUserDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnUserDataUpdateEvent;
 }
 
 bool RecordMgr::HasNoAD() const { return resRecords->HasRes(KeyWords::Tool_NoAD); }

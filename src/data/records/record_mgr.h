@@ -162,7 +162,7 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   bool isFirstStart_ = false;
   bool hasNoAD_ = false;
   bool active_ = false;
-  std::shared_ptr<GameObjectEvent<>> onUserDataUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnUserDataUpdateEvent;
   std::map<std::string, std::shared_ptr<RecordBase>> registered_;
 };
 

@@ -5,13 +5,14 @@
 
 #include <string_view>
 
+#include "data/config/tables/json_base.h"
 #include "platform/purchase/shop_json.h"
 
 namespace larder {
 
 class FlowerShopJson : public ShopJson {
  public:
-  static constexpr std::string_view kTable = "flowershop";
+  static constexpr JsonClassLink kTable{"flowershop"};
   static constexpr std::string_view Source = "petalrally";
 
   // The pack of that id, its flower ids written in capitals ("zh01" reads "ZH01"); null when there is none.

@@ -13,7 +13,7 @@ void StartDateRecords::UpdateStartDate() {
 engine::LocalTime StartDateRecords::GetStartDateTime() const {
   engine::LocalTime start;
   if (!engine::LocalTime::Parse(sDate, start)) {
-    engine::Log::Error("{} : start date \"{}\" does not read; counting from now", RecordName(), sDate);
+    engine::Log::Error("{} : start date \"{}\" does not read; counting from now", GetRecordName(), sDate);
     return RecordEnv::Now();
   }
   return start;

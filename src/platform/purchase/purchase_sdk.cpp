@@ -35,7 +35,7 @@ void PurchaseSDK::OnCreate() {
   DebugLog("Start : " + androidClassName);
   if (!asset.empty()) {
     std::string error;
-    auto rows = ParseTable<SKUJson>("SKU", asset, error);
+    auto rows = ParserJsonObjectArray<SKUJson>("SKU", asset, error);
     if (!rows) {
       engine::Log::Error("{}", error);
     } else if (!rows->empty()) {

@@ -20,7 +20,7 @@ class DailyCountData;
 
 class ShopJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "shop";
+  static constexpr JsonClassLink kTable{"shop"};
   static constexpr std::string_view kVideoPlacement = "free_coin";
 
   enum Type { Store = 0, Video = 1 };

@@ -7,12 +7,13 @@
 
 #include <boost/describe.hpp>
 
+#include "data/config/tables/json_base.h"
 #include "data/serial/text.h"
 
 namespace larder {
 
 struct LanguageJson {
-  static constexpr std::string_view kTable = "language";
+  static constexpr JsonClassLink kTable{"language"};
   Text id;
   Text English;
   Text Italian;

@@ -81,7 +81,7 @@ void LanguageMgr::Parser() {
   auto& rows = Parsed();
   if (!rows) {
     std::string error;
-    rows = ParseTable<LanguageJson>(LanguageJson::kTable, *jsonAsset, error);
+    rows = ParserJsonObjectArray<LanguageJson>(LanguageJson::kTable, *jsonAsset, error);
     if (!rows) {
       engine::Log::Error("{}", error);
       return;

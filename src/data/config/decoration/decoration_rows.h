@@ -39,7 +39,7 @@ BOOST_DESCRIBE_STRUCT(UpgradeRow, (JsonBase), (costs))
 
 class SubEleJson : public UpgradeRow {
  public:
-  static constexpr std::string_view kTable = "subele";
+  static constexpr JsonClassLink kTable{"subele"};
   std::vector<std::string> prefabs;
   std::string themeid;  // linked by the id look-up
 
@@ -49,7 +49,7 @@ BOOST_DESCRIBE_STRUCT(SubEleJson, (UpgradeRow), (prefabs))
 
 class ThemeJson : public UpgradeRow {
  public:
-  static constexpr std::string_view kTable = "theme";
+  static constexpr JsonClassLink kTable{"theme"};
   std::string na;
   std::string na1;
   std::vector<std::string> subeles;
@@ -79,7 +79,7 @@ BOOST_DESCRIBE_STRUCT(ThemeJson, (UpgradeRow), (na, na1, subeles, img1, img2, to
 
 class RoleJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "role";
+  static constexpr JsonClassLink kTable{"role"};
   std::string na;
   std::vector<std::string> themes;
   std::string img1;
@@ -107,7 +107,7 @@ BOOST_DESCRIBE_STRUCT(StagePiece, (), (base, main, second, third))
 // order, the figure's two speech-bubble texts and the rug's colour ("red", "green", "blue", "purple"; "" for none).
 class StageJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "stage";
+  static constexpr JsonClassLink kTable{"stage"};
   std::string look;
   std::string figure;
   std::vector<StagePiece> subs;

@@ -9,6 +9,7 @@
 
 #include <boost/describe.hpp>
 
+#include "data/config/tables/json_base.h"
 #include "framework/extensions/key_val.h"
 
 namespace larder {
@@ -16,7 +17,7 @@ namespace larder {
 struct DifficultyAdjustment;
 
 struct LvConfig {
-  static constexpr std::string_view kTable = "LvConfig";
+  static constexpr JsonClassLink kTable{"LvConfig"};
   static constexpr std::string_view kNormalPrefix = "lv_";
 
   // One deep-layer pair: a layer and how many of its cells are exchanged, with the adjusted count (0 = none).
@@ -86,7 +87,7 @@ BOOST_DESCRIBE_STRUCT(LvConfig, (), (lv, lvNum, time, es, et, ep, grp, ads, adt,
 
 // Offsets the dynamic difficulty applies to the knobs of whatever level is played, by its step `ls`.
 struct DifficultyAdjustment {
-  static constexpr std::string_view kTable = "DifficultyAdjustment";
+  static constexpr JsonClassLink kTable{"DifficultyAdjustment"};
   int ls = 0;
   std::string lc;  // "es=-1,grp=10"
 
@@ -101,7 +102,7 @@ BOOST_DESCRIBE_STRUCT(DifficultyAdjustment, (), (ls, lc))
 
 // The shelf grid of a level ("LvGrid"); `rows` 0 or below is a drop-down level.
 struct LvGrid {
-  static constexpr std::string_view kTable = "LvGrid";
+  static constexpr JsonClassLink kTable{"LvGrid"};
   std::string lv;
   int loc = 0;
   int cols = 0;
@@ -117,7 +118,7 @@ BOOST_DESCRIBE_STRUCT(LvGrid, (), (lv, loc, cols, rows, data))
 
 // One goods kind of the "item" table, with its unlock remembered in the unlock record.
 struct GridItem {
-  static constexpr std::string_view kTable = "item";
+  static constexpr JsonClassLink kTable{"item"};
   static constexpr std::string_view KeyGridItem = "_KGI_";
   int id = 0;
   int sa = 0;  // similar group

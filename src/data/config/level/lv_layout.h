@@ -9,10 +9,12 @@
 
 #include <boost/describe.hpp>
 
+#include "data/config/tables/json_base.h"
+
 namespace larder {
 
 struct LvLayout {
-  static constexpr std::string_view kTable = "LvLayout";
+  static constexpr JsonClassLink kTable{"LvLayout"};
   int id = 0;
   std::vector<std::string> rows;
   int drop = 0;

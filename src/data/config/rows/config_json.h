@@ -9,7 +9,7 @@ namespace larder {
 
 class ConfigJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "config";
+  static constexpr JsonClassLink kTable{"config"};
   std::string val;
 
   // The first config row with this id, or null.

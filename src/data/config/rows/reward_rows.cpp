@@ -1,7 +1,6 @@
 #include "data/config/rows/reward_rows.h"
 
 #include "data/config/tables/table_manager.h"
-#include "engine/stable_sort.h"
 #include "framework/extensions/common_extensions.h"
 
 namespace larder {
@@ -17,30 +16,6 @@ const std::vector<ResJson>& SignJson::GetPrize() const {
     for (const auto piece : CommonExtensions::Split(prizes, "&")) resJsonList_->push_back(ResJson::GenResJson(piece));
   }
   return *resJsonList_;
-}
-
-OnLineJson* OnLineJson::Find(std::string_view id) {
-  return JsonMgr::Ins() ? JsonMgr::Ins()->FindById<OnLineJson>(id) : nullptr;
-}
-
-SignJson* SignJson::Find(std::string_view id) {
-  return JsonMgr::Ins() ? JsonMgr::Ins()->FindById<SignJson>(id) : nullptr;
-}
-
-std::vector<TaskJson*> TaskJson::Sorted() {
-  std::vector<TaskJson*> sorted;
-  if (auto* rows = MainRows<TaskJson>()) {
-    for (const auto& row : *rows) sorted.push_back(row.get());
-  }
-  engine::StableSort(sorted, [](const TaskJson* a, const TaskJson* b) { return a->order < b->order; });
-  return sorted;
-}
-
-TaskJson* TaskJson::Find(std::string_view id) {
-  for (auto* task : Sorted()) {
-    if (task->id == id) return task;
-  }
-  return nullptr;
 }
 
 std::string TaskJson::GetDataKey() const {

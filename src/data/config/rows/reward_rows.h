@@ -14,15 +14,13 @@
 namespace larder {
 
 struct OnLineJson {
-  static constexpr std::string_view kTable = "online";
+  static constexpr JsonClassLink kTable{"online"};
   std::string id;
   std::string na;
   int time = 0;  // seconds of online play needed
   std::string prizes;
 
   const ResJson& GetPrize() const;
-  // The first online reward with this id, or null.
-  static OnLineJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<ResJson> resJson_;
@@ -30,12 +28,11 @@ struct OnLineJson {
 BOOST_DESCRIBE_STRUCT(OnLineJson, (), (id, na, time, prizes))
 
 struct SignJson {
-  static constexpr std::string_view kTable = "signin";
+  static constexpr JsonClassLink kTable{"signin"};
   std::string id;
   std::string prizes;  // resource strings joined by "&"
 
   const std::vector<ResJson>& GetPrize() const;
-  static SignJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<std::vector<ResJson>> resJsonList_;
@@ -43,7 +40,7 @@ struct SignJson {
 BOOST_DESCRIBE_STRUCT(SignJson, (), (id, prizes))
 
 struct TaskJson {
-  static constexpr std::string_view kTable = "task";
+  static constexpr JsonClassLink kTable{"task"};
   std::string id;
   std::string na;
   std::string des;
@@ -59,9 +56,6 @@ struct TaskJson {
   const ResJson& GetReward() const;
   int GetCurVal() const { return 0; }
   int GetCarNumByQuailty(int) const { return 0; }
-  // The task table sorted by `order` (equal orders keep their table order); the table itself keeps file order.
-  static std::vector<TaskJson*> Sorted();
-  static TaskJson* Find(std::string_view id);
 
  private:
   mutable std::shared_ptr<ResJson> reward_;

@@ -12,7 +12,7 @@
 namespace larder {
 
 struct APUWJson {
-  static constexpr std::string_view kTable = "APUW";
+  static constexpr JsonClassLink kTable{"APUW"};
   std::string id;  // the name of a main-scene pop-up task
   int pry = 0;     // its priority in the pop-up queue
 
@@ -23,7 +23,7 @@ BOOST_DESCRIBE_STRUCT(APUWJson, (), (id, pry))
 
 class KeyJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "key";
+  static constexpr JsonClassLink kTable{"key"};
   std::string na;
   std::string GetKeyPrefabName() const;
 };
@@ -31,14 +31,14 @@ BOOST_DESCRIBE_STRUCT(KeyJson, (JsonBase), (na))
 
 class PlayerJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "player";
+  static constexpr JsonClassLink kTable{"player"};
   std::string na;
 };
 BOOST_DESCRIBE_STRUCT(PlayerJson, (JsonBase), (na))
 
 class EleJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "ele";
+  static constexpr JsonClassLink kTable{"ele"};
   std::string na;
 };
 BOOST_DESCRIBE_STRUCT(EleJson, (JsonBase), (na))
@@ -46,14 +46,14 @@ BOOST_DESCRIBE_STRUCT(EleJson, (JsonBase), (na))
 // A shop row as the id look-up sees it: keyed "ShopJson" followed by its id.
 class ShopIdRow : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "shop";
+  static constexpr JsonClassLink kTable{"shop"};
   std::string GetID() const override { return "ShopJson" + id; }
 };
 BOOST_DESCRIBE_STRUCT(ShopIdRow, (JsonBase), ())
 
 class PassIdRow : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "pass";
+  static constexpr JsonClassLink kTable{"pass"};
 };
 BOOST_DESCRIBE_STRUCT(PassIdRow, (JsonBase), ())
 

@@ -9,7 +9,7 @@ namespace larder {
 
 class TolPackJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "tolPack";
+  static constexpr JsonClassLink kTable{"tolPack"};
   static constexpr std::string_view kBoxPrefix = KeyWords::ItemBox;
   std::vector<Tol> tol;
 

@@ -8,7 +8,7 @@ namespace larder {
 
 class ToolJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "tool";
+  static constexpr JsonClassLink kTable{"tool"};
   std::string na;
   std::string lv;  // the level id that introduces the tool
   int gold = 0;    // price of the first purchase

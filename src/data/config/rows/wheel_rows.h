@@ -9,11 +9,12 @@
 #include <boost/describe.hpp>
 
 #include "data/config/rows/tol.h"
+#include "data/config/tables/json_base.h"
 
 namespace larder {
 
 struct CollectionJson {
-  static constexpr std::string_view kTable = "collection";
+  static constexpr JsonClassLink kTable{"collection"};
   int wheel = 0;
   int lv = 0;
   int mu = 0;  // items collected to reach the step
@@ -28,7 +29,7 @@ struct CollectionJson {
 BOOST_DESCRIBE_STRUCT(CollectionJson, (), (wheel, lv, mu, tol))
 
 struct StarJson {
-  static constexpr std::string_view kTable = "star";
+  static constexpr JsonClassLink kTable{"star"};
   int wheel = 0;
   int mu = 0;  // stars to reach the step
   std::vector<Tol> tol;
@@ -44,7 +45,7 @@ struct StarJson {
 BOOST_DESCRIBE_STRUCT(StarJson, (), (wheel, mu, tol))
 
 struct VictoryJson {
-  static constexpr std::string_view kTable = "victory";
+  static constexpr JsonClassLink kTable{"victory"};
   int wheel = 0;
   int mu = 0;  // wins to reach the step
   std::vector<Tol> tol;
@@ -58,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(VictoryJson, (), (wheel, mu, tol))
 
 // The combo table "batter", read as BatterJson by the main manager and as ComboJson by the level one.
 struct BatterJson {
-  static constexpr std::string_view kTable = "batter";
+  static constexpr JsonClassLink kTable{"batter"};
   int wheel = 0;  // the combo count at which the row applies
   int add = 0;    // stars added for a clear at this combo
   int time = 0;   // seconds the combo stays alive

@@ -3,22 +3,14 @@
 #include <algorithm>
 
 #include "data/config/data_table_checks.h"
+#include "data/config/rows/reward_rows.h"
 #include "engine/files.h"
 #include "engine/node.h"
+#include "engine/stable_sort.h"
 #include "engine/world.h"
 
 namespace larder {
 namespace {
-
-TableManager::Cache& MainCache() {
-  static TableManager::Cache cache;
-  return cache;
-}
-
-TableManager::Cache& LevelCache() {
-  static TableManager::Cache cache;
-  return cache;
-}
 
 std::vector<std::pair<std::string, TableChecks::Check>>& CheckList() {
   static std::vector<std::pair<std::string, TableChecks::Check>> checks;
@@ -52,14 +44,30 @@ std::optional<std::string> TableManager::Validate() {
 void TableChecks::Add(std::string table, Check check) { CheckList().emplace_back(std::move(table), std::move(check)); }
 const std::vector<std::pair<std::string, TableChecks::Check>>& TableChecks::All() { return CheckList(); }
 
-JsonMgr::JsonMgr(TableSource source) : TableManager(std::move(source), MainCache()) {}
-void JsonMgr::ClearCaches() { MainCache().rows.clear(); }
+void JsonMgr::ClearCaches() {
+  JsonMgrBase::ClearCaches();
+  sortTaskList_.clear();
+}
+
+const Rows<TaskJson>& JsonMgr::GetTaskJsons() {
+  if (!sortTaskList_.empty()) return sortTaskList_;
+  if (auto* rows = GetJsonObjectArray<TaskJson>()) sortTaskList_ = *rows;
+  engine::StableSort(sortTaskList_, [](const auto& a, const auto& b) { return a->order < b->order; });
+  return sortTaskList_;
+}
+
+TaskJson* JsonMgr::GetTaskJson(std::string_view taskid) {
+  for (const auto& task : GetTaskJsons()) {
+    if (task->id == taskid) return task.get();
+  }
+  return nullptr;
+}
+
+SignJson* JsonMgr::GetSignJson(std::string_view id) { return FindById<SignJson>(id); }
+OnLineJson* JsonMgr::GetOnLineJson(std::string_view id) { return FindById<OnLineJson>(id); }
 
 void JsonMgr::OnCreate() { ClaimIns(*this, SingletonRule::DestroyNewcomer); }
 void JsonMgr::OnDestroy() { ReleaseIns(*this); }
-
-JsonManager::JsonManager(TableSource source) : TableManager(std::move(source), LevelCache()) {}
-void JsonManager::ClearCaches() { LevelCache().rows.clear(); }
 
 void JsonManager::OnCreate() { ClaimIns(*this, SingletonRule::LastWins); }
 void JsonManager::OnDestroy() { ReleaseIns(*this); }

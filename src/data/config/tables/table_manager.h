@@ -1,8 +1,9 @@
-// The table managers: JsonMgr serves the tables of the home scene, the records and the dialogs, JsonManager
-// those of the level scene. Each reads the tables its scene lists from the table folder, parses a table on first
-// use and keeps the rows in a cache of its own class for the whole process (so one table read through both
-// yields two sets of rows). Both are persistent managers created before the record manager. The reading itself is
-// TableManager, a plain object, so that the start-up can check the tables before any scene exists.
+// The table managers: JsonMgr (on its component base JsonMgrBase) serves the tables of the home scene, the records
+// and the dialogs, JsonManager those of the level scene. Each reads the tables its scene lists from the table
+// folder, parses a table on first use and keeps the rows in the class-wide cache `jsonDataCaches` of its own class
+// for the whole process (so one table read through both yields two sets of rows). Both are persistent managers
+// created before the record manager. The reading itself is TableManager, a plain object, so that the start-up can
+// check the tables before any scene exists.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,7 @@ struct TableSource {
 
 class TableManager {
  public:
+  // Row type to its parsed JsonObjectArray.
   struct Cache {
     std::map<std::type_index, std::shared_ptr<void>> rows;
   };
@@ -41,12 +43,6 @@ class TableManager {
   // (logged; a later call tries again).
   template <class T>
   Rows<T>* GetJsonObjectArray();
-  // Row `idx`, or null outside the table.
-  template <class T>
-  T* GetJsonObjectItem(int idx);
-  // Row `idx` clamped into the table; null for an empty table.
-  template <class T>
-  T* GetJsonObjectItemInArr(int idx);
   // The first row whose `id` is `id`.
   template <class T>
   T* FindById(std::string_view id);
@@ -76,26 +72,75 @@ class TableChecks {
   static std::string RowsOf(TableManager& manager);
 };
 
-class JsonMgr final : public engine::Component, public TableManager, public Singleton<JsonMgr> {
+struct TaskJson;
+struct SignJson;
+struct OnLineJson;
+
+// The scene component under the main manager: the main cache and the look-ups that always read through
+// JsonMgr::Ins, whichever instance they are called on.
+class JsonMgrBase : public engine::Component, public TableManager {
  public:
-  explicit JsonMgr(TableSource source);
+  static inline Cache jsonDataCaches;
+
+  explicit JsonMgrBase(TableSource source) : TableManager(std::move(source), jsonDataCaches) {}
+  // Empties the main cache: the next look-up parses again and yields new rows.
+  static void ClearCachs() { jsonDataCaches.rows.clear(); }
+  virtual void ClearCaches() { ClearCachs(); }
+
+  // Row `idx` of T's table, or null outside the table.
+  template <class T>
+  static T* GetJsonObjectItem(int idx);
+  // Row `idx` clamped into T's table; null for an empty table.
+  template <class T>
+  static T* GetJsonObjectItemInArr(int idx);
+};
+
+class JsonMgr final : public JsonMgrBase, public Singleton<JsonMgr> {
+ public:
+  explicit JsonMgr(TableSource source) : JsonMgrBase(std::move(source)) {}
   int ExecutionOrder() const override { return -102; }
-  static void ClearCaches();
+  void ClearCaches() override;
+
+  // The task table sorted by `order` (equal orders keep their table order), kept once made; the table itself
+  // keeps file order.
+  const Rows<TaskJson>& GetTaskJsons();
+  // The first task of the sorted list, sign-in day or online reward with this id, or null.
+  TaskJson* GetTaskJson(std::string_view taskid);
+  SignJson* GetSignJson(std::string_view id);
+  OnLineJson* GetOnLineJson(std::string_view id);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  Rows<TaskJson> sortTaskList_;
+};
+
+class JsonManager final : public engine::Component, public TableManager, public Singleton<JsonManager> {
+ public:
+  static inline Cache jsonDataCaches;
+
+  explicit JsonManager(TableSource source) : TableManager(std::move(source), jsonDataCaches) {}
+  int ExecutionOrder() const override { return -99; }
+  static void ClearCachs() { jsonDataCaches.rows.clear(); }
+  virtual void ClearCaches() { ClearCachs(); }
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
 };
 
-class JsonManager final : public engine::Component, public TableManager, public Singleton<JsonManager> {
+// Two empty components of the table layer: DataManager carries no behaviour, and JsonInitClip declares the hook of
+// a row initialiser that no row type implements.
+class DataManager final : public engine::Component {
  public:
-  explicit JsonManager(TableSource source);
-  int ExecutionOrder() const override { return -99; }
-  static void ClearCaches();
+  int ExecutionOrder() const override { return -20; }
+};
 
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
+class JsonInitClip : public engine::Component {
+ public:
+  virtual void OnJsonInit(JsonBase& row) = 0;
 };
 
 // The rows of T from whichever manager exists, trying the main one first.
@@ -107,29 +152,29 @@ Rows<T>* MainRows() {
 template <class T>
 Rows<T>* TableManager::GetJsonObjectArray() {
   auto& slot = cache_->rows[std::type_index(typeid(T))];
-  if (slot) return static_cast<Rows<T>*>(slot.get());
+  if (slot) return &static_cast<JsonObjectArray<T>*>(slot.get())->ToList();
   auto text = TableText(T::kTable);
   if (!text) return nullptr;
   std::string error;
-  auto rows = ParseTable<T>(T::kTable, *text, error);
-  if (!rows) {
+  auto parsed = JsonObjectArray<T>::FromJson(T::kTable, *text, error);
+  if (!parsed) {
     engine::Log::Error("{}", error);
     return nullptr;
   }
-  slot = rows;
-  return rows.get();
+  slot = parsed;
+  return &parsed->ToList();
 }
 
 template <class T>
-T* TableManager::GetJsonObjectItem(int idx) {
-  auto* rows = GetJsonObjectArray<T>();
+T* JsonMgrBase::GetJsonObjectItem(int idx) {
+  auto* rows = MainRows<T>();
   if (!rows || idx < 0 || idx >= static_cast<int>(rows->size())) return nullptr;
   return (*rows)[static_cast<size_t>(idx)].get();
 }
 
 template <class T>
-T* TableManager::GetJsonObjectItemInArr(int idx) {
-  auto* rows = GetJsonObjectArray<T>();
+T* JsonMgrBase::GetJsonObjectItemInArr(int idx) {
+  auto* rows = MainRows<T>();
   if (!rows || rows->empty()) return nullptr;
   const int last = static_cast<int>(rows->size()) - 1;
   return (*rows)[static_cast<size_t>(idx < 0 ? 0 : std::min(idx, last))].get();
@@ -150,7 +195,7 @@ std::string TableChecks::RowsOf(TableManager& manager) {
   auto text = manager.TableText(T::kTable);
   if (!text) return "table " + std::string(T::kTable) + " is missing";
   std::string error;
-  auto rows = ParseTable<T>(T::kTable, *text, error);
+  auto rows = ParserJsonObjectArray<T>(T::kTable, *text, error);
   if (!rows) return error;
   if constexpr (requires(const T& t) { t.Check(); }) {
     for (size_t i = 0; i < rows->size(); ++i) {

@@ -40,8 +40,8 @@ void KeyIdStateRecords::Clear() {
 }
 
 void LvRecords::InitEvent() {
-  onLvSetChangeEvent_ = std::make_shared<PlainEvent<std::string, int>>();
-  onStateChangeEvent_ = std::make_shared<PlainEvent<std::string>>();
+  OnLvSetChangeEvent = std::make_shared<PlainEvent<std::string, int>>();
+  OnStateChangeEvent = std::make_shared<PlainEvent<std::string>>();
 }
 
 void LvRecords::UpdateCaches() {
@@ -62,7 +62,7 @@ int LvRecords::SetLevel(std::string_view id, int level, bool callEvent) {
     lvArr.push_back(IdLv{Text(id), level});
     caches_.emplace(std::string(id), lvArr.size() - 1);
   }
-  if (callEvent) Raise(onLvSetChangeEvent_, std::string(id), level);
+  if (callEvent) Raise(OnLvSetChangeEvent, std::string(id), level);
   return level;
 }
 
@@ -80,21 +80,21 @@ std::string LvRecords::GetDebugString() const {
 }
 
 int LvRecords::AddLevelListener(PlainEvent<std::string, int>::Action listener) {
-  if (!onLvSetChangeEvent_) onLvSetChangeEvent_ = std::make_shared<PlainEvent<std::string, int>>();
-  return onLvSetChangeEvent_->AddListener(std::move(listener));
+  if (!OnLvSetChangeEvent) OnLvSetChangeEvent = std::make_shared<PlainEvent<std::string, int>>();
+  return OnLvSetChangeEvent->AddListener(std::move(listener));
 }
 
 int LvRecords::AddStateListener(PlainEvent<std::string>::Action listener) {
-  if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<PlainEvent<std::string>>();
-  return onStateChangeEvent_->AddListener(std::move(listener));
+  if (!OnStateChangeEvent) OnStateChangeEvent = std::make_shared<PlainEvent<std::string>>();
+  return OnStateChangeEvent->AddListener(std::move(listener));
 }
 
 void LvRecords::RemoveLevelListener(int listener) {
-  if (onLvSetChangeEvent_) onLvSetChangeEvent_->RemoveListener(listener);
+  if (OnLvSetChangeEvent) OnLvSetChangeEvent->RemoveListener(listener);
 }
 
 void LvRecords::RemoveStateListener(int listener) {
-  if (onStateChangeEvent_) onStateChangeEvent_->RemoveListener(listener);
+  if (OnStateChangeEvent) OnStateChangeEvent->RemoveListener(listener);
 }
 
 }  // namespace larder

@@ -59,8 +59,8 @@ class LvRecords : public RecordBase {
 
  private:
   std::unordered_map<std::string, size_t> caches_;
-  std::shared_ptr<PlainEvent<std::string, int>> onLvSetChangeEvent_;
-  std::shared_ptr<PlainEvent<std::string>> onStateChangeEvent_;
+  std::shared_ptr<PlainEvent<std::string, int>> OnLvSetChangeEvent;
+  std::shared_ptr<PlainEvent<std::string>> OnStateChangeEvent;
 };
 BOOST_DESCRIBE_STRUCT(LvRecords, (RecordBase), (lvArr))
 

@@ -42,7 +42,7 @@ class StarRankRecords : public RecordBase {
   int myrankidx = 0;
   int rankseedidx = 0;
 
-  void InitEvents() { onRankIdxChangeEvent_ = std::make_shared<PlainEvent<int>>(); }
+  void InitEvents() { OnRankIdxChangeEvent = std::make_shared<PlainEvent<int>>(); }
   // Starts a new period, with its draws from `rng`, when the current one is over.
   void GenRank(engine::Random& rng);
   void GenRankList() {}
@@ -52,7 +52,7 @@ class StarRankRecords : public RecordBase {
 
  private:
   std::vector<RankVal> rankList_;
-  std::shared_ptr<PlainEvent<int>> onRankIdxChangeEvent_;
+  std::shared_ptr<PlainEvent<int>> OnRankIdxChangeEvent;
 };
 BOOST_DESCRIBE_STRUCT(StarRankRecords, (RecordBase), (ranktime, myrankidx, rankseedidx))
 

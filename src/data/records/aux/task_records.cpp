@@ -10,7 +10,13 @@ namespace larder {
 
 LARDER_RECORD_IO(TaskRecords)
 
-std::vector<TaskJson*> TaskRecords::Tasks() { return TaskJson::Sorted(); }
+std::vector<TaskJson*> TaskRecords::Tasks() {
+  std::vector<TaskJson*> tasks;
+  if (JsonMgr::Ins()) {
+    for (const auto& task : JsonMgr::Ins()->GetTaskJsons()) tasks.push_back(task.get());
+  }
+  return tasks;
+}
 
 bool TaskRecords::IsReached(const TaskJson& task) { return task.GetCurVal() >= task.GetTargetVal(); }
 

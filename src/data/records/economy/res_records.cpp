@@ -32,13 +32,13 @@ void ResRecords::UpdateCaches() {
 }
 
 GameObjectEvent<ItemPack>& ResRecords::GetOnCollectEvent() {
-  if (!onCollectEvent_) onCollectEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
-  return *onCollectEvent_;
+  if (!OnCollectEvent) OnCollectEvent = std::make_shared<GameObjectEvent<ItemPack>>();
+  return *OnCollectEvent;
 }
 
 GameObjectEvent<ItemPack>& ResRecords::GetOnCostEvent() {
-  if (!onCostEvent_) onCostEvent_ = std::make_shared<GameObjectEvent<ItemPack>>();
-  return *onCostEvent_;
+  if (!OnCostEvent) OnCostEvent = std::make_shared<GameObjectEvent<ItemPack>>();
+  return *OnCostEvent;
 }
 
 int ResRecords::GetResNum(std::string_view id) const {
@@ -73,7 +73,7 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
     Save();
     return;
   }
-  if (onCollectEvent_) onCollectEvent_->Invoke(ItemPack{key, num});
+  if (OnCollectEvent) OnCollectEvent->Invoke(ItemPack{key, num});
   Save();
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();
@@ -139,7 +139,7 @@ bool ResRecords::SpendRes(std::string_view id, int num, const Action& successAct
   AddRes(key, -num, true);
   Raise(OnResUpdateEvent, key);
   if (successAction) successAction();
-  if (num > 0 && onCostEvent_) onCostEvent_->Invoke(ItemPack{key, num});
+  if (num > 0 && OnCostEvent) OnCostEvent->Invoke(ItemPack{key, num});
   Save();
   const int after = GetResNum(key);
   auto analytics = DataPorts().analytics.lock();

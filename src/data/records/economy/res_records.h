@@ -69,8 +69,8 @@ class ResRecords : public RecordBase {
   IdNum& Entry(std::string_view id);
   void GrantTol(const Tol& tol, int boxDepth);
   std::unordered_map<std::string, size_t> caches_;
-  std::shared_ptr<GameObjectEvent<ItemPack>> onCollectEvent_;
-  std::shared_ptr<GameObjectEvent<ItemPack>> onCostEvent_;
+  std::shared_ptr<GameObjectEvent<ItemPack>> OnCollectEvent;
+  std::shared_ptr<GameObjectEvent<ItemPack>> OnCostEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(ResRecords, (RecordBase), (idNumArr, OnResUpdateEvent))

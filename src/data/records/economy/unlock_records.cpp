@@ -17,21 +17,21 @@ void UnlockRecords::AddUnlock(std::string_view id) {
   if (HasUnlock(id)) return;
   idArr.emplace_back(id);
   caches_.emplace(id);
-  Raise(onUnLockEvent_, std::string(id));
+  Raise(OnUnLockEvent, std::string(id));
   Save();
 }
 
 int UnlockRecords::AddUnlockListener(PlainEvent<std::string>::Action callback) {
-  if (!onUnLockEvent_) onUnLockEvent_ = std::make_shared<PlainEvent<std::string>>();
-  return onUnLockEvent_->AddListener(std::move(callback));
+  if (!OnUnLockEvent) OnUnLockEvent = std::make_shared<PlainEvent<std::string>>();
+  return OnUnLockEvent->AddListener(std::move(callback));
 }
 
 void UnlockRecords::RemoveUnlockListener(int listener) {
-  if (onUnLockEvent_) onUnLockEvent_->RemoveListener(listener);
+  if (OnUnLockEvent) OnUnLockEvent->RemoveListener(listener);
 }
 
 void UnlockRecords::ClearUnlockEvent() {
-  if (onUnLockEvent_) onUnLockEvent_->RemoveAllListeners();
+  if (OnUnLockEvent) OnUnLockEvent->RemoveAllListeners();
 }
 
 void UnlockRecords::Clear() {

@@ -26,7 +26,7 @@ class UnlockRecords : public RecordBase {
 
  private:
   std::unordered_set<std::string> caches_;
-  std::shared_ptr<PlainEvent<std::string>> onUnLockEvent_;
+  std::shared_ptr<PlainEvent<std::string>> OnUnLockEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(UnlockRecords, (RecordBase), (idArr))

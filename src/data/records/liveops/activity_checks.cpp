@@ -30,7 +30,7 @@ std::string CheckPacks(const ActivityJson& row, const std::set<std::string>& pac
 
 std::string CheckSpeedRows(const ActivityJson& row, const std::set<std::string>& packs) {
   std::string error;
-  auto steps = ParseTable<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row.data1, error);
+  auto steps = ParserJsonObjectArray<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row.data1, error);
   if (!steps) return error;
   for (int sid : {1, 2}) {
     const SpeedRacingStepJson* step = nullptr;
@@ -47,7 +47,7 @@ std::string CheckSpeedRows(const ActivityJson& row, const std::set<std::string>&
     }
   }
   if (row.data2.empty()) return "";
-  auto rivals = ParseTable<NpcConfigJson>(NpcConfigJson::kTable, row.data2, error);
+  auto rivals = ParserJsonObjectArray<NpcConfigJson>(NpcConfigJson::kTable, row.data2, error);
   if (!rivals) return error;
   std::set<int> nids;
   for (const auto& r : *rivals) {

@@ -26,7 +26,7 @@ class TolPackJson;
 
 class ActivityJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "activity";
+  static constexpr JsonClassLink kTable{"activity"};
   static constexpr double kLongPeriodDays = 36135;
 
   struct TimePeriod {

@@ -28,7 +28,7 @@ class ActivityRecord : public RecordBase {
   // The schedule row, looked up once it exists; null (and looked up again next time) while it is missing. A
   // record that carries a row of its own for a table without one gives that instead.
   virtual std::shared_ptr<ActivityJson> GetActivityJson() const;
-  std::string_view GetRecordKey() const { return RecordName(); }
+  std::string_view GetRecordKey() const { return GetRecordName(); }
 
   bool IsUnlock() const;
   // Unlocks once `level` (the level number to play) reaches the row's stlv.

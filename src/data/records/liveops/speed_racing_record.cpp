@@ -38,7 +38,7 @@ const std::vector<std::shared_ptr<NpcConfigJson>>& DefaultNpcConfigs() {
 template <class T>
 std::vector<std::shared_ptr<T>> ParseArray(std::string_view table, const std::string& text) {
   std::string error;
-  auto rows = ParseTable<T>(table, text, error);
+  auto rows = ParserJsonObjectArray<T>(table, text, error);
   if (!rows) {
     engine::Log::Error("{}", error);
     return {};

@@ -39,7 +39,7 @@ std::vector<TableItemId> TableItemIds(TableManager& m) {
       // The speed race's pieces are counted in a cell of the level's HUD.
       if (row->id != "16") continue;
       std::string error;
-      if (auto steps = ParseTable<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row->data1, error)) {
+      if (auto steps = ParserJsonObjectArray<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row->data1, error)) {
         for (const auto& step : *steps) out.push_back({std::string(ActivityJson::kTable), row->id, step->itemId});
       }
     }

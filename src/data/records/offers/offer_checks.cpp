@@ -20,7 +20,7 @@ namespace {
 
 // A row of the flower shop as far as its content is checked here; the shop reads it as a shop row.
 struct FlowerShopRow : JsonBase {
-  static constexpr std::string_view kTable = "flowershop";
+  static constexpr JsonClassLink kTable{"flowershop"};
   std::string sp;
   int type = 0;
   std::string skuID;
@@ -55,7 +55,7 @@ const ActivityJson* RowOf(const Rows<ActivityJson>& rows, std::string_view id) {
 
 template <class T>
 std::shared_ptr<Rows<T>> Parse(const ActivityJson& row, int data, const std::string& text, std::string& error) {
-  return ParseTable<T>(fmt::format("activity {} data{}", row.id, data), text, error);
+  return ParserJsonObjectArray<T>(fmt::format("activity {} data{}", row.id, data), text, error);
 }
 
 std::string CheckLadder(const ActivityJson& row, const Packs& packs, size_t least, bool stars) {

@@ -70,7 +70,7 @@ std::vector<T> OfferRules::ParseRows(std::string_view name, const std::string& t
   std::vector<T> out;
   if (text.empty()) return out;
   std::string error;
-  auto rows = ParseTable<T>(name, text, error);
+  auto rows = ParserJsonObjectArray<T>(name, text, error);
   if (!rows) {
     engine::Log::Error("{}", error);
     return out;

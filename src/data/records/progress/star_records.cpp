@@ -46,20 +46,20 @@ std::vector<Tol> StarRecords::StarWheel::Close() {
 void StarRecords::InitEvents() { OnWheelIdxChangeEvent = std::make_shared<GameObjectEvent<>>(); }
 
 GameObjectEvent<>& StarRecords::GetOnCountChangeEvent() {
-  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onCountChangeEvent_;
+  if (!OnCountChangeEvent) OnCountChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnCountChangeEvent;
 }
 
 GameObjectEvent<int>& StarRecords::GetOnNewStarEvent() {
-  if (!onNewStarEvent_) onNewStarEvent_ = std::make_shared<GameObjectEvent<int>>();
-  return *onNewStarEvent_;
+  if (!OnNewStarEvent) OnNewStarEvent = std::make_shared<GameObjectEvent<int>>();
+  return *OnNewStarEvent;
 }
 
 void StarRecords::AddStar(int count) {
   starCount = CappedAdd(starCount, count);
   totalStarCount = CappedAdd(totalStarCount, count);
-  Raise(onCountChangeEvent_);
-  if (count > 0) Raise(onNewStarEvent_, count);
+  Raise(OnCountChangeEvent);
+  if (count > 0) Raise(OnNewStarEvent, count);
   if (auto* records = RecordMgr::Ins()) records->themeEleRecord->RecStar(count);
   WithPort(DataPorts().ranking, [&](RankingPort& r) { r.AddTotalStar(totalStarCount); });
   Save();
@@ -83,7 +83,7 @@ void StarRecords::AddShowStar(int count) {
   const int next = std::clamp(showStarCount + count, 0, std::max(0, starCount));
   if (next == showStarCount) return;
   showStarCount = next;
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
   Save();
 }
 
@@ -126,7 +126,7 @@ std::vector<Tol> StarRecords::StartNextWheel() {
   starWheel = std::make_shared<StarWheel>();
   starWheel->wheel = next ? next->wheel : 0;
   Save();
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
   return rewards;
 }
 

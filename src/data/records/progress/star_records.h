@@ -56,8 +56,8 @@ class StarRecords : public RecordBase {
   bool CheckUnlock(std::string_view levelId);
 
  private:
-  std::shared_ptr<GameObjectEvent<>> onCountChangeEvent_;
-  std::shared_ptr<GameObjectEvent<int>> onNewStarEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnCountChangeEvent;
+  std::shared_ptr<GameObjectEvent<int>> OnNewStarEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(StarRecords::StarWheel, (), (wheel))

@@ -13,7 +13,7 @@ namespace larder {
 
 class PassJson : public JsonBase {
  public:
-  static constexpr std::string_view kTable = "pass";
+  static constexpr JsonClassLink kTable{"pass"};
   int sm = 0;
   std::vector<Tol> tol;
   std::vector<Tol> shoptol;
@@ -30,7 +30,7 @@ BOOST_DESCRIBE_STRUCT(PassJson, (JsonBase), (sm, tol, shoptol, tol_button, shopt
 
 class FlowerPassJson : public PassJson {
  public:
-  static constexpr std::string_view kTable = "flowerPass";
+  static constexpr JsonClassLink kTable{"flowerPass"};
   int total = 0;
   int minSM = 0;  // the previous tier's total: the tier spans [minSM, total)
 
