@@ -130,7 +130,7 @@ GoodPrefab* Grid::RemoveFirstGoods() {
     removed = goodsArray.front().Get();
     goodsArray.erase(goodsArray.begin());
   }
-  onCountChanged_.Invoke();
+  OnCountChangedEvent.Invoke();
   return removed;
 }
 
@@ -139,7 +139,7 @@ void Grid::RemoveCollectGoods(GoodPrefab* goods) {
   engine::Ref<GridGroup> group(goods->GetGridGroup());
   goods->MarkDestroy();
   if (GameLogic* logic = GameLogic::Ins()) logic->OnDestoryCollectGoods(*this, *goods);
-  onCountChanged_.Invoke();
+  OnCountChangedEvent.Invoke();
   if (GameRunningData* running = GameRunningData::Ins()) running->ClearGoods();
   if (GridGroup* g = group.Get()) g->CheckFirstLayer(true);
   // Judged once the layer behind has come forward: it may have filled the last open slots.
@@ -174,7 +174,7 @@ void Grid::SortGoods(float moveScale, bool usePathPos) {
       GoodPrefab* g = goodsArray[i].Get();
       if (!g || g->IsDestroy()) {
         goodsArray.erase(goodsArray.begin() + static_cast<std::ptrdiff_t>(i));
-        onCountChanged_.Invoke();
+        OnCountChangedEvent.Invoke();
       } else {
         ++i;
       }

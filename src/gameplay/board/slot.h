@@ -62,7 +62,7 @@ class Grid : public engine::Component {
   bool CheckSameGoods();
   void CheckFirstLayer(bool sortGridGroup);
   GridGroup* GetGridGroup();
-  GameObjectEvent<>& GetOnCountChangedEvent() { return onCountChanged_; }
+  GameObjectEvent<>& GetOnCountChangedEvent() { return OnCountChangedEvent; }
   bool IsMoving() const { return !effectPacks.empty(); }
 
  protected:
@@ -70,7 +70,7 @@ class Grid : public engine::Component {
   void OnUpdate() override;
 
  private:
-  GameObjectEvent<> onCountChanged_;
+  GameObjectEvent<> OnCountChangedEvent;
 };
 
 }  // namespace larder

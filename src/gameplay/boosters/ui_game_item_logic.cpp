@@ -79,8 +79,8 @@ bool GlobalParamLogic::HasPropList(const std::string& id) {
 }
 
 GameObjectEvent<>& GlobalParamLogic::GetOnPropChangedEvent() {
-  static GameObjectEvent<> event;
-  return event;
+  static GameObjectEvent<> OnPropChangedEvent;
+  return OnPropChangedEvent;
 }
 
 void UIGameItemLogic::OnLogicStart() {

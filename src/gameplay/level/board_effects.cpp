@@ -44,7 +44,9 @@ engine::EmitterSettings BurstSettings(int count) {
   return s;
 }
 
-glm::vec3 CentreOf(const std::vector<engine::Ref<GoodPrefab>>& goods) {
+}  // namespace
+
+glm::vec3 BoardEffects::GetWorldPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {
   glm::vec3 sum(0);
   int n = 0;
   for (auto& g : goods) {
@@ -55,7 +57,13 @@ glm::vec3 CentreOf(const std::vector<engine::Ref<GoodPrefab>>& goods) {
   return n ? sum / static_cast<float>(n) : sum;
 }
 
-}  // namespace
+void BoardEffects::MoveToEffectLayer(const std::vector<engine::Ref<GoodPrefab>>& goods, bool keepPosition) {
+  for (auto& g : goods) {
+    if (!g) continue;
+    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
+    if (keepPosition) g->KeepPosition();
+  }
+}
 
 void BoardEffects::OnStart() { cosmetic_.Seed(GetWorld().Rng().NextU32()); }
 
@@ -119,14 +127,13 @@ std::shared_ptr<MoveGoodPrefabEffect> BoardEffects::AddMove(GoodPrefab& goods, g
 void BoardEffects::PlayGoodDestroyEffect(const std::vector<engine::Ref<GoodPrefab>>& goods,
                                          std::function<void()> onFinish) {
   ShockTools::Play();
+  MoveToEffectLayer(goods, true);
   for (auto& g : goods) {
     if (!g) continue;
-    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
-    g->KeepPosition();
     g->SetDrawOrder(BoardOrder::kEffects);
     g->PlayDestoryEffect({});
   }
-  const glm::vec3 centre = CentreOf(goods);
+  const glm::vec3 centre = GetWorldPos(goods);
   Delay(0.12f, [self = engine::Ref<BoardEffects>(this), centre] {
     if (self) self->Burst(centre + glm::vec3(0, 0, -5), 26);
   });
@@ -162,10 +169,10 @@ void BoardEffects::PlayGoodDestroyItemEffect(const std::vector<engine::Ref<GoodP
     });
   };
   auto shared = std::make_shared<decltype(arrived)>(std::move(arrived));
+  MoveToEffectLayer(goods, false);
   for (size_t i = 0; i < goods.size(); ++i) {
     GoodPrefab* g = goods[i].Get();
     if (!g) continue;
-    if (effectFolder) g->Host().SetParent(effectFolder.Get(), true);
     g->Host().SetActive(true);
     g->SetDrawOrder(BoardOrder::kEffects);
     g->PlayStartEffect();
@@ -254,7 +261,7 @@ void BoardEffects::PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, 
   if (running) running->AddRealStar(stars);
   const int textIdx = running ? running->comboTextIdx : 0;
   std::vector<engine::Ref<GoodPrefab>> held(goods.begin(), goods.end());
-  const glm::vec3 from = CentreOf(held) + glm::vec3(0, 0, -45);
+  const glm::vec3 from = GetWorldPos(held) + glm::vec3(0, 0, -45);
   engine::Ref<BoardEffects> self(this);
   Delay(delay, [self, textIdx, stars, from] {
     if (!self) return;
@@ -275,18 +282,18 @@ void BoardEffects::PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, 
   });
 }
 
-void BoardEffects::PlayGoodsStuckObject(std::function<void()> onClick) {
-  stuckClick_ = std::move(onClick);
+void BoardEffects::PlayGoodsStuckObject(std::function<void()> OnClickAction) {
+  OnGoodsStuckObjectClickAction = std::move(OnClickAction);
   if (stuckPrompt) stuckPrompt->SetActive(true);
 }
 
 void BoardEffects::HideGoodsStuckObject() {
-  stuckClick_ = nullptr;
+  OnGoodsStuckObjectClickAction = nullptr;
   if (stuckPrompt) stuckPrompt->SetActive(false);
 }
 
-void BoardEffects::OnStuckPromptTap() {
-  auto click = std::move(stuckClick_);
+void BoardEffects::ClickGoodsStuckObject() {
+  auto click = std::move(OnGoodsStuckObjectClickAction);
   HideGoodsStuckObject();
   if (click) click();
 }
@@ -301,7 +308,7 @@ void BoardEffects::PlayAddItem(const std::string& toolId) {
 }
 
 void BoardEffects::SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {
-  taskCollectPos = CentreOf(goods);
+  taskCollectPos = GetWorldPos(goods);
 }
 
 }  // namespace larder

@@ -55,12 +55,16 @@ class BoardEffects : public engine::Component {
   void PlayGoodsBackHoleEffect(std::function<void()> action);
   void PlayCollectEffect(GoodPrefab& goods, std::function<void()> onFinish);
   void PlayCollectStarEffect(const std::vector<GoodPrefab*>& goods, int stars, float delay);
-  void PlayGoodsStuckObject(std::function<void()> onClick);
+  void PlayGoodsStuckObject(std::function<void()> OnClickAction);
   void HideGoodsStuckObject();
   // The prompt's tap: it hides and the player accepts the failure.
-  void OnStuckPromptTap();
+  void ClickGoodsStuckObject();
   void PlayAddItem(const std::string& toolId);
   void SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods);
+  // The mean world position of the goods.
+  static glm::vec3 GetWorldPos(const std::vector<engine::Ref<GoodPrefab>>& goods);
+  // Moves the goods under the effect folder where they stand, pinned there when `keepPosition`.
+  void MoveToEffectLayer(const std::vector<engine::Ref<GoodPrefab>>& goods, bool keepPosition);
   void Burst(glm::vec3 at, int count);
   glm::vec3 ScreenCentre() const;
   // Flights and pops still in the air.
@@ -77,7 +81,7 @@ class BoardEffects : public engine::Component {
   std::shared_ptr<MoveGoodPrefabEffect> AddMove(GoodPrefab& goods, glm::vec3 to, float seconds, engine::Ease ease,
                                                 bool running);
   GameEffectRunner& Runner();
-  std::function<void()> stuckClick_;
+  std::function<void()> OnGoodsStuckObjectClickAction;
   engine::Random cosmetic_;
   int busy_ = 0;
   static inline engine::Ref<BoardEffects> ins_;

@@ -100,7 +100,7 @@ LevelConfig* GameLogic::LoadLevelData(LvConfig& row) {
   levelConfig = gameData->levelConfig;
   if (GameRunningData* running = GameRunningData::Ins()) running->InitGrids(*gameData);
   gameData->ClearCaches();
-  onGameLoad_.Invoke(lvConfig);
+  OnGameLoadEvent.Invoke(lvConfig);
   return levelConfig.Get();
 }
 

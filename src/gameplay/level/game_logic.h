@@ -61,7 +61,7 @@ class GameLogic : public engine::Component {
   void OnGameLostAction();
   static void SetRevive();
   static void ResetRevive();
-  GameObjectEvent<LvConfig*>& GetOnGameLoadEvent() { return onGameLoad_; }
+  GameObjectEvent<LvConfig*>& GetOnGameLoadEvent() { return OnGameLoadEvent; }
 
  protected:
   void OnCreate() override;
@@ -69,7 +69,7 @@ class GameLogic : public engine::Component {
 
  private:
   static inline engine::Ref<GameLogic> ins_;
-  GameObjectEvent<LvConfig*> onGameLoad_;
+  GameObjectEvent<LvConfig*> OnGameLoadEvent;
 };
 
 class GameDataConfig : public engine::Component {

@@ -85,7 +85,7 @@ void GameRunningData::OnUpdate() {
       comboTiming -= dt;
       comboProgress = comboMaxTiming > 0 ? std::clamp(comboTiming / comboMaxTiming, 0.0f, 1.0f) : 0.0f;
       if (comboTiming <= 0) combo = 0;
-      onComboProgress_.Invoke();
+      OnComboProgressEvent.Invoke();
     }
   }
   if (isAutoHintRunning && !GameplayPorts::Of(GetWorld()).HasBot()) {
@@ -123,8 +123,8 @@ void GameRunningData::CalculateCombo(const std::vector<GoodPrefab*>& sameGoods, 
   }
   comboProgress = 1;
   comboTiming = comboMaxTiming = static_cast<float>(row->time);
-  onComboProgress_.Invoke();
-  onCombo_.Invoke();
+  OnComboProgressEvent.Invoke();
+  OnComboEvent.Invoke();
   if (!stopComboSounds) GameSoundData::PlayCombo(combo);
   if (BoardEffects* effects = BoardEffects::Ins()) {
     effects->PlayCollectStarEffect(sameGoods, row->add, delay);
@@ -135,7 +135,7 @@ void GameRunningData::CalculateCombo(const std::vector<GoodPrefab*>& sameGoods, 
 
 void GameRunningData::AddStar(int star) {
   starCount += star * starScale;
-  onStarChange_.Invoke();
+  OnStarChangeEvent.Invoke();
 }
 
 GridItem* GameRunningData::GetCollectItem() {
@@ -167,7 +167,7 @@ bool GameRunningData::LastTripleLeft() const { return gridGroups.size() == 1 && 
 void GameRunningData::RaiseFail(FailReason reason) {
   lastFailReason = reason;
   hasFailedNow = true;
-  onGameFail_.Invoke(reason);
+  OnGameFailEvent.Invoke(reason);
 }
 
 void GameRunningData::HideStuckPrompt() {
@@ -200,7 +200,7 @@ bool GameRunningData::CheckFinish() {
   if (!finished) return false;
   isGameFinish = true;
   HideStuckPrompt();
-  onGameFinish_.Invoke();
+  OnGameFinishEvent.Invoke();
   return true;
 }
 
@@ -377,13 +377,13 @@ void GameRunningData::UpdateADState() {
 void GameRunningData::CallUseGameToolItem(const std::string& item, bool checkCount) {
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !checkCount) {
-    onItemUse_.Invoke(item);
+    OnItemUseEvent.Invoke(item);
     HideStuckPrompt();
     return;
   }
   if (!records->unlockRecords->HasUnlock(item)) return;
   if (records->resRecords->SpendRes(item, 1, nullptr, nullptr)) {
-    onItemUse_.Invoke(item);
+    OnItemUseEvent.Invoke(item);
     isStartTiming = true;
     HideStuckPrompt();
     if (GameLogic* logic = GameLogic::Ins()) logic->OnUseItem(item);

@@ -77,7 +77,7 @@ class GameRunningData : public engine::Component {
   void AddStar(int star);
   void AddRealStar(int star) { starRealCount += star * starScale; }
   void AddCollect() { ++collectCount; }
-  void UpdateCollectEvent() { onCollectUpdate_.Invoke(); }
+  void UpdateCollectEvent() { OnCollectUpdateEvent.Invoke(); }
   GridItem* GetCollectItem();
   bool HasCollectItem();
   bool CheckGameFailure();
@@ -103,13 +103,13 @@ class GameRunningData : public engine::Component {
   void RaiseFail(FailReason reason);
   void HideStuckPrompt();
 
-  GameObjectEvent<>& GetOnStarChangedEvent() { return onStarChange_; }
-  GameObjectEvent<std::string>& GetOnItemUseEvent() { return onItemUse_; }
-  GameObjectEvent<>& GetOnComboProgressEvent() { return onComboProgress_; }
-  GameObjectEvent<>& GetOnComboEvent() { return onCombo_; }
-  GameObjectEvent<>& GetOnGameFinishEvent() { return onGameFinish_; }
-  GameObjectEvent<FailReason>& GetOnGameFailEvent() { return onGameFail_; }
-  GameObjectEvent<>& GetOnCollectUpdateEvent() { return onCollectUpdate_; }
+  GameObjectEvent<>& GetOnStarChangedEvent() { return OnStarChangeEvent; }
+  GameObjectEvent<std::string>& GetOnItemUseEvent() { return OnItemUseEvent; }
+  GameObjectEvent<>& GetOnComboProgressEvent() { return OnComboProgressEvent; }
+  GameObjectEvent<>& GetOnComboEvent() { return OnComboEvent; }
+  GameObjectEvent<>& GetOnGameFinishEvent() { return OnGameFinishEvent; }
+  GameObjectEvent<FailReason>& GetOnGameFailEvent() { return OnGameFailEvent; }
+  GameObjectEvent<>& GetOnCollectUpdateEvent() { return OnCollectUpdateEvent; }
 
  protected:
   void OnCreate() override { ins_ = this; }
@@ -130,13 +130,13 @@ class GameRunningData : public engine::Component {
   GridItem* collectItem_ = nullptr;
   bool collectLooked_ = false;
   std::vector<Grid*> cacheGrids_;
-  GameObjectEvent<> onStarChange_;
-  GameObjectEvent<std::string> onItemUse_;
-  GameObjectEvent<> onComboProgress_;
-  GameObjectEvent<> onCombo_;
-  GameObjectEvent<> onGameFinish_;
-  GameObjectEvent<FailReason> onGameFail_;
-  GameObjectEvent<> onCollectUpdate_;
+  GameObjectEvent<> OnStarChangeEvent;
+  GameObjectEvent<std::string> OnItemUseEvent;
+  GameObjectEvent<> OnComboProgressEvent;
+  GameObjectEvent<> OnComboEvent;
+  GameObjectEvent<> OnGameFinishEvent;
+  GameObjectEvent<FailReason> OnGameFailEvent;
+  GameObjectEvent<> OnCollectUpdateEvent;
   static inline engine::Ref<GameRunningData> ins_;
 };
 

@@ -18,19 +18,19 @@ void GlobalEvents::OnStart() {
   for (GlobalEventAdapter* a : Host().GetAllInChildren<GlobalEventAdapter>(false)) adapters.emplace_back(a);
   for (const engine::Ref<GlobalEventAdapter>& a : adapters) {
     engine::Ref<engine::Node> owner(&a->Host());
-    start_.AddListener(owner, [a] {
+    OnGameStartEvent.AddListener(owner, [a] {
       if (a) a->OnGameStartEvent();
     });
-    beforeWin_.AddListener(owner, [a](const std::string& id) {
+    OnBeforeGameWinEvent.AddListener(owner, [a](const std::string& id) {
       if (a) a->OnBeforeGameWinEvent(id);
     });
-    win_.AddListener(owner, [a] {
+    OnGameWinEvent.AddListener(owner, [a] {
       if (a) a->OnGameWinEvent();
     });
-    lost_.AddListener(owner, [a] {
+    OnGameLostEvent.AddListener(owner, [a] {
       if (a) a->OnGameLostEvent();
     });
-    lostLife_.AddListener(owner, [a] {
+    OnGameLostLifeEvent.AddListener(owner, [a] {
       if (a) a->OnGameLostLifeEvent();
     });
   }
@@ -58,7 +58,7 @@ void GlobalTaskManager::AddTask(std::shared_ptr<GlobalTask> task) {
     return;
   }
   tasks.push_back(task);
-  start_.Invoke(task);
+  OnTaskStartEvent.Invoke(task);
   engine::Node* child = Host().Find(task->taskId);
   if (!child) child = &Host().AddChild(task->taskId);
   auto* behaviour = child->Get<GlobalTaskBehaviour>();
@@ -76,7 +76,7 @@ std::shared_ptr<GlobalTask> GlobalTaskManager::GetTask(const std::string& taskId
 void GlobalTaskManager::RemoveTask(const std::shared_ptr<GlobalTask>& task) {
   if (!task) return;
   std::erase(tasks, task);
-  remove_.Invoke(task);
+  OnTaskRemoveEvent.Invoke(task);
   if (engine::Node* child = Host().Find(task->taskId)) GetWorld().Destroy(*child);
 }
 

@@ -35,12 +35,12 @@ class GlobalEvents : public engine::Component {
   bool testSkip = false;
   std::vector<engine::Ref<GlobalEventAdapter>> adapters;
 
-  GameObjectEvent<>& GetOnGameStartEvent() { return start_; }
-  GameObjectEvent<std::string>& GetOnBeforeGameWinEvent() { return beforeWin_; }
-  GameObjectEvent<>& GetOnGameWinEvent() { return win_; }
-  GameObjectEvent<>& GetOnGameLostEvent() { return lost_; }
-  GameObjectEvent<>& GetOnGameLostLifeEvent() { return lostLife_; }
-  GameObjectEvent<GridItem*>& GetOnGameCollectEvent() { return collect_; }
+  GameObjectEvent<>& GetOnGameStartEvent() { return OnGameStartEvent; }
+  GameObjectEvent<std::string>& GetOnBeforeGameWinEvent() { return OnBeforeGameWinEvent; }
+  GameObjectEvent<>& GetOnGameWinEvent() { return OnGameWinEvent; }
+  GameObjectEvent<>& GetOnGameLostEvent() { return OnGameLostEvent; }
+  GameObjectEvent<>& GetOnGameLostLifeEvent() { return OnGameLostLifeEvent; }
+  GameObjectEvent<GridItem*>& GetOnGameCollectEvent() { return OnGameCollectEvent; }
   bool NeedBackToMainScene();
 
  protected:
@@ -49,12 +49,12 @@ class GlobalEvents : public engine::Component {
 
  private:
   static inline engine::Ref<GlobalEvents> ins_;
-  GameObjectEvent<> start_;
-  GameObjectEvent<std::string> beforeWin_;
-  GameObjectEvent<> win_;
-  GameObjectEvent<> lost_;
-  GameObjectEvent<> lostLife_;
-  GameObjectEvent<GridItem*> collect_;
+  GameObjectEvent<> OnGameStartEvent;
+  GameObjectEvent<std::string> OnBeforeGameWinEvent;
+  GameObjectEvent<> OnGameWinEvent;
+  GameObjectEvent<> OnGameLostEvent;
+  GameObjectEvent<> OnGameLostLifeEvent;
+  GameObjectEvent<GridItem*> OnGameCollectEvent;
 };
 
 enum class GlobalTaskType { None = 0, CollectItems = 1 };
@@ -87,18 +87,18 @@ class GlobalTaskManager : public engine::Component {
   void ForEachCollectTask(F action) {
     for (auto& t : tasks) action(*t);
   }
-  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskStartEvent() { return start_; }
-  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskRemovetEvent() { return remove_; }
-  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskUpdateEvent() { return update_; }
+  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskStartEvent() { return OnTaskStartEvent; }
+  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskRemovetEvent() { return OnTaskRemoveEvent; }
+  GameObjectEvent<std::shared_ptr<GlobalTask>>& GetOnTaskUpdateEvent() { return OnTaskUpdateEvent; }
 
  protected:
   void OnCreate() override;
 
  private:
   static inline engine::Ref<GlobalTaskManager> ins_;
-  GameObjectEvent<std::shared_ptr<GlobalTask>> start_;
-  GameObjectEvent<std::shared_ptr<GlobalTask>> remove_;
-  GameObjectEvent<std::shared_ptr<GlobalTask>> update_;
+  GameObjectEvent<std::shared_ptr<GlobalTask>> OnTaskStartEvent;
+  GameObjectEvent<std::shared_ptr<GlobalTask>> OnTaskRemoveEvent;
+  GameObjectEvent<std::shared_ptr<GlobalTask>> OnTaskUpdateEvent;
 };
 
 }  // namespace larder

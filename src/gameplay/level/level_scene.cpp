@@ -56,7 +56,7 @@ void StuckPrompt(engine::Node& root, BoardEffects& effects) {
   kit::Text(line, "tx0494", {.size = 36, .bold = false, .color = kit::kInkSoft, .wrap = true});
   engine::Ref<BoardEffects> fx(&effects);
   kit::Button(row, "stuck_ok", {.label = "tx0818", .tone = kit::Tone::Red, .size = {340, 130}, .onClick = [fx] {
-                                  if (fx) fx->OnStuckPromptTap();
+                                  if (fx) fx->ClickGoodsStuckObject();
                                 }});
   effects.stuckPrompt = &prompt;
   prompt.SetActive(false);
