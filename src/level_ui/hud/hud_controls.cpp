@@ -3,6 +3,7 @@
 #include "data/config/level/lv_config.h"
 #include "data/config/rows/tool_json.h"
 #include "data/records/record_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/log.h"
@@ -10,11 +11,13 @@
 #include "framework/extensions/common_extensions.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
 #include "gameplay/level/game_running_data.h"
+#include "level_ui/dialogs/loss/loss_dialogs.h"
 #include "level_ui/dialogs/pause/pause_dialog.h"
 #include "level_ui/hud/ui_game_effect_manager.h"
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "platform/ads/interstitial_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/rewards/item_sprites.h"
 #include "ui/states/game_object_state.h"
 #include "ui/text/ui_numbers.h"
 #include "ui/text/ui_text_base.h"
@@ -61,10 +64,14 @@ void UIGameManager::OnClickSetDialogButton() {
   ad->ShowAD("screen_pause", then, then);
 }
 
-void UIGameManager::OnClickNoAdButton() {
+void UIGameManager::ShowADDialog() {
   if (Blocked()) return;
   if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) dialogs->ShowDialogByNickName("9900");
 }
+
+void UIGameManager::OnShowNoElemnetSearchDialog() { FailTipDialog::Open(FailReason::NoSearch); }
+void UIGameManager::OnShowTimeUpDialog() { FailTipDialog::Open(FailReason::TimeOver); }
+void UIGameManager::OnBuyDestoryItemDialog() { FailTipDialog::Open(FailReason::NoDestroyItem); }
 
 ToolJson* UIGameItemButtonPack::GetToolJson() {
   if (!toolJson_ && !itemKey.empty()) toolJson_ = ToolJson::Find(itemKey);
@@ -139,6 +146,23 @@ void UIGameCollectSlot::Refresh() {
   if (GameRunningData* running = GameRunningData::Ins(); running && collectCount) {
     collectCount->SetText(std::to_string(running->collectCount));
   }
+}
+
+void UIGameCollects::SetGridItem(const GridItem* kind) {
+  if (kind && collectImage) collectImage->SetSprite(kind->na);
+}
+
+void UITaskCollectSlot::SetImage(const std::string& taskId) {
+  if (collectIcon && itemSprites) collectIcon->SetSprite(itemSprites->GetSprite(taskId));
+}
+
+void UITaskCollectSlot::SetText(int count) {
+  if (collectCount) collectCount->SetText(std::to_string(count));
+}
+
+void UITaskCollectSlot::PlayAnimation() {
+  if (!animatorState) animatorState = Host().Get<engine::Animator>();
+  if (animatorState) animatorState->Play("Start");
 }
 
 }  // namespace larder

@@ -2,11 +2,13 @@
 // before the pause dialog (every second press, at most one every 180 s of wall-clock time). UIGameItemButtonPack
 // is one of the four in-level booster buttons: locked with its level, unlocked with the count held or a buy sign,
 // a hint pulse; a press uses one or offers to buy one. UIGameCollectSlot shows the level's collect goods and how
-// many were taken. Components of the HUD's nodes in the level scene.
+// many were taken; UIGameCollects and UITaskCollectSlot are the picture and task slots a layout may carry.
+// Components of the HUD's nodes in the level scene.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/clock.h"
@@ -14,6 +16,7 @@
 #include "engine/ref.h"
 
 namespace engine {
+class Animator;
 class Image;
 }  // namespace engine
 
@@ -21,6 +24,7 @@ namespace larder {
 
 class GameRunningData;
 class GameObjectState;
+class ItemSprites;
 class ToolJson;
 class UITexts;
 class UINumbers;
@@ -36,7 +40,14 @@ class UIGameManager : public engine::Component {
   engine::LocalTime lastShowPauseDialogTime{};
 
   void OnClickSetDialogButton();
-  void OnClickNoAdButton();
+  void OnClickNoAdButton() { ShowADDialog(); }
+  // The no-ads offer, unless a tutorial of the level runs or a booster acts.
+  void ShowADDialog();
+  // Openers of the revive offer for each failure, for bindings; the level's own failures open it themselves.
+  void OnShowNoElemnetSearchDialog();
+  void OnShowTimeUpDialog();
+  void OnBuyDestoryItemDialog();
+  void UpdateNoADUI() {}
   // Presses are refused while a tutorial of the level runs or a booster acts.
   static bool Blocked();
 
@@ -59,6 +70,8 @@ class UIGameItemButtonPack : public engine::Component {
   engine::Ref<engine::Node> body;
   static inline engine::Ref<UIGameItemButtonPack> hintButton;
 
+  // The boosters a button can stand for ("" for none).
+  static std::vector<std::string> GetItems() { return {"", "tol_06", "tol_07", "tol_08", "tol_09"}; }
   ToolJson* GetToolJson();
   void UpdateItemStatus();
   void UpdateToolsCount();
@@ -86,5 +99,37 @@ class UIGameCollectSlot : public engine::Component {
  protected:
   void OnStart() override;
 };
+
+// A picture of a goods kind.
+class UIGameCollects : public engine::Component {
+ public:
+  engine::Ref<engine::Image> collectImage;
+  void SetGridItem(const GridItem* kind);
+};
+
+// A collect task's picture, count and pulse; the first one made is Ins.
+class UITaskCollectSlot : public engine::Component {
+ public:
+  static UITaskCollectSlot* Ins() { return ins_.Get(); }
+  engine::Ref<engine::Image> collectIcon;
+  engine::Ref<UITexts> collectCount;
+  engine::Ref<ItemSprites> itemSprites;
+  engine::Ref<engine::Animator> animatorState;
+
+  void SetImage(const std::string& taskId);
+  void SetText(int count);
+  void PlayAnimation();
+
+ protected:
+  void OnCreate() override {
+    if (!ins_) ins_ = this;
+  }
+
+ private:
+  static inline engine::Ref<UITaskCollectSlot> ins_;
+};
+
+// Marks the HUD's root.
+class UIGameMain : public engine::Component {};
 
 }  // namespace larder

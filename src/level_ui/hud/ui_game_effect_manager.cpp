@@ -1,5 +1,6 @@
 #include "level_ui/hud/ui_game_effect_manager.h"
 
+#include "data/config/level/lv_config.h"
 #include "data/ports.h"
 #include "data/records/economy/res_records.h"
 #include "data/records/record_mgr.h"
@@ -8,6 +9,8 @@
 #include "engine/canvas/image.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "framework/render/resolution_controller.h"
+#include "gameplay/board/goods.h"
 #include "gameplay/level/global_events.h"
 #include "ui/effects/flying_icons.h"
 #include "ui/kit/kit.h"
@@ -185,6 +188,22 @@ void UIGameEffectManager::PlayTaskCollectEffect(const std::string& taskId) {
     }
     if (self && self->onTaskLanded) self->onTaskLanded(taskId);
   });
+}
+
+void GoodGroupEffectPrefab::UpdateGridItem(const std::vector<engine::Ref<GoodPrefab>>& goodPrefabs) {
+  glm::vec3 sum(0);
+  int n = 0;
+  for (size_t i = 0; i < goodsImage.size() && i < goodPrefabs.size(); ++i) {
+    engine::Image* image = goodsImage[i].Get();
+    GoodPrefab* goods = goodPrefabs[i].Get();
+    if (!image || !goods) continue;
+    const glm::vec3 at = ResolutionController::WorldToScreenPoint(GetWorld(), goods->Host().WorldPosition());
+    image->Host().SetWorldPosition(at);
+    if (goods->gridItem) image->SetSprite(goods->gridItem->na);
+    sum += image->Host().WorldPosition();
+    ++n;
+  }
+  worldCenterPos = n ? sum / static_cast<float>(n) : sum;
 }
 
 }  // namespace larder

@@ -6,15 +6,24 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/component.h"
 #include "engine/ref.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace larder {
+
+class GameEffectPack;
+class GoodPrefab;
 
 // The combo label over the board: one word per combo index, shown alone; it pops up, rises, fades and goes.
 class GameComboEffect : public engine::Component {
@@ -67,6 +76,16 @@ class UIGameEffectManager : public engine::Component {
 
  private:
   static inline engine::Ref<UIGameEffectManager> ins_;
+};
+
+// A row of goods pictures standing where the goods stand on the screen, with their centre; nothing makes one.
+class GoodGroupEffectPrefab : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Image>> goodsImage;
+  glm::vec3 worldCenterPos{0};
+
+  void UpdateGridItem(const std::vector<engine::Ref<GoodPrefab>>& goodPrefabs);
+  std::vector<std::shared_ptr<GameEffectPack>> GetEffectPacks() const { return {}; }
 };
 
 // The booster's picture in the sprite set.

@@ -5,6 +5,7 @@
 #include "data/config/rows/tool_json.h"
 #include "data/ports.h"
 #include "data/records/record_mgr.h"
+#include "engine/anim/node_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/sound_tables.h"
+#include "ui/states/node_state_config.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -165,6 +167,29 @@ void FailTipDialog::OnUseItem() {
   if (const ToolJson* tool = ToolJson::Find(toolId)) tool->BuyOnce();
   GrantAndUse(toolId);
   CloseDialog();
+}
+
+void FailReasonItem::UpdateUI() {
+  if (failreason == FailReason::TimeOver) {
+    if (propState) propState->SetState(0);
+    const ToolJson* tool = ToolJson::Find("tol_04");
+    if (desText) desText->SetText("+" + std::to_string(tool ? tool->val : 0) + "s");
+  } else if (failreason == FailReason::NoSearch) {
+    if (propState) propState->SetState(1);
+    if (desText) desText->SetText(Tr("tx0068"));
+  }
+}
+
+void FailReasonItem::PlayMoveInAction() {
+  glm::vec3 to = Host().LocalPosition();
+  to.x = 0;
+  engine::TweenPosition(Host(), to, 0.8f).SetEase(engine::Ease::OutSine);
+}
+
+void FailReasonItem::PlayMoveOutAction() {
+  glm::vec3 to = Host().LocalPosition();
+  to.x = -999;
+  engine::TweenPosition(Host(), to, 0.8f).SetEase(engine::Ease::OutSine);
 }
 
 void FailTipDialog::OnClickCloseDialog() {

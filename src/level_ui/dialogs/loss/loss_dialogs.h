@@ -21,6 +21,7 @@ class UITexts;
 class UIButton;
 class UIADButtoBlockAdapter;
 class LvPropSelItem;
+class NodeStateSingleConfig;
 
 // The revive price of one booster, for coins or a video: it spends or plays, then hands over to its owner's
 // complete action; its cancel action declines.
@@ -73,7 +74,27 @@ class FailTipDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void OnUseItem();
   void OnClickCloseDialog();
+  // For a binding: closes the offer and nothing more (the offer's own buttons are the panel's).
+  void ResuceGame() { CloseDialog(); }
 };
+
+// A line on the failure: the extra seconds the time booster would add, or the "no move left" text.
+class FailReasonItem : public engine::Component {
+ public:
+  engine::Ref<NodeStateSingleConfig> propState;
+  engine::Ref<UITexts> desText;
+  FailReason failreason = FailReason::TimeOver;
+
+  // The reason is the item's own setting.
+  void SetUpData(FailReason /*reason*/) {}
+  void UpdateUI();
+  void PlayMoveInAction();
+  void PlayMoveOutAction();
+};
+
+// Markers of the offer's two panels.
+class UISubNoSearchDialog : public engine::Component {};
+class UISubTimeUpDialog : public engine::Component {};
 
 class FailDialog : public UIDialogAdapter {
  public:

@@ -38,6 +38,7 @@ class LvPropSelItem : public engine::Component {
 
   const ToolJson* GetToolJson();
   bool IsUnLock();
+  bool IsSelected() const { return isSelected; }
   void UpdateUI();
   void UpdateTime();
   void OnItemClick();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/config/rows/small_rows.h"
+#include "data/config/rows/wheel_rows.h"
 #include "data/config/tables/table_manager.h"
 #include "data/records/liveops/activity_json.h"
 #include "data/records/record_mgr.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/kit.h"
+#include "ui/reward_dialogs/box_prize_dialog.h"
 #include "ui/sound/sound_tables.h"
 #include "ui/text/ui_clocks.h"
 #include "ui/text/ui_numbers.h"
@@ -111,35 +114,103 @@ void SuccessLottery::OnUpdate() {
 
 void UIVictoryProgress::UpdateUI(bool updateProgress) {
   auto& source = LevelFlowLinks::Of(GetWorld()).victoryProgress;
-  const auto progress = source ? source() : std::nullopt;
-  Host().SetActive(progress.has_value());
-  if (!progress || !bar) return;
-  const int target = std::max(1, progress->target);
-  const int shown = std::max(0, progress->count - (updateProgress ? 0 : 1));
+  const auto wheel = source ? source() : std::nullopt;
+  Host().SetActive(wheel.has_value());
+  if (!wheel || !bar) return;
+  const int target = std::max(1, wheel->target);
+  const int shown = std::max(0, wheel->count - (updateProgress ? 0 : 1));
   kit::SetBar(*bar, std::clamp(static_cast<float>(shown) / target, 0.0f, 1.0f),
               std::to_string(shown) + "/ " + std::to_string(target));
-  to_ = static_cast<float>(progress->count) / target;
 }
 
 void UIVictoryProgress::PlayeProgressAnimation() {
   auto& source = LevelFlowLinks::Of(GetWorld()).victoryProgress;
-  const auto progress = source ? source() : std::nullopt;
-  if (!progress || !bar) return;
-  const int target = std::max(1, progress->target);
-  from_ = std::clamp(static_cast<float>(std::max(0, progress->count - 1)) / target, 0.0f, 1.0f);
-  to_ = static_cast<float>(progress->count) / target;
-  timing_ = 0;
+  const auto wheel = source ? source() : std::nullopt;
+  if (!wheel || !bar) return;
+  const int target = std::max(1, wheel->target);
+  progress =
+      ProgressEffect{.startValue = std::clamp(static_cast<float>(std::max(0, wheel->count - 1)) / target, 0.0f, 1.0f),
+                     .targetValue = static_cast<float>(wheel->count) / target};
 }
 
 void UIVictoryProgress::OnUpdate() {
-  if (timing_ < 0 || !bar) return;
-  timing_ += GetWorld().Time().DeltaTime();
-  const float t = std::clamp(timing_, 0.0f, 1.0f);
-  kit::SetBar(*bar, std::clamp(from_ + t * (to_ - from_), 0.0f, 1.0f));
-  if (timing_ < 1) return;
-  timing_ = -1;
+  if (!progress || !bar) return;
+  ProgressEffect& effect = *progress;
+  effect.timing += GetWorld().Time().DeltaTime();
+  const float t = std::clamp(effect.timing, 0.0f, 1.0f);
+  kit::SetBar(*bar, std::clamp(effect.startValue + t * (effect.targetValue - effect.startValue), 0.0f, 1.0f));
+  if (effect.timing < 1) return;
+  const bool full = effect.targetValue >= 1;
+  progress.reset();
   UpdateUI(true);
-  if (to_ >= 1 && box) engine::TweenScale(*box, 1.25f, 0.25f).SetLoops(2, engine::LoopType::Yoyo);
+  if (full) PlayeBoxAnimation();
+}
+
+void UIVictoryProgress::PlayeBoxAnimation() {
+  if (box) engine::TweenScale(*box, 1.25f, 0.25f).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+// SuccessCountPrize
+
+void SuccessCountPrize::SetUpData() {
+  RecordMgr* records = RecordMgr::Ins();
+  victoryJson = records ? records->victoryRecords->GetCurJson() : nullptr;
+  UpdateUI();
+}
+
+void SuccessCountPrize::UpdateUI() {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records || !victoryJson) return;
+  const int count = records->victoryRecords->victoryCount;
+  const int mu = std::max(1, victoryJson->mu);
+  if (progressText) progressText->SetText(std::to_string(count) + "/ " + std::to_string(victoryJson->mu));
+  if (progressui) kit::SetBar(*progressui, std::clamp(static_cast<float>(count) / mu, 0.0f, 1.0f));
+}
+
+void SuccessCountPrize::CheckRecPrize(const std::function<void()>& finishAction) {
+  RecordMgr* records = RecordMgr::Ins();
+  if (!records || !victoryJson || records->victoryRecords->victoryCount < victoryJson->mu) {
+    if (finishAction) finishAction();
+    return;
+  }
+  engine::Ref<SuccessCountPrize> self(this);
+  BoxPrizeDialog::Open(victoryJson->tol, [self, finishAction] {
+    if (RecordMgr* r = RecordMgr::Ins()) r->victoryRecords->GenNextWheelData();
+    if (SuccessCountPrize* prize = self.Get()) prize->SetUpData();
+    if (finishAction) finishAction();
+  });
+}
+
+// StarPlayerItem
+
+void StarPlayerItem::SetUpData(const StarRankRecords::RankVal& rankval) {
+  rankidx = rankval.rankidx;
+  playerid = rankval.playerid;
+  UpdateUI();
+}
+
+bool StarPlayerItem::IsMe() const {
+  RecordMgr* records = RecordMgr::Ins();
+  return records && records->starRankRecords->myrankidx == rankidx;
+}
+
+void StarPlayerItem::UpdateUI() {
+  if (root) root->SetActive(true);
+  if (myyellowbg) myyellowbg->SetActive(IsMe());
+  if (randidxText) randidxText->SetText(std::to_string(rankidx));
+  if (!playerNameText) return;
+  if (playerid == "my") {
+    playerNameText->SetText(playerid);
+    return;
+  }
+  const PlayerJson* player = JsonMgr::Ins() ? JsonMgr::Ins()->FindById<PlayerJson>(playerid) : nullptr;
+  playerNameText->SetText(player ? player->na : "");
+}
+
+// SuccessDialogStarSlot
+
+void SuccessDialogStarSlot::SetStar(int stars) {
+  if (starNum) starNum->SetNum(stars);
 }
 
 // StarPlayerRank
@@ -164,11 +235,11 @@ void StarPlayerRank::InitPlayerRank(int rank) {
     row.SetAnchoredPosition({0, RowY(static_cast<int>(i))});
     rows.emplace_back(&row);
   }
-  PlaceAt(GetMyRankSlot(rank));
+  SetPlayerPos(GetMyRankSlot(rank));
   ShowPlayer(rank);
 }
 
-void StarPlayerRank::PlaceAt(int row) {
+void StarPlayerRank::SetPlayerPos(int row) {
   // The content scrolls so that the row stands in the middle of the viewport, under the player's row.
   if (row >= 0 && content) content->SetAnchoredPosition({0, ContentY(row)});
 }
@@ -189,19 +260,54 @@ void StarPlayerRank::ShowPlayer(int rank) {
                rowWidth + 10);
 }
 
-void StarPlayerRank::MoveTo(int rank, const std::function<void()>& done) {
-  const int row = GetMyRankSlot(rank);
-  if (row < 0 || !content) {
-    if (done) done();
+// SuccessDialogEffect
+
+void SuccessDialogEffect::PlayButtonEffect() {
+  if (button) engine::TweenScale(*button, 1.1f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void SuccessDialogEffect::PlayMoveSlotEffect(StarPlayerRank& strip, int rank,
+                                             const std::function<void()>& OnFinishAction) {
+  const int row = strip.GetMyRankSlot(rank);
+  if (row < 0 || !strip.content) {
+    if (OnFinishAction) OnFinishAction();
     return;
   }
-  if (playerSlot) engine::TweenScale(*playerSlot, 1.08f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
-  engine::Ref<StarPlayerRank> self(this);
-  engine::TweenAnchored(*content, {0, ContentY(row)}, 0.8f)
+  if (strip.playerSlot) engine::TweenScale(*strip.playerSlot, 1.08f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
+  engine::Ref<StarPlayerRank> self(&strip);
+  engine::TweenAnchored(*strip.content, {0, strip.ContentY(row)}, 0.8f)
       .SetEase(engine::Ease::InOutSine)
-      .OnComplete([self, rank, done] {
+      .OnComplete([self, rank, OnFinishAction] {
         if (self) self->ShowPlayer(rank);
-        if (done) done();
+        if (OnFinishAction) OnFinishAction();
+      });
+}
+
+void SuccessDialogEffect::PlayStarEffect(glm::vec2 offset, float delay, const std::function<void()>& OnFinishAction) {
+  engine::Node* folder = effectFolder.Get();
+  engine::Node* from = starPos.Get();
+  engine::Node* to = starEndEffectPos.Get();
+  if (!folder || !from || !to) {
+    if (OnFinishAction) OnFinishAction();
+    return;
+  }
+  engine::Random& rng = GetWorld().Rng();
+  engine::Node& star = folder->AddUiChild("flying_star");
+  star.SetSize({90, 90});
+  kit::Icon(star, "star", 90);
+  const glm::vec3 start = folder->InverseTransformPoint(from->WorldPosition()) +
+                          glm::vec3(rng.Range(-offset.x, offset.x), rng.Range(-offset.y, offset.y), 0);
+  const glm::vec3 end = folder->InverseTransformPoint(to->WorldPosition());
+  star.SetLocalPosition(start);
+  star.SetLocalScale(glm::vec3(0));
+  engine::Ref<engine::Node> starRef(&star);
+  engine::TweenScale(star, 1.0f, 0.25f).SetDelay(delay).SetEase(engine::Ease::OutBack);
+  engine::TweenPosition(star, end, 0.55f)
+      .SetDelay(delay + 0.3f)
+      .SetEase(engine::Ease::InQuad)
+      .OnComplete([starRef, OnFinishAction] {
+        if (engine::Node* s = starRef.Get()) s->GetWorld().Destroy(*s);
+        if (OnFinishAction) OnFinishAction();
       });
 }
 
@@ -233,10 +339,10 @@ void SuccessDialog::OnInitUI() {
 
   UpdateUI();
   starCount = ShownWinStars(starCount);
-  if (starSlot) starSlot->SetNum(starCount);
+  if (starSlot) starSlot->SetStar(starCount);
   if (SuccessLottery* lottery = successLottery.Get()) {
-    lottery->starCount = starCount;
-    lottery->SetMultiple(lottery->multiple);
+    lottery->SetStarCount(starCount);
+    lottery->SetMultiple(lottery->GetMultiple());
   }
   engine::Ref<SuccessDialog> self(this);
   GameExtensions::StartDelayAction(*this, 0.2f, [self] {
@@ -248,8 +354,7 @@ void SuccessDialog::OnInitUI() {
       SuccessDialog* dialog = self.Get();
       if (!dialog) return;
       if (dialog->victoryProgress) dialog->victoryProgress->PlayeProgressAnimation();
-      if (dialog->okButton)
-        engine::TweenScale(dialog->okButton->Host(), 1.1f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
+      if (dialog->effect) dialog->effect->PlayButtonEffect();
       LevelFlowLinks& lf = LevelFlowLinks::Of(dialog->GetWorld());
       if (dialog->piggyBankIcon && dialog->piggyBankIcon->ActiveSelf() && lf.playPiggyBank) lf.playPiggyBank();
     });
@@ -275,9 +380,6 @@ void SuccessDialog::OnAnimatorSceneInComplete() {
 
 void SuccessDialog::PlayStarEffect(int count, const std::function<void()>& finish) {
   const int k = std::clamp(count, 1, 10);
-  engine::Node* folder = effectFolder.Get();
-  engine::Node* from = starPos.Get();
-  engine::Node* to = starEndEffectPos.Get();
   auto landed = std::make_shared<int>(0);
   engine::Ref<SuccessDialog> self(this);
   // The total counts up to what the record holds as the stars land.
@@ -292,44 +394,35 @@ void SuccessDialog::PlayStarEffect(int count, const std::function<void()>& finis
     d->flow->isADClickable = !d->flow->isPlayAd;
     PlayLevelSound(&GameSoundData::gameWinStar);
     LevelFlowLinks& links = LevelFlowLinks::Of(d->GetWorld());
-    if (d->starPlayerRank && links.weeklyRank.Connected()) {
-      d->starPlayerRank->MoveTo(links.weeklyRank.rank(), finish);
+    if (d->starPlayerRank && d->effect && links.weeklyRank.Connected()) {
+      d->effect->PlayMoveSlotEffect(*d->starPlayerRank, links.weeklyRank.rank(), finish);
     } else if (finish) {
       finish();
     }
   };
-  if (!folder || !from || !to) {
+  SuccessDialogEffect* flights = effect.Get();
+  if (!flights || !flights->effectFolder || !flights->starPos || !flights->starEndEffectPos) {
     onLast();
     return;
   }
-  engine::Random& rng = GetWorld().Rng();
   for (int i = 0; i < k; ++i) {
-    engine::Node& star = folder->AddUiChild("flying_star");
-    star.SetSize({90, 90});
-    kit::Icon(star, "star", 90);
-    const glm::vec3 start = folder->InverseTransformPoint(from->WorldPosition()) +
-                            glm::vec3(rng.Range(-100.0f, 100.0f), rng.Range(-100.0f, 100.0f), 0);
-    const glm::vec3 end = folder->InverseTransformPoint(to->WorldPosition());
-    star.SetLocalPosition(start);
-    star.SetLocalScale(glm::vec3(0));
-    engine::Ref<engine::Node> starRef(&star);
     const bool last = i == k - 1;
     const int gain = last ? rise - perStar * (k - 1) : perStar;
-    engine::TweenScale(star, 1.0f, 0.25f).SetDelay(i * 0.1f).SetEase(engine::Ease::OutBack);
-    engine::TweenPosition(star, end, 0.55f)
-        .SetDelay(i * 0.1f + 0.3f)
-        .SetEase(engine::Ease::InQuad)
-        .OnComplete([self, starRef, landed, k, last, gain, onLast] {
-          if (engine::Node* s = starRef.Get()) s->GetWorld().Destroy(*s);
-          SuccessDialog* d = self.Get();
-          if (!d) return;
-          d->shownTotal_ += gain;
-          if (d->totalStars) d->totalStars->SetText(std::to_string(d->shownTotal_));
-          ++*landed;
-          if (!last) PlayLevelSound(&GameSoundData::gameWinStar);
-          if (*landed == k) onLast();
-        });
+    flights->PlayStarEffect({100, 100}, i * 0.1f, [self, landed, k, last, gain, onLast] {
+      SuccessDialog* d = self.Get();
+      if (!d) return;
+      d->shownTotal_ += gain;
+      if (d->totalStars) d->totalStars->SetText(std::to_string(d->shownTotal_));
+      ++*landed;
+      if (!last) PlayLevelSound(&GameSoundData::gameWinStar);
+      if (*landed == k) onLast();
+    });
   }
+}
+
+void SuccessDialog::UpdatePlayerScore() {
+  LevelFlowLinks& links = LevelFlowLinks::Of(GetWorld());
+  if (starPlayerRank && links.weeklyRank.Connected()) starPlayerRank->InitPlayerRank(links.weeklyRank.rank());
 }
 
 void SuccessDialog::OnAdClick() {
@@ -352,7 +445,7 @@ void SuccessDialog::OnAdClick() {
     SuccessDialog* d = self.Get();
     if (!d) return;
     d->starCount = extra;
-    if (d->starSlot) d->starSlot->SetNum(extra);
+    if (d->starSlot) d->starSlot->SetStar(extra);
     LevelFlowLinks& links = LevelFlowLinks::Of(d->GetWorld());
     if (links.weeklyRank.Connected()) links.weeklyRank.climb();
     d->PlayStarEffect(extra, [self] {

@@ -8,9 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "data/records/aux/sign_records.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "level_ui/dialogs/flow_rules.h"
@@ -23,6 +27,8 @@ class UINumbers;
 class UITimeString;
 class UIButton;
 class UIADButtoBlockAdapter;
+class UIIcon;
+struct VictoryJson;
 
 class SuccessEffectDialog : public UIDialogAdapter {
  public:
@@ -51,7 +57,10 @@ class SuccessLottery : public engine::Component {
   void PlayStartAction();
   void PlayPauseAction() { running_ = false; }
   void UpdateUI();
+  int GetMultiple() const { return multiple; }
+  int GetFinalStarNum() const { return finalStarCount; }
   int GetExternAddStarNum() const { return finalStarCount - starCount; }
+  void SetStarCount(int count) { starCount = count; }
 
  protected:
   void OnStart() override;
@@ -67,18 +76,72 @@ class SuccessLottery : public engine::Component {
 // The bar of the victory chest, before and after this win.
 class UIVictoryProgress : public engine::Component {
  public:
+  // The bar's fill running from the count before the win to the count after it, in one second.
+  struct ProgressEffect {
+    float startValue = 0;
+    float targetValue = 0;
+    float timing = 0;
+  };
   engine::Ref<engine::Node> bar;
   engine::Ref<engine::Node> box;
+  std::optional<ProgressEffect> progress;
 
   void UpdateUI(bool updateProgress);
   void PlayeProgressAnimation();
+  // The chest's pulse once the wheel is full.
+  void PlayeBoxAnimation();
 
  protected:
   void OnStart() override { UpdateUI(false); }
   void OnUpdate() override;
+};
+
+// A second chest bar with its own payout, which no screen of the game sets up.
+class SuccessCountPrize : public engine::Component {
+ public:
+  static SuccessCountPrize* Ins() { return ins_.Get(); }
+  engine::Ref<engine::Node> box;
+  engine::Ref<engine::Node> progressui;
+  engine::Ref<UITexts> progressText;
+  const VictoryJson* victoryJson = nullptr;
+
+  void SetUpData();
+  void UpdateUI();
+  // A full chest pays through the chest dialog and moves the wheel on before `finishAction`; else at once.
+  void CheckRecPrize(const std::function<void()>& finishAction);
+  // Completes at once.
+  void PlayAddAction() {}
+
+ protected:
+  void OnCreate() override { ins_ = this; }
 
  private:
-  float from_ = 0, to_ = 0, timing_ = -1;
+  static inline engine::Ref<SuccessCountPrize> ins_;
+};
+
+// A row of a star ranking list, which no screen of the game fills.
+class StarPlayerItem : public engine::Component {
+ public:
+  engine::Ref<engine::Node> root, myyellowbg;
+  engine::Ref<UITexts> randidxText, playerNameText;
+  engine::Ref<UIIcon> playerIcon;
+  engine::Ref<engine::Node> star;
+  int rankidx = 0;
+  std::string playerid;
+
+  void SetUpData(const StarRankRecords::RankVal& rankval);
+  void UpdateUI();
+  bool IsMe() const;
+  void DOHide() {
+    if (root) root->SetActive(false);
+  }
+};
+
+// The star number of the win dialog.
+class SuccessDialogStarSlot : public engine::Component {
+ public:
+  engine::Ref<UINumbers> starNum;
+  void SetStar(int stars);
 };
 
 // The weekly ranking strip: rows around the player's rank and the player's own row, which moves to the new rank.
@@ -96,15 +159,31 @@ class StarPlayerRank : public engine::Component {
   void InitPlayerRank(int rank);
   // The row of the current rank, or the nearest one; -1 without rows.
   int GetMyRankSlot(int rank) const { return NearestRankRow(rowRanks, rank); }
-  // Moves the player's row to that of `rank`, then calls `done` (always).
-  void MoveTo(int rank, const std::function<void()>& done);
-  void PlaceAt(int row);
+  // Scrolls the strip so that the row stands under the player's row.
+  void SetPlayerPos(int row);
   // The player's own row: its rank, name, avatar and stars.
   void ShowPlayer(int rank);
+  // The content's y that brings the row under the player's row.
+  float ContentY(int row) const;
 
  private:
   float RowY(int row) const;
-  float ContentY(int row) const;
+};
+
+// The win dialog's effects: the star flights, the ranking row's move and the main button's pulse.
+class SuccessDialogEffect : public engine::Component {
+ public:
+  engine::Ref<engine::Node> effectFolder;      // parent of the flying stars
+  engine::Ref<engine::Node> starPos;           // where the stars appear
+  engine::Ref<engine::Node> starEndEffectPos;  // where they land
+  engine::Ref<engine::Node> button;
+
+  void PlayButtonEffect();
+  // One star, shifted at random by up to `offset` on each axis, after `delay` seconds; `OnFinishAction` runs
+  // when it lands (at once without the places).
+  void PlayStarEffect(glm::vec2 offset, float delay, const std::function<void()>& OnFinishAction);
+  // Moves the player's row to that of `rank`, then calls `OnFinishAction` (always).
+  void PlayMoveSlotEffect(StarPlayerRank& strip, int rank, const std::function<void()>& OnFinishAction);
 };
 
 class SuccessDialog : public UIDialogAdapter {
@@ -112,11 +191,9 @@ class SuccessDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0030";
   static constexpr const char* kVideoPlacement = "screen_success";
 
-  engine::Ref<UINumbers> starSlot;
-  engine::Ref<engine::Node> starPos;           // where the stars appear
-  engine::Ref<engine::Node> starEndEffectPos;  // where they land
+  engine::Ref<SuccessDialogStarSlot> starSlot;
+  engine::Ref<SuccessDialogEffect> effect;
   engine::Ref<UITexts> totalStars;
-  engine::Ref<engine::Node> effectFolder;
   engine::Ref<StarPlayerRank> starPlayerRank;
   engine::Ref<engine::Node> rankPanel;
   engine::Ref<UITimeString> timeString;
@@ -142,6 +219,8 @@ class SuccessDialog : public UIDialogAdapter {
   void OnClickClose();
   // Flies up to ten stars to the total, then moves the ranking row; `finish` runs when both are done.
   void PlayStarEffect(int count, const std::function<void()>& finish);
+  // Builds the ranking strip again at the current rank.
+  void UpdatePlayerScore();
 
   // The step after the dialog, run on shared state.
   static void DoNextButtonStep(engine::World& world, const std::shared_ptr<WinFlow>& flow);

@@ -52,13 +52,13 @@ void BuildSuccessDialog(engine::Node& root) {
   total.SetPivot({1, 1});
   total.SetAnchoredPosition({0, 0});
   logic.totalStars = total.Find("amount") ? total.Find("amount")->GetInChildren<UITexts>() : nullptr;
-  logic.starEndEffectPos = total.FindDeep("icon") ? total.FindDeep("icon") : &total;
   engine::Node& star = kit::Icon(top, "star", 250);
   star.SetAnchoredPosition({-40, -20});
-  logic.starPos = &star;
   engine::Node& starText = star.AddUiChild("count");
   starText.Place({0.5f, 0.5f}, {0, -10}, {200, 100});
-  logic.starSlot = &NumbersInPlaceOf(kit::Text(starText, "0", {.size = 76, .color = kit::kWhite, .outline = 7}));
+  auto& starSlot = starText.Add<SuccessDialogStarSlot>();
+  starSlot.starNum = &NumbersInPlaceOf(kit::Text(starText, "0", {.size = 76, .color = kit::kWhite, .outline = 7}));
+  logic.starSlot = &starSlot;
 
   // The weekly ranking: rows in a window, the player's row over them.
   engine::Node& rank = kit::Panel(body, "ranking", {800, 420}, kit::kTray, 36);
@@ -143,7 +143,12 @@ void BuildSuccessDialog(engine::Node& root) {
 
   engine::Node& effects = root.AddUiChild("effects");
   effects.Stretch();
-  logic.effectFolder = &effects;
+  auto& effect = effects.Add<SuccessDialogEffect>();
+  effect.effectFolder = &effects;
+  effect.starPos = &star;
+  effect.starEndEffectPos = total.FindDeep("icon") ? total.FindDeep("icon") : &total;
+  effect.button = &ok.Host();
+  logic.effect = &effect;
 }
 
 }  // namespace larder
