@@ -214,14 +214,12 @@ Trigger& AddLesson(Node& groups, ThemeGuideManager& mgr, const std::string& id, 
 // The lessons of the pre-level boosters at home, for a player who stands at the level that unlocks one: the
 // hammer's (which hands over three), extra time's and double stars'. Each is recorded as soon as it speaks, so a
 // restart neither repeats it nor grants again.
+// The booster each one teaches is its trigger's (ThemeGuideTrigger_G3, _G5, _G7).
 struct BoosterLesson {
   const char* id;
-  const char* toolId;
   const char* textKey;
-  bool grant;
 };
-constexpr BoosterLesson kBoosterLessons[] = {
-    {"G3", "tol_03", "tx2746", true}, {"G5", "tol_04", "tx2747", false}, {"G7", "tol_05", "tx2748", false}};
+constexpr BoosterLesson kBoosterLessons[] = {{"G3", "tx2746"}, {"G5", "tx2747"}, {"G7", "tx2748"}};
 
 // The decoration tutorial: the first hammer's lesson, then the booster lessons, each a word from the speech box
 // and then a hole.
@@ -282,11 +280,9 @@ void BuildDecorationTutorial(Node& screen, Node& logicNode) {
 
   Node& groups = logicNode.AddChild("guide_groups");
   AddLesson<ThemeGuideTrigger_G1>(groups, mgr, "G1", "tx0630", "subele_01", false);
-  for (const BoosterLesson& lesson : kBoosterLessons) {
-    auto& trigger = AddLesson<ThemeGuideTrigger_Tool>(groups, mgr, lesson.id, lesson.textKey, "play", true);
-    trigger.toolId = lesson.toolId;
-    trigger.grant = lesson.grant;
-  }
+  AddLesson<ThemeGuideTrigger_G3>(groups, mgr, kBoosterLessons[0].id, kBoosterLessons[0].textKey, "play", true);
+  AddLesson<ThemeGuideTrigger_G5>(groups, mgr, kBoosterLessons[1].id, kBoosterLessons[1].textKey, "play", true);
+  AddLesson<ThemeGuideTrigger_G7>(groups, mgr, kBoosterLessons[2].id, kBoosterLessons[2].textKey, "play", true);
 }
 
 }  // namespace

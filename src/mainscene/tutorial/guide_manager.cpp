@@ -150,7 +150,7 @@ void GuideGroup::DoNextGuideClip() {
     cur->Host().SetActive(false);
     cur->ForceFinish();
   }
-  GuideClip* next = NextOpenStep(clips, cur);
+  GuideClip* next = GetNextGuideClip();
   if (!next) {
     CallFinish();
     return;
@@ -187,6 +187,14 @@ bool GuideGroup::IsFinish() {
   return all;
 }
 
+void GuideGroup::InitRequest() {
+  for (auto& r : requests) {
+    if (r) r->OnInit(*this);
+  }
+}
+
+GuideClip* GuideGroup::GetNextGuideClip() const { return NextOpenStep(clips, currentClip.Get()); }
+
 bool GuideGroup::PassRquire() const {
   for (const auto& r : requests) {
     if (!r || !r->IsPassRequest()) return false;
@@ -199,7 +207,19 @@ std::string GuideGroup::GetCurrentGuideID() const {
   return clip && !clip->isFinish ? clip->guideID : "";
 }
 
-void GuideManager::Awake() {
+void GuideData::SetAttrid(const std::string& id) {
+  attrid = id;
+  hasUIPointer = true;
+  engine::Log::Info("GuideData.SetAttrid : {}", id);
+}
+
+void GuideData::SetUIPointer(GuideUIPointer p) {
+  uiPointer = p;
+  hasUIPointer = true;
+  engine::Log::Info("GuideData.SetUIPointer : {}", static_cast<int>(p));
+}
+
+void GuideManager::OnAwake() {
   if (awake_) return;
   awake_ = true;
   ClaimIns(*this, SingletonRule::LastWins);
@@ -217,7 +237,7 @@ void GuideManager::Awake() {
 }
 
 void GuideManager::OnStart() {
-  Awake();
+  OnAwake();
   if (!activeOnStart) hasNormalGuide = false;
 }
 
@@ -368,10 +388,24 @@ bool GuideManager::IsStartGuide(const std::string& id) {
     }
     it = guidePacks_.emplace(id, pack).first;
   }
-  const GuidePack& pack = it->second;
-  if (GuideGroup* g = pack.group.Get()) return g->isStart || g->isFinish || g->isSkip;
-  if (GuideClip* c = pack.clip.Get()) return c->isStart || c->isFinish || c->isPass;
+  return it->second.IsStarted();
+}
+
+bool GuideManager::GuidePack::IsStarted() const {
+  if (GuideGroup* g = group.Get()) return g->isStart || g->isFinish || g->isSkip;
+  if (GuideClip* c = clip.Get()) return c->isStart || c->isFinish || c->isPass;
   return false;
+}
+
+void GuideManager::Logging(const std::string& title, const std::string& message) {
+  engine::Log::Warning(">>>{} {}", title, message);
+}
+
+void GuideManager::OnBuild() {
+  activeOnStart = true;
+  for (auto& group : guideGroups) {
+    if (group) group->isSkip = false;
+  }
 }
 
 void GuideManager::ShowWorldPointer(glm::vec3 position) {
@@ -401,17 +435,17 @@ void GuideManager::AddRecords(const GuideGroup& group) {
 }
 
 void GuideManager::CallOnGuideStartEvent(const std::string& id) {
-  engine::Log::Warning(">>>CallOnGuideStartEvent {}", id);
+  Logging("CallOnGuideStartEvent", id);
   OnGuideStartEvent.Invoke(id);
 }
 
 void GuideManager::CallOnGuidePassEvent(const std::string& id) {
-  engine::Log::Warning(">>>CallOnGuidePassEvent {}", id);
+  Logging("CallOnGuidePassEvent", id);
   OnGuidePassEvent.Invoke(id);
 }
 
 void GuideManager::CallOnGuideCompleteEvent(const std::string& id) {
-  engine::Log::Warning(">>>CallOnGuideCompleteEvent {}", id);
+  Logging("CallOnGuideCompleteEvent", id);
   OnGuideCompleteEvent.Invoke(id);
 }
 

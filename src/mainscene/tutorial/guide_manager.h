@@ -16,6 +16,7 @@
 #include "engine/component.h"
 #include "framework/core/game_object_event.h"
 #include "framework/core/singleton.h"
+#include "mainscene/tutorial/step_list.h"
 #include "ui/ports.h"
 
 namespace larder {
@@ -34,6 +35,15 @@ enum class GuideEvent {
   RoleCheckOut = 7,
   RoleTryCar = 8
 };
+
+// Markers without behaviour: a UI anchor of a GuideUIPointer, and the debug hook of a scene's tutorial.
+class UIGuideLocation : public engine::Component {
+ public:
+  GuideUIPointer pointerType = GuideUIPointer::None;
+  engine::Ref<engine::Node> pointer;
+};
+
+class GuideManagerDebug : public engine::Component {};
 
 class GuideClipAdapter : public engine::Component {
  public:
@@ -106,7 +116,12 @@ class GuideGroup : public engine::Component {
   void CallFinish();
   void DoMouseClick(const std::string& key);
   bool IsFinish();
+  bool HasRquire() const { return requestGuideGroup; }
   bool PassRquire() const;
+  // Gives every start condition the group; nothing calls it.
+  void InitRequest();
+  // The step after the current one still to run (the first step without a current one), or null.
+  GuideClip* GetNextGuideClip() const;
   std::string GetCurrentGuideID() const;
 };
 
@@ -127,11 +142,12 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
   bool isFirstTime = false;
   bool isShowMinigameButton = false;
   std::shared_ptr<GuideRecords> guideRecords;
+  GuideData guideData;
 
   int ExecutionOrder() const override { return -1; }
 
   // Loads the record and sorts the groups; runs when the scene's objects have been made.
-  void Awake();
+  void OnAwake();
   void DoNextGuide() override;
   bool HasRunningGuide() override { return hasNormalGuide || hasRequestGuide; }
   void StartGuideGroup(GuideGroup* group);
@@ -147,6 +163,15 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
   bool IsShowMinigameButton() const { return isShowMinigameButton; }
   void ShowWorldPointer(glm::vec3 position);
   void ClearPointer();
+  // Entry points of scene bindings that this game's home has nothing behind.
+  void ShowImage(const std::string& /*key*/) {}
+  void TrackCam(glm::vec3 /*position*/, bool /*follow*/, const std::function<void()>& /*done*/) {}
+  void MoveCam(glm::vec3 /*position*/, bool /*scale*/, const std::function<void()>& /*done*/) {}
+  engine::Node* ShowUI(const std::string& /*key*/) { return nullptr; }
+  // The warning ">>>" + title + " " + message.
+  static void Logging(const std::string& title, const std::string& message);
+  // Authoring aid: runs the tutorials from the start, skipping none.
+  void OnBuild();
   void CheckPass(const std::function<void(GuideClip&)>& action);
   void AddRecords(const GuideGroup& group);
   void CallOnGuideStartEvent(const std::string& id);
@@ -154,7 +179,7 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
   void CallOnGuideCompleteEvent(const std::string& id);
 
  protected:
-  void OnCreate() override { Awake(); }
+  void OnCreate() override { OnAwake(); }
   void OnStart() override;
   void OnUpdate() override;
   void OnPause(bool paused) override;
@@ -168,6 +193,7 @@ class GuideManager : public engine::Component, public Singleton<GuideManager>, p
   struct GuidePack {
     engine::Ref<GuideGroup> group;
     engine::Ref<GuideClip> clip;
+    bool IsStarted() const;
   };
   std::map<std::string, GuidePack> guidePacks_;
   bool awake_ = false;

@@ -150,10 +150,16 @@ void GuideShowTextAdapter::OnMouseClick(const std::string& /*key*/) {
 
 void GuideShowUIAdapter::OnActionStart() {
   isCallFinish = false;
-  engine::Log::Info("GuideData.SetAttrid : {}", uiKey);
+  if (GuideManager* mgr = GuideManager::Ins()) mgr->guideData.SetAttrid(uiKey);
 }
 
 void GuideShowUIAdapter::OnMouseClick(const std::string& /*key*/) {
+  if (!finishOnClick || isCallFinish) return;
+  isCallFinish = true;
+  FinishAfter(*this, delayTime);
+}
+
+void GuideShowUIPointerAdapter::OnMouseClick(const std::string& /*key*/) {
   if (!finishOnClick || isCallFinish) return;
   isCallFinish = true;
   FinishAfter(*this, delayTime);

@@ -125,6 +125,67 @@ class GuideWaitEventAdapter : public GuideClipAdapter {
   }
 };
 
+// Actions whose step has nothing to do in this game's home: they end at once, end on the role event, or wait for
+// the step to be moved on.
+class GuideBusAdapter : public GuideClipAdapter {
+ public:
+  void OnActionStart() override { CallFinish(); }
+};
+
+class GuideCloseDialogAdapter : public GuideClipAdapter {
+ public:
+  std::string dialogName;
+  void OnActionStart() override { CallFinish(); }
+};
+
+class GuideShowUIPointerAdapter : public GuideClipAdapter {
+ public:
+  GuideUIPointer uiPointer = GuideUIPointer::None;
+  float delayStart = 0;
+  bool finishOnClick = true;
+  float delayTime = 0;
+  bool isCallFinish = false;
+  void OnActionStart() override { isCallFinish = false; }
+  void OnMouseClick(const std::string& key) override;
+};
+
+class GuideClearTrackAdapter : public GuideClipAdapter {
+ public:
+  engine::Ref<engine::Node> guidePos;
+  void OnGuideEvent(GuideEvent e) override {
+    if (e == GuideEvent::RoleGuide) CallFinish();
+  }
+};
+
+class GuideShowRolePointerAdapter : public GuideClipAdapter {
+ public:
+  void OnGuideEvent(GuideEvent e) override {
+    if (e == GuideEvent::RoleGuide) CallFinish();
+  }
+};
+
+class GuideTrackRoleAdapter : public GuideClipAdapter {
+ public:
+  void OnFinish() override {
+    if (GuideManager* mgr = GuideManager::Ins()) mgr->isRoleGuide = false;
+  }
+};
+
+class GuideCreateRoleAdapter : public GuideClipAdapter {
+ public:
+  std::string guideName = "guide01";
+};
+
+class GuideShowMoveCamAdapter : public GuideClipAdapter {
+ public:
+  engine::Ref<engine::Node> trans;
+  bool serCameraScale = false;
+  float cameraScale = 0;
+};
+
+class GuideShowImageAdapter : public GuideClipAdapter {};
+class GuideShowTrackCamAdapter : public GuideClipAdapter {};
+
 class GuideShowWorldPointerAdapter : public GuideClipAdapter {
  public:
   engine::Ref<engine::Node> trans;

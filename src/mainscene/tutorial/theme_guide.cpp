@@ -154,7 +154,18 @@ bool ThemeGuideGroup::IsPass() const {
   return std::all_of(clips.begin(), clips.end(), [](const auto& c) { return !c || c->isPass; });
 }
 
-void ThemeGuideManager::Awake() {
+void ThemeGuideManager::Logging(const std::string& title, const std::string& message) {
+  engine::Log::Info(">>>{} {}", title, message);
+}
+
+void ThemeGuideManager::OnBuild() {
+  isOpen = true;
+  for (auto& group : guideGroups) {
+    if (group) group->isSkip = false;
+  }
+}
+
+void ThemeGuideManager::OnAwake() {
   if (awake_) return;
   awake_ = true;
   ClaimIns(*this, SingletonRule::LastWins);
@@ -298,17 +309,17 @@ void ThemeGuideManager::AddRecords(const ThemeGuideGroup& group) {
 }
 
 void ThemeGuideManager::CallOnGuideStartEvent(const std::string& id) {
-  engine::Log::Info(">>>CallOnGuideStartEvent {}", id);
+  Logging("CallOnGuideStartEvent", id);
   OnGuideStartEvent.Invoke(id);
 }
 
 void ThemeGuideManager::CallOnGuidePassEvent(const std::string& id) {
-  engine::Log::Info(">>>CallOnGuidePassEvent {}", id);
+  Logging("CallOnGuidePassEvent", id);
   OnGuidePassEvent.Invoke(id);
 }
 
 void ThemeGuideManager::CallOnGuideCompleteEvent(const std::string& id) {
-  engine::Log::Info(">>>CallOnGuideCompleteEvent {}", id);
+  Logging("CallOnGuideCompleteEvent", id);
   OnGuideCompleteEvent.Invoke(id);
 }
 

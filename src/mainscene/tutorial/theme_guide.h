@@ -18,6 +18,7 @@
 #include "framework/core/singleton.h"
 #include "gameplay/level/global_events.h"
 #include "mainscene/home/main_scene_tasks.h"
+#include "mainscene/tutorial/step_list.h"
 
 namespace larder {
 
@@ -66,6 +67,29 @@ class ThemeGuideClip : public engine::Component {
   void CallPass();
 };
 
+// Declared for the decoration tutorial as for the home one, with no use in its flow: a start condition (groups
+// hold triggers instead) and markers.
+// The home tutorial's anchors and pointer data, under the decoration tutorial's names.
+using ThemeGuideUIPointer = GuideUIPointer;
+using ThemeGuideData = GuideData;
+
+class ThemeGuideRequest : public engine::Component {
+ public:
+  virtual void OnInit(ThemeGuideGroup& /*group*/) {}
+  virtual bool IsPassRequest() { return false; }
+  virtual void OnFinish() {}
+};
+
+class ThemeGuideManagerDebug : public engine::Component {};
+class ThemeGuideFingerModel : public engine::Component {};
+class ThemeGuideUIFinger : public engine::Component {};
+
+class UIThemeGuideLocation : public engine::Component {
+ public:
+  ThemeGuideUIPointer pointerType = ThemeGuideUIPointer::None;
+  engine::Ref<engine::Node> pointer;
+};
+
 // A group's start condition.
 class ThemeGuideTrigger : public engine::Component {
  public:
@@ -91,6 +115,21 @@ class ThemeGuideTrigger_Tool : public ThemeGuideTrigger {
   std::string toolId;
   bool grant = false;
   bool CheckActive() override;
+
+ protected:
+  ThemeGuideTrigger_Tool(std::string tool, bool grants) : toolId(std::move(tool)), grant(grants) {}
+};
+class ThemeGuideTrigger_G3 final : public ThemeGuideTrigger_Tool {
+ public:
+  ThemeGuideTrigger_G3() : ThemeGuideTrigger_Tool("tol_03", true) {}
+};
+class ThemeGuideTrigger_G5 final : public ThemeGuideTrigger_Tool {
+ public:
+  ThemeGuideTrigger_G5() : ThemeGuideTrigger_Tool("tol_04", false) {}
+};
+class ThemeGuideTrigger_G7 final : public ThemeGuideTrigger_Tool {
+ public:
+  ThemeGuideTrigger_G7() : ThemeGuideTrigger_Tool("tol_05", false) {}
 };
 
 // The groups that never start by themselves: another caller starts them by id (StartGuideGroup).
@@ -144,7 +183,7 @@ class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideM
   int ExecutionOrder() const override { return -1; }
 
   // Loads the record and prepares the groups; runs when the scene's objects have been made.
-  void Awake();
+  void OnAwake();
   bool CheckActiveGuide();
   bool CheckGuide(const std::string& id);
   void StartGuideGroup(const std::string& id);
@@ -162,6 +201,14 @@ class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideM
   void ShowModelFinger(glm::vec3 position);
   void ClearPointer();
   void ShowUIFingerOnUI(engine::Node& node);
+  // Entry points of scene bindings that the decoration screen has nothing behind.
+  void MoveCam(glm::vec3 /*position*/, bool /*scale*/, const std::function<void()>& /*done*/) {}
+  void TrackCam(const std::string& /*key*/) {}
+  void ChangeGameStateToPlaying() {}
+  // Logs ">>>" + title + " " + message.
+  static void Logging(const std::string& title, const std::string& message);
+  // Authoring aid: opens the tutorial and skips none of its groups.
+  void OnBuild();
   bool GetBlockUI() const { return blockUI; }
   void SetBlockUI(bool block) { blockUI = block; }
   void AddRecords(const ThemeGuideGroup& group);
@@ -171,7 +218,7 @@ class ThemeGuideManager : public engine::Component, public Singleton<ThemeGuideM
   void HideVisuals();
 
  protected:
-  void OnCreate() override { Awake(); }
+  void OnCreate() override { OnAwake(); }
   void OnDestroy() override { ReleaseIns(*this); }
 
  private:
@@ -202,6 +249,43 @@ class ThemeGuideBlockUIAdapter : public ThemeGuideClipAdapter {
   bool blockUI = false;
   void OnActionStart() override;
 };
+
+// Actions the decoration lessons do not use. Finishing hooks are empty here as everywhere, and no event reaches
+// an action, so none of them changes the flow.
+class ThemeGuideShowUIPointerAdapter : public ThemeGuideShowUIAdapter {
+ public:
+  ThemeGuideUIPointer uiPointer = ThemeGuideUIPointer::None;
+  float delayStart = 0;
+};
+
+class ThemeGuideCloseDialogAdapter : public ThemeGuideClipAdapter {
+ public:
+  std::string dialogName;
+  void OnActionStart() override { CallFinish(); }
+};
+
+class ThemeGuideWaitEventAdapter : public ThemeGuideClipAdapter {
+ public:
+  ThemeGuideEvent guideEvent = ThemeGuideEvent::None;
+  void OnGuideEvent(ThemeGuideEvent e) override {
+    if (e == guideEvent) CallFinish();
+  }
+};
+
+class ThemeGuideClearTrackAdapter : public ThemeGuideClipAdapter {
+ public:
+  engine::Ref<engine::Node> guidePos;
+  void OnGuideEvent(ThemeGuideEvent e) override {
+    if (e == ThemeGuideEvent::RoleGuide) CallFinish();
+  }
+};
+
+class ThemeGuideElePosAdapter : public ThemeGuideClipAdapter {
+ public:
+  std::string targetid;
+};
+
+class ThemeGuideKeyPosAdapter : public ThemeGuideClipAdapter {};
 
 // Grants three of a booster each time its step shows.
 class ThemeGuideSetToolNumAdapter : public ThemeGuideClipAdapter {
