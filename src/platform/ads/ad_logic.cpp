@@ -16,10 +16,11 @@ void ADLogic::DebugLog(std::string_view text) const {
   if (debugLog && OrvoTools::IsDebugNow()) engine::Log::Info("ADLogic : {}", text);
 }
 
-void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action onFail) {
+void ADLogic::ShowVideo(const std::string& eventPage, Action OnPlayCompeletAction, Action OnPlayFailAction) {
   // The reward must be paid even when the screen that asked for it is gone: it holds values, not the screen.
-  Action wrapper = [eventPage, onComplete = std::move(onComplete), self = engine::Ref<ADLogic>(this)] {
-    if (onComplete) onComplete();
+  Action wrapper = [eventPage, OnPlayCompeletAction = std::move(OnPlayCompeletAction),
+                    self = engine::Ref<ADLogic>(this)] {
+    if (OnPlayCompeletAction) OnPlayCompeletAction();
     if (!self) return;
     self->AddEvent(eventPage);
     self->OnShowADEvent.Invoke();
@@ -36,7 +37,7 @@ void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action 
                             .title = "event_page : " + eventPage,
                             .placement = eventPage,
                             .onFinish = std::move(wrapper),
-                            .onCancel = std::move(onFail)});
+                            .onCancel = std::move(OnPlayFailAction)});
       return;
     }
     DebugLog("no simulation dialog; the video goes to the ad network");
@@ -44,10 +45,10 @@ void ADLogic::ShowVideo(const std::string& eventPage, Action onComplete, Action 
   VideoAd* video = VideoAd::Ins();
   if (!video) {
     engine::Log::Error("ADLogic : no rewarded-video format; {} cannot play", eventPage);
-    if (onFail) onFail();
+    if (OnPlayFailAction) OnPlayFailAction();
     return;
   }
-  video->ShowAD(eventPage, std::move(wrapper), std::move(onFail));
+  video->ShowAD(eventPage, std::move(wrapper), std::move(OnPlayFailAction));
 }
 
 void ADLogic::AddEvent(const std::string& eventPage) {

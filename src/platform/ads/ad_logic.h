@@ -21,12 +21,16 @@ class ADLogic final : public engine::Component, public Singleton<ADLogic> {
   // Switched by the cheat panel; nothing reads it yet.
   bool isDebug = false;
 
-  // `onComplete` runs when the video has paid; `onFail` when it closed (also after paying) or could not play.
-  void ShowVideo(const std::string& eventPage, Action onComplete, Action onFail);
+  // `OnPlayCompeletAction` runs when the video has paid; `OnPlayFailAction` when it closed (also after paying) or could
+  // not play.
+  void ShowVideo(const std::string& eventPage, Action OnPlayCompeletAction, Action OnPlayFailAction);
   // One completed view of the placement, counted when it is capped.
   void AddEvent(const std::string& eventPage);
   // Raised after every completed video, after the caller's own completion.
   GameObjectEvent<>& GetOnShowADEvent() { return OnShowADEvent; }
+  // Declared for listeners of the video's start, end and state; nothing raises them.
+  GameObjectEvent<> OnVideoStartEvent, OnVideoCompleteEvent;
+  GameObjectEvent<bool> OnVideoStateChangeEvent;
 
  protected:
   void OnCreate() override { ClaimIns(*this, SingletonRule::FirstWins); }

@@ -37,9 +37,9 @@ void BannerAd::HideBanner() {
   Log("BannerAd.HideBanner");
 }
 
-void BannerAd::ShowAD(const std::string& /*keywords*/, Action onComplete, Action /*onFailed*/) {
+void BannerAd::ShowAD(const std::string& /*keywords*/, Action OnComleteAtion, Action /*OnFailedAction*/) {
   ShowBanner();
-  if (onComplete) onComplete();
+  if (OnComleteAtion) OnComleteAtion();
 }
 
 void BannerAd::OnAdLoaded(const std::string& /*adUnitId*/, const AdInfo& /*info*/) {

@@ -23,7 +23,7 @@ class BannerAd final : public MaxApiAdapter, public Singleton<BannerAd>, public 
   void HideBanner() override;
   float CoveredHeight() const override { return hasBanner && isBannerShowing ? kStripHeight : 0.0f; }
   bool HasAD(const std::string& /*keywords*/) override { return hasBanner; }
-  void ShowAD(const std::string& keywords, Action onComplete, Action onFailed) override;
+  void ShowAD(const std::string& keywords, Action OnComleteAtion, Action OnFailedAction) override;
 
   void OnAdLoaded(const std::string& adUnitId, const AdInfo& info) override;
   void OnAdLoadFailed(const std::string& adUnitId, const AdError& error) override;

@@ -45,8 +45,8 @@ bool InterstitialAd::HasAD(const std::string& /*keywords*/) {
   return network && network->IsInterstitialReady(UnitId());
 }
 
-void InterstitialAd::ShowAD(const std::string& /*keywords*/, Action onComplete, Action onFailed) {
-  request_ = std::make_shared<ShowRequest>(ShowRequest{std::move(onComplete), std::move(onFailed)});
+void InterstitialAd::ShowAD(const std::string& /*keywords*/, Action OnComleteAtion, Action OnFailedAction) {
+  request_ = std::make_shared<ShowRequest>(ShowRequest{std::move(OnComleteAtion), std::move(OnFailedAction)});
   if (NoBannerPeriodRunning()) {
     request_->Complete();
   } else if (HasAD("")) {

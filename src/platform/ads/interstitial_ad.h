@@ -24,7 +24,7 @@ class InterstitialAd final : public MaxApiAdapter, public Singleton<Interstitial
   static void ShowThen(const std::string& page, bool allowed, Action step);
 
   bool HasAD(const std::string& keywords) override;
-  void ShowAD(const std::string& keywords, Action onComplete, Action onFailed) override;
+  void ShowAD(const std::string& keywords, Action OnComleteAtion, Action OnFailedAction) override;
   void LoadInterstitial();
 
   void OnAdLoaded(const std::string& adUnitId, const AdInfo& info) override;

@@ -27,13 +27,13 @@ bool MaxApiAdapter::NoBannerPeriodRunning() {
 void MaxApiAdapter::ShowRequest::Complete() {
   if (completed) return;
   completed = true;
-  if (onComplete) onComplete();
+  if (OnComleteAtion) OnComleteAtion();
 }
 
 void MaxApiAdapter::ShowRequest::Close() {
   if (closed) return;
   closed = true;
-  if (onFailed) onFailed();
+  if (OnFailedAction) OnFailedAction();
 }
 
 MaxApis* MaxApiAdapter::GetMaxApis() {

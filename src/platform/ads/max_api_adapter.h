@@ -36,15 +36,15 @@ class MaxApiAdapter : public engine::Component, public AdListener {
   void CheckStateEvent();
 
   virtual bool HasAD(const std::string& keywords) = 0;
-  virtual void ShowAD(const std::string& keywords, Action onComplete, Action onFailed) = 0;
+  virtual void ShowAD(const std::string& keywords, Action OnComleteAtion, Action OnFailedAction) = 0;
 
   void AdjustTrackAdRevenue(const AdInfo& ad);
 
  protected:
   // One ShowAD: its completion and its closing each run at most once, whatever the SDK repeats.
   struct ShowRequest {
-    Action onComplete;
-    Action onFailed;
+    Action OnComleteAtion;
+    Action OnFailedAction;
     bool completed = false;
     bool closed = false;
     void Complete();

@@ -11,7 +11,7 @@ namespace {
 
 // The SDK is started once for the life of the World, even if its first root goes.
 struct SdkStarted {
-  bool requested = false;
+  bool IsMaxApiInit = false;
 };
 
 }  // namespace
@@ -23,8 +23,8 @@ void MaxApis::OnCreate() {
   }
   network_ = AdNetwork::Of(GetWorld());
   auto& started = WorldSlot<SdkStarted>::Of(GetWorld());
-  if (started.requested) return;
-  started.requested = true;
+  if (started.IsMaxApiInit) return;
+  started.IsMaxApiInit = true;
   if (!network_) {
     engine::Log::Warning("MaxApis : no ad network; no ad will load");
     return;

@@ -19,6 +19,9 @@ class MaxApis final : public engine::Component, public Singleton<MaxApis> {
   std::string RewardedAdUnitId;
   std::string InterstitialAdUnitId;
   std::string BannerAdUnitId;
+  // Kept for two formats the game does not use.
+  std::string RewardedInterstitialAdUnitId = "ENTER_ANDROID_REWARD_INTER_AD_UNIT_ID_HERE";
+  std::string MRecAdUnitId = "ENTER_ANDROID_MREC_AD_UNIT_ID_HERE";
 
   // Raised whenever a rewarded video is displayed.
   GameObjectEvent<>& GetOnShowADEvent() { return OnShowADEvent; }

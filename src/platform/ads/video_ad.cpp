@@ -75,8 +75,8 @@ bool VideoAd::HasAD(const std::string& eventPage) {
   return network && network->IsRewardedAdReady(UnitId());
 }
 
-void VideoAd::ShowAD(const std::string& /*eventPage*/, Action onComplete, Action onFailed) {
-  request_ = std::make_shared<ShowRequest>(ShowRequest{std::move(onComplete), std::move(onFailed)});
+void VideoAd::ShowAD(const std::string& /*eventPage*/, Action OnComleteAtion, Action OnFailedAction) {
+  request_ = std::make_shared<ShowRequest>(ShowRequest{std::move(OnComleteAtion), std::move(OnFailedAction)});
   if (HasAD("")) {
     Network()->ShowRewardedAd(UnitId());
   } else {
@@ -129,11 +129,13 @@ void VideoAd::OnAdReceivedReward(const std::string& /*adUnitId*/, const AdReward
     agent->TrackUserAdd(JMap().PutInt("total_complete_ad", 1));
     agent->TrackUserSet(JMap().PutTimeUtcNow("last_complete_ad", GetWorld().Clock()));
   }
+  videoCompleteEvent.Invoke(info);
 }
 
 void VideoAd::OnAdClicked(const std::string& /*adUnitId*/, const AdInfo& info) {
   Log("OnRewardedAdClickedEvent " + info.networkName);
   SendVideoEvent(info, VideoOvk::click_ad);
+  videoClickEvent.Invoke(info);
 }
 
 void VideoAd::OnAdRevenuePaid(const std::string& /*adUnitId*/, const AdInfo& info) { AdjustTrackAdRevenue(info); }

@@ -27,8 +27,12 @@ class VideoAd final : public MaxApiAdapter, public Singleton<VideoAd> {
   // The configured daily maximum of a capped placement; none for an uncapped one or a missing row (logged).
   static std::optional<int> DailyMax(std::string_view placement);
 
+  // Raised after a reward and after a click, with the ad's information; nothing listens to them.
+  GameObjectEvent<AdInfo>& GetVideoCompleteEvent() { return videoCompleteEvent; }
+  GameObjectEvent<AdInfo>& GetClickCompleteEvent() { return videoClickEvent; }
+
   bool HasAD(const std::string& eventPage) override;
-  void ShowAD(const std::string& eventPage, Action onComplete, Action onFailed) override;
+  void ShowAD(const std::string& eventPage, Action OnComleteAtion, Action OnFailedAction) override;
   void LoadRewardedAd();
 
   void OnAdLoaded(const std::string& adUnitId, const AdInfo& info) override;
@@ -49,6 +53,7 @@ class VideoAd final : public MaxApiAdapter, public Singleton<VideoAd> {
 
  private:
   std::string UnitId();
+  GameObjectEvent<AdInfo> videoCompleteEvent, videoClickEvent;
 };
 
 }  // namespace larder

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "framework/core/game_object_event.h"
 #include "framework/core/singleton.h"
 
 namespace larder {
@@ -26,6 +27,9 @@ class PayLogic final : public engine::Component, public Singleton<PayLogic> {
   float curDollar = 0;
   std::string curInfo;
   Action curPaySuccessAction;
+  // Declared for listeners of the store's answers; the purchase flow reports through its own actions instead.
+  GameObjectEvent<std::string> OnPurchaseCompletedEvent, OnPurchaseFailedEvent, OnPurchaseErrorEvent;
+  GameObjectEvent<int> OnRestoreCompletedEvent;
 
   void ShowPay(const std::string& sku, float dollar, const std::string& info, Action paySuccessAction,
                Action payFailAction = {});

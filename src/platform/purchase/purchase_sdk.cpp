@@ -50,14 +50,14 @@ void PurchaseSDK::OnCreate() {
   DebugLog("OK : " + Host().Path());
 }
 
-void PurchaseSDK::PurchaseInApp(const std::string& sku, float dollar, Action onComplete, Action onFail) {
+void PurchaseSDK::PurchaseInApp(const std::string& sku, float dollar, Action OnCompleteAction, Action OnFailAction) {
   auto payload = std::make_shared<PurchaseOvk>();
   payload->purchase_id = sku;
   payload->dollar = dollar;
   payload->purchase_type = OrvoTools::IsDebugNow() ? 0 : 2;
   // A new request for the same product replaces the old one; requests for other products keep theirs.
   std::erase_if(requests_, [&](const Request& r) { return r.sku == sku; });
-  requests_.push_back({sku, std::move(onComplete), std::move(onFail), std::move(payload)});
+  requests_.push_back({sku, std::move(OnCompleteAction), std::move(OnFailAction), std::move(payload)});
   if (records_) records_->AddPending(sku);
   if (native_) native_->PurchaseInApp(sku);
 }
@@ -118,7 +118,7 @@ void PurchaseSDK::OnPurchaseCompleted(const std::string& text) {
       records_->RemovePending(sku);
     }
     if (!purchase->orderId.empty()) verifying_[purchase->orderId] = request.payload;
-    if (request.onComplete) request.onComplete();
+    if (request.OnPurchaseCompleteAction) request.OnPurchaseCompleteAction();
     return;
   }
   if (records_ && records_->IsPending(sku) && grantWithoutRequest && grantWithoutRequest(sku)) {
@@ -139,7 +139,7 @@ void PurchaseSDK::OnPurchaseNotCompleted(std::string_view callback, std::string_
   Request request = std::move(requests_.back());
   requests_.pop_back();
   if (records_) records_->RemovePending(request.sku);
-  if (request.onFail) request.onFail();
+  if (request.OnPurchaseFailedAction) request.OnPurchaseFailedAction();
   SendPayload(*request.payload, handle, nullptr);
 }
 
@@ -206,8 +206,8 @@ void PurchaseSDK::SetPriceOverride(const GoogleDetailsJson& details) {
 }
 
 GameObjectEvent<std::string>& PurchaseSDK::GetOnPriceUpdateEvent() {
-  static GameObjectEvent<std::string> event;
-  return event;
+  static GameObjectEvent<std::string> OnPriceUpdateEvent;
+  return OnPriceUpdateEvent;
 }
 
 void PurchaseSDK::ClearPriceOverrides() { PriceOverrides().clear(); }

@@ -35,7 +35,7 @@ class PurchaseSDK final : public engine::Component, public Singleton<PurchaseSDK
   // Grants a product whose completion arrives without a request of this run (one made before a restart).
   std::function<bool(const std::string& sku)> grantWithoutRequest;
 
-  void PurchaseInApp(const std::string& sku, float dollar, Action onComplete, Action onFail);
+  void PurchaseInApp(const std::string& sku, float dollar, Action OnCompleteAction, Action OnFailAction);
 
   static std::string GetPriceOverride(const std::string& sku, const std::string& def);
   static void SetPriceOverride(const GoogleDetailsJson& details);
@@ -59,8 +59,8 @@ class PurchaseSDK final : public engine::Component, public Singleton<PurchaseSDK
  private:
   struct Request {
     std::string sku;
-    Action onComplete;
-    Action onFail;
+    Action OnPurchaseCompleteAction;
+    Action OnPurchaseFailedAction;
     std::shared_ptr<PurchaseOvk> payload;
   };
 

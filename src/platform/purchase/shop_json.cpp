@@ -40,9 +40,9 @@ ShopJson* ShopJson::GetStoreRow(std::string_view sku) {
   return nullptr;
 }
 
-void ShopJson::StartPurchase(std::function<void()> onCostComplete, bool autoPurchaseComplete) {
+void ShopJson::StartPurchase(std::function<void()> OnCostCompleteAction, bool autoPurchaseComplete) {
   // The purchase may end after a scene change or a table reload: the action finds the row again by its id.
-  auto success = [rowId = id, autoPurchaseComplete, onCostComplete = std::move(onCostComplete)] {
+  auto success = [rowId = id, autoPurchaseComplete, OnCostCompleteAction = std::move(OnCostCompleteAction)] {
     if (autoPurchaseComplete) {
       if (ShopJson* row = GetShopJson(rowId)) {
         row->OnPurchaseComplete();
@@ -50,7 +50,7 @@ void ShopJson::StartPurchase(std::function<void()> onCostComplete, bool autoPurc
         engine::Log::Error("Table shop has no row {} any more; the purchase grants nothing", rowId);
       }
     }
-    if (onCostComplete) onCostComplete();
+    if (OnCostCompleteAction) OnCostCompleteAction();
   };
   if (type == Store) {
     if (PayLogic* pay = PayLogic::Ins()) {

@@ -42,9 +42,9 @@ class ShopJson : public JsonBase {
   static ShopJson* GetStoreRow(std::string_view sku);
 
   std::string GetID() const override { return "ShopJson" + id; }
-  // Buys the row; `onCostComplete` runs after the purchase, after the row's own grant when
+  // Buys the row; `OnCostCompleteAction` runs after the purchase, after the row's own grant when
   // `autoPurchaseComplete` is set.
-  void StartPurchase(std::function<void()> onCostComplete, bool autoPurchaseComplete);
+  void StartPurchase(std::function<void()> OnCostCompleteAction, bool autoPurchaseComplete);
   // Pays, marks and grants the row's rewards.
   void OnPurchaseComplete();
   void FinishPurchase() {}
