@@ -37,13 +37,14 @@ std::shared_ptr<Rows<T>> ParserJsonObjectArray(std::string_view table, std::stri
   return std::shared_ptr<Rows<T>>(parsed, &parsed->array);
 }
 
-namespace JsonExtensions {
-// The wrapper of a table text; only forwards to FromJson.
-template <class T>
-std::shared_ptr<JsonObjectArray<T>> ToJsonArray(std::string_view table, std::string_view text, std::string& error) {
-  return JsonObjectArray<T>::FromJson(table, text, error);
-}
-}  // namespace JsonExtensions
+struct JsonExtensions {
+  // The wrapper of a table text; only forwards to FromJson.
+  template <class T>
+  static std::shared_ptr<JsonObjectArray<T>> ToJsonArray(std::string_view table, std::string_view text,
+                                                         std::string& error) {
+    return JsonObjectArray<T>::FromJson(table, text, error);
+  }
+};
 
 template <class T>
 std::shared_ptr<JsonObjectArray<T>> JsonObjectArray<T>::FromJson(std::string_view table, std::string_view text,
