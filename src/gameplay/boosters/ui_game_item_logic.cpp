@@ -78,11 +78,6 @@ bool GlobalParamLogic::HasPropList(const std::string& id) {
   return std::find(useItemList.begin(), useItemList.end(), id) != useItemList.end();
 }
 
-GameObjectEvent<>& GlobalParamLogic::GetOnPropChangedEvent() {
-  static GameObjectEvent<> OnPropChangedEvent;
-  return OnPropChangedEvent;
-}
-
 void UIGameItemLogic::OnLogicStart() {
   if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->RefreshBoosterButtons();
   engine::Ref<UIGameItemLogic> self(this);

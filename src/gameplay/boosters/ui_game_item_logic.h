@@ -48,7 +48,10 @@ struct GlobalParamLogic {
   static void RemoveProp(const std::string& id);
   static bool HasPropList(const std::string& id);
   // Raised on every pick and unpick.
-  static GameObjectEvent<>& GetOnPropChangedEvent();
+  static GameObjectEvent<>& GetOnPropChangedEvent() { return OnPropChangedEvent; }
+
+ private:
+  static inline GameObjectEvent<> OnPropChangedEvent;
 };
 
 class UIGameItemLogic : public engine::Component {
