@@ -158,15 +158,17 @@ void BuildTabs(Node& screen, MainTabMgr& tabs, DecorationLogic& deco) {
 void BuildSmoke(Node& layer, DecorationLogic& deco, bool video) {
   Node& smoke = layer.AddUiChild(video ? "smoke_video" : "smoke_tool");
   smoke.Place({0.5f, 0.5f}, {0, 0}, {360, 360});
-  auto& effect = smoke.Add<SmokeEffect>();
-  effect.stateName = video ? "升级视频烟雾" : "升级建造烟雾";
+  if (video) {
+    deco.smokevideoEffect = &smoke.Add<SmokeVideoEffect>();
+  } else {
+    deco.smoketoolEffect = &smoke.Add<SmokeToolEffect>();
+  }
   for (const auto& [pos, size] : {std::pair<glm::vec2, float>{{-70, -20}, 200}, {{80, 10}, 220}, {{0, 70}, 240}}) {
     Node& puff = kit::Icon(smoke, "cloud", size);
     puff.SetAnchoredPosition(pos);
   }
   kit::Icon(smoke, video ? "glowing_star" : "sparkles", 150);
   smoke.SetActive(false);
-  (video ? deco.smokevideoEffect : deco.smoketoolEffect) = &effect;
 }
 
 // Where a step shows: a hole round what `locate` finds, or, without it, the whole screen dimmed for a word.

@@ -26,7 +26,8 @@ class SubEleLogic;
 class RoleLogic;
 class ThemeUpGrade;
 class RoleDialogue;
-class SmokeEffect;
+class SmokeToolEffect;
+class SmokeVideoEffect;
 class MainSceneTask;
 
 class ThemeLogic : public engine::Component {
@@ -90,7 +91,8 @@ class ThemeUIVisible : public engine::Component {
 class DecorationLogic : public engine::Component, public Singleton<DecorationLogic> {
  public:
   engine::Ref<engine::Node> decoractionNode;
-  engine::Ref<SmokeEffect> smoketoolEffect, smokevideoEffect;
+  engine::Ref<SmokeToolEffect> smoketoolEffect;
+  engine::Ref<SmokeVideoEffect> smokevideoEffect;
   std::vector<NamedTemplate> themeLogicPrefabs;
   // Makes the stage templates on the first frame, once the tables have loaded, when none were given.
   std::function<std::vector<NamedTemplate>()> makeThemePrefabs;

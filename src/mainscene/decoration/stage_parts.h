@@ -173,6 +173,16 @@ class SmokeEffect : public engine::Component {
   void HideSmoke();
 };
 
+class SmokeToolEffect final : public SmokeEffect {
+ public:
+  SmokeToolEffect() { stateName = "升级建造烟雾"; }
+};
+
+class SmokeVideoEffect final : public SmokeEffect {
+ public:
+  SmokeVideoEffect() { stateName = "升级视频烟雾"; }
+};
+
 // A star burst and a sound wherever the player presses on the stage.
 class ThemeTouch : public engine::Component, public engine::PointerDownHandler {
  public:
