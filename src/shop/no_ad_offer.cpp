@@ -27,7 +27,7 @@ void GrantNoAd7Days() {
     return;
   }
   // A running period is restarted, not extended.
-  records->timeRecords->AddRecord(KeyWords::Tol_No_Banner_7d, UIBuyNoADDialog::kSevenDaySeconds);
+  records->timeRecords->AddRecord(KeyWords::Tol_No_Banner_Interstitial_7D, UIBuyNoADDialog::kSevenDaySeconds);
   records->timeRecords->Save();
   if (BannerAd* banner = BannerAd::Ins()) banner->HideBanner();
 }
@@ -54,7 +54,7 @@ void UIBuyNoADDialog::OnInitUI() {
     });
   }
   RecordMgr* records = RecordMgr::Ins();
-  auto clip = records ? records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_7d) : nullptr;
+  auto clip = records ? records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_Interstitial_7D) : nullptr;
   if (clip && !clip->IsExpired()) {
     ShowRunning();
     if (buy7d) buy7d->playPopActive = false;
@@ -67,7 +67,7 @@ void UIBuyNoADDialog::OnInitUI() {
 void UIBuyNoADDialog::ShowRunning() {
   if (objectState) objectState->SetState(ObjectState::NoAD);
   RecordMgr* records = RecordMgr::Ins();
-  auto clip = records ? records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_7d) : nullptr;
+  auto clip = records ? records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_Interstitial_7D) : nullptr;
   if (clip && timeString) timeString->SetDateTimeCountDown(clip->GetFinishDateTime());
 }
 
@@ -98,7 +98,7 @@ void UIBuyNoADDialog::On7DayButtonClick() {
   pay->ShowPay(sku7D, NoAd7DaySettings::Of(GetWorld()).dollars, "", [self] {
     GrantNoAd7Days();
     if (self) self->ShowRunning();
-    PrizeDialogMultiple::Open({Tol{std::string(KeyWords::Tol_No_Banner_7d), 1, 0}}, false, nullptr);
+    PrizeDialogMultiple::Open({Tol{std::string(KeyWords::Tol_No_Banner_Interstitial_7D), 1, 0}}, false, nullptr);
   });
 }
 

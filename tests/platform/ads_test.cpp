@@ -149,7 +149,7 @@ TEST(InterstitialTest, TheScreensStepRunsOnceWhetherOrNotAnAdShows) {
 
 TEST(InterstitialTest, TheSevenDayPeriodStopsInterstitialsAndTheBanner) {
   PlatformWorld game;
-  RecordMgr::Ins()->timeRecords->AddRecord(KeyWords::Tol_No_Banner_7d, 604800);
+  RecordMgr::Ins()->timeRecords->AddRecord(KeyWords::Tol_No_Banner_Interstitial_7D, 604800);
   game.network->calls.clear();
   EXPECT_FALSE(InterstitialAd::Ins()->HasAD("screen_success"));
   bool completed = false;

@@ -19,7 +19,7 @@ namespace {
 class OffersTest : public ShopFixture {
  protected:
   static double SevenDaysLeft() {
-    auto clip = RecordMgr::Ins()->timeRecords->GetRecords(KeyWords::Tol_No_Banner_7d);
+    auto clip = RecordMgr::Ins()->timeRecords->GetRecords(KeyWords::Tol_No_Banner_Interstitial_7D);
     return clip ? clip->GetLeftTime() : -1;
   }
   engine::Node* Shown(const std::string& name) { return app->Find(name); }

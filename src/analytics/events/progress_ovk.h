@@ -50,6 +50,17 @@ class GameBehaviorOvk : public BaseOvkPro {
 
   // The rank goes into expand_01 only when it is above 0.
   static GameBehaviorOvk Create(std::string_view type, std::string_view behavior, int rank = 0);
+  // The same for each race's type; each fills this event and returns it.
+  GameBehaviorOvk& CreateIslandTreasure(std::string_view behavior) {
+    return *this = Create("island_treasure", behavior);
+  }
+  GameBehaviorOvk& CreateStarRich(std::string_view behavior, int rank) {
+    return *this = Create("star_challenge", behavior, rank);
+  }
+  GameBehaviorOvk& CreateDailyChallenge(std::string_view behavior) {
+    return *this = Create("daily_challenge", behavior);
+  }
+  GameBehaviorOvk& CreaterRacing(std::string_view behavior) { return *this = Create("racing", behavior); }
 };
 BOOST_DESCRIBE_STRUCT(GameBehaviorOvk, (BaseOvkPro), (bh_type, behavior, expand_01))
 

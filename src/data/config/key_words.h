@@ -21,7 +21,7 @@ struct KeyWords {
   static constexpr std::string_view Tool_Pass = "tol_11";
   static constexpr std::string_view Tool_Life_Max = "tol_12";
   static constexpr std::string_view Tol_No_Banner_Interstitial = "tol_banner";
-  static constexpr std::string_view Tol_No_Banner_7d = "tol_banner_7d";
+  static constexpr std::string_view Tol_No_Banner_Interstitial_7D = "tol_banner_7d";
   static constexpr std::string_view ItemBox = "tolP";
 };
 

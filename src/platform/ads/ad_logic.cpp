@@ -18,9 +18,8 @@ void ADLogic::DebugLog(std::string_view text) const {
 
 void ADLogic::ShowVideo(const std::string& eventPage, Action OnPlayCompeletAction, Action OnPlayFailAction) {
   // The reward must be paid even when the screen that asked for it is gone: it holds values, not the screen.
-  Action wrapper = [eventPage, OnPlayCompeletAction = std::move(OnPlayCompeletAction),
-                    self = engine::Ref<ADLogic>(this)] {
-    if (OnPlayCompeletAction) OnPlayCompeletAction();
+  Action wrapper = [eventPage, complete = std::move(OnPlayCompeletAction), self = engine::Ref<ADLogic>(this)] {
+    if (complete) complete();
     if (!self) return;
     self->AddEvent(eventPage);
     self->OnShowADEvent.Invoke();

@@ -93,10 +93,12 @@ void InterstitialAd::OnAdHidden(const std::string& /*adUnitId*/, const AdInfo& i
 }
 
 void InterstitialAd::OnAdClicked(const std::string& /*adUnitId*/, const AdInfo& info) {
+  Log("OnInterstitialClickEvent " + info.networkName);
   Send(info, InterstitialOvk::click_ad);
 }
 
 void InterstitialAd::OnAdRevenuePaid(const std::string& /*adUnitId*/, const AdInfo& info) {
+  Log("OnInterstitialRevenuePaidEvent " + info.networkName);
   AdjustTrackAdRevenue(info);
 }
 

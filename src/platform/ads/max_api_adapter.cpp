@@ -20,7 +20,7 @@ float MaxApiAdapter::RetryDelay(int attempt) { return static_cast<float>(1 << st
 bool MaxApiAdapter::NoBannerPeriodRunning() {
   auto* records = RecordMgr::Ins();
   if (!records) return false;
-  auto clip = records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_7d);
+  auto clip = records->timeRecords->GetRecords(KeyWords::Tol_No_Banner_Interstitial_7D);
   return clip && !clip->IsExpired();
 }
 

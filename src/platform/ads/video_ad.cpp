@@ -138,6 +138,9 @@ void VideoAd::OnAdClicked(const std::string& /*adUnitId*/, const AdInfo& info) {
   videoClickEvent.Invoke(info);
 }
 
-void VideoAd::OnAdRevenuePaid(const std::string& /*adUnitId*/, const AdInfo& info) { AdjustTrackAdRevenue(info); }
+void VideoAd::OnAdRevenuePaid(const std::string& /*adUnitId*/, const AdInfo& info) {
+  Log("OnRewardedAdRevenuePaidEvent " + info.networkName);
+  AdjustTrackAdRevenue(info);
+}
 
 }  // namespace larder

@@ -67,13 +67,17 @@ bool ConversionRecords::Reach(bool ConversionRecords::* flag) {
 
 void ConversionRecords::AddIncome(double amount) {
   incomes += static_cast<float>(amount);
+  CheckEvent();
+  Save();
+}
+
+void ConversionRecords::CheckEvent() {
   const std::pair<bool R::*, float> gates[] = {
       {&R::c002, 0.02f}, {&R::c003, 0.03f}, {&R::c005, 0.05f}, {&R::c007, 0.07f}, {&R::c010, 0.10f}};
   for (const auto& [flag, gate] : gates) {
     if (incomes >= gate) Reach(flag);
   }
   if (SpendOnRevenue() && goldSpend > 5) Reach(&R::cGS);
-  Save();
 }
 
 void ConversionRecords::OnAD(double revenue) {

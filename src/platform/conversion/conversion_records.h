@@ -98,6 +98,8 @@ class ConversionRecords : public StartDateRecords {
   // Sets the flag and sends its milestone once; true when it fired now.
   bool Reach(bool ConversionRecords::* flag);
   void AddIncome(double amount);
+  // The revenue milestones the income has reached, and the coins-spent one.
+  void CheckEvent();
 };
 
 BOOST_DESCRIBE_STRUCT(ConversionRecords, (StartDateRecords),

@@ -205,11 +205,6 @@ void PurchaseSDK::SetPriceOverride(const GoogleDetailsJson& details) {
   GetOnPriceUpdateEvent().Invoke(details.productId);
 }
 
-GameObjectEvent<std::string>& PurchaseSDK::GetOnPriceUpdateEvent() {
-  static GameObjectEvent<std::string> OnPriceUpdateEvent;
-  return OnPriceUpdateEvent;
-}
-
 void PurchaseSDK::ClearPriceOverrides() { PriceOverrides().clear(); }
 
 }  // namespace larder

@@ -39,7 +39,7 @@ class PurchaseSDK final : public engine::Component, public Singleton<PurchaseSDK
 
   static std::string GetPriceOverride(const std::string& sku, const std::string& def);
   static void SetPriceOverride(const GoogleDetailsJson& details);
-  static GameObjectEvent<std::string>& GetOnPriceUpdateEvent();
+  static GameObjectEvent<std::string>& GetOnPriceUpdateEvent() { return OnPriceUpdateEvent; }
   static void ClearPriceOverrides();
 
   bool OnNativeCallback(std::string_view method, const std::string& arg) override;
@@ -57,6 +57,7 @@ class PurchaseSDK final : public engine::Component, public Singleton<PurchaseSDK
   void OnDestroy() override { ReleaseIns(*this); }
 
  private:
+  static inline GameObjectEvent<std::string> OnPriceUpdateEvent;
   struct Request {
     std::string sku;
     Action OnPurchaseCompleteAction;

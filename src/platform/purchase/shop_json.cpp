@@ -42,7 +42,7 @@ ShopJson* ShopJson::GetStoreRow(std::string_view sku) {
 
 void ShopJson::StartPurchase(std::function<void()> OnCostCompleteAction, bool autoPurchaseComplete) {
   // The purchase may end after a scene change or a table reload: the action finds the row again by its id.
-  auto success = [rowId = id, autoPurchaseComplete, OnCostCompleteAction = std::move(OnCostCompleteAction)] {
+  auto success = [rowId = id, autoPurchaseComplete, complete = std::move(OnCostCompleteAction)] {
     if (autoPurchaseComplete) {
       if (ShopJson* row = GetShopJson(rowId)) {
         row->OnPurchaseComplete();
@@ -50,7 +50,7 @@ void ShopJson::StartPurchase(std::function<void()> OnCostCompleteAction, bool au
         engine::Log::Error("Table shop has no row {} any more; the purchase grants nothing", rowId);
       }
     }
-    if (OnCostCompleteAction) OnCostCompleteAction();
+    if (complete) complete();
   };
   if (type == Store) {
     if (PayLogic* pay = PayLogic::Ins()) {
