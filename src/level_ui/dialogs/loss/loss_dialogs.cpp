@@ -176,7 +176,7 @@ void FailReasonItem::UpdateUI() {
     if (desText) desText->SetText("+" + std::to_string(tool ? tool->val : 0) + "s");
   } else if (failreason == FailReason::NoSearch) {
     if (propState) propState->SetState(1);
-    if (desText) desText->SetText(Tr("tx0068"));
+    if (desText) desText->SetTranslateText("tx0068");
   }
 }
 
