@@ -24,6 +24,7 @@
 #include "mainscene/tutorial/guide_manager.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/feedback/save_notice.h"
 #include "ui/localisation/language_mgr.h"
 #include "ui/ports.h"
 #include "ui/rewards/reward_items.h"
@@ -90,6 +91,7 @@ std::vector<NamedTemplate> GameManagers(const std::string& tableFolder, const st
       {"SoundTools", [](engine::Node& n) { n.Add<SoundTools>().sounds = AudioCollectTools().CollectSounds(); }},
       {"MusicTools", [](engine::Node& n) { n.Add<MusicTools>().tracks = AudioCollectTools::CollectTracks(); }},
       {"ShockTools", [](engine::Node& n) { n.Add<ShockTools>(); }},
+      {"SaveNotice", [](engine::Node& n) { n.Add<SaveNotice>(); }},
       {"SoundMgr", [](engine::Node& n) { n.Add<SoundMgr>(); }},
       {"PrefabMgr",
        [](engine::Node& n) {

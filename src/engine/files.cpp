@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/log.h"
@@ -24,12 +26,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view content) {
+  std::string error;
+  if (WriteFileAtomic(path, content, error)) return true;
+  Log::Error(error);
+  return false;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view content, std::string& error) {
   const std::string temp = path + ".tmp";
   struct stat existing{};
   const bool replacing = ::stat(path.c_str(), &existing) == 0;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("Cannot write {}: {}", temp, std::strerror(errno));
+    error = fmt::format("Cannot write {}: {}", temp, std::strerror(errno));
     return false;
   }
   size_t done = 0;
@@ -37,7 +46,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      Log::Error("Cannot write {}: {}", temp, std::strerror(errno));
+      error = fmt::format("Cannot write {}: {}", temp, n < 0 ? std::strerror(errno) : "nothing written");
       ::close(fd);
       ::unlink(temp.c_str());
       return false;
@@ -47,12 +56,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   const bool flushed = ::fsync(fd) == 0;
   const int flushError = errno;
   if (::close(fd) != 0 || !flushed) {
-    Log::Error("Cannot flush {}: {}", temp, std::strerror(flushed ? errno : flushError));
+    error = fmt::format("Cannot flush {}: {}", temp, std::strerror(flushed ? errno : flushError));
     ::unlink(temp.c_str());
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Error("Cannot replace {}: {}", path, std::strerror(errno));
+    error = fmt::format("Cannot replace {}: {}", path, std::strerror(errno));
     ::unlink(temp.c_str());
     return false;
   }
@@ -71,15 +80,72 @@ bool WriteFileAtomic(const std::string& path, std::string_view content) {
   return true;
 }
 
-bool KeepBadCopy(const std::string& path) {
+std::optional<std::string> KeepBadCopy(const std::string& path) {
+  constexpr int kMostCopies = 20;
   std::error_code ec;
-  std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    Log::Error("Cannot keep a copy of {}: {}", path, ec.message());
-    return false;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const std::string aside = n == 1 ? path + ".bad" : fmt::format("{}.bad.{}", path, n);
+    if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+      Log::Error("Cannot move {} aside to {}: {}", path, aside, ec.message());
+      return std::nullopt;
+    }
+    return aside;
   }
-  return true;
+  std::filesystem::remove_all(path, ec);
+  Log::Error("{} kept copies of {} already; this damaged one is removed{}", kMostCopies, path,
+             ec ? " (it could not be: " + ec.message() + ")" : "");
+  return std::nullopt;
 }
+
+namespace {
+
+struct HealthState {
+  std::set<std::string> failing;
+  std::map<int, SaveHealth::Listener> listeners;
+  int nextId = 1;
+};
+
+HealthState& Health() {
+  static HealthState state;
+  return state;
+}
+
+void Tell(bool failing) {
+  // A copy: a listener may add or remove listeners.
+  const auto listeners = Health().listeners;
+  for (const auto& [id, listener] : listeners) listener(failing);
+}
+
+}  // namespace
+
+void SaveHealth::Failed(const std::string& path, const std::string& why) {
+  HealthState& h = Health();
+  if (!h.failing.insert(path).second) return;
+  Log::Error("{}; kept in memory and written again as soon as the disk takes it", why);
+  if (h.failing.size() == 1) Tell(true);
+}
+
+void SaveHealth::Written(const std::string& path) {
+  HealthState& h = Health();
+  if (h.failing.erase(path) == 0) return;
+  Log::Info("{} is written again", path);
+  if (h.failing.empty()) Tell(false);
+}
+
+bool SaveHealth::Failing() { return !Health().failing.empty(); }
+bool SaveHealth::Failing(const std::string& path) { return Health().failing.contains(path); }
+
+int SaveHealth::AddListener(Listener listener) {
+  const int id = Health().nextId++;
+  Health().listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void SaveHealth::RemoveListener(int id) { Health().listeners.erase(id); }
+
+void SaveHealth::Reset() { Health().failing.clear(); }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;

@@ -18,8 +18,8 @@ void Prefs::Open(const std::string& path) {
   if (!text) return;
   auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    Log::Error("Preferences {} do not parse; kept as .bad", path);
-    KeepBadCopy(path);
+    const auto kept = KeepBadCopy(path);
+    Log::Error("Preferences {} do not parse; {}", path, kept ? "kept as " + *kept : "no copy kept");
     return;
   }
   for (auto& [key, value] : json.items()) {
@@ -89,7 +89,12 @@ bool Prefs::Save() {
   for (const auto& [key, value] : values_) {
     std::visit([&](const auto& v) { json[key] = v; }, value);
   }
-  if (!WriteFileAtomic(path_, json.dump(1))) return false;
+  // A failed write leaves the store dirty, so the next Save tries again; the log hears of it once an episode.
+  if (std::string error; !WriteFileAtomic(path_, json.dump(1), error)) {
+    SaveHealth::Failed(path_, error);
+    return false;
+  }
+  SaveHealth::Written(path_);
   dirty_ = false;
   return true;
 }

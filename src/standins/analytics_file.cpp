@@ -30,9 +30,13 @@ bool AnalyticsFile::Append(std::string_view service, const nlohmann::ordered_jso
   out << text;
   out.flush();
   if (!out) {
-    engine::Log::Error("analytics: cannot write {}", path_);
+    // Once until the file takes a line again: a full disk would otherwise log every event.
+    if (!failing_) engine::Log::Error("analytics: cannot write {}", path_);
+    failing_ = true;
     return false;
   }
+  if (failing_) engine::Log::Info("analytics: {} is written again", path_);
+  failing_ = false;
   return true;
 }
 

@@ -30,6 +30,7 @@ class AnalyticsFile {
   std::string path_;
   const engine::WallClock& clock_;
   std::uintmax_t maxBytes_;
+  bool failing_ = false;
 };
 
 }  // namespace larder

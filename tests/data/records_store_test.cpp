@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data_world.h"
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace larder::testing {
@@ -10,7 +11,10 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Log::ClearErrors(); }
+  void SetUp() override {
+    engine::Log::ClearErrors();
+    engine::SaveHealth::Reset();
+  }
   DataWorld game;
 };
 
@@ -78,13 +82,17 @@ TEST_F(RecordStoreTest, EachDamagedFileIsKeptAsideLoggedAndHarmsNoOtherRecord) {
   game.Start();
   game.Records().levelRecords->JumpToLvIdx(7);
   game.Stop();
+  int copies = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     engine::Log::ClearErrors();
     game.WriteSave("LevelRecords", c.content);
     game.Start();
     EXPECT_EQ(game.Records().levelRecords->levelidx, 0);
-    EXPECT_EQ(game.ReadSave("LevelRecords.bad"), c.content);
+    // Each damaged file goes to a name of its own: no later copy overwrites an earlier one.
+    ++copies;
+    EXPECT_EQ(game.ReadSave(copies == 1 ? "LevelRecords.bad" : "LevelRecords.bad." + std::to_string(copies)),
+              c.content);
     ASSERT_FALSE(engine::Log::Errors().empty());
     EXPECT_NE(engine::Log::Errors().back().find("LevelRecords"), std::string::npos);
     // The other records load as they were, and nothing is granted again.
@@ -142,7 +150,126 @@ TEST_F(RecordStoreTest, ADamagedFirstStartFlagGrantsNothingAgain) {
   game.Start();
   EXPECT_FALSE(game.Records().IsFirstStart());
   EXPECT_EQ(game.Records().resRecords->GetCashNum(), 300);
-  EXPECT_TRUE(game.HasSave("app.firstStart.bad"));
+  EXPECT_EQ(game.ReadSave("app.firstStart.bad"), "tr");
+  // Repaired once: the flag is whole again, and the next start neither reports it nor grants anything.
+  EXPECT_EQ(game.ReadSave("app.firstStart"), Saved("true"));
+  engine::Log::ClearErrors();
+  game.Restart();
+  EXPECT_TRUE(engine::Log::Errors().empty());
+  EXPECT_EQ(game.Records().resRecords->GetCashNum(), 300);
+  EXPECT_FALSE(game.HasSave("app.firstStart.bad.2"));
+}
+
+TEST_F(RecordStoreTest, ADamagedRecordIsRepairedOnceAndItsCopiesAreNeverOverwritten) {
+  // A record read by a later folder on its own, like the decoration lessons' record.
+  game.Start();
+  game.Stop();
+  for (const std::string& damage : {std::string(), Saved(R"({"levelidx":3,"show)")}) {
+    SCOPED_TRACE(damage.size());
+    game.WriteSave("LevelRecords", damage);
+    engine::Log::ClearErrors();
+    game.Start();
+    EXPECT_EQ(engine::Log::Errors().size(), 1u);
+    // The record on disk is a whole fresh one at once, before anything changes it.
+    EXPECT_EQ(game.ReadSave("LevelRecords"),
+              Saved(R"({"levelidx":0,"showLevel":0,"victorycount_streak":0,"$type":"LevelRecords"})"));
+    engine::Log::ClearErrors();
+    game.Restart();
+    EXPECT_TRUE(engine::Log::Errors().empty());
+    game.Stop();
+  }
+  EXPECT_EQ(game.ReadSave("LevelRecords.bad"), "");
+  EXPECT_EQ(game.ReadSave("LevelRecords.bad.2"), Saved(R"({"levelidx":3,"show)"));
+}
+
+TEST_F(RecordStoreTest, ASaveThatBecameAFolderIsMovedAsideAndWrittenAnew) {
+  game.Start();
+  game.Records().levelRecords->JumpToLvIdx(7);
+  game.Stop();
+  // The folder may also turn up while the game runs: every later save of the record would fail.
+  int won = 7;
+  for (const bool whileRunning : {false, true}) {
+    SCOPED_TRACE(whileRunning);
+    std::filesystem::remove_all(game.saves + "/LevelRecords.bad");
+    if (whileRunning) game.Start();
+    std::filesystem::remove(game.saves + "/LevelRecords");
+    std::filesystem::create_directories(game.saves + "/LevelRecords/inner");
+    if (!whileRunning) game.Start();
+    EXPECT_EQ(game.Records().levelRecords->levelidx, whileRunning ? won : 0);
+    game.Records().levelRecords->GenNextLevelData();
+    EXPECT_TRUE(std::filesystem::is_directory(game.saves + "/LevelRecords.bad/inner"));
+    won = game.Records().levelRecords->levelidx;
+    game.Restart();
+    EXPECT_EQ(game.Records().levelRecords->levelidx, won);
+    game.Stop();
+  }
+}
+
+TEST_F(RecordStoreTest, NumbersOutOfRangeAreClampedWhenTheyLoadWithOneLineEach) {
+  game.Start();
+  game.Stop();
+  game.WriteSave("ResRecords", Saved(R"({"idNumArr":[{"id":"tol_01","num":-1000},{"id":"tol_02","num":3}],)"
+                                     R"("$type":"ResRecords"})"));
+  game.WriteSave("LevelRecords", Saved(R"({"levelidx":-7,"showLevel":0,"victorycount_streak":-2})"));
+  game.WriteSave("StarRecords", Saved(R"({"starCount":-5,"totalStarCount":12})"));
+  engine::Log::ClearErrors();
+  game.Start();
+  auto& records = game.Records();
+  EXPECT_EQ(records.resRecords->GetCashNum(), 0);
+  EXPECT_EQ(records.resRecords->GetResNum("tol_02"), 3);
+  EXPECT_EQ(records.levelRecords->levelidx, 0);
+  EXPECT_EQ(records.levelRecords->GetCurrentLevelName(), 1);
+  EXPECT_EQ(records.levelRecords->GetCurLevelId(), "lv_1");
+  EXPECT_EQ(records.levelRecords->victorycount_streak, 0);
+  EXPECT_EQ(records.starRecords->starCount, 0);
+  EXPECT_EQ(records.starRecords->totalStarCount, 12);
+  records.resRecords->AddCash(50, false);
+  EXPECT_EQ(records.resRecords->GetCashNum(), 50);
+  const auto& errors = engine::Log::Errors();
+  ASSERT_EQ(errors.size(), 4u);
+  // In the load's order: the inventory, the stars, the levels.
+  EXPECT_NE(errors[0].find("ResRecords: the count of tol_01 is -1000"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("StarRecords: starCount is -5"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("LevelRecords: levelidx is -7"), std::string::npos) << errors[2];
+  EXPECT_NE(errors[3].find("LevelRecords: victorycount_streak is -2"), std::string::npos) << errors[3];
+  // Written back mended: the next start has nothing to say.
+  engine::Log::ClearErrors();
+  game.Restart();
+  EXPECT_TRUE(engine::Log::Errors().empty());
+  EXPECT_EQ(game.Records().levelRecords->levelidx, 0);
+}
+
+TEST_F(RecordStoreTest, SavesAFullDiskRefusedCatchUpByThemselvesAndAreLoggedOncePerEpisode) {
+  std::vector<bool> told;
+  const int listener = engine::SaveHealth::AddListener([&](bool failing) { told.push_back(failing); });
+  game.Start();
+  game.Records().resRecords->AddCash(5, false);
+  const std::string before = game.ReadSave("ResRecords");
+  const std::string beforeLevel = game.ReadSave("LevelRecords");
+  // Neither temporary file can be made: every save of the two records fails, as on a full disk.
+  std::filesystem::create_directory(game.saves + "/ResRecords.tmp");
+  std::filesystem::create_directory(game.saves + "/LevelRecords.tmp");
+  engine::Log::ClearErrors();
+  for (int i = 0; i < 50; ++i) game.Records().resRecords->AddCash(1, false);
+  game.Records().levelRecords->GenNextLevelData();
+  game.Records().levelRecords->GenNextLevelData();
+  game.Run(12);
+  EXPECT_EQ(game.ReadSave("ResRecords"), before);
+  EXPECT_EQ(game.ReadSave("LevelRecords"), beforeLevel);
+  EXPECT_EQ(engine::Log::Errors().size(), 2u);  // one line per file
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_TRUE(game.Records().Store().HasUnsaved());
+
+  // Room again: within the retry's few seconds both files catch up, with nothing changed in between.
+  std::filesystem::remove(game.saves + "/ResRecords.tmp");
+  std::filesystem::remove(game.saves + "/LevelRecords.tmp");
+  game.Run(RecordMgr::kRetrySeconds + 0.5);
+  EXPECT_FALSE(game.Records().Store().HasUnsaved());
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  game.Restart();
+  EXPECT_EQ(game.Records().resRecords->GetCashNum(), 555);
+  EXPECT_EQ(game.Records().levelRecords->levelidx, 2);
+  engine::SaveHealth::RemoveListener(listener);
 }
 
 TEST_F(RecordStoreTest, TimersTickOncePerSecondOfRealFrameTimeDroppingTheExcess) {

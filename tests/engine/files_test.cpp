@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data_dir.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 
 using namespace engine;
@@ -63,6 +64,49 @@ TEST_F(FilesTest, BadCopyAndPrefsSurviveGarbage) {
   EXPECT_FLOAT_EQ(extreme.GetFloat("big"), std::numeric_limits<float>::max());
   EXPECT_FLOAT_EQ(extreme.GetFloat("small"), -std::numeric_limits<float>::max());
   EXPECT_EQ(extreme.GetInt("huge"), std::numeric_limits<int>::max());
+}
+
+TEST_F(FilesTest, BadCopiesGoToFreeNamesAndAFolderIsMovedAsideWhole) {
+  const std::string file = dir + "/LevelRecords";
+  for (const char* content : {"first", "second", "third"}) {
+    ASSERT_TRUE(WriteFileAtomic(file, content));
+    ASSERT_TRUE(KeepBadCopy(file));
+    EXPECT_FALSE(FileExists(file));
+  }
+  EXPECT_EQ(ReadFile(file + ".bad").value_or(""), "first");
+  EXPECT_EQ(ReadFile(file + ".bad.2").value_or(""), "second");
+  EXPECT_EQ(ReadFile(file + ".bad.3").value_or(""), "third");
+  std::filesystem::create_directories(file + "/inner");
+  EXPECT_EQ(KeepBadCopy(file).value_or(""), file + ".bad.4");
+  EXPECT_TRUE(std::filesystem::is_directory(file + ".bad.4/inner"));
+  EXPECT_TRUE(WriteFileAtomic(file, "sound"));
+  // Past twenty kept copies the damaged file goes, rather than any copy being overwritten.
+  for (int n = 5; n <= 20; ++n) ASSERT_TRUE(WriteFileAtomic(file + ".bad." + std::to_string(n), "kept"));
+  EXPECT_FALSE(KeepBadCopy(file));
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(ReadFile(file + ".bad").value_or(""), "first");
+}
+
+TEST_F(FilesTest, SaveHealthLogsOnceAnEpisodeAndTellsTheFirstFailureAndTheLastRecovery) {
+  SaveHealth::Reset();
+  std::vector<bool> told;
+  const int id = SaveHealth::AddListener([&](bool failing) { told.push_back(failing); });
+  Log::ClearErrors();
+  for (int i = 0; i < 100; ++i) SaveHealth::Failed("a", "Cannot write a.tmp: No space left on device");
+  SaveHealth::Failed("b", "Cannot write b.tmp: No space left on device");
+  EXPECT_EQ(Log::Errors().size(), 2u);
+  EXPECT_NE(Log::Errors()[0].find("No space left on device"), std::string::npos);
+  SaveHealth::Written("a");
+  EXPECT_TRUE(SaveHealth::Failing());
+  SaveHealth::Written("b");
+  SaveHealth::Written("b");
+  EXPECT_FALSE(SaveHealth::Failing());
+  // A new episode is logged and told again.
+  SaveHealth::Failed("a", "Cannot write a.tmp: No space left on device");
+  EXPECT_EQ(Log::Errors().size(), 3u);
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+  SaveHealth::RemoveListener(id);
+  SaveHealth::Reset();
 }
 
 TEST_F(FilesTest, DataDirIsExclusiveAndDeviceIdStable) {

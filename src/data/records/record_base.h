@@ -17,6 +17,29 @@
 
 namespace larder {
 
+// The range check a record runs on what it has just read: a number outside what the game and its tables allow
+// (a hand-edited or damaged save) is pinned to the nearest allowed value, with one log line naming the file and
+// the field, and the record is then written back in its mended form.
+class LoadCheck {
+ public:
+  explicit LoadCheck(std::string_view file) : file_(file) {}
+  template <class N>
+  void Clamp(const std::string& field, N& value, N lowest, N highest) {
+    if (value >= lowest && value <= highest) return;
+    const N was = value;
+    value = std::clamp(value, lowest, highest);
+    changed_ = true;
+    engine::Log::Error("Save file {}: {} is {}, outside {} to {}; set to {}", file_, field, was, lowest, highest,
+                       value);
+  }
+  void AtLeastZero(const std::string& field, int& value) { Clamp(field, value, 0, std::numeric_limits<int>::max()); }
+  bool Changed() const { return changed_; }
+
+ private:
+  std::string file_;
+  bool changed_ = false;
+};
+
 class RecordBase : public std::enable_shared_from_this<RecordBase> {
  public:
   static constexpr std::string_view YYMMDD = "yyyy-MM-dd";
@@ -27,6 +50,8 @@ class RecordBase : public std::enable_shared_from_this<RecordBase> {
   virtual void WriteFields(SaveWriter& w) const = 0;
   // Resets the record the way its class decides; empty here.
   virtual void Clear() {}
+  // Pins what was read into its allowed ranges (LoadCheck); nothing to check here.
+  virtual void CheckLoaded(LoadCheck& /*check*/) {}
 
   // Writes the record under its class name (or the given identifier) with its "$type"; false when the file
   // could not be written (logged), the record in memory keeping the change for the next save.
@@ -46,7 +71,9 @@ inline int CappedAdd(int held, int num) {
 void RegisterRecordName(std::string_view name);
 bool IsRecordName(std::string_view name);
 
-// Reads the record of type T stored under `name`; a fresh T when there is none or it cannot be used.
+// Reads the record of type T stored under `name`; a fresh T when there is none or it cannot be used. A file that
+// cannot be used is moved aside and the fresh record written in its place at once, so that the damage is
+// reported once, not at every start.
 template <class T>
 std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   RegisterRecordName(T::kName);
@@ -56,27 +83,24 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   if (read.status == SaveStore::Status::Missing || read.status == SaveStore::Status::Null) {
     return std::make_shared<T>();
   }
-  if (read.status == SaveStore::Status::Bad) {
-    store->KeepBad(name, read.error);
-    return std::make_shared<T>();
-  }
+  auto afresh = [&](const std::string& reason) {
+    store->KeepBad(name, reason);
+    auto fresh = std::make_shared<T>();
+    fresh->SaveAs(name, true);
+    return fresh;
+  };
+  if (read.status == SaveStore::Status::Bad) return afresh(read.error);
   const JsonView root = read.doc.Root();
-  if (!root.IsObject()) {
-    store->KeepBad(name, "holds " + root.KindName() + ", not a record");
-    return std::make_shared<T>();
-  }
+  if (!root.IsObject()) return afresh("holds " + root.KindName() + ", not a record");
   if (auto type = root.Find("$type"); type && !type->IsNull()) {
-    if (!type->IsString() || !IsRecordName(type->String())) {
-      store->KeepBad(name, "names an unknown record type");
-      return std::make_shared<T>();
-    }
+    if (!type->IsString() || !IsRecordName(type->String())) return afresh("names an unknown record type");
   }
   auto record = std::make_shared<T>();
   ReadError error;
-  if (!ReadMembers(root, *record, error)) {
-    store->KeepBad(name, "has a wrong value at " + error.message);
-    return std::make_shared<T>();
-  }
+  if (!ReadMembers(root, *record, error)) return afresh("has a wrong value at " + error.message);
+  LoadCheck check(name);
+  record->CheckLoaded(check);
+  if (check.Changed()) record->SaveAs(name, true);
   return record;
 }
 

@@ -3,6 +3,7 @@
 #include "data/config/key_words.h"
 #include "data/ports.h"
 #include "data/records/names/player_names.h"
+#include "engine/files.h"
 #include "engine/node.h"
 #include "engine/stable_sort.h"
 #include "engine/world.h"
@@ -233,8 +234,24 @@ void RecordMgr::FirstStart() {
   lifeRecords->SetupLife(4);
 }
 
+void RecordMgr::RetrySaves() {
+  store_.RetryUnsaved();
+  auto& prefs = GetWorld().Preferences();
+  if (prefs.Dirty() && engine::SaveHealth::Failing()) prefs.Save();
+}
+
 void RecordMgr::OnUpdate() {
-  if (!active_ || !timeRecords) return;
+  if (!active_) return;
+  // What a full disk refused is written again every few seconds and at each scene change, so that the files
+  // catch up by themselves once there is room.
+  retryDelay_ += GetWorld().Time().UnscaledDeltaTime();
+  const std::string& scene = GetWorld().ActiveSceneName();
+  if (retryDelay_ >= kRetrySeconds || scene != retryScene_) {
+    retryDelay_ = 0;
+    retryScene_ = scene;
+    if (store_.HasUnsaved() || engine::SaveHealth::Failing()) RetrySaves();
+  }
+  if (!timeRecords) return;
   // Real time: a paused game clock (a tutorial) must not stop lives and timed items.
   timeRecordsDelay_ += GetWorld().Time().UnscaledDeltaTime();
   if (timeRecordsDelay_ >= 1.0f) {

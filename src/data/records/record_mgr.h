@@ -123,6 +123,9 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
 
   void Load();
   void Clear();
+  // Writes again whatever a full disk refused: the records' files and the preferences.
+  void RetrySaves();
+  static constexpr float kRetrySeconds = 5;
   bool IsFirstStart() const { return isFirstStart_; }
   engine::LocalTime GetFirstStartTime() const;
   const SaveStore& Store() const { return store_; }
@@ -159,6 +162,8 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
 
   SaveStore store_;
   float timeRecordsDelay_ = 0;
+  float retryDelay_ = 0;
+  std::string retryScene_;
   bool isFirstStart_ = false;
   bool hasNoAD_ = false;
   bool active_ = false;

@@ -12,13 +12,39 @@ SaveStore::SaveStore(std::string folder, ParseLimits limits) : folder_(std::move
 std::string SaveStore::PathOf(std::string_view id) const { return folder_ + "/" + std::string(id); }
 
 bool SaveStore::Write(std::string_view id, std::string_view json) const {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
   std::string content;
   content.reserve(json.size() + 3);
   content += "\xEF\xBB\xBF";
   content += json;
-  return engine::WriteFileAtomic(PathOf(id), content);
+  return WriteFile(std::string(id), content);
+}
+
+bool SaveStore::WriteFile(const std::string& id, const std::string& content) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  const std::string path = PathOf(id);
+  std::string error;
+  bool written = engine::WriteFileAtomic(path, content, error);
+  if (!written && std::filesystem::is_directory(path, ec)) {
+    // A folder where the save goes would refuse every save of this record in every later run.
+    KeepBad(id, "is a folder");
+    written = engine::WriteFileAtomic(path, content, error);
+  }
+  if (!written) {
+    unsaved_.insert_or_assign(id, content);
+    engine::SaveHealth::Failed(path, error);
+    return false;
+  }
+  unsaved_.erase(id);
+  engine::SaveHealth::Written(path);
+  return true;
+}
+
+bool SaveStore::RetryUnsaved() const {
+  // A copy: each write changes the map.
+  const auto waiting = unsaved_;
+  for (const auto& [id, content] : waiting) WriteFile(id, content);
+  return unsaved_.empty();
 }
 
 SaveStore::Read SaveStore::Load(std::string_view id) const {
@@ -53,9 +79,9 @@ SaveStore::Read SaveStore::Load(std::string_view id) const {
 
 void SaveStore::KeepBad(std::string_view id, std::string_view reason) const {
   const std::string path = PathOf(id);
-  const bool kept = engine::KeepBadCopy(path);
+  const auto kept = engine::KeepBadCopy(path);
   engine::Log::Error("Save file {} {}; {} and starting afresh", std::string(id), std::string(reason),
-                     kept ? "kept it as " + std::string(id) + ".bad" : "could not keep a copy");
+                     kept ? "kept it as " + std::filesystem::path(*kept).filename().string() : "kept no copy");
 }
 
 bool SaveStore::WriteBool(std::string_view id, bool value) const { return Write(id, value ? "true" : "false"); }
@@ -65,6 +91,8 @@ bool SaveStore::ReadBool(std::string_view id, bool whenMissing, bool whenBad) co
   if (read.status == Status::Missing) return whenMissing;
   if (read.status == Status::Value && read.doc.Root().IsBool()) return read.doc.Root().Bool();
   KeepBad(id, read.status == Status::Bad ? read.error : "holds no truth value");
+  // Written anew at once, so the next start neither reports it again nor takes it for missing.
+  WriteBool(id, whenBad);
   return whenBad;
 }
 

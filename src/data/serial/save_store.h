@@ -1,9 +1,12 @@
 // The save folder: one file per stored object, named by its identifier, holding a byte-order mark and compact
-// JSON. Every write replaces the file atomically, so a kill or a full disk leaves the old or the new file. A file
-// that cannot be used is copied aside to "<name>.bad" and logged before its owner starts afresh. Made by whoever
-// creates the record manager, from the data folder.
+// JSON. Every write replaces the file atomically, so a kill or a full disk leaves the old or the new file. A write
+// that fails (a full disk) keeps its content here until a later write of that object or RetryUnsaved gets it to
+// disk; the log hears of it once per file and episode (engine::SaveHealth). A file that cannot be used is moved
+// aside to a free "<name>.bad" name and logged before its owner starts afresh. Made by whoever creates the record
+// manager, from the data folder.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,12 @@ class SaveStore {
   const std::string& Folder() const { return folder_; }
   std::string PathOf(std::string_view id) const;
 
-  // Writes the mark and `json` under `id`; false (logged) when the file could not be replaced.
+  // Writes the mark and `json` under `id`; false when the file could not be replaced, the content then waiting
+  // for the next chance. A folder standing where the file goes is moved aside first.
   bool Write(std::string_view id, std::string_view json) const;
+  // Writes again whatever failed to reach the disk; true when nothing is left waiting.
+  bool RetryUnsaved() const;
+  bool HasUnsaved() const { return !unsaved_.empty(); }
 
   enum class Status { Missing, Null, Value, Bad };
   struct Read {
@@ -28,17 +35,21 @@ class SaveStore {
     std::string error;  // why a Bad file is bad
   };
   Read Load(std::string_view id) const;
-  // Copies the file of `id` aside and logs why it could not be used.
+  // Moves the file of `id` aside (never over an earlier copy) and logs why it could not be used.
   void KeepBad(std::string_view id, std::string_view reason) const;
 
-  // The bare truth-value files ("app.firstStart"). A file that holds anything else is kept aside and reads as
-  // `whenBad`: its mere presence may already say something.
+  // The bare truth-value files ("app.firstStart"). A file that holds anything else is kept aside, reads as
+  // `whenBad` (its mere presence may already say something) and is written anew with that value.
   bool WriteBool(std::string_view id, bool value) const;
   bool ReadBool(std::string_view id, bool whenMissing, bool whenBad) const;
 
  private:
+  bool WriteFile(const std::string& id, const std::string& content) const;
+
   std::string folder_;
   ParseLimits limits_;
+  // What failed to reach the disk, by identifier, with its bytes.
+  mutable std::map<std::string, std::string, std::less<>> unsaved_;
 };
 
 }  // namespace larder

@@ -188,6 +188,10 @@ void ResRecords::UpdateResTime() {
   }
 }
 
+void ResRecords::CheckLoaded(LoadCheck& check) {
+  for (IdNum& entry : idNumArr) check.AtLeastZero("the count of " + entry.id.Str(), entry.num);
+}
+
 void ResRecords::Clear() {
   idNumArr.clear();
   caches_.clear();

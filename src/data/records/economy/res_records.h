@@ -64,6 +64,8 @@ class ResRecords : public RecordBase {
   // Drops the expired unlimited-use timers of the pre-level boosters.
   void UpdateResTime();
   void Clear() override;
+  // Every count is 0 or more.
+  void CheckLoaded(LoadCheck& check) override;
 
  private:
   IdNum& Entry(std::string_view id);

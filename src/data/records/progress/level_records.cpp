@@ -87,6 +87,12 @@ int LevelRecords::GetAddTimeAttr() {
   return list[static_cast<size_t>(std::clamp(victorycount_streak - 1, 0, 2))];
 }
 
+void LevelRecords::CheckLoaded(LoadCheck& check) {
+  check.Clamp("levelidx", levelidx, 0, kMostLevels - 1);
+  check.Clamp("showLevel", showLevel, 0, kMostLevels - 1);
+  check.AtLeastZero("victorycount_streak", victorycount_streak);
+}
+
 void LevelRecords::Clear() {
   levelidx = 0;
   Save();

@@ -38,6 +38,10 @@ class LevelRecords : public RecordBase {
   int GetAddTimeAttr();
   bool IsStreakSuccessOpen() const { return false; }
   void Clear() override;
+  // The level index runs from 0 (level 1) to kMostLevels - 1; the counts are 0 or more.
+  void CheckLoaded(LoadCheck& check) override;
+  // Far past anything played, and far from where a level number would overflow.
+  static constexpr int kMostLevels = 1'000'000;
 
  private:
   void BuildIndex();

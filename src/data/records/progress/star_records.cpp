@@ -165,6 +165,15 @@ void StarRecords::ClearStar() {
   Save();
 }
 
+void StarRecords::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("starCount", starCount);
+  check.AtLeastZero("showStarCount", showStarCount);
+  check.AtLeastZero("totalStarCount", totalStarCount);
+  check.AtLeastZero("round", round);
+  check.AtLeastZero("wheelId", wheelId);
+  if (starWheel) check.AtLeastZero("starWheel.wheel", starWheel->wheel);
+}
+
 void StarRecords::Clear() {
   wheelId = 0;
   starCount = 0;

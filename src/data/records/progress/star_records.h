@@ -49,6 +49,8 @@ class StarRecords : public RecordBase {
   void CacheToActual();
   void ClearStar();
   void Clear() override;
+  // Counts, the round and the wheels are 0 or more.
+  void CheckLoaded(LoadCheck& check) override;
   bool IsOpen() const { return false; }
   ConfigJson* GetConfigJson();
   void Unlock();
@@ -79,6 +81,8 @@ class ThemeEleRecord : public KeyValueRecords {
   void ClearStar();
   void SetManualPopThemeId(std::string_view themeid);
   bool IsThemeOpen();
+  // The balance is -1 (not yet taken from the star record) or 0 to kMaxStars.
+  void CheckLoaded(LoadCheck& check) override { check.Clamp("starCount", starCount, -1, kMaxStars); }
 };
 
 BOOST_DESCRIBE_STRUCT(ThemeEleRecord, (KeyValueRecords), (starCount, manualPopThemeId))
