@@ -300,6 +300,75 @@ TEST_F(RenderTest, ReducedScaleFrameFillsTheViewport) {
   EXPECT_EQ(r.DrawCalls(), 2);  // the frame, then the stretch
 }
 
+// A retained frame draws again only where its quads differ from the last frame's, and gives the same pixels as
+// a whole frame: a moved dot half under a clip, a shape gone from the middle of the order and back, a dim over
+// everything. A frame like the last draws nothing, until the window asks for a whole one.
+TEST_F(RenderTest, RetainedFramesDrawOnlyWhatChangedAndMatchWholeFrames) {
+  Renderer& r = *renderer_;
+  const SpriteId sprite = r.FindSprite("ringed");
+  ASSERT_TRUE(sprite.Valid());
+  const TextLayout text = TextLayouter(*fonts_).Layout("Larder", {.weight = FontWeight::Bold, .size = 120});
+  struct Scene {
+    const char* what;
+    float dotX;
+    bool banner;
+    bool dim;
+  };
+  auto draw = [&](const Scene& s) {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawShape(ShapeStyle::Flat(Color::Rgb(0x3050A0), 30), kIdentity, {100, 300, 880, 1300});
+    r.DrawSprite(sprite, kIdentity, {200, 1200, 300, 300});
+    if (s.banner) r.DrawShape(ShapeStyle::Flat(Color::Rgb(0xFFC93C), 40), kIdentity, {150, 900, 780, 160});
+    r.DrawText(text, kIdentity, {220, 760, text.boxSize.x, text.boxSize.y}, {.outlineWidth = 6});
+    r.PushClip(kIdentity, {100, 300, 880, 300});
+    r.DrawShape(ShapeStyle::Flat(Color::Rgb(0xFFFFFF), 50), kIdentity, {s.dotX, 250, 100, 100});
+    r.PopClip();
+    if (s.dim) r.DrawShape(ShapeStyle::Flat(Color{0, 0, 0, 0.5f}), kIdentity, {0, 0, 1080, 1920});
+    r.EndFrame();
+    return r.ReadPixels();
+  };
+  const std::vector<Scene> scenes = {
+      {"first", 300, true, false},           {"the same", 300, true, false},
+      {"the dot moved", 520, true, false},   {"the banner gone", 520, false, false},
+      {"the banner back", 520, true, false}, {"a dim over all", 520, true, true},
+      {"the dim gone", 400, true, false},
+  };
+  // Drawn straight into the window, and each drawn whole into the kept frame: the two targets' blending may
+  // round an edge pixel a level apart, nothing more.
+  std::vector<RgbaImage> direct, whole;
+  for (const Scene& s : scenes) direct.push_back(draw(s));
+  r.SetRetained(true);
+  for (const Scene& s : scenes) {
+    r.Invalidate();
+    whole.push_back(draw(s));
+  }
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(scenes[i].what);
+    ASSERT_EQ(direct[i].pixels.size(), whole[i].pixels.size());
+    int most = 0;
+    for (size_t k = 0; k < direct[i].pixels.size(); ++k)
+      most = std::max(most, std::abs(direct[i].pixels[k] - whole[i].pixels[k]));
+    EXPECT_LE(most, 1);
+  }
+  // Frame after frame, each drawn only where it changed: the same pixels as drawn whole.
+  std::vector<bool> changed;
+  const int64_t all = int64_t{whole[0].width} * whole[0].height;
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(scenes[i].what);
+    const RgbaImage kept = draw(scenes[i]);
+    changed.push_back(r.FrameChanged());
+    // The moved dot costs its own small band, not the screen.
+    if (i == 2) EXPECT_LT(r.DrawnPixels(), all / 10);
+    EXPECT_TRUE(kept.pixels == whole[i].pixels);
+  }
+  EXPECT_EQ(changed, (std::vector<bool>{true, false, true, true, true, true, true}));
+  draw(scenes.back());
+  EXPECT_FALSE(r.FrameChanged());
+  r.Invalidate();
+  EXPECT_TRUE(draw(scenes.back()).pixels == whole.back().pixels);
+  EXPECT_TRUE(r.FrameChanged());
+}
+
 TEST_F(RenderTest, LowQualityLeavesOutTheDropShadows) {
   Renderer& r = *renderer_;
   // A white card with a hard black shadow 100 units down, and text with a black shadow as far down.

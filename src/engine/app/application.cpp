@@ -138,6 +138,8 @@ std::string Application::EnsureDrawing() {
   auto made = Renderer::Create(*window_, *fonts_, config_.assetsDir);
   if (auto* e = std::get_if<std::string>(&made)) return *e;
   renderer_ = std::move(std::get<std::unique_ptr<Renderer>>(made));
+  // The window draws only what changed; the drive (headless) draws every frame it is asked for whole.
+  renderer_->SetRetained(!config_.headless);
   UpdateMapping();
   return "";
 }
@@ -160,6 +162,7 @@ void Application::Step(double dt, bool draw) {
     PumpPlatformEvents(world_->GetInput(), state);
     if (state.quit) quit_ = true;
     if (state.resized) UpdateMapping();
+    if ((state.exposed || state.minimized != minimized_) && renderer_) renderer_->Invalidate();
     if (state.minimized != minimized_) {
       minimized_ = state.minimized;
       SetPaused(minimized_);
@@ -208,7 +211,8 @@ void Application::Draw() {
     // wait the next frames queue up behind the rasteriser, each holding its vertices and bins, and the process
     // grows by tens of megabytes that the real window never holds. Finishing stands in for the swap.
     renderer_->Finish();
-  } else {
+  } else if (renderer_->FrameChanged()) {
+    // A frame equal to the one on screen is not shown again: an idle screen costs next to nothing.
     window_->Present();
   }
   const auto t1 = std::chrono::steady_clock::now();
@@ -253,6 +257,7 @@ int Application::Run() {
       if (!state.minimized) {
         minimized_ = false;
         SetPaused(false);
+        if (renderer_) renderer_->Invalidate();
         last = std::chrono::steady_clock::now();
       }
       continue;

@@ -24,9 +24,11 @@ void Handle(const SDL_Event& e, Input& input, PlatformState& state) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
           state.minimized = false;
+          state.exposed = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           state.resized = true;
+          state.exposed = true;
           break;
         default:
           break;

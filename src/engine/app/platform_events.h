@@ -9,6 +9,8 @@ struct PlatformState {
   bool quit = false;
   bool minimized = false;
   bool resized = false;
+  // The desktop may have lost what the window showed: the next frame is drawn and shown whole.
+  bool exposed = false;
 };
 
 // Drains pending events; `wait` blocks up to that many milliseconds for the first one (a minimised game sleeps).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <unordered_map>
 
@@ -53,6 +54,26 @@ struct Scissor {
   bool on = false;
   int x = 0, y = 0, w = 0, h = 0;  // target pixels, GL's bottom-left origin
   bool operator==(const Scissor&) const = default;
+  bool Empty() const { return on && (w <= 0 || h <= 0); }
+};
+
+Scissor Intersect(const Scissor& a, const Scissor& b) {
+  if (!a.on) return b;
+  if (!b.on) return a;
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {true, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// One quad as it was drawn, for comparing a frame with the one before.
+struct QuadRecord {
+  Scissor scissor;
+  bool textured = true;
+  std::array<Vertex, 4> vertices;
+  bool operator==(const QuadRecord& o) const {
+    return textured == o.textured && scissor == o.scissor &&
+           std::memcmp(vertices.data(), o.vertices.data(), sizeof(vertices)) == 0;
+  }
 };
 
 // Quads of one program under one clip, drawn in one call. A quad may join an earlier batch than the last when no
@@ -174,6 +195,23 @@ struct Renderer::Impl {
   // The 3D pass and the view its queued meshes were given under.
   std::unique_ptr<MeshPass> meshes;
   glm::mat4 meshViewProjection{1.0f};
+  bool meshesTried = false;
+  MeshLight meshLight;
+
+  // Retained frames (SetRetained): the frame is drawn into frameFbo, which keeps it between frames, and only the
+  // part where this frame's quads differ from the last one's is drawn again. A frame with anything the quads do
+  // not describe (meshes, the reduced scale, a flush before its end) is drawn whole, and so is the next one.
+  bool retained = false;
+  bool targetStarted = true;  // the frame's target is cleared and drawn into
+  bool wholeNext = true;
+  bool frameChanged = true;
+  bool frameUnrecorded = false;
+  int64_t drawnPixels = 0;
+  std::vector<QuadRecord> quads, lastQuads;
+  Color lastClear{};
+  glm::ivec2 lastDrawable{};
+  GLuint frameFbo = 0, frameTexture = 0;
+  glm::ivec2 frameSize{};
 
   Impl(Window& w, FontLibrary& f, std::string dir) : window(w), fonts(f), assetsDir(std::move(dir)) {}
 
@@ -182,6 +220,8 @@ struct Renderer::Impl {
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
     if (offscreenFbo) glDeleteFramebuffers(1, &offscreenFbo);
     if (offscreenTexture) glDeleteTextures(1, &offscreenTexture);
+    if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+    if (frameTexture) glDeleteTextures(1, &frameTexture);
   }
 
   bool Init(std::string& error) {
@@ -201,11 +241,6 @@ struct Renderer::Impl {
     shader.Use();
     glBindVertexArray(0);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-    meshes = std::make_unique<MeshPass>();
-    if (std::string meshError; !meshes->Init(meshError)) {
-      GfxLogError(meshError + "; meshes are not drawn");
-      meshes.reset();
-    }
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
       error = fmt::format("GL error 0x{:x} while setting up the renderer", e);
       return false;
@@ -213,11 +248,30 @@ struct Renderer::Impl {
     return true;
   }
 
+  // The 3D pass, set up when the first mesh or line is drawn: its programs cost a first start that draws no
+  // mesh (every one but the 3D mode's) a compilation on an empty shader cache.
+  MeshPass* Meshes() {
+    if (!meshesTried) {
+      meshesTried = true;
+      meshes = std::make_unique<MeshPass>();
+      if (std::string meshError; !meshes->Init(meshError)) {
+        GfxLogError(meshError + "; meshes are not drawn");
+        meshes.reset();
+      } else {
+        meshes->SetMultisample(quality > 0);
+        meshes->SetLight(meshLight);
+      }
+    }
+    return meshes.get();
+  }
+
   // ---- batching ----
 
   void FlushMeshes() {
     if (!meshes || !meshes->Pending()) return;
-    const GLuint target = offscreen ? offscreenFbo : 0;
+    StartTarget();
+    frameUnrecorded = true;
+    const GLuint target = offscreen ? offscreenFbo : OnscreenFbo();
     drawCalls += meshes->Flush(meshViewProjection, target, {viewport.x, viewport.y, viewport.w, viewport.h});
   }
 
@@ -230,9 +284,11 @@ struct Renderer::Impl {
     overlap.Reset();
   }
 
-  void Flush() {
+  // Draws what is batched over the whole target or, given areas, inside each area only, the area cleared first.
+  void Flush(std::span<const Scissor> areas = {}) {
     FlushMeshes();
     if (!Pending()) return;
+    StartTarget();
     upload.clear();
     for (size_t i = 0; i < batchCount; ++i) {
       upload.insert(upload.end(), batches[i].vertices.begin(), batches[i].vertices.end());
@@ -248,24 +304,33 @@ struct Renderer::Impl {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    size_t firstQuad = 0;
-    for (size_t i = 0; i < batchCount; ++i) {
-      const Batch& batch = batches[i];
-      const size_t batchQuads = batch.vertices.size() / 4;
-      if (batchQuads == 0) continue;
-      shader.Bind(batch.textured);
-      if (batch.scissor.on) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(batch.scissor.x, batch.scissor.y, batch.scissor.w, batch.scissor.h);
-      } else {
-        glDisable(GL_SCISSOR_TEST);
+    const Scissor whole;
+    for (const Scissor& area : areas.empty() ? std::span<const Scissor>(&whole, 1) : areas) {
+      if (area.on) ClearArea(area);
+      size_t firstQuad = 0;
+      for (size_t i = 0; i < batchCount; ++i) {
+        const Batch& batch = batches[i];
+        const size_t batchQuads = batch.vertices.size() / 4;
+        if (batchQuads == 0) continue;
+        const Scissor scissor = Intersect(batch.scissor, area);
+        if (scissor.Empty()) {
+          firstQuad += batchQuads;
+          continue;
+        }
+        shader.Bind(batch.textured);
+        if (scissor.on) {
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+        } else {
+          glDisable(GL_SCISSOR_TEST);
+        }
+        // GL takes an offset into the bound buffer as a pointer.
+        const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+            firstQuad * 6 * sizeof(uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchQuads * 6), GL_UNSIGNED_INT, first);
+        firstQuad += batchQuads;
+        ++drawCalls;
       }
-      // GL takes an offset into the bound buffer as a pointer.
-      const auto* first = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
-          firstQuad * 6 * sizeof(uint32_t));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchQuads * 6), GL_UNSIGNED_INT, first);
-      firstQuad += batchQuads;
-      ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
@@ -301,23 +366,167 @@ struct Renderer::Impl {
     if (meshes && meshes->Pending()) FlushMeshes();
     if (quadCount >= kMaxQuads) Flush();
     Scissor scissor = CurrentClip();
-    if (scissor.on && (scissor.w <= 0 || scissor.h <= 0)) return;
-    std::vector<Vertex>& vertices =
-        BatchFor(scissor, UberShader::Textured(style.mode), OverlapGrid::Cells(clip)).vertices;
+    if (scissor.Empty()) return;
+    const bool textured = UberShader::Textured(style.mode);
+    std::vector<Vertex>& vertices = BatchFor(scissor, textured, OverlapGrid::Cells(clip)).vertices;
     ++quadCount;
-    for (int i = 0; i < 4; ++i) {
-      vertices.push_back({clip[i],
-                          uv[i],
-                          local[i],
-                          style.shape,
-                          style.radii,
-                          style.color,
-                          style.color2,
-                          style.color3,
-                          static_cast<uint8_t>(style.mode),
-                          static_cast<uint8_t>(style.layer),
-                          {0, 0}});
+    std::array<Vertex, 4> quad;
+    for (size_t i = 0; i < 4; ++i) {
+      quad[i] = {clip[i],
+                 uv[i],
+                 local[i],
+                 style.shape,
+                 style.radii,
+                 style.color,
+                 style.color2,
+                 style.color3,
+                 static_cast<uint8_t>(style.mode),
+                 static_cast<uint8_t>(style.layer),
+                 {0, 0}};
     }
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    if (retained) quads.push_back({scissor, textured, quad});
+  }
+
+  // ---- retained frames ----
+
+  GLuint OnscreenFbo() const { return retained ? frameFbo : 0; }
+
+  // Clears the frame's target whole, once, before anything is drawn into it: the frame is then drawn whole.
+  void StartTarget() {
+    if (targetStarted) return;
+    targetStarted = true;
+    frameUnrecorded = true;
+    BindTarget(false);
+    ClearTarget();
+  }
+
+  // A texture of the drawable's size that holds the last frame; false when the driver refuses one.
+  bool PrepareFrameTarget() {
+    if (frameFbo && frameSize == drawable) return true;
+    if (!frameFbo) glGenFramebuffers(1, &frameFbo);
+    if (frameTexture) glDeleteTextures(1, &frameTexture);
+    glGenTextures(1, &frameTexture);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, drawable.x, drawable.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      GfxLogError(fmt::format("cannot keep a {}x{} frame; every frame is drawn whole", drawable.x, drawable.y));
+      glDeleteFramebuffers(1, &frameFbo);
+      glDeleteTextures(1, &frameTexture);
+      frameFbo = frameTexture = 0;
+      return false;
+    }
+    frameSize = drawable;
+    wholeNext = true;
+    return true;
+  }
+
+  // Target pixels a recorded quad can touch (a pixel more on each side), inside its clip.
+  Scissor Bounds(const QuadRecord& q) const {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const Vertex& v : q.vertices) {
+      if (v.clip.w <= 1e-6f) return viewport;
+      const glm::vec2 ndc(v.clip.x / v.clip.w, v.clip.y / v.clip.w);
+      const glm::vec2 px{static_cast<float>(viewport.x) + (ndc.x + 1.0f) * 0.5f * static_cast<float>(viewport.w),
+                         static_cast<float>(viewport.y) + (ndc.y + 1.0f) * 0.5f * static_cast<float>(viewport.h)};
+      lo = glm::min(lo, px), hi = glm::max(hi, px);
+    }
+    const int x0 = static_cast<int>(std::floor(lo.x)) - 1, y0 = static_cast<int>(std::floor(lo.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(hi.x)) + 1, y1 = static_cast<int>(std::ceil(hi.y)) + 1;
+    return Intersect({true, x0, y0, x1 - x0, y1 - y0}, q.scissor);
+  }
+
+  // Where this frame differs from the last, as a few areas. With as many quads as before, the quads that
+  // changed place or look, in either frame; otherwise everything between the longest run of equal quads at the
+  // start and the longest at the end. Elsewhere the same quads draw in the same order over the same background,
+  // so the kept pixels are the ones a whole frame would give.
+  std::vector<Scissor> Damage() const {
+    std::vector<Scissor> areas;
+    if (quads.size() == lastQuads.size()) {
+      for (size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i] == lastQuads[i]) continue;
+        AddArea(areas, Bounds(quads[i]));
+        AddArea(areas, Bounds(lastQuads[i]));
+      }
+    } else {
+      const size_t common = std::min(quads.size(), lastQuads.size());
+      size_t head = 0;
+      while (head < common && quads[head] == lastQuads[head]) ++head;
+      size_t tail = 0;
+      while (tail < common - head && quads[quads.size() - 1 - tail] == lastQuads[lastQuads.size() - 1 - tail]) {
+        ++tail;
+      }
+      for (const auto* list : {&quads, &lastQuads}) {
+        for (size_t i = head; i + tail < list->size(); ++i) AddArea(areas, Bounds((*list)[i]));
+      }
+    }
+    std::vector<Scissor> inside;
+    for (const Scissor& a : areas) {
+      if (const Scissor v = Intersect(a, viewport); !v.Empty()) inside.push_back(v);
+    }
+    return inside;
+  }
+
+  // Adds an area, joining every one it touches; past a handful, the two whose join grows least are joined.
+  static void AddArea(std::vector<Scissor>& areas, Scissor add) {
+    constexpr size_t kMostAreas = 6;
+    if (add.Empty()) return;
+    auto join = [](const Scissor& a, const Scissor& b) {
+      const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+      const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+      return Scissor{true, x0, y0, x1 - x0, y1 - y0};
+    };
+    auto touch = [](const Scissor& a, const Scissor& b) {
+      return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+    };
+    for (size_t i = 0; i < areas.size();) {
+      if (touch(areas[i], add)) {
+        add = join(areas[i], add);
+        areas.erase(areas.begin() + static_cast<ptrdiff_t>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    areas.push_back(add);
+    auto size = [](const Scissor& a) { return int64_t{a.w} * a.h; };
+    while (areas.size() > kMostAreas) {
+      size_t bestA = 0, bestB = 1;
+      int64_t bestGrowth = INT64_MAX;
+      for (size_t a = 0; a < areas.size(); ++a) {
+        for (size_t b = a + 1; b < areas.size(); ++b) {
+          const int64_t growth = size(join(areas[a], areas[b])) - size(areas[a]) - size(areas[b]);
+          if (growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = b;
+        }
+      }
+      areas[bestA] = join(areas[bestA], areas[bestB]);
+      areas.erase(areas.begin() + static_cast<ptrdiff_t>(bestB));
+    }
+  }
+
+  void ClearArea(const Scissor& area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.w, area.h);
+    const float a = std::clamp(clearColor.a, 0.0f, 1.0f);
+    glClearColor(clearColor.r * a, clearColor.g * a, clearColor.b * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // Draws the frame's batches inside each area over the kept frame.
+  void DrawDamage(const std::vector<Scissor>& areas) {
+    targetStarted = true;
+    if (!Pending()) {
+      for (const Scissor& area : areas) ClearArea(area);
+      return;
+    }
+    Flush(areas);
   }
 
   void EmitRect(const glm::mat4& mvp, Rect pos, const std::array<glm::vec2, 4>& uv,
@@ -351,7 +560,7 @@ struct Renderer::Impl {
       targetOrigin = {vp.x, vp.y};
       targetScale = static_cast<float>(offscreenSize.x) / std::max(vp.w, 1.0f);
     } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, OnscreenFbo());
       viewport = {true, static_cast<int>(vp.x), drawable.y - static_cast<int>(vp.y + vp.h), static_cast<int>(vp.w),
                   static_cast<int>(vp.h)};
       targetOrigin = {0.0f, 0.0f};
@@ -641,19 +850,64 @@ void Renderer::BeginFrame(Color clear) {
   m.letterbox = m.window.DrawableLetterbox();
   glm::vec2 design = m.letterbox.DesignSize();
   m.viewProjection = glm::ortho(0.0f, design.x, 0.0f, design.y, -1.0f, 1.0f);
+  if (m.retained && !m.PrepareFrameTarget()) m.retained = false;
+  m.quads.clear();
+  m.frameUnrecorded = false;
+  m.targetStarted = false;
   m.BindTarget(false);
-  m.ClearTarget();
+  if (!m.retained || m.wholeNext || m.clearColor != m.lastClear || m.drawable != m.lastDrawable) {
+    m.StartTarget();
+    m.frameUnrecorded = false;  // drawn whole as planned, every quad recorded
+  }
 }
 
 void Renderer::EndFrame() {
   Impl& m = *impl_;
   if (m.offscreen) EndOffscreen();
-  m.Flush();
+  if (m.targetStarted) {
+    m.Flush();
+    m.frameChanged = true;
+    m.drawnPixels = int64_t{m.drawable.x} * m.drawable.y;
+  } else {
+    const std::vector<Scissor> areas = m.Damage();
+    m.frameChanged = !areas.empty();
+    m.drawnPixels = 0;
+    for (const Scissor& a : areas) m.drawnPixels += int64_t{a.w} * a.h;
+    if (m.frameChanged) {
+      m.DrawDamage(areas);
+    } else {
+      m.DropBatches();
+    }
+  }
+  if (m.retained) {
+    if (m.frameChanged) {
+      // The kept frame to the window, whole: what the window's own buffer held before is not known.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frameFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, m.frameSize.x, m.frameSize.y, 0, 0, m.frameSize.x, m.frameSize.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, m.frameFbo);
+    }
+    std::swap(m.quads, m.lastQuads);
+    m.lastClear = m.clearColor;
+    m.lastDrawable = m.drawable;
+    m.wholeNext = m.frameUnrecorded && m.frameChanged;
+  }
   // A surface that is never presented (the headless drive's) must still hand each frame to the driver: until
   // then a software driver keeps every frame's vertex buffers, and memory grows by megabytes a second.
   glFlush();
   m.lastDrawCalls = m.drawCalls;
 }
+
+void Renderer::SetRetained(bool on) {
+  impl_->retained = on;
+  impl_->wholeNext = true;
+}
+
+void Renderer::Invalidate() { impl_->wholeNext = true; }
+
+bool Renderer::FrameChanged() const { return impl_->frameChanged; }
+int64_t Renderer::DrawnPixels() const { return impl_->drawnPixels; }
 
 void Renderer::SetViewProjection(const glm::mat4& viewProjection) {
   Impl& m = *impl_;
@@ -827,6 +1081,8 @@ void Renderer::BeginOffscreen(float scale) {
   if (m.offscreen) return;
   scale = std::clamp(scale, 0.1f, 1.0f);
   m.Flush();
+  m.StartTarget();
+  m.frameUnrecorded = true;  // drawn at another scale: the next frame cannot be compared with it
   if (!m.PrepareOffscreen(scale)) return;
   m.clips.clear();
   m.BindTarget(true);
@@ -843,13 +1099,13 @@ void Renderer::EndOffscreen() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m.offscreenFbo);
   glBlitFramebuffer(0, 0, m.offscreenSize.x, m.offscreenSize.y, m.viewport.x, m.viewport.y, m.viewport.x + m.viewport.w,
                     m.viewport.y + m.viewport.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.OnscreenFbo());
   ++m.drawCalls;
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPaint& paint) {
   Impl& m = *impl_;
-  if (!m.meshes || paint.tint.a <= 0.0f) return;
+  if (paint.tint.a <= 0.0f || !m.Meshes()) return;
   if (m.Pending()) m.Flush();
   m.meshViewProjection = m.viewProjection;
   m.meshes->AddMesh(mesh, model, paint, m.viewProjection, m.letterbox.DesignSize().y);
@@ -857,13 +1113,14 @@ void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const MeshPain
 
 void Renderer::DrawLine(std::span<const glm::vec3> points, const LinePaint& paint) {
   Impl& m = *impl_;
-  if (!m.meshes) return;
+  if (!m.Meshes()) return;
   if (m.Pending()) m.Flush();
   m.meshViewProjection = m.viewProjection;
   m.meshes->AddLine(points, paint, m.viewProjection);
 }
 
 void Renderer::SetMeshLight(const MeshLight& light) {
+  impl_->meshLight = light;
   if (impl_->meshes) impl_->meshes->SetLight(light);
 }
 
@@ -882,7 +1139,7 @@ RgbaImage Renderer::ReadPixels() {
   image.height = size.y;
   image.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
   std::vector<uint8_t> bottomUp(image.pixels.size());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.OnscreenFbo());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   if (m.offscreen) glBindFramebuffer(GL_FRAMEBUFFER, m.offscreenFbo);

@@ -67,6 +67,15 @@ class Renderer {
   void BeginFrame(Color clear);
   // Draws everything still batched; call before Window::Present and before ReadPixels.
   void EndFrame();
+  // Retained frames: the frame is kept between frames and only where this frame's quads differ from the last
+  // one's is it drawn again; a frame equal to the last draws nothing (FrameChanged is then false, and the window
+  // need not be presented). The pixels are those a whole frame would give. Frames with meshes or at a reduced
+  // scale are drawn whole. Off by default; Invalidate draws the next frame whole (the window was exposed).
+  void SetRetained(bool on);
+  void Invalidate();
+  // Whether the last EndFrame drew anything new, and how many of the target's pixels it drew.
+  bool FrameChanged() const;
+  int64_t DrawnPixels() const;
   void SetViewProjection(const glm::mat4& viewProjection);
   const glm::mat4& ViewProjection() const;
   // The design space of this frame (1080 wide, 1920..2340 high).
