@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/board_drive.h"
@@ -29,6 +31,7 @@
 #include "devtools/logview/game_debug_canvas.h"
 #include "devtools/testbed/testbed_scene.h"
 #include "engine/gfx/sprite_files.h"
+#include "engine/log.h"
 #include "framework/ports.h"
 #include "framework/scenes/default_scene_config.h"
 #include "framework/scenes/loading_scenes.h"
@@ -84,6 +87,29 @@ std::optional<std::string> CheckGameTables(const engine::AppConfig& config) {
   ShopJson::AddTableChecks();
   AddItemSpriteTableChecks();
   return ValidateDataTables(TableFolder(config));
+}
+
+const std::vector<std::string>& GameSceneNames() {
+  static const std::vector<std::string> names{std::string(kMainLoadingScene),
+                                              std::string(kGameLoadingScene),
+                                              std::string(kGameScene),
+                                              std::string(kMainScene),
+                                              "EngineSample",
+                                              "KitSample",
+                                              "StorySample",
+                                              "GuideSample",
+                                              ranking::kRankingSampleScene,
+                                              mode3d::kSceneName,
+                                              "DialogSample",
+                                              "ShopSample",
+                                              kTestBedScene};
+  return names;
+}
+
+std::string CheckSceneOption(const GameOptions& options) {
+  const auto& names = GameSceneNames();
+  if (options.scene.empty() || std::find(names.begin(), names.end(), options.scene) != names.end()) return "";
+  return fmt::format("--scene: no scene named {}; the scenes are {}", options.scene, fmt::join(names, ", "));
 }
 
 std::string InstallGame(engine::Application& app, const GameOptions& options) {
@@ -165,6 +191,13 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
                         [bot](engine::Node& root) { BuildAutomationScene(root, bot); });
     DefaultSceneConfig::Install(world);
     return std::string(kAutomationTestScene);
+  }
+  // The list --scene is checked against before the window opens must name every scene there is.
+  for (const std::string& name : world.SceneNames()) {
+    if (std::find(GameSceneNames().begin(), GameSceneNames().end(), name) == GameSceneNames().end() &&
+        name != kAutomationTestScene) {
+      engine::Log::Error("The scene {} is missing from the list of the game's scenes", name);
+    }
   }
   // A developer scene opens as it is; every other launch, a game scene asked for by name included, goes through
   // the start hook and so through the main loading scene, which makes the managers.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/app/application.h"
@@ -16,6 +17,10 @@ engine::AppConfig MakeAppConfig(const GameOptions& options, bool headless);
 // The tables the game cannot start without, checked before anything opens: the first broken table and row as
 // one line, or nothing.
 std::optional<std::string> CheckGameTables(const engine::AppConfig& config);
+// Every scene InstallGame registers (the bot's own aside): what --scene may name, known before a window opens.
+const std::vector<std::string>& GameSceneNames();
+// The line that refuses a --scene naming no scene of the game; "" when it names one (or none is asked for).
+std::string CheckSceneOption(const GameOptions& options);
 // Registers scenes and hooks; returns the name of the first scene to open.
 std::string InstallGame(engine::Application& app, const GameOptions& options);
 

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  if (const std::string e = larder::CheckSceneOption(*options); !e.empty()) {
+    std::fprintf(stderr, "larder: %s\n", e.c_str());
+    return 2;
+  }
   const engine::AppConfig config = larder::MakeAppConfig(*options, options->headless);
   if (auto problem = larder::CheckGameTables(config)) {
     std::fprintf(stderr, "larder: %s\n", problem->c_str());

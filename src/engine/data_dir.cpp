@@ -47,8 +47,8 @@ bool DataDir::Open(const std::string& path, std::string& error) {
     return false;
   }
   const std::string probe = path + "/.write-test";
-  if (!WriteFileAtomic(probe, "ok")) {
-    error = fmt::format("cannot write to data folder {}", path);
+  if (std::string why; !WriteFileAtomic(probe, "ok", why)) {
+    error = fmt::format("cannot write to data folder {} ({})", path, why);
     return false;
   }
   std::filesystem::remove(probe, ec);

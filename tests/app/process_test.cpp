@@ -1,5 +1,6 @@
 // The real programs, started as a player or a script would start them: what they refuse and how they say it.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,7 @@ TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> env;
-    const char* says;
+    std::string says;
   };
   const std::string data = "--data-dir=" + dir + "/data";
   const Case cases[] = {
@@ -62,6 +63,12 @@ TEST_F(ProcessTest, RefusalsAreOneClearLineAndNonZero) {
       {{game, data}, {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"}, "display"},
       {{game, data}, {"LARDER_ASSETS=" + dir + "/damaged-assets"}, "table tool, row 2 (tol_03)"},
       {{drive, data}, {"LARDER_ASSETS=" + dir + "/damaged-assets"}, "table tool, row 2 (tol_03)"},
+      {{game, data}, {"LARDER_ASSETS=" + dir + "/nonexistent"}, "no config.json in " + dir + "/nonexistent/tables"},
+      // Refused before any window would open: without a display it still names the scene.
+      {{game, data, "--scene", "NoSuch"},
+       {"SDL_VIDEODRIVER=x11", "-DISPLAY", "-WAYLAND_DISPLAY"},
+       "--scene: no scene named NoSuch; the scenes are MainLoadingScene"},
+      {{drive, data, "--scene", "NoSuch"}, {}, "no scene named NoSuch"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front() + ": " + c.says);
@@ -154,6 +161,67 @@ TEST_F(ProcessTest, AGameSceneByNameStartsThroughTheLoadingScene) {
   }
   const auto sample = DriveReplies({drive, "--data-dir", dir + "/sample", "--scene", "KitSample"}, "state\n");
   EXPECT_EQ(sample[0]["scene"], "KitSample");
+}
+
+TEST_F(ProcessTest, DriveRefusesCountsOutOfRangeAndEndsALongCommandOnSigterm) {
+  const Result r = RunProgram({drive, "--data-dir", dir + "/data", "--scene", "EngineSample"}, {},
+                              "monkey 1e12\nmonkey 2.5\nfixture stuck 3000000000\ncampaign 99999999999\nclock 1e30\n");
+  std::istringstream lines(r.out);
+  std::vector<std::string> errors;
+  for (std::string line; std::getline(lines, line);) {
+    const auto reply = nlohmann::json::parse(line);
+    EXPECT_FALSE(reply["ok"].get<bool>()) << line;
+    errors.push_back(reply.value("error", ""));
+  }
+  ASSERT_EQ(errors.size(), 5u) << r.out << r.err;
+  EXPECT_EQ(errors[0], "monkey takes a count of actions from 0 to 10000000");
+  EXPECT_EQ(errors[1], errors[0]);
+  EXPECT_EQ(errors[2], "fixture takes NAME LEVEL, a level from 1 to 1000000");
+  EXPECT_NE(errors[3].find("campaign takes a level number from 1 to 1000000"), std::string::npos) << errors[3];
+  EXPECT_NE(errors[4].find("at most 100 years"), std::string::npos) << errors[4];
+
+  // A wait of most of a day of game time runs for minutes; SIGTERM ends it at the next frame with an answer.
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> args{drive, "--data-dir", dir + "/data", "--scene", "EngineSample"};
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  const std::string command = "wait 80000\n";
+  ASSERT_EQ(write(in[1], command.data(), command.size()), static_cast<ssize_t>(command.size()));
+  usleep(1500000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(50000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  std::string answer(4096, '\0');
+  const ssize_t n = read(out[0], answer.data(), answer.size());
+  answer.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  close(in[1]);
+  close(out[0]);
+  ASSERT_TRUE(ended && WIFEXITED(status)) << "the drive did not end on SIGTERM";
+  EXPECT_EQ(WEXITSTATUS(status), 143);
+  EXPECT_NE(answer.find("ended by a signal"), std::string::npos) << answer;
 }
 
 TEST_F(ProcessTest, DriveReportsControlsInTheWindowSizeAsked) {

@@ -237,6 +237,17 @@ TEST_F(RecordStoreTest, NumbersOutOfRangeAreClampedWhenTheyLoadWithOneLineEach) 
   game.Restart();
   EXPECT_TRUE(engine::Log::Errors().empty());
   EXPECT_EQ(game.Records().levelRecords->levelidx, 0);
+
+  // A number no field can hold says so, rather than that it found a whole number.
+  game.Stop();
+  game.WriteSave("LevelRecords", Saved(R"({"levelidx":3000000000})"));
+  engine::Log::ClearErrors();
+  game.Start();
+  ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("levelidx: expected a whole number from -2147483648 to 2147483647, found "
+                                          "3000000000"),
+            std::string::npos)
+      << engine::Log::Errors()[0];
 }
 
 TEST_F(RecordStoreTest, SavesAFullDiskRefusedCatchUpByThemselvesAndAreLoggedOncePerEpisode) {

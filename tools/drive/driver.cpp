@@ -1,14 +1,20 @@
 #include "driver.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
 #include "app/drive_hooks.h"
+#include "data/records/progress/level_records.h"
 #include "engine/anim/alpha_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -42,6 +48,19 @@ std::optional<float> Number(const std::string& text) {
   return v;
 }
 
+// A whole number from `lowest` to `highest`; anything else (a fraction, 1e12, a word) is none.
+std::optional<int> Count(const std::string& text, int lowest, int highest) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < lowest || v > highest) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+volatile std::sig_atomic_t gTerminate = 0;
+
+extern "C" void OnTerminate(int /*signal*/) { gTerminate = 1; }
+
 double ResidentMb() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -62,7 +81,25 @@ double Percentile(std::vector<double> values, double p) {
 Driver::Driver(std::unique_ptr<engine::Application> app, std::shared_ptr<engine::ManualWallClock> clock, uint32_t seed)
     : app_(std::move(app)), clock_(std::move(clock)), monkeyRandom_(seed ^ 0x9E3779B9u) {}
 
+void Driver::EndOnTerminate() {
+  // Without a restart of the interrupted read, a drive waiting for its next command sees the end of its input.
+  struct sigaction action{};
+  action.sa_handler = OnTerminate;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool Driver::Terminated() { return gTerminate != 0; }
+
 void Driver::Frame(bool draw) {
+  if (gTerminate) {
+    // A long command ends at the next frame: the game closes as on quitting (what it keeps is already saved), the
+    // command's answer says why, and the drive ends.
+    app_.reset();
+    std::cout << Fail("ended by a signal").dump() << '\n' << std::flush;
+    std::_Exit(143);
+  }
   // Game time runs far ahead of real time here; a transfer in flight gets a little real time each frame.
   if (auto* http = app_->GetWorld().GetSystem<engine::HttpClient>(); http && http->InFlight() > 0) {
     http->WaitForNetwork(kNetworkWaitMs);
@@ -310,7 +347,8 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   }
   if (cmd == "clock") {
     auto s = arg(1);
-    if (!s) return Fail("clock takes seconds");
+    // A hundred years either way at most: further, the calendar's arithmetic leaves its range.
+    if (!s || std::abs(*s) > 100.0f * 366 * 86400) return Fail("clock takes seconds, at most 100 years either way");
     MoveClock(*s);
     return {{"ok", true}, {"now", clock_->Now().Format()}};
   }
@@ -354,16 +392,16 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return Measure(*s);
   }
   if (cmd == "fixture") {
-    const auto level = arg(2);
-    if (w.size() != 3 || !level) return Fail("fixture takes NAME LEVEL");
+    const auto level = w.size() == 3 ? Count(w[2], 1, LevelRecords::kMostLevels) : std::nullopt;
+    if (!level) return Fail(fmt::format("fixture takes NAME LEVEL, a level from 1 to {}", LevelRecords::kMostLevels));
     if (!GetDriveHooks().fixture) return Fail("no fixtures here");
-    if (std::string e = GetDriveHooks().fixture(w[1], static_cast<int>(*level)); !e.empty()) return Fail(e);
+    if (std::string e = GetDriveHooks().fixture(w[1], *level); !e.empty()) return Fail(e);
     return {{"ok", true}};
   }
   if (cmd == "monkey") {
-    auto n = arg(1);
-    if (!n || *n < 0) return Fail("monkey takes a count");
-    return Monkey(static_cast<int>(*n));
+    const auto n = w.size() == 2 ? Count(w[1], 0, kMostMonkeyActions) : std::nullopt;
+    if (!n) return Fail(fmt::format("monkey takes a count of actions from 0 to {}", kMostMonkeyActions));
+    return Monkey(*n);
   }
   const DriveActions actions{[this](glm::vec2 a, glm::vec2 b) { Drag(a, b); },
                              [this](glm::vec2 p) { Tap(p); },
@@ -377,14 +415,17 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
     return e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
   }
   if (cmd == "campaign") {
-    auto n = arg(1);
+    const auto n = w.size() > 1 ? Count(w[1], 1, LevelRecords::kMostLevels) : std::nullopt;
     auto days = w.size() > 2 ? arg(2) : std::optional<float>(0.0f);
-    if (!n || *n < 1 || w.size() > 3 || !days || *days < 0 || *days > 3650) {
-      return Fail("campaign takes a level number and, optionally, the days the clock moves on over the run");
+    if (!n || w.size() > 3 || !days || *days < 0 || *days > 3650) {
+      return Fail(
+          fmt::format("campaign takes a level number from 1 to {} and, optionally, the days (0 to 3650) the "
+                      "clock moves on over the run",
+                      LevelRecords::kMostLevels));
     }
     if (!GetDriveHooks().campaign) return Fail("campaign is not available");
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
-    const std::string e = GetDriveHooks().campaign(actions, {.level = static_cast<int>(*n), .days = *days}, report);
+    const std::string e = GetDriveHooks().campaign(actions, {.level = *n, .days = *days}, report);
     nlohmann::ordered_json reply = e.empty() ? nlohmann::ordered_json{{"ok", true}} : Fail(e);
     reply.update(report);
     return reply;

@@ -19,6 +19,11 @@ class Driver {
 
   // Runs one command line; the reply has "ok" and either its fields or "error".
   nlohmann::ordered_json Execute(const std::string& line);
+  // SIGTERM and SIGINT end the drive: a command that runs frames stops at the next one and answers so; a drive
+  // waiting for a command ends as at the end of its input.
+  static void EndOnTerminate();
+  static bool Terminated();
+  static constexpr int kMostMonkeyActions = 10'000'000;
   engine::Application& App() { return *app_; }
 
  private:

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   // No window ever opens: drawing, when asked for, goes to an offscreen surface.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The drive's own handler ends it on SIGTERM (Driver::EndOnTerminate), not SDL's, which only queues an event.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   std::vector<const char*> rest{argv[0]};
   std::string clockText = "2026-01-05 10:00:00", script;
   uint32_t seed = 1;
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
                 options->helpText.c_str());
     return 0;
   }
+  if (const std::string e = larder::CheckSceneOption(*options); !e.empty()) {
+    std::fprintf(stderr, "larder-drive: %s\n", e.c_str());
+    return 2;
+  }
   auto clock = std::make_shared<engine::ManualWallClock>(start);
   engine::AppConfig config = larder::MakeAppConfig(*options, true);
   config.clock = clock;
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   larder::Driver driver(std::move(app), clock, seed);
+  larder::Driver::EndOnTerminate();
 
   std::ifstream file;
   if (!script.empty()) {
@@ -105,5 +112,5 @@ int main(int argc, char** argv) {
     std::cout << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     if (!script.empty() && !reply.value("ok", false)) return 1;
   }
-  return 0;
+  return larder::Driver::Terminated() ? 143 : 0;
 }

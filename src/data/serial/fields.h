@@ -17,6 +17,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <fmt/format.h>
 
 #include "data/serial/json_view.h"
 #include "data/serial/save_writer.h"
@@ -154,7 +155,11 @@ template <class I>
 bool ReadValue(JsonView v, I& out, ReadError& err) {
   const auto n = v.Integer();
   if (!n || *n < std::numeric_limits<I>::min() || *n > std::numeric_limits<I>::max()) {
-    return Mismatch(err, v, "a whole number");
+    if (!v.IsNumber()) return Mismatch(err, v, "a whole number");
+    // A number of the wrong size or with a fraction says which, rather than "found a whole number".
+    err.message = fmt::format("expected a whole number from {} to {}, found {}", std::numeric_limits<I>::min(),
+                              std::numeric_limits<I>::max(), v.Number());
+    return false;
   }
   out = static_cast<I>(*n);
   return true;

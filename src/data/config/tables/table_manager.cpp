@@ -31,7 +31,9 @@ std::optional<std::string> TableManager::TableText(std::string_view table) const
 std::optional<std::string> TableManager::Validate() {
   AddDataTableChecks();
   for (const auto& table : source_.tables) {
-    if (!engine::FileExists(source_.folder + "/" + table + ".json")) return "table " + table + " is missing";
+    if (!engine::FileExists(source_.folder + "/" + table + ".json")) {
+      return "table " + table + " is missing: no " + table + ".json in " + source_.folder;
+    }
   }
   for (const auto& [table, check] : TableChecks::All()) {
     if (!Serves(table)) continue;
