@@ -138,8 +138,7 @@ std::string Application::EnsureDrawing() {
   auto made = Renderer::Create(*window_, *fonts_, config_.assetsDir);
   if (auto* e = std::get_if<std::string>(&made)) return *e;
   renderer_ = std::move(std::get<std::unique_ptr<Renderer>>(made));
-  // The window draws only what changed; the drive (headless) draws every frame it is asked for whole.
-  renderer_->SetRetained(!config_.headless);
+
   UpdateMapping();
   return "";
 }
@@ -190,9 +189,10 @@ void Application::Draw() {
   if (!renderer_) return;
   const auto t0 = std::chrono::steady_clock::now();
   bool giveBack = false;
-  if (framesDrawn_ == 1) {
-    // Room for every sprite now, after the first frame is on screen: each screen met later draws into pages
-    // that are already there, so memory holds over a long run.
+  if (framesDrawn_ == 0) {
+    // Room for every sprite at once, before the first sprite is drawn: each screen met later draws into pages
+    // that are already there, so memory holds over a long run. Made later, over pages already in use, the new
+    // storage and the old would stand side by side for a moment, the most the program ever held.
     renderer_->ReserveAtlas();
     giveBack = true;
   }
@@ -272,6 +272,10 @@ int Application::Run() {
       Log::Info("First frame shown {:.0f} ms after launch, {:.0f} ms of the main thread's processor time",
                 ProcessAgeMs(), ThreadCpuMs());
       if (auto* sound = SoundDevice::Of(*world_)) sound->audio.Open();
+      // From the second frame on the window draws only what changed (the drive, without a window, draws every
+      // frame it is asked for whole). Not the first: copying the kept frame to the window needs one more shader,
+      // which an empty shader cache would compile before the first frame could show.
+      if (renderer_) renderer_->SetRetained(true);
     }
     // Without vsync (some drivers, offscreen) hold the pace at 60 frames a second instead of spinning.
     const auto spent = std::chrono::steady_clock::now() - now;
