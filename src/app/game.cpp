@@ -102,6 +102,7 @@ const std::vector<std::string>& GameSceneNames() {
                                               mode3d::kSceneName,
                                               "DialogSample",
                                               "ShopSample",
+                                              "ShopPagesSample",
                                               kTestBedScene};
   return names;
 }
