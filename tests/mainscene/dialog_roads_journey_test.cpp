@@ -30,6 +30,13 @@ class DialogRoadsJourney : public DriveFolderTest {
   }
 
   // Home shows nothing and runs nothing, and its settings, tabs and level button all answer a tap.
+  // From the start to the queued pop-up, shown and settled.
+  static void ReachQueuedPopUp(DriveProcess& drive, const std::string& popUp) {
+    drive.Send("until scene MainScene");
+    drive.SettleHome({popUp});
+    drive.Send("until dialog " + popUp);
+    drive.Send("wait 1.5");
+  }
   static void ExpectHomeAnswers(DriveProcess& drive, const std::string& road) {
     SCOPED_TRACE(road);
     drive.Send("wait 1.5");
@@ -71,10 +78,7 @@ void LeaveTheLevel(DriveProcess& drive) {
 TEST_F(DialogRoadsJourney, TheSpeedRacesStartClosesEverythingAndHomeAnswers) {
   Prepare(56, "2026-01-05", {"speed"});
   DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
-  drive.Send("until scene MainScene");
-  drive.SettleHome({"0730"});
-  drive.Send("until dialog 0730");
-  drive.Send("wait 1.5");
+  ReachQueuedPopUp(drive, "0730");
   drive.Send("tap ok");
   drive.Send("until dialog 0731");
   drive.Send("wait 4");
@@ -96,10 +100,7 @@ TEST_F(DialogRoadsJourney, ClosingEverythingOverAQueuedPopUpLeavesAHomeThatAnswe
        {Case{56, "2026-01-05", kMonday, "speed", "0730"}, Case{30, "2026-01-06", kTuesday, "daily", "0720"}}) {
     Prepare(c.level, c.today, {c.keep});
     DriveProcess drive(dir, {"--seed", "5", "--clock", c.clock});
-    drive.Send("until scene MainScene");
-    drive.SettleHome({c.popUp});
-    drive.Send(std::string("until dialog ") + c.popUp);
-    drive.Send("wait 1.5");
+    ReachQueuedPopUp(drive, c.popUp);
     drive.Send("close");
     ExpectHomeAnswers(drive, std::string("the drive's close over ") + c.popUp);
   }
@@ -110,10 +111,7 @@ TEST_F(DialogRoadsJourney, ClosingEverythingOverAQueuedPopUpLeavesAHomeThatAnswe
 TEST_F(DialogRoadsJourney, LeavingHomeFromAQueuedPopUpAndComingBackAnswers) {
   Prepare(56, "2026-01-05", {"speed"});
   DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
-  drive.Send("until scene MainScene");
-  drive.SettleHome({"0730"});
-  drive.Send("until dialog 0730");
-  drive.Send("wait 1.5");
+  ReachQueuedPopUp(drive, "0730");
   drive.Send("tap ok");
   drive.Send("until dialog 0731");
   drive.Send("wait 4");
