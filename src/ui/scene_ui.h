@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -20,6 +21,11 @@ struct SceneUi {
   UITipMgr* tips = nullptr;
   UIPrizeMgr* prizes = nullptr;
 };
+
+// Marks a node whose children are interface drawn in the scene's world rather than on a canvas (a tutorial's
+// pointing hand over the board, a target's preview): hidden and shown with the scene's canvases. Nobody else
+// switches the marked node itself, so what its children show or hide stays theirs.
+class SceneWorldUi final : public engine::Component {};
 
 // Call from a scene template.
 SceneUi AddSceneUi(engine::Node& sceneRoot, std::vector<DialogTemplate> dialogs);

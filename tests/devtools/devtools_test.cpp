@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "devtools/bot/game_automation_data.h"
 #include "devtools/cheats/debug_dialog.h"
+#include "devtools/logview/game_debug_canvas.h"
 #include "devtools/logview/game_log_dialog.h"
 #include "devtools/logview/game_log_serivce.h"
 #include "devtools/logview/log_slot.h"
@@ -21,6 +22,8 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "level_ui/hud/level_hud.h"
+#include "level_ui/tutorial/tutorial_view.h"
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -153,6 +156,34 @@ TEST(LogViewer, TheRegisteredTemplatesSortOverrideMovesTheServicesCanvas) {
   *override = authored + 500;
   service->ShowLogs();
   EXPECT_EQ(service->canvas->sortOrder, authored + 500);
+}
+
+// "Hide UI" takes the level tutorial's pointing hand over the board with the canvases, keeps it hidden while the
+// guide moves it on, and brings back what the guide shows; a hand the guide has put away stays away.
+TEST(HideUI, TheGuidesHandOverTheBoardGoesAndComesBackWithTheInterface) {
+  engine::World world;
+  engine::Node& root = world.SceneRoot();
+  engine::Node& canvas = world.Instantiate(root, [](engine::Node& n) { n.Add<engine::Canvas>(); });
+  engine::Node& hudNode = world.Instantiate(root, [](engine::Node& n) { n.Add<LevelHud>(); });
+  engine::Node& tutorials =
+      world.Instantiate(root, [&hudNode](engine::Node& n) { BuildLevelTutorials(n, *hudNode.Get<LevelHud>()); });
+  engine::Node& overlay = world.Instantiate(root, [](engine::Node& n) { BuildGameDebugCanvas(n, true); });
+  world.Tick(1.0 / 60);
+  engine::Node* hand = tutorials.FindDeep("GuidePointer");
+  engine::Node* collectHand = tutorials.FindDeep("CollectPointer");
+  ASSERT_TRUE(hand && collectHand);
+  hand->SetActive(true);  // the guide shows its hand
+  GameDebugCanvas& debug = *overlay.Get<GameDebugCanvas>();
+  debug.HideUI();
+  EXPECT_FALSE(canvas.ActiveInHierarchy());
+  EXPECT_FALSE(hand->ActiveInHierarchy());
+  hand->SetWorldPosition({40, 80, 0});  // the guide's next step, while the interface is hidden
+  hand->SetActive(true);
+  EXPECT_FALSE(hand->ActiveInHierarchy());
+  debug.HideUI();
+  EXPECT_TRUE(canvas.ActiveInHierarchy());
+  EXPECT_TRUE(hand->ActiveInHierarchy());
+  EXPECT_FALSE(collectHand->ActiveInHierarchy()) << "shown again though no guide showed it";
 }
 
 TEST(LogSlot, RowsCutByCharactersNotBytes) {

@@ -273,10 +273,10 @@ TEST_F(DevtoolsJourney, InALevelTheScaleButtonsLowerTheResolutionAndTheWidgetsSw
     }
     return std::string();
   };
-  EXPECT_EQ(scale(states[0]), "1");
-  EXPECT_EQ(scale(states[1]), "0.5");
-  EXPECT_EQ(scale(states[2]), "0.66");
-  EXPECT_EQ(scale(states[3]), "1");
+  EXPECT_EQ(scale(states[0]), "Resolution : 1");
+  EXPECT_EQ(scale(states[1]), "Resolution : 0.5");
+  EXPECT_EQ(scale(states[2]), "Resolution : 0.66");
+  EXPECT_EQ(scale(states[3]), "Resolution : 1");
   EXPECT_EQ(Containing(states[3], "FPS"), 1);
   EXPECT_EQ(Containing(states[4], "FPS"), 0);
   for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();

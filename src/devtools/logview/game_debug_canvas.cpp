@@ -12,6 +12,7 @@
 #include "platform/ads/video_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/kit/palette.h"
+#include "ui/scene_ui.h"
 
 namespace larder {
 namespace {
@@ -40,6 +41,7 @@ GameTEstHideUI& GameTEstHideUI::OfScene(engine::Node& sceneRoot) {
   if (auto* made = sceneRoot.GetInChildren<GameTEstHideUI>(true)) return *made;
   // On a node of the scene's own, so that it goes with the scene.
   auto& list = sceneRoot.AddChild("GameTEstHideUI").Add<GameTEstHideUI>();
+  for (SceneWorldUi* world : sceneRoot.GetAllInChildren<SceneWorldUi>(true)) list.nodes.emplace_back(&world->Host());
   for (const auto& child : sceneRoot.Children()) {
     if (!child->Get<engine::Canvas>()) continue;
     const UIDialogMgr* dialogs = child->GetInChildren<UIDialogMgr>(true);
@@ -130,7 +132,7 @@ void GameDebugCanvas::ClearText() {
   Write(debug, "");
 }
 
-void GameDebugCanvas::SetResolution(float scale) { Write(resolution, fmt::format("{}", scale)); }
+void GameDebugCanvas::SetResolution(float scale) { Write(resolution, fmt::format("Resolution : {}", scale)); }
 
 void GameDebugCanvas::SetResolution(const std::string& note) {
   if (GameDebugCanvas* overlay = Ins()) Write(overlay->resolution, note);

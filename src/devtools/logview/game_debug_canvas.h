@@ -24,8 +24,9 @@ class GameTEstHideUI : public engine::Component {
   void DoHideUI();
   void DoShowUI();
 
-  // The scene's list, made on first use: every canvas at the top of the scene, and of a canvas that holds the
-  // dialog stack everything but the dialogs, so that the cheat panel stays to bring the interface back.
+  // The scene's list, made on first use: every canvas at the top of the scene (and of a canvas that holds the
+  // dialog stack everything but the dialogs, so that the cheat panel stays to bring the interface back), and
+  // every holder of interface drawn in the world (SceneWorldUi).
   static GameTEstHideUI& OfScene(engine::Node& sceneRoot);
 };
 

@@ -12,6 +12,7 @@
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
 #include "ui/kit/kit.h"
+#include "ui/scene_ui.h"
 
 namespace larder {
 namespace {
@@ -58,10 +59,13 @@ GameGuideLogic& BuildLevelTutorials(Node& root, LevelHud& hud) {
   Node& canvasNode = root.AddChild("TutorialCanvas");
   canvasNode.Add<engine::Canvas>().sortOrder = 8;  // over the HUD, under every dialog
   Node& guides = root.AddChild("GameGuideLogic");
+  // The pointing hands over the board, which the guides show and hide, under a holder of the scene's interface.
+  Node& worldUi = root.AddChild("TutorialWorldUI");
+  worldUi.Add<SceneWorldUi>();
 
   auto& lv1 = guides.AddChild("Lv1").Add<GameGuideAdapterLv1>();
   lv1.level = 1;
-  lv1.pointer = &WorldPointer(root, "GuidePointer");
+  lv1.pointer = &WorldPointer(worldUi, "GuidePointer");
   lv1.hintText = &Bubble(canvasNode, "drag_hint", "tx0491", 520);  // under the combo bar
 
   auto& collect = guides.AddChild("Lv21").Add<GameGuideAdapterCollect>();
@@ -76,7 +80,7 @@ GameGuideLogic& BuildLevelTutorials(Node& root, LevelHud& hud) {
   collectLine.SetAnchoredPosition({0, 140});
   collectLine.SetActive(true);
   collect.text = &collectLine;
-  collect.worldPointer = &WorldPointer(root, "CollectPointer");
+  collect.worldPointer = &WorldPointer(worldUi, "CollectPointer");
   collectCanvas.SetActive(false);
 
   // The finger over a booster button, with a ring around the button.
