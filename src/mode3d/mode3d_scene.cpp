@@ -27,6 +27,7 @@
 #include "mode3d/look/object_builder.h"
 #include "mode3d/look/object_looks.h"
 #include "mode3d/round.h"
+#include "ui/scene_ui.h"
 
 namespace mode3d {
 namespace {
@@ -157,7 +158,7 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   const float rowY = -screen.y * 0.5f + GameUI::kBottomBand + 70;
   const float spacing = std::min(150.0f, 1040.0f / static_cast<float>(slots));
   const glm::quat facing = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.42f, 1)), glm::vec3(0, 1, 0));
-  std::vector<engine::Ref<Node>> platformList;
+  std::vector<engine::Ref<CollectPlatform>> platformList;
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f) * spacing;
     Node& slot = rowNode.AddChild("slot_" + std::to_string(i));
@@ -165,10 +166,13 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
     slot.SetLocalRotation(facing);
     Visible(slot, "platform", {0, -0.03f, 0},
             Colored(engine::CylinderMesh(0.2f, 0.23f, 0.08f, 24), Color::Rgb(0xFFF1D6)));
-    platformList.emplace_back(&slot);
+    auto& platform = slot.Add<CollectPlatform>();
+    platform.posTransform = &slot;
+    platformList.emplace_back(&platform);
   }
   if (!platformList.empty()) {
-    const glm::vec3 left = platformList.front()->LocalPosition(), right = platformList.back()->LocalPosition();
+    const glm::vec3 left = platformList.front()->Host().LocalPosition();
+    const glm::vec3 right = platformList.back()->Host().LocalPosition();
     Node& shelf = rowNode.AddChild("shelf");
     shelf.SetLocalPosition((left + right) * 0.5f);
     shelf.SetLocalRotation(facing);
@@ -182,14 +186,18 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   auto& queue = boardNode.Add<CollectQueue>();
   auto& tap = boardNode.Add<ClickCtrl>();
   auto& tools = boardNode.Add<PropGroupUI>();
-  auto& start = boardNode.Add<StartPropPlayer>();
+  auto& points = boardNode.Add<PosCtrl>();
+  auto& startFunnel = boardNode.Add<GameStartFunnelObj>();
+  auto& startRocket = boardNode.Add<GameStartRocketObj>();
   auto& round = boardNode.Add<Mode3DRound>();
   auto& arcs = boardNode.Add<BezierPathCtrl>();
   board.eleObjListParent = &heap;
   board.queue = &queue;
   board.camera = &camera;
-  board.propFly = {0, 4.5f, -1.5f};
-  board.eleRecoverFly = {0, 2.4f, 0.4f};
+  points.gameStartProp = {0, 4, -1};
+  points.propFly = {0, 4.5f, -1.5f};
+  points.eleRecoverFly = {0, 2.4f, 0.4f};
+  board.posCtrl = &points;
   board.addheight = 3;
   board.addLook = [](Node& node, const std::string& id) { AddLook(node, id); };
   // Twenty-four spawn points, near rows first: a heap of sixty drops from at most two units higher, and only
@@ -207,13 +215,14 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   tap.layerMask = engine::LayerNames::Mask({kTappableName});
   tools.board = &board;
   tools.queue = &queue;
-  start.board = &board;
-  start.point = {0, 4, -1};
+  startFunnel.board = &board;
+  startRocket.board = &board;
   round.board = &board;
   round.queue = &queue;
   round.tap = &tap;
   round.tools = &tools;
-  round.startProps = &start;
+  round.startFunnel = &startFunnel;
+  round.startRocket = &startRocket;
   round.row = row;
   round.table = table;
 
@@ -239,7 +248,10 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
             });
   round.hud = &hud;
 
-  auto& previews = root.AddChild("TargetPreviews").Add<EleCameraUI>();
+  // The previews are part of the HUD, drawn in the world.
+  Node& previewsNode = root.AddChild("TargetPreviews");
+  previewsNode.Add<larder::SceneWorldUi>();
+  auto& previews = previewsNode.Add<EleCameraUI>();
   previews.camera = &camera;
   std::vector<EleCameraUI::Target> shown;
   shown.reserve(row.targets.size() + row.keys.size());

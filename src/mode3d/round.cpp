@@ -8,7 +8,7 @@
 #include "mode3d/board/collect_queue.h"
 #include "mode3d/board/ele_logic.h"
 #include "mode3d/board/props.h"
-#include "mode3d/effects/board_bursts.h"
+#include "mode3d/effects/particles.h"
 #include "mode3d/hud/game_ui.h"
 #include "mode3d/look/object_builder.h"
 
@@ -48,11 +48,10 @@ void Mode3DRound::OnStart() {
     const ElementRow* element = table.Element(entry.id);
     return element ? BuildObject(parent, entry, element->na) : nullptr;
   });
-  if (startProps) {
-    for (const auto& p : row.startProps) {
-      if (p == "funnel") startProps->PlayFunnel();
-      if (p == "rocket") startProps->PlayRocket();
-    }
+  hud->PlayShowTarget();
+  for (const auto& p : row.startProps) {
+    if (p == "funnel" && startFunnel) startFunnel->PlayPropAction();
+    if (p == "rocket" && startRocket) startRocket->PlayPropAction();
   }
 }
 
@@ -61,7 +60,7 @@ void Mode3DRound::OnUpdate() {
   countdown_.UpdateTime(GetWorld().Time().DeltaTime());
   if (frozenShown_ && !countdown_.Frozen()) {
     frozenShown_ = false;
-    if (hud) hud->HideFrozen();
+    if (hud) hud->PlayForzenHideEffect();
   }
   if (hud) hud->SetTime(countdown_.Text(), countdown_.Frozen());
   if (combo_.UpdateTime(GetWorld().Time().DeltaTime()) && hud) hud->HideCombo();
@@ -115,8 +114,8 @@ void Mode3DRound::OnCounted() {
   if (board && board->IsSuccess()) End(RoundOutcome::Won, "Every target collected", "tx1817", "trophy");
 }
 
-void Mode3DRound::PlayMerge(glm::vec3 world) {
-  if (board && board->eleObjListParent) PlayMergeBurst(*board->eleObjListParent.Get(), world);
+void Mode3DRound::PlayCombinationParticle(glm::vec3 world) {
+  if (board && board->eleObjListParent) CombinationParticle::Create(*board->eleObjListParent.Get(), world).Play();
   // Every merge of three alike is a link of the combo chain.
   const ComboUI::Link link = combo_.FinishOne();
   if (!hud) return;
@@ -124,11 +123,11 @@ void Mode3DRound::PlayMerge(glm::vec3 world) {
     hud->ClearComboPopups();
     return;
   }
-  hud->ShowComboLink(link.length, link.popup);
+  hud->GenNewCombo(link.length, link.popup);
   // The link's stars fly from where the three merged to the counter, each counted as it lands.
   if (link.stars <= 0 || !board || !board->camera) return;
   engine::Ref<Mode3DRound> self(this);
-  hud->PlayStarFlight(glm::vec2(engine::WorldToCanvasPoint(*board->camera, world)), link.stars, [self] {
+  hud->PlayStarFlyAction(glm::vec2(engine::WorldToCanvasPoint(*board->camera, world)), link.stars, [self] {
     if (!self) return;
     ++self->stars_;
     if (self->hud) self->hud->SetStars(self->stars_);
@@ -136,7 +135,7 @@ void Mode3DRound::PlayMerge(glm::vec3 world) {
 }
 
 void Mode3DRound::PlayBurst(glm::vec3 world) {
-  if (board && board->eleObjListParent) PlayPropBurst(*board->eleObjListParent.Get(), world);
+  if (board && board->eleObjListParent) ExplodeParticle::Create(*board->eleObjListParent.Get(), world).Play();
 }
 
 void Mode3DRound::PlayTimeEffect(glm::vec3 world, int seconds) {
@@ -174,8 +173,16 @@ glm::vec3 Mode3DRound::MagnifierPoint() {
 }
 
 void Mode3DRound::PlayToolEffect(const std::string& tool, std::function<void()> done) {
-  if (hud) {
-    hud->PlayToolEffect(tool, std::move(done));
+  if (!hud) {
+    if (done) done();
+  } else if (tool == larder::KeyWords::Item_Search) {
+    hud->PlayMagnifierShowEffect(std::move(done));
+  } else if (tool == larder::KeyWords::Item_Change) {
+    hud->PlayGlovesShowEffect(std::move(done));
+  } else if (tool == larder::KeyWords::Item_Refresh) {
+    hud->PlayFanShowEffect(std::move(done));
+  } else if (tool == larder::KeyWords::Item_Frozen) {
+    hud->PlayForzenShowEffect(std::move(done));
   } else if (done) {
     done();
   }

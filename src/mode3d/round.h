@@ -18,7 +18,8 @@ namespace mode3d {
 class EleLogic;
 class CollectQueue;
 class GameUI;
-class StartPropPlayer;
+class GameStartFunnelObj;
+class GameStartRocketObj;
 class ClickCtrl;
 
 enum class RoundOutcome { Playing, Won, Lost };
@@ -30,7 +31,8 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   engine::Ref<ClickCtrl> tap;
   engine::Ref<PropGroupUI> tools;
   engine::Ref<GameUI> hud;
-  engine::Ref<StartPropPlayer> startProps;
+  engine::Ref<GameStartFunnelObj> startFunnel;
+  engine::Ref<GameStartRocketObj> startRocket;
   RoundRow row;
   // The element rows, for the looks of the heap's ids.
   RoundTable table;
@@ -49,7 +51,7 @@ class Mode3DRound final : public engine::Component, public BoardView, public Too
   void OnUncollected(const std::string& kind) override;
   void OnRowChanged(bool lost) override;
   void OnCounted() override;
-  void PlayMerge(glm::vec3 world) override;
+  void PlayCombinationParticle(glm::vec3 world) override;
   void PlayBurst(glm::vec3 world) override;
   void PlayTimeEffect(glm::vec3 world, int seconds) override;
   glm::vec3 KeyTargetPoint() override;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
 #include "engine/canvas/ui_events.h"
 #include "engine/gfx/world_point.h"
 #include "engine/log.h"
@@ -22,6 +23,7 @@
 #include "mode3d/board/layers.h"
 #include "mode3d/board/prop_group_ui.h"
 #include "mode3d/board/props.h"
+#include "mode3d/effects/particles.h"
 #include "mode3d/hud/combo_text.h"
 #include "mode3d/hud/ele_camera_ui.h"
 #include "mode3d/hud/game_star_ui.h"
@@ -131,7 +133,8 @@ class ModeTest : public testing::Test {
       ASSERT_NE(e, nullptr) << "the row keeps an element that is gone";
       EXPECT_EQ(e->posidx, static_cast<int>(i)) << e->eleid;
       if (!settled) continue;
-      EXPECT_EQ(e->Host().Parent(), TheQueue().platformList[i].Get()) << e->eleid << " stands under another slot";
+      EXPECT_EQ(e->Host().Parent(), TheQueue().SlotPoint(static_cast<int>(i)))
+          << e->eleid << " stands under another slot";
       EXPECT_NEAR(e->Host().LocalPosition().x, 0, 1e-3f) << e->eleid << " is not on its slot";
       EXPECT_TRUE(e->eleState == EleState::InQue_Wait || e->eleState == EleState::InQue_Removing);
     }
@@ -210,7 +213,7 @@ TEST_F(ModeTest, CollectingTheTargetsWinsAndAFullRowLoses) {
     if (e && e->eleState == EleState::Col_Wait) spare = e.Get();
   }
   ASSERT_NE(spare, nullptr);
-  spare->DoClick();
+  spare->DOClick();
   EXPECT_EQ(spare->eleState, EleState::Col_Wait);
   EXPECT_EQ(TheQueue().Row().Size(), 7);
 }
@@ -228,8 +231,8 @@ TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
     return names;
   };
   const glm::vec3 merge{0, 1, 0};
-  round.PlayMerge(merge);
-  round.PlayMerge(merge);
+  round.PlayCombinationParticle(merge);
+  round.PlayCombinationParticle(merge);
   EXPECT_TRUE(shown().empty()) << "two links show nothing";
   Run(1);
   EXPECT_EQ(round.Stars(), 0) << "nor do they win stars";
@@ -237,7 +240,7 @@ TEST_F(ModeTest, TheComboShowsItsThreeSizesAndItsStarsReachTheCounter) {
   const std::vector<std::pair<int, const char*>> links = {{3, "combo_small"},  {4, "combo_small"},  {5, "combo_small"},
                                                           {6, "combo_medium"}, {7, "combo_medium"}, {8, "combo_large"}};
   for (const auto& [length, size] : links) {
-    round.PlayMerge(merge);
+    round.PlayCombinationParticle(merge);
     EXPECT_EQ(shown(), std::vector<std::string>{size}) << "link " << length;
     Run(0.1f);
   }
@@ -354,6 +357,20 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
   Run(4.5f);
   EXPECT_EQ(TheRound().Clock().SecondsLeft(), left);
   EXPECT_TRUE(icon->ActiveSelf()) << "the freeze's icon comes back";
+  // Meanwhile the tint lies over the whole screen, in one colour out to its edges.
+  engine::Node* frost = hud->FindDeep("frost");
+  ASSERT_NE(frost, nullptr);
+  EXPECT_TRUE(frost->ActiveInHierarchy());
+  const engine::Rect area = frost->LocalRect();
+  const glm::vec2 low(frost->TransformPoint(glm::vec3(area.Min(), 0)));
+  const glm::vec2 high(frost->TransformPoint(glm::vec3(area.Max(), 0)));
+  const glm::vec2 half = hud->Size() * 0.5f;
+  EXPECT_NEAR(low.x, -half.x, 0.5f);
+  EXPECT_NEAR(low.y, -half.y, 0.5f);
+  EXPECT_NEAR(high.x, half.x, 0.5f);
+  EXPECT_NEAR(high.y, half.y, 0.5f);
+  ASSERT_NE(frost->Get<engine::Shape>(), nullptr);
+  EXPECT_EQ(frost->Get<engine::Shape>()->style.outlineWidth, 0) << "a rim of another colour inside the screen's edge";
   Run(2);
   EXPECT_LT(TheRound().Clock().SecondsLeft(), left);
 }
@@ -361,6 +378,10 @@ TEST_F(ModeTest, TheFanBlowsTheHeapAndTheFreezeHoldsTheClock) {
 TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   Open(11, kPropsRound);
   const int left = TheRound().Clock().SecondsLeft();
+  // What lies on the heap to be tapped glows; the glow stops with the tap.
+  KeyObj* key = TheBoard().Keys().front().Get();
+  ASSERT_TRUE(key->glowParticle && key->glowParticle->glowParticle1);
+  EXPECT_TRUE(key->glowParticle->glowParticle1->IsEmitting());
   ASSERT_TRUE(Tap("funnel"));
   Run(0.8f);
   EXPECT_EQ(TheBoard().Props().size(), 2u) << "still flying";
@@ -369,6 +390,7 @@ TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   EXPECT_GE(TheRound().Clock().SecondsLeft(), left + 8) << "the funnel's time arrived";
 
   ASSERT_TRUE(Tap("key"));
+  EXPECT_FALSE(key->glowParticle->glowParticle1->IsAlive());
   Run(1);
   EXPECT_EQ(TheBoard().tally.Collected("key"), 1);
   EXPECT_TRUE(TheBoard().Keys().empty());
@@ -381,6 +403,27 @@ TEST_F(ModeTest, PropsAndKeysPlayAndTakeEffect) {
   Run(1);
   EXPECT_EQ(TheBoard().Elements().size(), 6u);
   EXPECT_EQ(CountOf("apple"), 3) << "targets are never claimed";
+  EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
+// The effects that no rule of the round starts still play when asked and go when they are done.
+TEST_F(ModeTest, TheSpareEffectsPlayAndGo) {
+  Open(3);
+  engine::Node& heap = *TheBoard().eleObjListParent.Get();
+  const size_t before = heap.Children().size();
+  int finished = 0;
+  RocketBaozhaParticle::Create(heap, {0, 2, 0}).Play([&finished] { ++finished; });
+  engine::Ref<engine::Node> target(&TheBoard().Elements().front()->Host());
+  FlyToTargetParticle::Create(heap, {0, 4, -1}).Play({target});
+  Find<GameStarUI>().Test();
+  EXPECT_EQ(heap.Children().size(), before + 2);
+  EXPECT_NE(world_->SceneRoot().FindDeep("double_star"), nullptr);
+  Run(1.4f);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(world_->SceneRoot().FindDeep("double_star"), nullptr) << "the star has landed";
+  Run(0.2f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(heap.Children().size(), before);
   EXPECT_TRUE(engine::Log::Errors().empty());
 }
 
@@ -435,7 +478,7 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   const auto& line = arcs.lineRender->positions;
   ASSERT_EQ(line.size(), static_cast<size_t>(BezierPathCtrl::kPreviewSegments + 1));
   EXPECT_EQ(line.front(), Find<ClickCtrl>().Selected()->Host().WorldPosition());
-  EXPECT_EQ(line.back(), TheQueue().platformList[1]->WorldPosition());
+  EXPECT_EQ(line.back(), TheQueue().SlotPoint(1)->WorldPosition());
   EXPECT_NEAR(line[5].y, (line.front().y + line.back().y) * 0.5f + arcs.addheight * 0.5f, 1e-4f)
       << "the middle is raised";
 
@@ -445,7 +488,7 @@ TEST_F(ModeTest, HoldingAnElementShowsTheArcToItsSlotAndLettingGoClearsIt) {
   input.QueuePointerUp({270, 950});
   Frame();
   EXPECT_EQ(TheQueue().Row().Size(), 1) << "letting go over empty space took nothing";
-  EXPECT_EQ(arcs.GetPath(nullptr, TheQueue().platformList[0].Get(), 10), std::nullopt);
+  EXPECT_EQ(arcs.GetPath(nullptr, TheQueue().SlotPoint(0), 10), std::nullopt);
   EXPECT_EQ(arcs.GetPath({0, 0, 0}, {4, 0, 0}, 0).size(), 1u);
 }
 

@@ -54,15 +54,16 @@ void BezierPathCtrl::OnLateUpdate() {
   if (!tap || !queue) return;
   auto* held = dynamic_cast<EleObj*>(tap->Selected());
   const CollectRow& row = queue->Row();
-  const int slot = held && held->eleState == EleState::Col_Wait && !row.Full() ? row.InsertIndex(held->eleid) : -1;
-  if (slot < 0 || slot >= static_cast<int>(queue->platformList.size()) || !queue->platformList[slot]) {
+  const int slot = held && held->eleState == EleState::Col_Wait && !row.Full() ? row.GetInsertIndex(held->eleid) : -1;
+  engine::Node* point = queue->SlotPoint(slot);
+  if (!point) {
     startTrans.Reset();
     endTrans.Reset();
     ClearDraw();
     return;
   }
   startTrans = &held->Host();
-  endTrans = queue->platformList[slot];
+  endTrans = point;
   ResetDraw();
 }
 

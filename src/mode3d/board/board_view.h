@@ -18,7 +18,7 @@ class BoardView {
   virtual void OnRowChanged(bool lost) = 0;
   // Something was counted outside the row (a key, the magnifier's pick from the heap).
   virtual void OnCounted() = 0;
-  virtual void PlayMerge(glm::vec3 world) = 0;
+  virtual void PlayCombinationParticle(glm::vec3 world) = 0;
   virtual void PlayBurst(glm::vec3 world) = 0;
   // The funnel's time flying from where it burst to the clock, which gains `seconds` when it arrives.
   virtual void PlayTimeEffect(glm::vec3 world, int seconds) = 0;

@@ -37,7 +37,7 @@ void ClickCtrl::OnUpdate() {
   if (input.PointerReleased() && selected_) {
     engine::Ref<ClickObj> tapped = selected_;
     Cancel();
-    tapped->DoClick();
+    tapped->DOClick();
   }
 }
 

@@ -17,12 +17,12 @@ void ClickObj::OnStart() {
 }
 
 void ClickObj::DoSelect() {
-  Host().SetLocalScale(clickScale);
+  Host().SetLocalScale(clickscale);
   if (outline) outline->outline = true;
 }
 
 void ClickObj::CancelSelect() {
-  Host().SetLocalScale(normalScale);
+  Host().SetLocalScale(normalscale);
   if (outline) outline->outline = false;
 }
 
@@ -56,7 +56,7 @@ void ClickObj::AddWindForce() {
   b->AddVelocityChangeAtPoint({x, y, 0}, {0, 1, 0});
 }
 
-void ClickObj::ChangeLayer(int layer) { engine::SetLayerOfActive(Host(), layer); }
+void ClickObj::ChangeLayerMask(int layer) { engine::SetLayerOfActive(Host(), layer); }
 
 void ClickObj::SetUpDefault() {
   if (!model) model = Host().FindDeep(kModelName);

@@ -28,12 +28,15 @@ class ClickObj : public engine::Component {
   engine::Ref<engine::MeshRenderer> outline;
   engine::Ref<EleLogic> board;
   EleState eleState = EleState::None;
-  glm::vec3 clickScale{1.05f};
-  glm::vec3 normalScale{1};
+  glm::vec3 clickscale{1.05f};
+  glm::vec3 normalscale{1};
   float mass = 1;
 
   // What a completed tap does.
-  virtual void DoClick() = 0;
+  virtual void DOClick() = 0;
+  // A flag of the object's own beside the tap input's switch; taps do not consult it.
+  void SetClickEnable(bool enable) { clickEnable_ = enable; }
+  bool IsClickEnable() const { return clickEnable_; }
   // The id it is known by: the element kind, the prop's or the key's id.
   virtual const std::string& Id() const = 0;
 
@@ -44,7 +47,7 @@ class ClickObj : public engine::Component {
   void RecoverRigidBody();
   // The fan's blow: an upward, sideways change of velocity given at a point above the heap's middle.
   void AddWindForce();
-  void ChangeLayer(int layer);
+  void ChangeLayerMask(int layer);
   bool Tappable() const { return eleState == EleState::Col_Wait; }
 
   static constexpr const char* kModelName = "model";
@@ -64,6 +67,7 @@ class ClickObj : public engine::Component {
  private:
   void TakeOrAddBody();
   engine::Ref<engine::RigidBody> body_;
+  bool clickEnable_ = true;
 };
 
 // Sits on the model, beside its collider: the way from what a ray hit back to the object it belongs to.

@@ -19,18 +19,17 @@ bool CollectQueue::AddEleObj(EleObj& element) {
   auto insertion = row_.Insert(element.handle, element.eleid);
   if (!insertion) return false;
   element.eleState = EleState::InQue_Wait;
-  PlayMoves(insertion->shifts);
+  MoveEle(insertion->shifts);
   board->Collect(element.eleid, 1);
-  if (auto* slot = platformList[static_cast<size_t>(insertion->slot)].Get()) {
-    element.MoveToPlatfromFromBox(*slot, insertion->slot);
-  }
+  if (engine::Node* slot = SlotPoint(insertion->slot)) element.MoveToPlatfromFromBox(*slot, insertion->slot);
   if (insertion->triple) {
-    std::vector<engine::Ref<EleObj>> three;
-    for (int handle : *insertion->triple) three.emplace_back(board->ByHandle(handle));
-    for (auto& member : three) {
-      if (!member) continue;
-      member->eleState = EleState::InQue_Removing;
-      member->disappearEleObjsList = three;
+    std::array<EleObj*, 3> three{};
+    for (size_t i = 0; i < 3; ++i) three[i] = board->ByHandle((*insertion->triple)[i]);
+    if (three[0] && three[1] && three[2]) {
+      for (EleObj* member : three) {
+        member->GoToRemoving();
+        member->AddToDisappearCache(*three[0], *three[1], *three[2]);
+      }
     }
   }
   if (insertion->lost) engine::Log::Info("失败");
@@ -42,14 +41,30 @@ void CollectQueue::OtherEleMove(const std::vector<engine::Ref<EleObj>>& triple) 
   if (triple.size() != 3) return;
   std::array<int, 3> handles{};
   for (size_t i = 0; i < 3; ++i) handles[i] = triple[i] ? triple[i]->handle : -1;
-  PlayMoves(row_.RemoveTriple(handles));
+  MoveEle(row_.RemoveTriple(handles));
 }
 
-void CollectQueue::RemoveEleObj(EleObj& element) { PlayMoves(row_.Remove(element.handle)); }
+void CollectQueue::RemoveEleObj(EleObj& element) { MoveEle(row_.Remove(element.handle)); }
 
 EleObj* CollectQueue::GetPopEle() const {
   const auto handle = row_.LastWaiting();
   return handle && board ? board->ByHandle(*handle) : nullptr;
+}
+
+std::vector<EleObj*> CollectQueue::GetPopEleList() const {
+  std::vector<EleObj*> out;
+  if (!board) return out;
+  for (const auto& entry : row_.Entries()) {
+    if (entry.standing != CollectRow::Standing::Waiting) continue;
+    if (EleObj* e = board->ByHandle(entry.handle); e && e->IsQueWait()) out.push_back(e);
+  }
+  return out;
+}
+
+engine::Node* CollectQueue::SlotPoint(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(platformList.size())) return nullptr;
+  const CollectPlatform* platform = platformList[static_cast<size_t>(slot)].Get();
+  return platform ? platform->posTransform.Get() : nullptr;
 }
 
 std::vector<EleObj*> CollectQueue::GetEleObjsById(const std::string& kind) const {
@@ -61,20 +76,18 @@ std::vector<EleObj*> CollectQueue::GetEleObjsById(const std::string& kind) const
   return out;
 }
 
-void CollectQueue::PlayMoves(const std::vector<CollectRow::Move>& moves) {
+void CollectQueue::MoveEle(const std::vector<CollectRow::Move>& moves) {
   if (!board) return;
   for (const auto& move : moves) {
     auto* element = board->ByHandle(move.handle);
-    auto* slot = move.slot >= 0 && move.slot < static_cast<int>(platformList.size())
-                     ? platformList[static_cast<size_t>(move.slot)].Get()
-                     : nullptr;
+    engine::Node* slot = SlotPoint(move.slot);
     if (element && slot) element->MoveToPlatfromFromPlatform(*slot, move.slot);
   }
 }
 
 void CollectQueue::PlayPopEmptyAction() {
   for (size_t k = 0; k < platformList.size(); ++k) {
-    engine::Node* slot = platformList[k].Get();
+    engine::Node* slot = SlotPoint(static_cast<int>(k));
     if (!slot) continue;
     engine::Ref<engine::Node> ref(slot);
     Delay(static_cast<float>(k) * 0.07f, [ref] {

@@ -15,13 +15,21 @@ namespace mode3d {
 class EleLogic;
 class EleObj;
 
+// One slot of the row: the point on which a row element stands.
+class CollectPlatform final : public engine::Component {
+ public:
+  engine::Ref<engine::Node> posTransform;
+};
+
 class CollectQueue final : public engine::Component {
  public:
-  std::vector<engine::Ref<engine::Node>> platformList;
+  std::vector<engine::Ref<CollectPlatform>> platformList;
   engine::Ref<EleLogic> board;
 
-  // Call once the slot points are set: their number is the row's capacity.
+  // Call once the slots are set: their number is the row's capacity.
   void SetUp();
+  // The point of a slot; none outside the row.
+  engine::Node* SlotPoint(int slot) const;
   const CollectRow& Row() const { return row_; }
 
   // Takes a tapped element in; false, changing nothing, when the row is full.
@@ -34,13 +42,15 @@ class CollectQueue final : public engine::Component {
   bool HasEleObj(const EleObj& element) const;
   // The gloves' pick: the last waiting element.
   EleObj* GetPopEle() const;
+  // Every waiting element, in row order.
+  std::vector<EleObj*> GetPopEleList() const;
   std::vector<EleObj*> GetEleObjsById(const std::string& kind) const;
   // The slots' little upward jump, one after the other: nothing to take back.
   void PlayPopEmptyAction();
 
  private:
   static int HandleOf(const EleObj& element);
-  void PlayMoves(const std::vector<CollectRow::Move>& moves);
+  void MoveEle(const std::vector<CollectRow::Move>& moves);
 
   CollectRow row_{7};
 };

@@ -38,18 +38,30 @@ void EleLogic::Place(const std::vector<HeapEntry>& entries, const ObjectBuilder&
     node.SetLocalPosition(posList[k % n] + glm::vec3(0, static_cast<float>(round), 0));
     node.SetLocalEuler({rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f), rng.Range(0.0f, 360.0f)});
     if (auto* e = dynamic_cast<EleObj*>(made)) {
-      e->SetUp(entry.id, nextHandle_++);
-      elements_.emplace_back(e);
-      (entry.target ? targets_ : normals_).emplace_back(e);
+      InitEleObj(*e, entry);
     } else if (auto* p = dynamic_cast<PropObj*>(made)) {
-      p->SetUp(entry.id);
-      props_.emplace_back(p);
+      InitPropObj(*p, entry);
     } else if (auto* key = dynamic_cast<KeyObj*>(made)) {
-      key->SetUp(entry.id);
-      keys_.emplace_back(key);
+      InitKeyObj(*key, entry);
     }
     if (auto* body = made->Body()) body->SyncFromNode();
   }
+}
+
+void EleLogic::InitEleObj(EleObj& element, const HeapEntry& entry) {
+  element.SetUpData(entry.id, nextHandle_++);
+  elements_.emplace_back(&element);
+  (entry.target ? targets_ : normals_).emplace_back(&element);
+}
+
+void EleLogic::InitPropObj(PropObj& prop, const HeapEntry& entry) {
+  prop.SetUpData(entry.id);
+  props_.emplace_back(&prop);
+}
+
+void EleLogic::InitKeyObj(KeyObj& key, const HeapEntry& entry) {
+  key.SetUpData(entry.id);
+  keys_.emplace_back(&key);
 }
 
 void EleLogic::Collect(const std::string& kind, int count) {
@@ -133,7 +145,7 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
   auto available = [&](const EleObj& e) {
     if (e.eleid != kind || e.flyingBack || e.taken) return false;
     if (e.eleState == EleState::Col_Wait) return true;
-    return e.eleState == EleState::InQue_Wait && row && row->HasEleObj(e);
+    return e.IsQueWait() && row && row->HasEleObj(e);
   };
   for (const auto& e : elements_) {
     if (e && available(*e)) out.push_back(e.Get());
@@ -152,7 +164,7 @@ std::vector<EleObj*> EleLogic::GetAutoCollect(bool forceRefresh) {
   return out;
 }
 
-glm::vec3 EleLogic::GenEleRecoverPos() const {
+glm::vec3 PosCtrl::GenEleRecoverPos() const {
   engine::Random& rng = GetWorld().Rng();
   const float a = rng.Range(-1.0f, 1.0f);
   const float b = rng.Range(-1.0f, 1.0f);

@@ -33,13 +33,24 @@ struct HeapEntry {
 // Builds the object of an id under the heap's parent; null when there is no such id.
 using ObjectBuilder = std::function<ClickObj*(engine::Node& parent, const HeapEntry& entry)>;
 
+// The fixed points of the board, set with the scene: where the start props play, where tapped props and keys
+// fly to first, and the middle of the area where elements coming back from the row land.
+class PosCtrl final : public engine::Component {
+ public:
+  glm::vec3 gameStartProp{0, 4, -1};
+  glm::vec3 propFly{0, 3, -1};
+  glm::vec3 eleRecoverFly{0, 3, 0};
+
+  // A point within three units of eleRecoverFly across the heap.
+  glm::vec3 GenEleRecoverPos() const;
+};
+
 class EleLogic final : public engine::Component {
  public:
   // Set with the scene.
   engine::Ref<engine::Node> eleObjListParent;
   std::vector<glm::vec3> posList;
-  glm::vec3 propFly{0, 3, -1};
-  glm::vec3 eleRecoverFly{0, 3, 0};
+  engine::Ref<PosCtrl> posCtrl;
   float addheight = 3;
   engine::Ref<CollectQueue> queue;
   engine::Ref<engine::Camera> camera;
@@ -50,7 +61,8 @@ class EleLogic final : public engine::Component {
   void SetView(engine::Component& owner, BoardView& view);
   BoardView* View() const { return viewOwner_ ? view_ : nullptr; }
 
-  // Places the heap: entry k at spawn point k mod n, one unit higher for each pass over the points.
+  // Places the heap: entry k at spawn point k mod n, one unit higher for each pass over the points; each
+  // object is then set up and listed by its kind (InitEleObj, InitPropObj, InitKeyObj).
   void Place(const std::vector<HeapEntry>& entries, const ObjectBuilder& build);
 
   void Collect(const std::string& kind, int count);
@@ -74,10 +86,12 @@ class EleLogic final : public engine::Component {
   std::vector<std::string> GetUnFinishEleId() const { return tally.Unfinished(); }
   // The magnifier's pick: three of one unfinished kind, those in the row first.
   std::vector<EleObj*> GetAutoCollect(bool forceRefresh);
-  // A point near the middle of the heap for elements coming back.
-  glm::vec3 GenEleRecoverPos() const;
 
  private:
+  void InitEleObj(EleObj& element, const HeapEntry& entry);
+  void InitPropObj(PropObj& prop, const HeapEntry& entry);
+  void InitKeyObj(KeyObj& key, const HeapEntry& entry);
+
   engine::Ref<engine::Component> viewOwner_;
   BoardView* view_ = nullptr;
   std::vector<engine::Ref<EleObj>> elements_;

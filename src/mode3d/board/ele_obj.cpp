@@ -28,15 +28,34 @@ std::vector<glm::vec3> ToParentSpace(const engine::Node& node, std::vector<glm::
 
 }  // namespace
 
-void EleObj::SetUp(std::string elementKind, int elementHandle) {
-  eleid = std::move(elementKind);
+void EleObj::SetUpData(std::string peleid, int elementHandle) {
+  eleid = std::move(peleid);
   handle = elementHandle;
-  ChangeLayer(kTappableLayer);
+  ChangeLayerMask(kTappableLayer);
 }
 
-void EleObj::DoClick() {
-  if (eleState != EleState::Col_Wait || !board || !board->queue) return;
-  board->queue->AddEleObj(*this);
+void EleObj::DOClick() {
+  if (eleState != EleState::Col_Wait) return;
+  GoToCollectQueue();
+}
+
+void EleObj::GoToCollectQueue() {
+  if (board && board->queue) board->queue->AddEleObj(*this);
+}
+
+void EleObj::AddToDisappearCache(EleObj& first, EleObj& second, EleObj& third) {
+  disappearEleObjsList.emplace_back(&first);
+  disappearEleObjsList.emplace_back(&second);
+  disappearEleObjsList.emplace_back(&third);
+}
+
+glm::vec3 EleObj::GetMiddleVector3(glm::vec3 from) const {
+  const glm::vec3 fly = board && board->posCtrl ? board->posCtrl->propFly : glm::vec3(0);
+  return {fly.x, fly.y, from.z};
+}
+
+std::vector<glm::vec3> EleObj::GetPathVector3Array(glm::vec3 from, glm::vec3 to) {
+  return {from, {from.x, 6, from.z}, to};
 }
 
 glm::vec3 EleObj::LandingPoint() const {
@@ -48,7 +67,7 @@ void EleObj::MoveToPlatfromFromBox(engine::Node& slotPoint, int index, std::func
   posidx = index;
   isfinishfly_boxplatform = false;
   RemoveRigidBody();
-  ChangeLayer(kUntappableLayer);
+  ChangeLayerMask(kUntappableLayer);
   engine::Node& node = Host();
   node.SetParent(&slotPoint, true);
   const glm::vec3 from = node.WorldPosition();
@@ -120,7 +139,7 @@ engine::Routine EleObj::DoDisappearAni(engine::Ref<EleObj> centre) {
     co_await engine::TweenPosition(node, meet, 0.2f).SetEase(engine::Ease::OutQuad);
   }
   if (centre.Get() == this && board) {
-    if (auto* view = board->View()) view->PlayMerge(node.WorldPosition());
+    if (auto* view = board->View()) view->PlayCombinationParticle(node.WorldPosition());
   }
   DoDestroy();
 }
@@ -145,7 +164,7 @@ void EleObj::MoveToBoxFromPlatform(glm::vec3 target, std::function<void()> done)
     e.RecoverRigidBody();
     if (e.board && e.board->queue) e.board->queue->RemoveEleObj(e);
     if (e.board) e.board->PopEle(e.eleid, 1);
-    e.ChangeLayer(kTappableLayer);
+    e.ChangeLayerMask(kTappableLayer);
     e.eleState = EleState::Col_Wait;
     e.flyingBack = false;
     e.posidx = -1;
@@ -171,7 +190,7 @@ void EleObj::MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done) 
 }
 
 void EleObj::DoRocketWaitToRemove() {
-  ChangeLayer(kUntappableLayer);
+  ChangeLayerMask(kUntappableLayer);
   eleState = EleState::Col_Removing;
 }
 

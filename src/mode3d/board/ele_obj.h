@@ -27,8 +27,10 @@ class EleObj final : public ClickObj {
   // The three of the triple it belongs to, in row order; empty while it belongs to none.
   std::vector<engine::Ref<EleObj>> disappearEleObjsList;
 
-  void SetUp(std::string elementKind, int elementHandle);
-  void DoClick() override;
+  void SetUpData(std::string peleid, int elementHandle);
+  void DOClick() override;
+  // Hands the element to the row, which may refuse it.
+  void GoToCollectQueue();
   const std::string& Id() const override { return eleid; }
 
   // Into slot `index` of the row along an arc; `done` runs on landing, before a collapse is looked for.
@@ -40,7 +42,16 @@ class EleObj final : public ClickObj {
   // Into a world point (the magnifier in the HUD), shrinking on the way.
   void MoveToPropPos(glm::vec3 target, std::function<void(EleObj&)> done);
   bool FlightRunning() const { return flySequence_.IsPlaying(); }
+  // The three of its triple, in row order.
+  void AddToDisappearCache(EleObj& first, EleObj& second, EleObj& third);
   bool IsFlyAllFinish() const;
+  bool IsRemoving() const { return eleState == EleState::InQue_Removing; }
+  void GoToRemoving() { eleState = EleState::InQue_Removing; }
+  bool IsQueWait() const { return eleState == EleState::InQue_Wait; }
+  // Above the point props fly to, at the depth of `from`.
+  glm::vec3 GetMiddleVector3(glm::vec3 from) const;
+  // A three-point path from `from` over a point six units up to `to`.
+  static std::vector<glm::vec3> GetPathVector3Array(glm::vec3 from, glm::vec3 to);
   // Starts the collapse of its triple once the last of the three has landed.
   void CheckDisappearAni();
   // Claimed by a rocket: stays on the heap, untappable.

@@ -85,7 +85,7 @@ bool PropGroupUI::DoPropAnimate_Prop004() {
     queue->PlayPopEmptyAction();
     return false;
   }
-  last->MoveToBoxFromPlatform(board->GenEleRecoverPos());
+  last->MoveToBoxFromPlatform(board->posCtrl ? board->posCtrl->GenEleRecoverPos() : glm::vec3(0, 3, 0));
   PlayEffect(larder::KeyWords::Item_Change);
   return true;
 }

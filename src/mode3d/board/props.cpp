@@ -9,6 +9,7 @@
 #include "mode3d/board/ele_logic.h"
 #include "mode3d/board/ele_obj.h"
 #include "mode3d/board/layers.h"
+#include "mode3d/effects/particles.h"
 #include "mode3d/rules/arc_path.h"
 
 namespace mode3d {
@@ -53,7 +54,9 @@ class FlyRocket final : public engine::Component {
         .OnComplete([self] {
           if (!self) return;
           if (EleObj* hit = self->target.Get()) {
-            if (self->board && self->board->View()) self->board->View()->PlayBurst(hit->Host().WorldPosition());
+            if (self->board && self->board->eleObjListParent) {
+              RocketBaozhaParticle::Create(*self->board->eleObjListParent.Get(), hit->Host().WorldPosition()).Play();
+            }
             hit->DoDestroy();
           }
           self->GetWorld().Destroy(self->Host());
@@ -61,50 +64,83 @@ class FlyRocket final : public engine::Component {
   }
 };
 
-}  // namespace
-
-void KeyObj::SetUp(std::string id) {
-  keyId = std::move(id);
-  ChangeLayer(kTappableLayer);
+// The glow plays while the object lies on the heap.
+void StartGlow(ClickObj& object, engine::Ref<GlowParticle>& glow) {
+  if (!glow) glow = &GlowParticle::Create(object.Host());
+  glow->Play();
 }
 
-void KeyObj::DoClick() {
+void StopGlow(engine::Ref<GlowParticle>& glow) {
+  if (glow) glow->Stop();
+}
+
+glm::vec3 PropFly(const EleLogic& board) { return board.posCtrl ? board.posCtrl->propFly : glm::vec3(0, 3, -1); }
+
+}  // namespace
+
+void KeyObj::SetUpData(std::string paramid) {
+  keyid = std::move(paramid);
+  ChangeLayerMask(kTappableLayer);
+}
+
+void KeyObj::OnStart() {
+  ClickObj::OnStart();
+  StartGlow(*this, glowParticle);
+}
+
+void KeyObj::DOClick() {
   if (eleState != EleState::Col_Wait || !board) return;
   eleState = EleState::Col_Removing;
+  CollectKey();
+}
+
+void KeyObj::CollectKey() {
   RemoveRigidBody();
-  ChangeLayer(kUntappableLayer);
+  ChangeLayerMask(kUntappableLayer);
+  StopGlow(glowParticle);
   engine::Node& node = Host();
   const glm::vec3 target = board->View() ? board->View()->KeyTargetPoint() : node.WorldPosition();
   engine::World& world = GetWorld();
-  flight_ = engine::Tweens(world).NewSequence();
-  flight_.Append(engine::TweenEuler(node, normalRotate, 0.4f).SetEase(engine::Ease::OutQuad));
-  flight_.Join(engine::TweenPosition(node, InParent(node, board->propFly), 0.3f).SetEase(engine::Ease::OutQuad));
-  flight_.Insert(0.4f, engine::TweenPosition(node, InParent(node, target), 0.5f).SetEase(engine::Ease::OutQuad));
-  flight_.Join(engine::TweenScale(node, 0.2f, 0.5f).SetEase(engine::Ease::OutQuad));
+  flyquence_ = engine::Tweens(world).NewSequence();
+  flyquence_.Append(engine::TweenEuler(node, normalrotate, 0.4f).SetEase(engine::Ease::OutQuad));
+  flyquence_.Join(engine::TweenPosition(node, InParent(node, PropFly(*board)), 0.3f).SetEase(engine::Ease::OutQuad));
+  flyquence_.Insert(0.4f, engine::TweenPosition(node, InParent(node, target), 0.5f).SetEase(engine::Ease::OutQuad));
+  flyquence_.Join(engine::TweenScale(node, 0.2f, 0.5f).SetEase(engine::Ease::OutQuad));
   engine::Ref<KeyObj> self(this);
-  flight_.SetTarget(node).OnComplete([self] {
+  flyquence_.SetTarget(node).OnComplete([self] {
     if (!self || !self->board) return;
     EleLogic& b = *self->board.Get();
-    b.Collect(self->keyId, 1);
+    b.Collect(self->keyid, 1);
     b.RemoveKeyObj(*self.Get());
     self->GetWorld().Destroy(self->Host());
     if (b.View()) b.View()->OnCounted();
   });
 }
 
-void PropObj::SetUp(std::string id) {
-  propId = std::move(id);
-  ChangeLayer(kTappableLayer);
+void PropObj::SetUpData(std::string paramid) {
+  propid = std::move(paramid);
+  ChangeLayerMask(kTappableLayer);
 }
 
-void PropObj::DoClick() {
+void PropObj::OnStart() {
+  ClickObj::OnStart();
+  StartGlow(*this, glowParticle);
+}
+
+void PropObj::DOClick() {
   if (eleState != EleState::Col_Wait || !board) return;
   eleState = EleState::Col_Removing;
+  CollectProp();
+}
+
+void PropObj::CollectProp() {
   RemoveRigidBody();
-  ChangeLayer(kUntappableLayer);
-  flight_ = BurstSequence(Host(), normalRotate, &board->propFly);
+  ChangeLayerMask(kUntappableLayer);
+  StopGlow(glowParticle);
+  const glm::vec3 fly = PropFly(*board);
+  flyquence_ = BurstSequence(Host(), normalrotate, &fly);
   engine::Ref<PropObj> self(this);
-  flight_.OnComplete([self] {
+  flyquence_.OnComplete([self] {
     if (!self) return;
     self->Burst();
     if (self->board) self->board->RemovePropObj(*self.Get());
@@ -141,31 +177,38 @@ void LaunchRockets(EleLogic& board, engine::Node& from, const std::vector<EleObj
   }
 }
 
-void StartPropPlayer::PlayFunnel(std::function<void()> done) { Run(Funnel(std::move(done))); }
-void StartPropPlayer::PlayRocket(std::function<void()> done) { Run(Rocket(std::move(done))); }
+namespace {
 
-engine::Routine StartPropPlayer::Funnel(std::function<void()> done) {
-  if (!board || !board->eleObjListParent) co_return;
-  engine::Node& node = board->eleObjListParent->AddChild("start_funnel");
-  node.SetWorldPosition(point);
-  if (board->addLook) board->addLook(node, "funnel");
-  engine::Ref<engine::Node> shown(&node);
-  co_await BurstSequence(node, {410, -360, 0}, nullptr);
+// A start prop's node over the heap at the board's start point, with the look of `look`.
+engine::Node* StartPropNode(EleLogic* board, const char* name, const char* look) {
+  if (!board || !board->eleObjListParent) return nullptr;
+  engine::Node& node = board->eleObjListParent->AddChild(name);
+  node.SetWorldPosition(board->posCtrl ? board->posCtrl->gameStartProp : glm::vec3(0, 4, -1));
+  if (board->addLook) board->addLook(node, look);
+  return &node;
+}
+
+}  // namespace
+
+void GameStartFunnelObj::PlayPropAction(std::function<void()> finishAction) { Run(Play(std::move(finishAction))); }
+void GameStartRocketObj::PlayPropAction(std::function<void()> finishAction) { Run(Play(std::move(finishAction))); }
+
+engine::Routine GameStartFunnelObj::Play(std::function<void()> finishAction) {
+  engine::Ref<engine::Node> shown(StartPropNode(board.Get(), "start_funnel", "funnel"));
+  if (!shown) co_return;
+  co_await BurstSequence(*shown.Get(), normalrotate, nullptr);
   if (shown && board && board->View()) {
     board->View()->PlayTimeEffect(shown->WorldPosition(), FunnelObj::kAddSeconds);
     board->View()->PlayBurst(shown->WorldPosition());
   }
   if (shown) GetWorld().Destroy(*shown.Get());
-  if (done) done();
+  if (finishAction) finishAction();
 }
 
-engine::Routine StartPropPlayer::Rocket(std::function<void()> done) {
-  if (!board || !board->eleObjListParent) co_return;
-  engine::Node& node = board->eleObjListParent->AddChild("start_rocket");
-  node.SetWorldPosition(point);
-  if (board->addLook) board->addLook(node, "rocket");
-  engine::Ref<engine::Node> shown(&node);
-  co_await BurstSequence(node, {410, 360, 0}, nullptr);
+engine::Routine GameStartRocketObj::Play(std::function<void()> finishAction) {
+  engine::Ref<engine::Node> shown(StartPropNode(board.Get(), "start_rocket", "rocket"));
+  if (!shown) co_return;
+  co_await BurstSequence(*shown.Get(), normalrotate, nullptr);
   if (shown && board && board->View()) board->View()->PlayBurst(shown->WorldPosition());
   for (int volley = 0; volley < 3 && shown && board; ++volley) {
     const std::vector<EleObj*> claimed = board->GetRocketTarget();
@@ -174,7 +217,7 @@ engine::Routine StartPropPlayer::Rocket(std::function<void()> done) {
     co_await engine::Seconds(0.4f);
   }
   if (shown) GetWorld().Destroy(*shown.Get());
-  if (done) done();
+  if (finishAction) finishAction();
 }
 
 }  // namespace mode3d

@@ -14,35 +14,48 @@
 namespace mode3d {
 
 class EleObj;
+class GlowParticle;
 
 class KeyObj final : public ClickObj {
  public:
-  std::string keyId;
-  glm::vec3 normalRotate{410, -360, 0};
+  engine::Ref<GlowParticle> glowParticle;
+  std::string keyid;
+  glm::vec3 normalrotate{410, -360, 0};
 
-  void SetUp(std::string id);
-  void DoClick() override;
-  const std::string& Id() const override { return keyId; }
+  void SetUpData(std::string paramid);
+  void DOClick() override;
+  const std::string& Id() const override { return keyid; }
+  // Above the object, at its depth.
+  static glm::vec3 GetMiddleVector3(glm::vec3 from) { return {from.x, 5, from.z}; }
+
+ protected:
+  void OnStart() override;
 
  private:
-  engine::Sequence flight_;
+  // Up to the props' point, spinning, then into the HUD's key target, where it is counted.
+  void CollectKey();
+  engine::Sequence flyquence_;
 };
 
 class PropObj : public ClickObj {
  public:
-  std::string propId;
-  glm::vec3 normalRotate{410, -360, 0};
+  engine::Ref<GlowParticle> glowParticle;
+  std::string propid;
+  glm::vec3 normalrotate{410, -360, 0};
 
-  void SetUp(std::string id);
-  void DoClick() override;
-  const std::string& Id() const override { return propId; }
+  void SetUpData(std::string paramid);
+  void DOClick() override;
+  const std::string& Id() const override { return propid; }
+  static glm::vec3 GetMiddleVector3(glm::vec3 from) { return {from.x, 5, from.z}; }
 
  protected:
+  void OnStart() override;
   // What the prop does once it has flown up, turned and shaken.
   virtual void Burst() = 0;
 
  private:
-  engine::Sequence flight_;
+  void CollectProp();
+  engine::Sequence flyquence_;
 };
 
 class FunnelObj final : public PropObj {
@@ -55,7 +68,7 @@ class FunnelObj final : public PropObj {
 
 class RocketObj final : public PropObj {
  public:
-  RocketObj() { normalRotate = {410, 360, 0}; }
+  RocketObj() { normalrotate = {410, 360, 0}; }
 
  protected:
   void Burst() override;
@@ -64,18 +77,32 @@ class RocketObj final : public PropObj {
 // Rockets claim their three at once and fly to them; each removes what it reaches.
 void LaunchRockets(EleLogic& board, engine::Node& from, const std::vector<EleObj*>& claimed);
 
-// The start props, played once at the opening of a round over the heap.
-class StartPropPlayer final : public engine::Component {
+// The start props: the funnel and the rocket played once as a round opens, over the heap at the board's start
+// point and outside it. Each shows while it plays.
+class GameStartFunnelObj final : public engine::Component {
  public:
   engine::Ref<EleLogic> board;
-  glm::vec3 point{0, 4, -2};
+  glm::vec3 normalrotate{410, -360, 0};
 
-  void PlayFunnel(std::function<void()> done = {});
-  void PlayRocket(std::function<void()> done = {});
+  // Spins, swells and shakes, sends its time to the clock and bursts; then `finishAction`.
+  void PlayPropAction(std::function<void()> finishAction = {});
+  void Test() { PlayPropAction(); }
 
  private:
-  engine::Routine Funnel(std::function<void()> done);
-  engine::Routine Rocket(std::function<void()> done);
+  engine::Routine Play(std::function<void()> finishAction);
+};
+
+class GameStartRocketObj final : public engine::Component {
+ public:
+  engine::Ref<EleLogic> board;
+  glm::vec3 normalrotate{410, 360, 0};
+
+  // Spins, swells, shakes and bursts, then sends three volleys of rockets; then `finishAction`.
+  void PlayPropAction(std::function<void()> finishAction = {});
+  void Test() { PlayPropAction(); }
+
+ private:
+  engine::Routine Play(std::function<void()> finishAction);
 };
 
 }  // namespace mode3d

@@ -43,7 +43,7 @@ bool EleCameraItem::SetUpData(const std::string& paramid, const RoundTable& tabl
   ClickObj* copy = BuildObject(*at, {.id = paramid, .kind = kind}, eleJson.na);
   if (!copy) return false;
   copy->RemoveRigidBody();
-  copy->ChangeLayer(kUntappableLayer);
+  copy->ChangeLayerMask(kUntappableLayer);
   copy->eleState = EleState::Col_Removing;
   engine::Node& node = copy->Host();
   node.SetLocalPosition({0, 0, 0});

@@ -21,6 +21,9 @@ class GameStarUI final : public engine::Component {
   void UpdateUI();
   // A star has landed: the counter jumps.
   void PlayLand();
+  // One star flies from the middle of the screen to the counter, which jumps as it lands; nothing counts it.
+  void PlayDoubleAction();
+  void Test() { PlayDoubleAction(); }
   glm::vec2 FlyTo() const;
 };
 

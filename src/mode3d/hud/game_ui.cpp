@@ -106,6 +106,7 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
       if (self && self->onTargetShown) self->onTargetShown(kind, shown);
     };
     targets_[t.kind] = &target;
+    targetOrder_.emplace_back(t.kind, &target);
     x += step;
   }
 
@@ -162,9 +163,9 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
   Node& effects = root.AddUiChild("effects");
   effects_ = &effects;
   Node& frost = effects.AddUiChild("frost");
-  engine::ShapeStyle ice = engine::ShapeStyle::Flat(kit::ColorsOf(kit::Tone::Blue).top.WithAlpha(0.16f));
-  ice.outlineWidth = 44;
-  ice.outlineColor = kit::kWhite.WithAlpha(0.85f);
+  // The freeze's tint over the whole screen, paler towards the top, as far as every edge.
+  engine::ShapeStyle ice =
+      engine::ShapeStyle::Gradient(kit::kWhite.WithAlpha(0.3f), kit::ColorsOf(kit::Tone::Blue).top.WithAlpha(0.22f));
   frost.Add<engine::Shape>(ice).raycastTarget = false;
   frost.Add<engine::AlphaGroup>(0.0f);
   frost.SetActive(false);
@@ -179,8 +180,12 @@ void GameUI::Build(const std::vector<HudTarget>& targets, const std::vector<HudT
     auto& animator = fx.Add<engine::Animator>();
     animator.AddState(tool.id, PopClip(tool.id, tool.id == larder::KeyWords::Item_Frozen ? 1.0f : 1.2f, spin), 1,
                       false);
-    if (tool.id != larder::KeyWords::Item_Frozen) {
-      engine::Ref<GameUI> self(this);
+    engine::Ref<GameUI> self(this);
+    if (tool.id == larder::KeyWords::Item_Search) {
+      animator.On("End", [self] {
+        if (self) self->PlayMagnifierHideEffect();
+      });
+    } else if (tool.id != larder::KeyWords::Item_Frozen) {
       animator.On("End", [self, id = tool.id] {
         if (self) self->EndEffect(id);
       });
@@ -219,43 +224,71 @@ void GameUI::SetToolCount(const std::string& tool, int count) {
   if (auto it = tools_.find(tool); it != tools_.end() && it->second) it->second->UpdateUI(count);
 }
 
-engine::Node& GameUI::EffectNode(const std::string& tool) { return *toolEffects_.at(tool).Get(); }
-
-void GameUI::PlayToolEffect(const std::string& tool, std::function<void()> done) {
+void GameUI::PlayEffect(std::string_view tool, std::function<void()> finishAction) {
   auto it = toolEffects_.find(tool);
   if (it == toolEffects_.end() || !it->second) {
-    if (done) done();
+    if (finishAction) finishAction();
     return;
   }
-  Node& fx = EffectNode(tool);
+  Node& fx = *it->second.Get();
   fx.SetActive(true);
-  effectDone_[tool] = std::move(done);
-  if (tool == larder::KeyWords::Item_Frozen && frost_) {
-    // The freeze: the tint fades in over a second; then its picture goes and the tool's icon comes back.
-    Node& frost = *frost_.Get();
-    frost.SetActive(true);
-    engine::Ref<GameUI> self(this);
-    engine::TweenAlpha(frost, 1.0f, 1.0f).SetEase(engine::Ease::OutQuad).OnComplete([self, id = tool] {
-      if (self) self->EndEffect(id);
-    });
-  }
-  if (auto* animator = fx.Get<engine::Animator>()) animator->Play(tool);
+  effectDone_[std::string(tool)] = std::move(finishAction);
+  if (auto* animator = fx.Get<engine::Animator>()) animator->Play(std::string(tool));
 }
 
-void GameUI::EndEffect(const std::string& tool) {
+void GameUI::EndEffect(std::string_view tool) {
   if (tool == larder::KeyWords::Item_Change || tool == larder::KeyWords::Item_Refresh) engine::Log::Info("完成动画");
   if (auto it = toolEffects_.find(tool); it != toolEffects_.end() && it->second) it->second->SetActive(false);
-  auto done = std::move(effectDone_[tool]);
-  effectDone_[tool] = nullptr;
+  auto done = std::move(effectDone_[std::string(tool)]);
+  effectDone_[std::string(tool)] = nullptr;
   if (done) done();
 }
 
-void GameUI::HideFrozen() {
+void GameUI::PlayMagnifierShowEffect(std::function<void()> finishAction) {
+  PlayEffect(larder::KeyWords::Item_Search, std::move(finishAction));
+}
+
+void GameUI::PlayMagnifierHideEffect() { EndEffect(larder::KeyWords::Item_Search); }
+
+void GameUI::PlayGlovesShowEffect(std::function<void()> finishAction) {
+  PlayEffect(larder::KeyWords::Item_Change, std::move(finishAction));
+}
+
+void GameUI::PlayFanShowEffect(std::function<void()> finishAction) {
+  PlayEffect(larder::KeyWords::Item_Refresh, std::move(finishAction));
+}
+
+void GameUI::PlayForzenShowEffect(std::function<void()> finishAction) {
+  PlayEffect(larder::KeyWords::Item_Frozen, std::move(finishAction));
+  if (!frost_) return;
+  // The tint fades in over a second; then the freeze's picture goes and the tool's icon comes back.
+  Node& frost = *frost_.Get();
+  frost.SetActive(true);
+  engine::Ref<GameUI> self(this);
+  engine::TweenAlpha(frost, 1.0f, 1.0f).SetEase(engine::Ease::OutQuad).OnComplete([self] {
+    if (self) self->EndEffect(larder::KeyWords::Item_Frozen);
+  });
+}
+
+void GameUI::PlayForzenHideEffect() {
   if (!frost_) return;
   engine::Ref<engine::Node> frost = frost_;
   engine::TweenAlpha(*frost.Get(), 0.0f, 1.0f).SetEase(engine::Ease::OutQuad).OnComplete([frost] {
     if (frost) frost->SetActive(false);
   });
+}
+
+void GameUI::PlayShowTarget() {
+  float after = 0;
+  for (const auto& [kind, item] : targetOrder_) {
+    if (!item || !item->Host().ActiveSelf()) continue;
+    engine::Ref<TargetItemUI> ref = item;
+    item->Host().SetLocalScale(0);
+    Delay(after, [ref] {
+      if (ref) ref->PlayShowAni();
+    });
+    after += 0.1f;
+  }
 }
 
 void GameUI::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
@@ -291,14 +324,14 @@ void GameUI::ShowResult(bool won, const std::string& icon, const std::string& de
   engine::TweenAlpha(layer, 1.0f, 0.25f);
 }
 
-void GameUI::ShowComboLink(int length, int popup) {
+void GameUI::GenNewCombo(int length, int popup) {
   Node* combo = combo_.Get();
   Node* popups = comboPopups_.Get();
   if (!combo || !popups) return;
   combo->SetActive(true);
   kit::SetBar(*combo, 1);
   // The pop-up on screen plays out as the next comes in.
-  if (ComboText* previous = comboPopup_.Get()) previous->PlayComboOut();
+  PlayMoveOutCombo();
   // Three sizes: small up to five links, medium for six and seven, large from eight on.
   struct Size {
     const char* name;
@@ -320,6 +353,11 @@ void GameUI::ShowComboLink(int length, int popup) {
   comboPopup_ = &popupText;
 }
 
+void GameUI::PlayMoveOutCombo() {
+  if (ComboText* previous = comboPopup_.Get()) previous->PlayComboOut();
+  comboPopup_ = nullptr;
+}
+
 void GameUI::ClearComboPopups() {
   comboPopup_ = nullptr;
   if (Node* popups = comboPopups_.Get()) {
@@ -327,7 +365,7 @@ void GameUI::ClearComboPopups() {
   }
 }
 
-void GameUI::PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived) {
+void GameUI::PlayStarFlyAction(glm::vec2 from, int count, std::function<void()> arrived) {
   if (!effects_ || !starUI_) return;
   const glm::vec2 to = starUI_->FlyTo() + glm::vec2(-70, 0);
   engine::Random& rng = GetWorld().Rng();

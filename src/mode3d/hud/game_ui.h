@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -53,21 +54,38 @@ class GameUI final : public engine::Component {
   void SetTargetLeft(const std::string& kind, int left, bool counted);
   void ShowToolIcon(const std::string& tool, bool shown);
   void SetToolCount(const std::string& tool, int count);
-  void PlayToolEffect(const std::string& tool, std::function<void()> done);
+  // The tools' screen effects; each keeps one completion action, which playing it again replaces.
+  void PlayMagnifierShowEffect(std::function<void()> finishAction);
+  // The end of the magnifier's animation: it goes and its action runs.
+  void PlayMagnifierHideEffect();
+  // The gloves and the fan go when their animation completes, and their action runs.
+  void PlayGlovesShowEffect(std::function<void()> finishAction);
+  void PlayFanShowEffect(std::function<void()> finishAction);
+  // The freeze's tint fades in over the whole screen; when it is in, the freeze's picture goes and the action runs.
+  void PlayForzenShowEffect(std::function<void()> finishAction);
   // The freeze's tint fades out again.
-  void HideFrozen();
+  void PlayForzenHideEffect();
+  // The targets come in one after the other as the round opens.
+  void PlayShowTarget();
+  // The mode has no pause: a press changes nothing.
+  void OnPauseClick() {}
   // A clock flies from `from` (a canvas point) to the time; `arrived` runs when it gets there.
   void PlayTimeFlight(glm::vec2 from, std::function<void()> arrived);
   // `icon` is a sprite, `detail` a text id.
   void ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry);
   // The combo: a new link of the chain (its length and pop-up size: 0 small, 1 medium, 2 large), the share of its
   // waiting time left, and the chain gone. A link too short to show clears the pop-ups.
-  void ShowComboLink(int length, int popup);
+  void GenNewCombo(int length, int popup);
+  // The pop-up on screen plays out and goes.
+  void PlayMoveOutCombo();
+  // The combo's animations run on game time and need no pause of their own: these change nothing.
+  void PauseAnimator() {}
+  void ResumeAnimator() {}
   void ClearComboPopups();
   void SetComboTimeLeft(float share);
   void HideCombo();
   // `count` stars fly from `from` (a canvas point) to the star counter; `arrived` runs as each gets there.
-  void PlayStarFlight(glm::vec2 from, int count, std::function<void()> arrived);
+  void PlayStarFlyAction(glm::vec2 from, int count, std::function<void()> arrived);
   void SetStars(int stars);
 
   // Canvas points of the HUD's parts, for what flies to them.
@@ -79,17 +97,17 @@ class GameUI final : public engine::Component {
   static constexpr float kBottomBand = 300;
 
  private:
-  engine::Node& EffectNode(const std::string& tool);
-  void EndEffect(const std::string& tool);
+  void PlayEffect(std::string_view tool, std::function<void()> finishAction);
+  void EndEffect(std::string_view tool);
 
   engine::Ref<larder::UITexts> time_;
   engine::Ref<engine::Node> timePill_;
   std::map<std::string, engine::Ref<TargetItemUI>> targets_;
+  std::vector<std::pair<std::string, engine::Ref<TargetItemUI>>> targetOrder_;
   std::map<std::string, engine::Ref<PropItemUI>> tools_;
   engine::Ref<engine::Node> effects_;
-  std::map<std::string, engine::Ref<engine::Node>> toolEffects_;
-  // Each effect keeps one completion action; playing it again replaces it.
-  std::map<std::string, std::function<void()>> effectDone_;
+  std::map<std::string, engine::Ref<engine::Node>, std::less<>> toolEffects_;
+  std::map<std::string, std::function<void()>, std::less<>> effectDone_;
   engine::Ref<engine::Node> frost_;
   engine::Ref<engine::Node> result_;
   engine::Ref<engine::Node> combo_;

@@ -51,6 +51,11 @@ void TargetItemUI::PlayRecAni() {
   });
 }
 
+void TargetItemUI::PlayShowAni() {
+  Host().SetLocalScale(0);
+  engine::TweenScale(Host(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+}
+
 void TargetItemUI::PlayFinishAni() {
   if (finishNode) finishNode->SetActive(true);
   engine::Ref<TargetItemUI> self(this);

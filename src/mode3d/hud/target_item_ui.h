@@ -41,6 +41,8 @@ class TargetItemUI final : public engine::Component {
   // otherwise a unit taken back, which shows the item again plainly.
   void SetRecNum(int collected, bool counted);
   void PlayRecAni();
+  // The item pops in.
+  void PlayShowAni();
   void PlayFinishAni();
   void PlayHideAni();
 };

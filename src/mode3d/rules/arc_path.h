@@ -7,7 +7,7 @@
 
 namespace mode3d {
 
-glm::vec3 BezierPoint(float t, glm::vec3 start, glm::vec3 control, glm::vec3 end);
+glm::vec3 GetBezierPoint(float t, glm::vec3 start, glm::vec3 control, glm::vec3 end);
 // `segments` + 1 points from `from` to `to`, the control point raised by `lift` over their middle; only
 // `from` for no segments.
 std::vector<glm::vec3> ArcPath(glm::vec3 from, glm::vec3 to, int segments, float lift);

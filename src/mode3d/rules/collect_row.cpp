@@ -11,7 +11,7 @@ int CollectRow::IndexOf(int handle) const {
   return -1;
 }
 
-int CollectRow::InsertIndex(std::string_view kind) const {
+int CollectRow::GetInsertIndex(std::string_view kind) const {
   for (size_t i = entries_.size(); i-- > 0;) {
     if (entries_[i].kind == kind) return static_cast<int>(i) + 1;
   }
@@ -29,7 +29,7 @@ std::vector<CollectRow::Move> CollectRow::ShiftFrom(int index) {
 std::optional<CollectRow::Insertion> CollectRow::Insert(int handle, std::string kind) {
   if (Full() || Contains(handle)) return std::nullopt;
   Insertion result;
-  result.slot = InsertIndex(kind);
+  result.slot = GetInsertIndex(kind);
   entries_.insert(entries_.begin() + result.slot, Entry{handle, std::move(kind), Standing::Waiting});
   result.shifts = ShiftFrom(result.slot + 1);
   result.triple = MarkTriple();

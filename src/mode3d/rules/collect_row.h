@@ -41,7 +41,7 @@ class CollectRow {
   bool Contains(int handle) const { return IndexOf(handle) >= 0; }
   int SlotOf(int handle) const { return IndexOf(handle); }
   // One past the last element of the kind, or the end of the row: alike elements stand together.
-  int InsertIndex(std::string_view kind) const;
+  int GetInsertIndex(std::string_view kind) const;
 
   // Takes an element in, unless the row is full.
   std::optional<Insertion> Insert(int handle, std::string kind);

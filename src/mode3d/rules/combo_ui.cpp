@@ -15,7 +15,7 @@ ComboUI::Link ComboUI::FinishOne() {
   link.stars = row.add;
   link.wait = wait_;
   link.shown = Shown();
-  link.popup = Shown() ? PopupFor(length_) : -1;
+  link.popup = Shown() ? GetPrefabIdx(length_) : -1;
   return link;
 }
 

@@ -34,7 +34,7 @@ class ComboUI {
   float Waited() const { return waited_; }
   float Wait() const { return wait_; }
   // The pop-up for a chain of this length.
-  static int PopupFor(int length) { return length < 6 ? 0 : length < 8 ? 1 : 2; }
+  static int GetPrefabIdx(int length) { return length < 6 ? 0 : length < 8 ? 1 : 2; }
 
  private:
   std::vector<BatterRow> rows_;
