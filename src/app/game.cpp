@@ -48,6 +48,7 @@
 #include "ranking/leaderboards/world_rank_view.h"
 #include "ranking/sample/ranking_sample_scene.h"
 #include "ui/rewards/item_sprites.h"
+#include "ui/scene_ui.h"
 #include "ui/sound/sound_tools.h"
 
 namespace larder {
@@ -166,8 +167,11 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene("GuideSample", BuildGuideSample);
   world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
-  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables",
-                              [managers](engine::Node& root) { AddPersistentGroup(root, managers); });
+  mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables", [managers](engine::Node& root) {
+    AddPersistentGroup(root, managers);
+    // The cheat panel, for its diagnostics and "Hide UI" over the round.
+    AddSceneUi(root, {DebugDialogTemplate()});
+  });
   GetDriveHooks().extraControls = [&world, earlier = GetDriveHooks().extraControls](auto& out) {
     if (earlier) earlier(out);
     for (const auto& spot : mode3d::ListTappables(world)) out.emplace_back(spot.name, spot.window.x, spot.window.y);

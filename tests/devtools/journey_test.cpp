@@ -282,8 +282,9 @@ TEST_F(DevtoolsJourney, InALevelTheScaleButtonsLowerTheResolutionAndTheWidgetsSw
   for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 }
 
-// "Hide UI" hides the interface of the scene it is pressed in, the level's and the home's alike, and leaves the
-// panel to bring it back; the overlay names the level's seed; the jump to level 21 from home shows level 21 there.
+// "Hide UI" hides the interface of the scene it is pressed in, the level's, the 3D round's and the home's alike, and
+// leaves the panel to bring it back; the overlay names the level's seed; the jump to level 21 from home shows level 21
+// there.
 TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
   const std::string hide = "key back\nwait 1\ntap tab_tools\nwait 0.5\ntap HideUI\ntap close\nwait 1\nstate\n";
   const auto level = States(Drive("until scene GameScene\nwait 1\nstate\n" + hide + hide, {"--debug", "--seed", "5"}));
@@ -293,6 +294,15 @@ TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
   EXPECT_TRUE(Offers(level[2], "pause")) << "and back";
   EXPECT_EQ(Containing(level[0], "Seed : "), 1);
   EXPECT_EQ(Containing(level[1], "Seed : "), 1) << "the overlay is not the scene's interface";
+
+  // The 3D round: its HUD goes and its heap stays to be tapped; the HUD comes back.
+  const auto round = States(Drive("wait 3\nstate\n" + hide + hide, {"--debug", "--scene", "Mode3D"}));
+  ASSERT_EQ(round.size(), 3u);
+  EXPECT_EQ(Containing(round[0], "Magnifier"), 1);
+  EXPECT_EQ(Containing(round[1], "Magnifier"), 0);
+  EXPECT_TRUE(Offers(round[1], "apple"));
+  EXPECT_EQ(Containing(round[2], "Magnifier"), 1);
+  for (const auto& s : round) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 
   const auto home = States(Drive("campaign 3\nclose\nwait 1.5\nclose\nwait 1\nstate\n" + hide + hide +
                                      "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap UnLockAllActivity\n"

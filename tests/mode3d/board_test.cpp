@@ -505,6 +505,7 @@ TEST_F(ModeTest, EachTargetHasAPreviewThatNoTapReachesAndThatGoesWhenItsTargetIs
     EXPECT_EQ(shown->Body(), nullptr);
     EXPECT_FALSE(shown->collider->IsActiveAndEnabled());
     EXPECT_EQ(item->Preview()->Layer(), kUntappableLayer);
+    EXPECT_EQ(item->Preview()->GetInChildren<GlowParticle>(true), nullptr) << "a preview does not glow";
   }
   EXPECT_EQ(ids, (std::vector<std::string>{"apple", "doughnut", "carrot", "key"}));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap("apple"));

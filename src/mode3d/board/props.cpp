@@ -64,8 +64,9 @@ class FlyRocket final : public engine::Component {
   }
 };
 
-// The glow plays while the object lies on the heap.
+// The glow plays while the object lies on the heap to be tapped (a target's preview is no such object).
 void StartGlow(ClickObj& object, engine::Ref<GlowParticle>& glow) {
+  if (object.eleState != EleState::Col_Wait) return;
   if (!glow) glow = &GlowParticle::Create(object.Host());
   glow->Play();
 }
