@@ -308,8 +308,11 @@ TEST_F(ModeTest, TheGlovesPutTheLastOneBackOnceAndSpendNothingOnAnEmptyRow) {
   EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Change), 2);
   ASSERT_TRUE(Tap("egg"));
   Run(1);
+  ASSERT_EQ(TheQueue().GetPopEleList().size(), 1u);
+  EXPECT_EQ(TheQueue().GetPopEleList().front(), TheQueue().GetPopEle());
   ASSERT_TRUE(TheTools().OnPropItemClick(larder::KeyWords::Item_Change));
   // A second press during the flight back finds nothing left to take.
+  EXPECT_TRUE(TheQueue().GetPopEleList().empty()) << "on its way back, no longer waiting";
   Run(0.2f);
   EXPECT_FALSE(TheTools().OnPropItemClick(larder::KeyWords::Item_Change));
   EXPECT_EQ(TheTools().Count(larder::KeyWords::Item_Change), 1);
