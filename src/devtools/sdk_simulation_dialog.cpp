@@ -14,7 +14,7 @@ void SDKSimulationDialog::Open(SimulationRequest request) {
   if (!mgr || !mgr->GetDialogByNickName(kNickName)) {
     // Nothing could answer: the caller hears a cancel rather than waiting for good.
     engine::Log::Error("SDKSimulationDialog : this scene lists no {}; {} is cancelled", kNickName, request.title);
-    if (request.onCancel) request.onCancel();
+    if (request.OnCancelAction) request.OnCancelAction();
     return;
   }
   mgr->ShowOrQueueDialog(kNickName, {std::make_shared<SimulationRequest>(std::move(request))});
@@ -40,7 +40,7 @@ void SDKSimulationDialog::OnButtonClick() {
   isButtonClick = true;
   // The request outlives this dialog: the action may change scenes or close every dialog.
   const auto request = request_;
-  if (request->onFinish) request->onFinish();
+  if (request->OnFinishAction) request->OnFinishAction();
   CloseDialog();
   if (request->kind != SimulationRequest::Kind::Video) return;
   VideoOvk event(kNetwork, 0);
@@ -52,7 +52,7 @@ void SDKSimulationDialog::OnButtonClick() {
 void SDKSimulationDialog::OnDialogClosing() {
   if (isButtonClick || answered_) return;
   answered_ = true;
-  if (request_->onCancel) request_->onCancel();
+  if (request_->OnCancelAction) request_->OnCancelAction();
 }
 
 void BuildSDKSimulationDialog(engine::Node& root) {

@@ -17,8 +17,8 @@ struct SimulationRequest {
   Kind kind = Kind::Video;
   std::string title;
   std::string placement;  // videos only
-  std::function<void()> onFinish;
-  std::function<void()> onCancel;
+  std::function<void()> OnFinishAction;
+  std::function<void()> OnCancelAction;
 };
 
 struct PlatformLinks {

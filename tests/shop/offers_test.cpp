@@ -159,12 +159,12 @@ TEST_F(OffersTest, EachSimulationAnswersItsOwnRequestOnce) {
   open({.kind = SimulationRequest::Kind::Video,
         .title = "event_page : free_coin",
         .placement = "free_coin",
-        .onFinish = [&] { ++firstDone; },
-        .onCancel = [&] { ++firstCancelled; }});
+        .OnFinishAction = [&] { ++firstDone; },
+        .OnCancelAction = [&] { ++firstCancelled; }});
   open({.kind = SimulationRequest::Kind::Purchase,
         .title = "SKU : larder.coins_s",
-        .onFinish = [&] { ++secondDone; },
-        .onCancel = [&] { ++secondCancelled; }});
+        .OnFinishAction = [&] { ++secondDone; },
+        .OnCancelAction = [&] { ++secondCancelled; }});
   app->Seconds(0.6f);
   auto texts = app->Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "event_page : free_coin"), texts.end());

@@ -127,10 +127,25 @@ void GameAutomations::SelectionPack::AddLayerPriority() {
   for (const auto& g : goodPrefabs) {
     GoodPrefab* good = g.Get();
     if (!good) continue;
-    if (good->layerIdx == 0) priority += 200;
-    if (GridGroup* shelf = good->GetGridGroup(); shelf && shelf->grids.size() == 1) priority -= 15;
+    if (good->layerIdx == 0) AddPriority(200);
+    if (GridGroup* shelf = good->GetGridGroup(); shelf && shelf->grids.size() == 1) AddPriority(-15);
   }
-  if (Is21()) priority += 50;
+  if (Is21()) Add21Priority();
+}
+
+bool GameAutomations::SelectionPack::IsFinish() {
+  if (!isStart) DoStart();
+  return isFinish;
+}
+
+GridGroup* GameAutomations::SelectionPack::Get21GridGroup() const {
+  std::map<GridGroup*, int> perShelf;
+  for (const auto& g : goodPrefabs) {
+    if (GoodPrefab* good = g.Get(); good && good->GetGridGroup() && ++perShelf[good->GetGridGroup()] == 2)
+      return good->GetGridGroup();
+  }
+  const GoodPrefab* first = goodPrefabs.empty() ? nullptr : goodPrefabs.front().Get();
+  return first ? first->GetGridGroup() : nullptr;
 }
 
 bool GameAutomations::SelectionPack::Is21() const {
@@ -181,18 +196,23 @@ bool GameAutomations::SelectionPack::CheckFinish() {
   return std::any_of(goodPrefabs.begin(), goodPrefabs.end(), [](const auto& g) { return !Alive(g.Get()); });
 }
 
-void GameAutomations::SelectionPack::AddMove(std::vector<OperationStepPack>& plan, GoodPrefab* moveGood,
-                                             Grid* moveToGrid, bool checked) {
-  if (checked) {
-    GridGroup* shelf = moveToGrid ? moveToGrid->GetGridGroup() : nullptr;
-    if (!shelf || !shelf->IsAllowFillEmpty()) {
-      engine::Log::Warning(GameExtensions::ToColorText("???? -> ", kRed));
-      return;
-    }
-    if (!moveGood || moveGood->layerIdx != 0 || moveGood->GetGrid() == moveToGrid) return;
+GameAutomations::OperationStepPack* GameAutomations::SelectionPack::CreateLayer0Move(
+    std::vector<OperationStepPack>& plan, GoodPrefab* moveGood, Grid* moveToGrid) {
+  GridGroup* shelf = moveToGrid ? moveToGrid->GetGridGroup() : nullptr;
+  if (!shelf || !shelf->IsAllowFillEmpty()) {
+    engine::Log::Warning(GameExtensions::ToColorText("???? -> ", kRed));
+    return nullptr;
   }
+  if (!moveGood || moveGood->layerIdx != 0 || moveGood->GetGrid() == moveToGrid) return nullptr;
+  return AddMove(plan, moveGood, moveToGrid);
+}
+
+GameAutomations::OperationStepPack* GameAutomations::SelectionPack::AddMove(std::vector<OperationStepPack>& plan,
+                                                                            GoodPrefab* moveGood, Grid* moveToGrid) {
   OperationStepPack step;
-  if (step.SetMove(moveGood, moveToGrid)) plan.push_back(step);
+  if (!step.SetMove(moveGood, moveToGrid)) return nullptr;
+  plan.push_back(step);
+  return &plan.back();
 }
 
 std::vector<GameAutomations::OperationStepPack> GameAutomations::SelectionPack::GetOperationStepPacks() {
@@ -242,7 +262,7 @@ std::vector<GameAutomations::OperationStepPack> GameAutomations::SelectionPack::
   if (Grid* empty = target->GetEmptyGrid()) {
     for (GoodPrefab* g : goods) {
       if (g->layerIdx == 0 && g->GetGridGroup() != target) {
-        AddMove(plan, g, empty, true);
+        CreateLayer0Move(plan, g, empty);
         return plan;
       }
     }
@@ -261,7 +281,7 @@ std::vector<GameAutomations::OperationStepPack> GameAutomations::SelectionPack::
       GoodPrefab* front = slot->GetFirstGoods();
       if (!front) continue;
       const size_t i = Nearest(free, front->Host().WorldPosition());
-      AddMove(plan, front, free[i], true);
+      CreateLayer0Move(plan, front, free[i]);
       free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return plan;
@@ -276,13 +296,13 @@ std::vector<GameAutomations::OperationStepPack> GameAutomations::SelectionPack::
     places.push_back(slot);
     if (!front) continue;
     if (free.empty()) break;
-    AddMove(plan, front, free.back(), false);
+    AddMove(plan, front, free.back());
     free.pop_back();
   }
   for (GoodPrefab* g : goods) {
     if (g->GetGridGroup() == target || places.empty()) continue;
     const size_t i = Nearest(places, g->Host().WorldPosition());
-    AddMove(plan, g, places[i], true);
+    CreateLayer0Move(plan, g, places[i]);
     places.erase(places.begin() + static_cast<std::ptrdiff_t>(i));
   }
   return plan;
@@ -339,8 +359,7 @@ void GameAutomations::OnLoadLevelComplete(LvConfig* row, bool isReloadGame) {
 void GameAutomations::OnLateUpdate() {
   UpdateFps();
   if (lastSelectionPack) {
-    if (!lastSelectionPack->isStart) lastSelectionPack->DoStart();
-    if (lastSelectionPack->isFinish) {
+    if (lastSelectionPack->IsFinish()) {
       operationStepCount += lastSelectionPack->steps;
       lastSelectionPack->Clear();
       lastSelectionPack.reset();
@@ -492,8 +511,7 @@ void GameAutomations::RefreshAfterWait() {
   GameRunningData* running = GameRunningData::Ins();
   if (!running || running->IsGameFinish()) return;
   if (lastSelectionPack) {
-    if (!lastSelectionPack->isStart) lastSelectionPack->DoStart();
-    if (!lastSelectionPack->isFinish) return;
+    if (!lastSelectionPack->IsFinish()) return;
   }
   const std::vector<GridGroup*> shelves = WorkShelves();
   if (shelves.empty() || CheckSelections(shelves)) return;

@@ -67,7 +67,16 @@ class GameAutomations : public engine::Component {
 
     void PlayHint();
     void AddLayerPriority();
+    void AddPriority(int value) { priority += value; }
+    // Two of its goods stand on one shelf.
+    void Add21Priority() { AddPriority(50); }
+    void Close() { --priority; }
+    bool IsClose() const { return priority < 0; }
+    // Starts the pack if it has not started.
+    bool IsFinish();
     bool Is21() const;
+    // The shelf holding two of its goods, else the shelf of its first.
+    GridGroup* Get21GridGroup() const;
     int GetEmptyNeeds() const;
     std::string ToString() const;
     void DoStart();
@@ -78,7 +87,11 @@ class GameAutomations : public engine::Component {
     void Clear();
 
    private:
-    void AddMove(std::vector<OperationStepPack>& plan, GoodPrefab* moveGood, Grid* moveToGrid, bool checked);
+    // A move of a front goods onto a shelf that may be filled, unless it stands there already: the added step, or
+    // none.
+    static OperationStepPack* CreateLayer0Move(std::vector<OperationStepPack>& plan, GoodPrefab* moveGood,
+                                               Grid* moveToGrid);
+    static OperationStepPack* AddMove(std::vector<OperationStepPack>& plan, GoodPrefab* moveGood, Grid* moveToGrid);
   };
 
   static GameAutomations* Ins() { return ins_.Get(); }

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "framework/core/game_object_event.h"
 #include "framework/core/singleton.h"
 
 namespace larder {
@@ -57,6 +58,8 @@ class PackageTools : public engine::Component, public Singleton<PackageTools> {
   std::string mainVersionCode = "0";
   std::string subVersionCode = "00";
   std::string sdkVersionCode = "5078";
+  // Raised by the authoring tool's build button; the game neither raises nor reads it.
+  GameObjectEvent<> OnButtonEvent;
   std::string versionString;
   int versionCode = 0;
   std::string packageName;

@@ -35,8 +35,8 @@ void ADLogic::ShowVideo(const std::string& eventPage, Action OnPlayCompeletActio
       links.openSimulation({.kind = SimulationRequest::Kind::Video,
                             .title = "event_page : " + eventPage,
                             .placement = eventPage,
-                            .onFinish = std::move(wrapper),
-                            .onCancel = std::move(OnPlayFailAction)});
+                            .OnFinishAction = std::move(wrapper),
+                            .OnCancelAction = std::move(OnPlayFailAction)});
       return;
     }
     DebugLog("no simulation dialog; the video goes to the ad network");

@@ -28,8 +28,8 @@ void PayLogic::ShowPay(const std::string& sku, float dollar, const std::string& 
     if (links.openSimulation) {
       links.openSimulation({.kind = SimulationRequest::Kind::Purchase,
                             .title = "SKU : " + sku,
-                            .onFinish = std::move(paySuccessAction),
-                            .onCancel = std::move(payFailAction)});
+                            .OnFinishAction = std::move(paySuccessAction),
+                            .OnCancelAction = std::move(payFailAction)});
       return;
     }
     if (debugLog) engine::Log::Info("PayLogic : no simulation dialog; {} goes to the store", sku);
