@@ -13,6 +13,7 @@
 #include "gameplay/board/goods.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/boosters/ui_game_item_logic.h"
+#include "gameplay/level/board_effects.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_logic.h"
 #include "gameplay/level/game_running_data.h"
@@ -344,6 +345,34 @@ TEST(LevelHudHint, TheSuggestionLineCoversNoShelf) {
     }
   }
   engine::Camera::SetScreenSize({1080, 1920});
+}
+
+// The suggestion's line and the stuck banner both stand over the tray: while the banner shows, the line does not
+// cover it, and once the banner has gone the line shows there again.
+TEST(LevelHudHint, TheSuggestionLineLeavesTheStuckBannerReadable) {
+  LevelWorld level;
+  level.Open("lv_9", 3);
+  engine::Ref<LevelHud> hud;
+  level.world->Batch([&] { hud = &BuildLevelHud(level.world->SceneRoot()); });
+  level.Frames(2);
+  BoardEffects* board = BoardEffects::Ins();
+  ASSERT_TRUE(hud && hud->hintPanel && board && board->stuckPrompt);
+  board->PlayGoodsStuckObject({});
+  hud->PlayBoosterHint("tol_09");
+  level.Frames(2);
+  ASSERT_TRUE(board->stuckPrompt->ActiveInHierarchy());
+  if (hud->hintPanel->ActiveInHierarchy()) {
+    const auto line = hud->hintPanel->WorldCorners();
+    const auto banner = board->stuckPrompt->WorldCorners();
+    EXPECT_TRUE(line[1].y <= banner[0].y || line[0].y >= banner[1].y)
+        << "the line (" << line[0].y << ".." << line[1].y << ") over the banner (" << banner[0].y << ".." << banner[1].y
+        << ")";
+  }
+  hud->StopBoosterHint();
+  board->HideGoodsStuckObject();
+  hud->PlayBoosterHint("tol_09");
+  level.Frames(2);
+  EXPECT_TRUE(hud->hintPanel->ActiveInHierarchy());
 }
 
 }  // namespace

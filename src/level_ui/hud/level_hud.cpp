@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "engine/world.h"
 #include "gameplay/board/shelf.h"
+#include "gameplay/level/board_effects.h"
 #include "gameplay/level/game_running_data.h"
 #include "level_ui/hud/hud_controls.h"
 #include "level_ui/hud/hud_logics.h"
@@ -32,8 +33,8 @@ constexpr float kHintCardFoot = 256, kHintStrip = 40;
 
 }  // namespace
 
-void LevelHud::PlaceBoosterHint() {
-  if (!hintPanel || !hintText) return;
+bool LevelHud::PlaceBoosterHint() {
+  if (!hintPanel || !hintText) return false;
   float lowest = kHintFoot + kHintHigh;
   engine::Camera* cam = engine::Camera::Main(GetWorld());
   if (GameRunningData* running = GameRunningData::Ins(); running && cam) {
@@ -46,10 +47,11 @@ void LevelHud::PlaceBoosterHint() {
   if (lowest >= kHintFoot + kHintHigh) {
     hintPanel->Place({0.5f, 0}, {0, kHintFoot}, {900, kHintHigh});
     hintText->Host().SetSize({860, 80});
-  } else {
-    hintPanel->Place({0.5f, 1}, {-70, -kHintCardFoot}, {880, kHintStrip});
-    hintText->Host().SetSize({840, kHintStrip - 6});
+    return true;
   }
+  hintPanel->Place({0.5f, 1}, {-70, -kHintCardFoot}, {880, kHintStrip});
+  hintText->Host().SetSize({840, kHintStrip - 6});
+  return false;
 }
 
 engine::Node* LevelHud::ButtonOf(const std::string& toolId) const {
@@ -104,9 +106,12 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
   auto it = buttons.find(std::string(toolId));
   if (it != buttons.end() && it->second) it->second->PlayHint();
   if (hintPanel && hintText) {
-    PlaceBoosterHint();
+    const bool overTray = PlaceBoosterHint();
     hintText->SetTranslateText(BoosterLine(std::string(toolId)));
-    hintPanel->SetActive(true);
+    // The stuck banner stands over the tray already and says a booster can help; the button's pulse names it.
+    BoardEffects* board = BoardEffects::Ins();
+    const bool bannerShown = board && board->stuckPrompt && board->stuckPrompt->ActiveSelf();
+    hintPanel->SetActive(!(overTray && bannerShown));
   }
 }
 

@@ -53,8 +53,8 @@ class LevelHud : public engine::Component, public LevelHudPort {
   void StopBoosterHint() override;
   void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) override;
 
-  // Puts the suggestion's line where it hides no shelf.
-  void PlaceBoosterHint();
+  // Puts the suggestion's line where it hides no shelf; true when it stands just above the tray.
+  bool PlaceBoosterHint();
 
  private:
   glm::vec3 BoardPointOf(const engine::Ref<engine::Node>& node);
