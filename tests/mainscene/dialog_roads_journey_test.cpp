@@ -29,6 +29,19 @@ class DialogRoadsJourney : public DriveFolderTest {
     QuietActivities(dir, today, keep);
   }
 
+  // Before level 30 on the last life, its refill 29 minutes away, with `coins` coins.
+  void PrepareLastLife(int coins) const {
+    Prepare(30, "2026-01-06", {});
+    WriteSave(dir, "app.firstStart", "true");
+    WriteSave(dir, "ResRecords",
+              R"({"idNumArr":[{"id":"tol_01","num":)" + std::to_string(coins) +
+                  R"(},{"id":"tol_02","num":1}],"$type":"ResRecords"})");
+    WriteSave(
+        dir, "TimeRecords",
+        R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-06 10:59:00",)"
+        R"("finishTimeString":"2026-01-06 11:29:00","state":"Working","autoRemove":false}],"$type":"TimeRecords"})");
+  }
+
   // Home shows nothing and runs nothing, and its settings, tabs and level button all answer a tap.
   // From the start to the queued pop-up, shown and settled.
   static void ReachQueuedPopUp(DriveProcess& drive, const std::string& popUp) {
@@ -192,22 +205,20 @@ TEST_F(DialogRoadsJourney, TheLossChainLeadsToAHomeThatAnswers) {
   ExpectHomeAnswers(drive, "the failure dialog's way home");
 }
 
-// The last life lost: Retry opens the lives dialog over the level, and its refill goes straight back in.
-TEST_F(DialogRoadsJourney, RetryWithoutLivesOpensTheLivesDialogWhoseRefillPlaysOn) {
-  Prepare(30, "2026-01-06", {});
-  WriteSave(dir, "app.firstStart", "true");
-  WriteSave(dir, "ResRecords",
-            R"({"idNumArr":[{"id":"tol_01","num":3000},{"id":"tol_02","num":1}],"$type":"ResRecords"})");
-  WriteSave(
-      dir, "TimeRecords",
-      R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-06 10:59:00",)"
-      R"("finishTimeString":"2026-01-06 11:29:00","state":"Working","autoRemove":false}],"$type":"TimeRecords"})");
-  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+// On the last life: the next level lost by time, every offer declined, and Retry on the failure dialog.
+void RetryOnTheLastLife(DriveProcess& drive) {
   drive.Send("until scene MainScene");
   drive.SettleHome();
   LoseToTheFailureDialog(drive);
   drive.Send("tap retry");
   drive.Send("until dialog 0002");
+}
+
+// The last life lost: Retry opens the lives dialog over the level, and its refill goes straight back in.
+TEST_F(DialogRoadsJourney, RetryWithoutLivesOpensTheLivesDialogWhoseRefillPlaysOn) {
+  PrepareLastLife(3000);
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  RetryOnTheLastLife(drive);
   drive.Send("wait 1");
   drive.Shot("lives_dialog_in_level");
   nlohmann::json state = drive.State();
@@ -220,6 +231,26 @@ TEST_F(DialogRoadsJourney, RetryWithoutLivesOpensTheLivesDialogWhoseRefillPlaysO
   EXPECT_TRUE(state["dialogs"].empty()) << state["dialogs"].dump();
   EXPECT_TRUE(state.contains("board")) << "the refill went back into the level";
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+// Too few coins for the refill: the shop opens over the level with its close, which leads back to the failure
+// dialog.
+TEST_F(DialogRoadsJourney, TooFewCoinsForLivesOpenAShopThatClosesBackToTheLevel) {
+  PrepareLastLife(100);
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  RetryOnTheLastLife(drive);
+  drive.Send("wait 1");
+  drive.Send("tap ok");
+  drive.Send("until dialog 0001");
+  drive.Send("wait 1.5");
+  nlohmann::json state = drive.State();
+  EXPECT_EQ(state["scene"], "GameScene");
+  ASSERT_TRUE(DriveProcess::Offers(state, "close")) << "the shop cannot be left: " << state["dialogs"].dump();
+  drive.Send("tap close");
+  drive.Send("wait 1.5");
+  state = drive.State();
+  EXPECT_FALSE(DriveProcess::HasDialog(state, "0001"));
+  EXPECT_TRUE(DriveProcess::Offers(state, "retry")) << state["dialogs"].dump();
 }
 
 // A won level's own dialogs, Continue and the next start's close, lead home.

@@ -21,6 +21,7 @@
 #include "mainscene/home/power_dialog.h"
 #include "mainscene/tutorial/theme_guide.h"
 #include "shop/no_ad_offer.h"
+#include "shop/shop_dialog.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/feedback/ui_tip_mgr.h"
 #include "ui/kit/kit.h"
@@ -117,15 +118,15 @@ void MainTabMgr::JumpToShop() {
     tabs->OnShopClick(ShopTypeEnum::None);
     return;
   }
-  if (UIDialogMgr* dialogs = UIDialogMgr::Ins())
-    dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::金币礼包), false, ""});
+  // Outside the home the shop opens as a dialog over the scene, with its close button.
+  ShopDialog::Open(ShopTypeEnum::金币礼包, false, "");
 }
 
 void MainTabMgr::JumpToShop(ShopTypeEnum shopTypeEnum) {
   MainTabMgr* tabs = Ins();
   UIDialogMgr* dialogs = UIDialogMgr::Ins();
   if (!tabs) {
-    if (dialogs) dialogs->ShowDialogByNickName(kShopNick, {static_cast<int>(ShopTypeEnum::金币礼包), false, ""});
+    ShopDialog::Open(ShopTypeEnum::金币礼包, false, "");
     return;
   }
   if (!tabs->ShopAvailable()) {
