@@ -321,6 +321,45 @@ TEST_F(DialogRoadsJourney, TheNameDialogKeepsAStoredNameWholeAndTypedMarkupLiter
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "<b>Ann"));
 }
 
+// A player's name stands as typed wherever rivals are listed beside it, on the weekly podium and in the speed
+// race's lanes: neither translated nor read for tags. A name that reads like a text's id shows it, since the
+// drive reports a label's text before its tags are read.
+TEST_F(DialogRoadsJourney, ThePlayersNameStandsAsTypedOnThePodiumAndInTheRace) {
+  const std::string name = "tx0493", translated = "Out of space!";
+  Prepare(56, "2026-01-05", {"speed"});
+  WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
+                              "_GG_6": 1, "_GG_7": 1, "_GG_8": 1, "_UserName": ")" +
+                              name + R"("})");
+  // Last week ended in second place: the player stands on the podium and in the list below it.
+  WriteSave(dir, "WeekRankRecords",
+            R"({"rank":2,"endTime":"2026-01-04 00:00:00","lastRank":0,"$type":"WeekRankRecords"})");
+  auto expectAsTyped = [&](const nlohmann::json& state, const std::string& where) {
+    EXPECT_TRUE(DriveProcess::Shows(state, name)) << where << ": " << state["texts"].dump();
+    EXPECT_FALSE(DriveProcess::Shows(state, translated)) << where << " translates the name";
+  };
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+  drive.Send("until scene MainScene");
+  std::set<std::string> seen;
+  for (int i = 0; i < 4 && !seen.count("0731"); ++i) {
+    drive.SettleHome({"0501", "0730"});
+    const nlohmann::json state = drive.State();
+    if (DriveProcess::HasDialog(state, "0501") && !seen.count("0501")) {
+      seen.insert("0501");
+      expectAsTyped(state, "the weekly podium");
+      drive.Shot("name_on_the_podium");
+      drive.Send("tap ok");
+    } else if (DriveProcess::HasDialog(state, "0730")) {
+      drive.Send("tap ok");
+      drive.Send("until dialog 0731");
+      drive.Send("wait 2");
+      seen.insert("0731");
+      expectAsTyped(drive.State(), "the race's lanes");
+      drive.Shot("name_in_the_race");
+    }
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"0501", "0731"}));
+}
+
 // The stuck prompt stands over the booster tray without locking the level: the pause and the boosters answer
 // while it shows, a booster hides it, and its own button still leads to the revive offer.
 TEST_F(DialogRoadsJourney, TheStuckPromptLeavesTheBoostersAndThePauseWorking) {

@@ -52,7 +52,10 @@ void BuildStep(Node& root, int sid) {
     auto& lane = row.Add<SpeedRacingLaneWidget>();
     lane.userIcon = &kit::Avatar(row, "fox", 90);
     Node& middle = kit::Column(row, 4);
-    lane.userName = &kit::Caption(middle, "tx0117", {480, 44}, 32, kit::kInk);
+    // A racer's name is shown as typed; a rival still waiting reads "Waiting...".
+    lane.userName = &kit::Text(kit::Spacer(middle, {480, 44}), "",
+                               {.size = 32, .color = kit::kInk, .ellipsis = true, .literal = true});
+    lane.userName->SetTranslateText("tx0117");
     // The car rides the end of the bar as it fills.
     Node& bar = kit::Bar(middle, "lane", {.size = {480, 40}, .tone = kit::Tone::Orange});
     Node& car = kit::Icon(bar, "race_car", 64);

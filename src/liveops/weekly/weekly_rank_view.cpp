@@ -54,7 +54,8 @@ void WeekRankDialog::OnInitUI() {
     Node& step = kit::Column(*podium, 6);
     kit::Avatar(step, shown.avatar, place == 1 ? 170 : 130);
     // A name is one line that ends in dots when too long, never broken inside a word.
-    kit::Text(kit::Spacer(step, {240, 50}), shown.name, {.size = 34, .color = kit::kInk, .ellipsis = true});
+    kit::Text(kit::Spacer(step, {240, 50}), shown.name,
+              {.size = 34, .color = kit::kInk, .ellipsis = true, .literal = true});
     Node& block = kit::Panel(step, "step",
                              {230, place == 1   ? 150.f
                                    : place == 2 ? 110.f
