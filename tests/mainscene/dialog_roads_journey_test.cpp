@@ -321,6 +321,31 @@ TEST_F(DialogRoadsJourney, TheNameDialogKeepsAStoredNameWholeAndTypedMarkupLiter
   EXPECT_TRUE(DriveProcess::Shows(drive.State(), "<b>Ann"));
 }
 
+// A stored name far wider than the name field stays inside it, and inside the settings' line, and is kept whole.
+TEST_F(DialogRoadsJourney, AStoredNameWiderThanTheFieldStaysInsideIt) {
+  const std::string name(40, 'W');
+  Prepare(12, "2026-01-06", {});
+  WriteFile("prefs.json", R"({"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1,
+                              "_GG_6": 1, "_GG_7": 1, "_GG_8": 1, "_UserName": ")" +
+                              name + R"("})");
+  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+  drive.Send("until scene MainScene");
+  drive.SettleHome();
+  drive.Send("tap settings");
+  drive.Send("until dialog 0003");
+  drive.Send("tap profile");
+  drive.Send("until dialog 0301");
+  drive.Send("wait 1");
+  drive.Shot("wide_name_in_the_field");
+  const nlohmann::json state = drive.State();
+  EXPECT_TRUE(DriveProcess::Shows(state, name));
+  EXPECT_TRUE(state["unfit"].empty()) << state["unfit"].dump();
+  drive.Send("tap ok");
+  drive.Send("wait 1");
+  std::ifstream file(dir + "/prefs.json");
+  EXPECT_EQ(nlohmann::json::parse(file, nullptr, false).value("_UserName", std::string()), name);
+}
+
 // A player's name stands as typed wherever rivals are listed beside it, on the weekly podium and in the speed
 // race's lanes: neither translated nor read for tags. A name that reads like a text's id shows it, since the
 // drive reports a label's text before its tags are read.

@@ -80,7 +80,8 @@ engine::TextInput& InputField(Node& parent, const std::string& name, const std::
   input.maxLength = 16;
   Node& text = field.AddUiChild("value");
   text.Stretch(36, 8, size.y + 10, 8);
-  Text(text, "", {.size = 52, .color = kInk, .align = engine::TextHAlign::Left, .literal = true});
+  // A stored name longer than a player may type stays whole in the field and ends in dots at its edge.
+  Text(text, "", {.size = 52, .color = kInk, .align = engine::TextHAlign::Left, .ellipsis = true, .literal = true});
   engine::ShapeStyle cross = engine::ShapeStyle::Gradient(ColorsOf(Tone::Grey).top, ColorsOf(Tone::Grey).bottom);
   cross.kind = engine::ShapeKind::Circle;
   ButtonParts clear = MakeButton(field, name + "_clear", {kMinTouch, kMinTouch}, cross, {}, false);
