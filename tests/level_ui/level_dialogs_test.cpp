@@ -27,8 +27,10 @@
 #include "level_ui/hud/buy_prop_dialog.h"
 #include "level_ui/hud/level_hud.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/localisation/language_mgr.h"
 #include "ui/ports.h"
 #include "ui/scene_ui.h"
+#include "ui/text/ui_text_base.h"
 #include "ui_app.h"
 
 namespace larder::testing {
@@ -420,6 +422,29 @@ TEST(LevelHudTest, TheBoosterHintShowsItsLineInThePlayersLanguage) {
   const auto texts = app.Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Finds three alike and clears them for you."), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "tx0483"), texts.end());
+}
+
+// Every booster's line fits the suggestion over the tray in every language, the wand's long one too.
+TEST(LevelHudTest, EveryBoosterLineFitsTheSuggestionInEveryLanguage) {
+  TempFolder folder;
+  engine::Ref<LevelHud> hud;
+  UiApp app(UiAppOptions{.dataDir = folder.Path(), .scene = [&hud](engine::Node& root) {
+                           AddSceneUi(root, {});
+                           hud = &BuildLevelHud(root);
+                         }});
+  app.Seconds(0.5f);
+  ASSERT_TRUE(hud && hud->hintText && LanguageMgr::Ins());
+  for (const char* language :
+       {"English", "Italian", "French", "Portuguese", "CN", "CNT", "Korean", "Spanish", "German", "Japanese"}) {
+    LanguageMgr::Ins()->ChangeLanguage(language);
+    for (const char* booster : {"tol_06", "tol_07", "tol_08", "tol_09"}) {
+      hud->PlayBoosterHint(booster);
+      app.Seconds(0.1f);
+      const engine::Label* label = hud->hintText->Mesh();
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->CurrentLayout().fits) << language << " " << booster << ": " << label->Text();
+    }
+  }
 }
 
 }  // namespace

@@ -44,13 +44,17 @@ bool LevelHud::PlaceBoosterHint() {
       lowest = std::min(lowest, cam->WorldToScreenPoint(shelf->GetMinPos()).y);
     }
   }
+  // Over the tray a long line (the wand's, in most languages) takes two rows; the strip holds one.
+  engine::Label* label = hintText->Mesh();
   if (lowest >= kHintFoot + kHintHigh) {
     hintPanel->Place({0.5f, 0}, {0, kHintFoot}, {900, kHintHigh});
     hintText->Host().SetSize({860, 80});
+    if (label) label->Style().wrap = true;
     return true;
   }
   hintPanel->Place({0.5f, 1}, {-70, -kHintCardFoot}, {880, kHintStrip});
   hintText->Host().SetSize({840, kHintStrip - 6});
+  if (label) label->Style().wrap = false;
   return false;
 }
 
