@@ -407,40 +407,40 @@ TEST_F(LevelDialogsTest, TheQuitConfirmationShowsTheKeyAtStake) {
   }
 }
 
-// The HUD's booster hint shows the booster's line, not its text id.
-TEST(LevelHudTest, TheBoosterHintShowsItsLineInThePlayersLanguage) {
+// The level's HUD alone over the scene's UI, in a fresh player folder.
+struct HudApp {
   TempFolder folder;
   engine::Ref<LevelHud> hud;
-  UiApp app(UiAppOptions{.dataDir = folder.Path(), .scene = [&hud](engine::Node& root) {
+  UiApp app{UiAppOptions{.dataDir = folder.Path(), .scene = [this](engine::Node& root) {
                            AddSceneUi(root, {});
                            hud = &BuildLevelHud(root);
-                         }});
-  app.Seconds(0.5f);
-  ASSERT_TRUE(hud);
-  hud->PlayBoosterHint("tol_06");
-  app.Seconds(0.5f);
-  const auto texts = app.Texts();
+                         }}};
+};
+
+// The HUD's booster hint shows the booster's line, not its text id.
+TEST(LevelHudTest, TheBoosterHintShowsItsLineInThePlayersLanguage) {
+  HudApp h;
+  h.app.Seconds(0.5f);
+  ASSERT_TRUE(h.hud);
+  h.hud->PlayBoosterHint("tol_06");
+  h.app.Seconds(0.5f);
+  const auto texts = h.app.Texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Finds three alike and clears them for you."), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "tx0483"), texts.end());
 }
 
 // Every booster's line fits the suggestion over the tray in every language, the wand's long one too.
 TEST(LevelHudTest, EveryBoosterLineFitsTheSuggestionInEveryLanguage) {
-  TempFolder folder;
-  engine::Ref<LevelHud> hud;
-  UiApp app(UiAppOptions{.dataDir = folder.Path(), .scene = [&hud](engine::Node& root) {
-                           AddSceneUi(root, {});
-                           hud = &BuildLevelHud(root);
-                         }});
-  app.Seconds(0.5f);
-  ASSERT_TRUE(hud && hud->hintText && LanguageMgr::Ins());
+  HudApp h;
+  h.app.Seconds(0.5f);
+  ASSERT_TRUE(h.hud && h.hud->hintText && LanguageMgr::Ins());
   for (const char* language :
        {"English", "Italian", "French", "Portuguese", "CN", "CNT", "Korean", "Spanish", "German", "Japanese"}) {
     LanguageMgr::Ins()->ChangeLanguage(language);
     for (const char* booster : {"tol_06", "tol_07", "tol_08", "tol_09"}) {
-      hud->PlayBoosterHint(booster);
-      app.Seconds(0.1f);
-      const engine::Label* label = hud->hintText->Mesh();
+      h.hud->PlayBoosterHint(booster);
+      h.app.Seconds(0.1f);
+      const engine::Label* label = h.hud->hintText->Mesh();
       ASSERT_NE(label, nullptr);
       EXPECT_TRUE(label->CurrentLayout().fits) << language << " " << booster << ": " << label->Text();
     }
