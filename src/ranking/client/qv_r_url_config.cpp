@@ -2,23 +2,19 @@
 
 namespace larder::ranking {
 
-std::string_view ActionPath(TAction action) {
-  switch (action) {
-    case TAction::COMMIT_ACTIVITY_SCORE:
-      return "v2/a/commit";
-    case TAction::FETCH_ACTIVITY_ROOM:
-      return "v2/a/fetchRoom";
-    case TAction::FETCH_TOP_HISTORY:
-      return "v2/a/fetchTopHistory";
-    case TAction::JOIN_ACTIVITY:
-      return "v2/a/join";
-    case TAction::FETCH_ACTIVITY:
-      return "v2/a/fetch";
-    case TAction::FETCH_RANKING:
-      return "v1/r/fetch";
-    case TAction::COMMIT_RANKING_SCORE:
-      return "v1/r/commit";
-  }
+namespace {
+
+// Each action's attribute, in the order of the enumerators' values.
+constexpr MemberStrAttribute kActionAttributes[] = {
+    {"v2/a/commit"}, {"v2/a/fetchRoom"}, {"v2/a/fetchTopHistory"}, {"v2/a/join"},
+    {"v2/a/fetch"},  {"v1/r/fetch"},     {"v1/r/commit"},
+};
+
+}  // namespace
+
+std::string_view EnumExtend::MemberStr(TAction value) {
+  const auto index = static_cast<size_t>(value);
+  if (index < std::size(kActionAttributes)) return kActionAttributes[index].MemberStr;
   return "";
 }
 
@@ -26,8 +22,8 @@ QvRURLConfig QvRURLConfig::ForService(std::string_view base) {
   std::string root(base);
   if (!root.empty() && root.back() != '/') root += '/';
   QvRURLConfig urls;
-  urls.ranking = root;
-  urls.activity = root;
+  urls.RANKING = root;
+  urls.ACTIVITY = root;
   return urls;
 }
 

@@ -18,22 +18,31 @@ enum class TAction {
   COMMIT_RANKING_SCORE = 6,
 };
 
-// The action's path below a base address, such as "v1/r/fetch".
-std::string_view ActionPath(TAction action);
+// The text an enumerator carries beside its name: for an action, its path below a base address.
+struct MemberStrAttribute {
+  std::string_view MemberStr;
+};
+
+struct EnumExtend {
+  // The enumerator's attribute text, such as "v1/r/fetch"; its own name when it carries none.
+  static std::string_view MemberStr(TAction value);
+};
 
 struct QvRURLConfig {
-  std::string ranking;
-  std::string activity;
-  // A test deployment; nothing reads these unless isTest is set by whoever configures the client.
-  std::string testRanking;
-  std::string testActivity;
-  bool isTest = false;
+  std::string RANKING;
+  std::string ACTIVITY;
+  // A test deployment; nothing reads these unless IsTest is set by whoever configures the client.
+  std::string TEST_RANKING;
+  std::string TEST_ACTIVITY;
+  bool IsTest = false;
 
   // Both families on one service; a missing final "/" is added so that the paths join.
   static QvRURLConfig ForService(std::string_view base);
 
-  std::string GetRankingUrlAction(TAction action) const { return ranking + std::string(ActionPath(action)); }
-  std::string GetActivityUrlAction(TAction action) const { return activity + std::string(ActionPath(action)); }
+  std::string GetRankingUrlAction(TAction action) const { return RANKING + std::string(EnumExtend::MemberStr(action)); }
+  std::string GetActivityUrlAction(TAction action) const {
+    return ACTIVITY + std::string(EnumExtend::MemberStr(action));
+  }
   static std::string_view GetSignVersion() { return "2.0"; }
 };
 

@@ -396,12 +396,12 @@ void QvRaninSDK::FetchActivityHistoryTop(const std::string& activityId, onFetchA
   req.set_activity_id(activityId);
   Log::Info(" GetActivityHistoryTop activity_id = {}", activityId);
   transport_.IEWebRequest(urls_.GetActivityUrlAction(TAction::FETCH_TOP_HISTORY), Serialize(req),
-                          OnAnswer<std::vector<QvHistoryRankingInfo>>(
+                          OnAnswer<std::vector<QvRanking::Infos::QvHistoryRankingInfo>>(
                               std::move(callback), kErrorText, kSameText, "ActivityHistoryTopResp",
                               Parsed<wire::ActivityHistoryTopResp>([](const wire::ActivityHistoryTopResp& resp) {
-                                std::vector<QvHistoryRankingInfo> list;
+                                std::vector<QvRanking::Infos::QvHistoryRankingInfo> list;
                                 for (const wire::HistoryRankingInfo& info : resp.list()) {
-                                  QvHistoryRankingInfo& item = list.emplace_back();
+                                  QvRanking::Infos::QvHistoryRankingInfo& item = list.emplace_back();
                                   item.end_time = static_cast<int64_t>(info.end_time());
                                   item.player_list.assign(info.player_list().begin(), info.player_list().end());
                                   Log::Info(" 获取名人堂数据 返回结果 item = {}", LogSafe(item.toString()));

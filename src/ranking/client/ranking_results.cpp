@@ -13,7 +13,7 @@ std::string QvActivtyRoomInfo::toString() const {
   return fmt::format("ActivtyRoomInfo{{user_id='{}', extends_info='{}'}}", user_id, extends_info);
 }
 
-std::string QvHistoryRankingInfo::toString() const {
+std::string QvRanking::Infos::QvHistoryRankingInfo::toString() const {
   return fmt::format("RankingInfo{{end_time='{}', player_list={}}}", end_time, player_list);
 }
 

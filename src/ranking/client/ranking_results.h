@@ -58,6 +58,8 @@ struct QvActivtyRoomInfo {
   void setExtends_info(std::string value) { extends_info = std::move(value); }
 };
 
+// One past run of an activity: when it ended and the players listed for it.
+namespace QvRanking::Infos {
 struct QvHistoryRankingInfo {
   int64_t end_time = 0;
   std::vector<std::string> player_list;
@@ -67,6 +69,7 @@ struct QvHistoryRankingInfo {
   const std::vector<std::string>& getPlayer_list() const { return player_list; }
   void setPlayer_list(std::vector<std::string> value) { player_list = std::move(value); }
 };
+}  // namespace QvRanking::Infos
 
 using onBoolCallback = std::function<void(bool ok, int code, const std::string& message)>;
 // `result` is empty wherever none was produced: every failure, and a 200 answer without data.
@@ -77,7 +80,7 @@ using onFetchRankingCallback = ResultCallback<std::vector<QvRankingInfo>>;
 using onFetchActivityCallback = ResultCallback<QvFetchActivityResp>;
 using onJoinActivityCallback = ResultCallback<std::string>;
 using onFetchActivityRoomCallback = ResultCallback<std::vector<QvActivtyRoomInfo>>;
-using onFetchActivityHistoryTopCallback = ResultCallback<std::vector<QvHistoryRankingInfo>>;
+using onFetchActivityHistoryTopCallback = ResultCallback<std::vector<QvRanking::Infos::QvHistoryRankingInfo>>;
 
 // Text from a peer, fit for one log line: control characters and line breaks become '?'.
 std::string LogSafe(std::string_view text);

@@ -17,12 +17,12 @@ void PlayerRankManager::OnStart() {
   QvRaninSDK& client = QvRaninSDK::Of(GetWorld());
   client.setTaskHost(this);
   client.SetUrls(urls);
-  client.Init(packgameName, deviceId, std::string(kWorldwide));
+  client.Init(packgameName, deviceId, std::string(KEY_WORLDWIDE));
 }
 
-void PlayerRankManager::AddLevelScore(int lv) { CommitRanking(kLevelList, lv); }
+void PlayerRankManager::AddLevelScore(int lv) { CommitRanking(KEY_LEVEL_LIST, lv); }
 
-void PlayerRankManager::AddTotalStar(int totalStar) { CommitRanking(kStarList, totalStar); }
+void PlayerRankManager::AddTotalStar(int totalStar) { CommitRanking(KEY_STAR_LIST, totalStar); }
 
 void PlayerRankManager::CommitRanking(std::string_view rankListId, int rankValue) {
   PlayerRankManager* self = Ins();

@@ -28,9 +28,9 @@ struct LeaderboardSettings {
 
 class PlayerRankManager : public engine::Component, public Singleton<PlayerRankManager> {
  public:
-  static constexpr std::string_view kLevelList = "levellist";
-  static constexpr std::string_view kStarList = "starlist";
-  static constexpr std::string_view kWorldwide = "global";
+  static constexpr std::string_view KEY_LEVEL_LIST = "levellist";
+  static constexpr std::string_view KEY_STAR_LIST = "starlist";
+  static constexpr std::string_view KEY_WORLDWIDE = "global";
   static constexpr int kFirstPlace = 0;
   static constexpr int kLastPlace = 99;
 
@@ -49,8 +49,8 @@ class PlayerRankManager : public engine::Component, public Singleton<PlayerRankM
   static void CommitRanking(std::string_view rankListId, int rankValue);
 
   // `onComplete` always receives a list, empty when the service is off, failed or has no entry.
-  void UpdateLevelRank(ListAction onComplete) { UpdateList(kLevelList, std::move(onComplete)); }
-  void UpdateStarRank(ListAction onComplete) { UpdateList(kStarList, std::move(onComplete)); }
+  void UpdateLevelRank(ListAction onComplete) { UpdateList(KEY_LEVEL_LIST, std::move(onComplete)); }
+  void UpdateStarRank(ListAction onComplete) { UpdateList(KEY_STAR_LIST, std::move(onComplete)); }
   void UpdateList(std::string_view rankListId, ListAction onComplete);
 
  protected:

@@ -83,12 +83,10 @@ RankRowStyle RankRows::StyleFor(int index) {
   }
 }
 
-UIPlayerWorldRankSlot RankRows::UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self,
-                                         bool levelList) {
+UIPlayerWorldRankSlot RankRows::UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self) {
   UIPlayerWorldRankSlot row;
   row.userIndx = index;
   row.placeText = std::to_string(index + 1);
-  row.levelList = levelList;
   row.style = StyleFor(index);
   if (!self.deviceId.empty() && info.user_id == self.deviceId) {
     row.name = PlainName(self.name);
@@ -104,7 +102,7 @@ UIPlayerWorldRankSlot RankRows::UpdateUI(int index, const QvRankingInfo& info, c
   return row;
 }
 
-UIPlayerWorldRankSlot RankRows::RandomUI(int index, std::string_view name, std::string_view avatar, bool levelList) {
+UIPlayerWorldRankSlot RankRows::RandomUI(int index, std::string_view name, std::string_view avatar) {
   UIPlayerWorldRankSlot row;
   row.userIndx = index;
   row.placeText = std::to_string(index + 1);
@@ -112,7 +110,6 @@ UIPlayerWorldRankSlot RankRows::RandomUI(int index, std::string_view name, std::
   row.avatar = PictureName(avatar);
   row.scoreText = "0";
   row.style = StyleFor(index);
-  row.levelList = levelList;
   return row;
 }
 
@@ -121,11 +118,16 @@ UIPlayerWorldRankSlot RankRows::UpdateMyUI(int index, const LocalProfile& self, 
   UIPlayerWorldRankSlot row;
   row.userIndx = index;
   row.own = true;
-  row.levelList = levelList;
   row.name = PlainName(self.name);
   row.avatar = PictureName(self.avatar);
   row.placeText = index <= 100 ? std::to_string(index + 1) : "99+";
-  row.scoreText = std::to_string(levelList ? currentLevelName - 1 : totalStars);
+  if (levelList) {
+    row.scoreText = std::to_string(currentLevelName - 1);
+    row.SetupLevelRank();
+  } else {
+    row.scoreText = std::to_string(totalStars);
+    row.SetupStarRank();
+  }
   row.style = StyleFor(index);
   return row;
 }

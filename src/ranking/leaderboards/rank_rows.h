@@ -28,6 +28,9 @@ struct UIPlayerWorldRankSlot {
   bool levelList = true;  // shows the level mark, else the star mark
 
   int GetRankIndx() const { return userIndx; }
+  // The mark beside the score: the level flag of the level list, or the star of the star list.
+  void SetupLevelRank() { levelList = true; }
+  void SetupStarRank() { levelList = false; }
   bool operator==(const UIPlayerWorldRankSlot&) const = default;
 };
 
@@ -43,10 +46,11 @@ class RankRows {
   static constexpr size_t kMaxNameLength = 24;  // code points
 
   static RankRowStyle StyleFor(int index);
-  // One entry of the fetched list at `index`. The player's own entry shows the local profile.
-  static UIPlayerWorldRankSlot UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self, bool levelList);
-  // A debug filler row with a simulated player and score 0.
-  static UIPlayerWorldRankSlot RandomUI(int index, std::string_view name, std::string_view avatar, bool levelList);
+  // One entry of the fetched list at `index`. The player's own entry shows the local profile. The caller sets
+  // the row up for its list.
+  static UIPlayerWorldRankSlot UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self);
+  // A debug filler row with a simulated player and score 0, set up by the caller the same way.
+  static UIPlayerWorldRankSlot RandomUI(int index, std::string_view name, std::string_view avatar);
   // The pinned own row: place, or "99+" past 100; the score is the level the player has reached (the current
   // level less one) or the star total.
   static UIPlayerWorldRankSlot UpdateMyUI(int index, const LocalProfile& self, bool levelList, int currentLevelName,

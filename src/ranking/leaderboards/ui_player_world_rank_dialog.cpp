@@ -38,7 +38,7 @@ void UIPlayerWorldRankDialog::Update(bool levelList) {
   SetLoading(true);
   const uint64_t fetch = ++fetch_;
   engine::Ref<UIPlayerWorldRankDialog> self(this);
-  manager->UpdateList(levelList ? PlayerRankManager::kLevelList : PlayerRankManager::kStarList,
+  manager->UpdateList(levelList ? PlayerRankManager::KEY_LEVEL_LIST : PlayerRankManager::KEY_STAR_LIST,
                       [self, fetch, levelList](const std::vector<QvRankingInfo>& list) {
                         // A tab chosen since, or the dialog closed: this answer is for nobody.
                         if (!self || self->fetch_ != fetch) return;
@@ -66,13 +66,20 @@ void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRanking
   if (!list.empty()) {
     // No more rows than the places the dialog asks for, whatever the list holds.
     const size_t shown = std::min(list.size(), static_cast<size_t>(kRowsInDebug));
+    const auto setUp = [levelList](UIPlayerWorldRankSlot& row) {
+      if (levelList) {
+        row.SetupLevelRank();
+      } else {
+        row.SetupStarRank();
+      }
+    };
     for (size_t i = 0; i < shown; ++i) {
-      rows_.push_back(RankRows::UpdateUI(static_cast<int>(i), list[i], self, levelList));
+      setUp(rows_.emplace_back(RankRows::UpdateUI(static_cast<int>(i), list[i], self)));
     }
     if (links.IsDebug()) {
       for (int i = static_cast<int>(shown); i < kRowsInDebug; ++i) {
         const auto [name, avatar] = links.randomUser ? links.randomUser() : std::pair<std::string, std::string>();
-        rows_.push_back(RankRows::RandomUI(i, name, avatar, levelList));
+        setUp(rows_.emplace_back(RankRows::RandomUI(i, name, avatar)));
       }
     }
     if (links.rankingListShown) links.rankingListShown(levelList ? "leve" : "score", ownRow_.userIndx);

@@ -30,6 +30,11 @@ class UIPlayerWorldRankDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0800";
   static constexpr int kRowsInDebug = 100;
 
+  // A lone number; declared beside the dialog and not used by it.
+  struct IntVal {
+    int val = 0;
+  };
+
   // Opens the dialog through the scene's dialog manager; null when the scene has none.
   static UIPlayerWorldRankDialog* Open();
 

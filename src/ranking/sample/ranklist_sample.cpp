@@ -106,7 +106,7 @@ void RanklistSample::queryHistory() {
   Client().FetchActivityHistoryTop(
       Input(inputActivityId),
       Guarded(*this, [](RanklistSample& s, bool /*ok*/, int /*code*/, const std::string& /*message*/,
-                        const std::optional<std::vector<QvHistoryRankingInfo>>& list) {
+                        const std::optional<std::vector<QvRanking::Infos::QvHistoryRankingInfo>>& list) {
         if (!list) return;
         std::vector<std::string> items;
         for (const auto& item : *list) items.push_back(item.toString());
