@@ -144,12 +144,6 @@ void RunDialogCountdown(engine::Component& owner, UITexts* text, std::optional<e
   });
 }
 
-void RaceJoinView::OnClickButton() {
-  if (!Join()) return;
-  Host().SetActive(false);
-  if (onJoined) onJoined();
-}
-
 void RaceStandingView::OnStart() {
   std::optional<engine::LocalTime> end = RaceEnd();
   if (!end) return;
@@ -190,11 +184,13 @@ void RaceStripManager::UpdateUI() {
   } else if (view == View::Join && allowToStartGame) {
     allowToStartGame->Host().SetActive(true);
     engine::Ref<RaceStripManager> self(this);
-    allowToStartGame->onJoined = [self] {
-      if (!self) return;
-      if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
-      if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
-    };
+    if (std::function<void()>* action = allowToStartGame->StartAction()) {
+      *action = [self] {
+        if (!self) return;
+        if (self->allowToStartGame) self->allowToStartGame->Host().SetActive(false);
+        if (self->allowToRankGame) self->allowToRankGame->Host().SetActive(true);
+      };
+    }
   }
 }
 

@@ -102,21 +102,20 @@ T* OpenWithClose(const char* nick, std::function<void()> onClose) {
   return dialog;
 }
 
-// The join view of a race's strip: counts down to the race's end once a second and joins on a tap, then runs
-// `onJoined` (the strip swaps it for the standings).
+// The join view of a race's strip: counts down to the race's end once a second; its button joins the race and
+// then runs the start action the strip gave it (which swaps it for the standings).
 class RaceJoinView : public engine::Component {
  public:
   engine::Ref<UITexts> time;
   engine::LocalTime endTime;
-  std::function<void()> onJoined;
-  void OnClickButton();
+  // Where the view keeps its start action, under the race's own name; none for a view whose strip finds its
+  // next view by itself.
+  virtual std::function<void()>* StartAction() { return nullptr; }
 
  protected:
   void OnStart() override;
   // The end the view counts to; none without the race's record.
   virtual std::optional<engine::LocalTime> RaceEnd() const = 0;
-  // Joins the race; false without its record.
-  virtual bool Join() = 0;
 };
 
 // The standings view of a race's strip: counts down to the race's end, leaves once it has passed, and shows the
@@ -153,11 +152,11 @@ class RaceStripManager : public LvStartBottomClip {
 };
 
 // The join view of a race's strip, a child `start` of the strip's face holding the view T: the race's picture,
-// an invitation with the clock, and the join button `button` with its label.
+// an invitation with the clock, and the join button `button` with its label, running `onClick` of the view.
 template <class T>
   requires std::derived_from<T, RaceJoinView>
 T& StripJoinView(engine::Node& face, const std::string& sprite, const std::string& invitation,
-                 const std::string& button, const std::string& label = "tx2203") {
+                 const std::string& button, void (T::*onClick)(), const std::string& label = "tx2203") {
   engine::Node& start = face.AddUiChild("start");
   start.Stretch();
   T& view = start.Add<T>();
@@ -166,11 +165,7 @@ T& StripJoinView(engine::Node& face, const std::string& sprite, const std::strin
   engine::Node& words = kit::Column(row, 8);
   kit::Caption(words, invitation, {440, 90}, 38);
   view.time = StripClockText(words, 260);
-  kit::Button(row, button,
-              {.label = label,
-               .size = {260, 130},
-               .onClick = kit::Bind(static_cast<RaceJoinView&>(view), &RaceJoinView::OnClickButton),
-               .pop = false});
+  kit::Button(row, button, {.label = label, .size = {260, 130}, .onClick = kit::Bind(view, onClick), .pop = false});
   return view;
 }
 

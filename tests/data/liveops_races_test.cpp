@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/liveops/activity_record.h"
 #include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/race_rules.h"
 #include "data/records/record_mgr.h"
@@ -412,6 +413,9 @@ TEST_F(LiveopsTest, ShownClocksTellTheTruth) {
   treasure.Clear();
   game.clock->Set(Day(7, 12));  // Wednesday noon: closed until Thursday
   EXPECT_EQ(shown(), "none");
+  // A stored time is read only in the form the records write; any other reads as now.
+  EXPECT_EQ(ActivityRecord::ParserDateTime("2026-01-09 08:30:00", ActivityRecord::DF).Format(), "2026-01-09 08:30:00");
+  EXPECT_EQ(ActivityRecord::ParserDateTime("2026-01-09 08:30", ActivityRecord::DF), game.clock->Now());
 }
 
 // The framework's and the races' developer operations, which no screen calls, do what they are named for.

@@ -25,6 +25,7 @@
 #include "mainscene/home_scene.h"
 #include "platform/ads/banner_ad.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/text/ui_text_base.h"
 
@@ -265,6 +266,32 @@ TEST_F(RacesRulesTest, IslandMatchingEndsWithItsButtonWhateverHoldsItsTime) {
     app->Seconds(1);
     EXPECT_FALSE(Shows("0654"));
     EXPECT_EQ(done, 1);
+  }
+}
+
+// The counting panel shows "0 / 100", climbs by 5 to 14 every tenth of a second up to 100, and a tenth after
+// reaching it runs its action once and switches itself off.
+TEST_F(RacesRulesTest, IslandCountingPanelClimbsToAHundredThenLeaves) {
+  engine::Node& panel = app->World().SceneRoot().AddUiChild("counting");
+  auto& matching = panel.Add<IslandActivityMatching>();
+  matching.texts = &kit::Text(panel, "", {});
+  panel.SetActive(false);
+  int done = 0;
+  matching.StartMatch([&done] { ++done; });
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_EQ(matching.texts->text, "0 / 100");
+  std::vector<int> counts{0};
+  for (int frame = 0; frame < 400 && panel.ActiveSelf(); ++frame) {
+    app->Seconds(0.01f);
+    const int shown = std::stoi(matching.texts->text);
+    if (shown != counts.back()) counts.push_back(shown);
+  }
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_EQ(matching.texts->text, "100 / 100");
+  for (size_t i = 1; i + 1 < counts.size(); ++i) {
+    EXPECT_GE(counts[i] - counts[i - 1], 5);
+    EXPECT_LE(counts[i] - counts[i - 1], 14);
   }
 }
 

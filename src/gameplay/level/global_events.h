@@ -65,6 +65,13 @@ struct GlobalTask {
   int taskValue = 0;
   int taskShowValue = 0;
   std::any userObject;
+
+  // The attached object as T; null when nothing, or something else, is attached.
+  template <class T>
+  T* GetUserObject() {
+    return std::any_cast<T>(&userObject);
+  }
+  void SetUserObject(std::any object) { userObject = std::move(object); }
 };
 
 class GlobalTaskBehaviour : public engine::Component {

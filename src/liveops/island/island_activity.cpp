@@ -42,6 +42,44 @@ glm::vec2 HopPoint(glm::vec2 a, glm::vec2 control, glm::vec2 b, float t) {
   return u * u * a + 2 * u * t * control + t * t * b;
 }
 
+// The markers.
+
+CubicBezier IslandActivityPos::GetBezierCurve() {
+  if (!bezierCurveTools) bezierCurveTools = Host().GetInChildren<BezierCurveTools>();
+  return bezierCurveTools ? bezierCurveTools->GetBezierCurve() : CubicBezier{};
+}
+
+IslandActivityPos* IslandPosOf(const std::vector<engine::Ref<IslandActivityPos>>& markers, int level) {
+  for (const auto& marker : markers) {
+    if (marker && marker->level == level) return marker.Get();
+  }
+  return nullptr;
+}
+
+// The counting panel.
+
+void IslandActivityMatching::StartMatch(std::function<void()> onDone) {
+  Host().SetActive(true);
+  count_ = 0;
+  if (texts) texts->SetText("0 / 100");
+  NextStep(std::move(onDone));
+}
+
+void IslandActivityMatching::NextStep(std::function<void()> onDone) {
+  engine::Ref<IslandActivityMatching> self(this);
+  GameExtensions::StartDelayAction(*this, 0.1f, [self, onDone = std::move(onDone)]() mutable {
+    if (!self) return;
+    if (self->count_ >= 100) {
+      GameExtensions::RunOnce(onDone);
+      self->Host().SetActive(false);
+      return;
+    }
+    self->count_ = std::min(100, self->count_ + self->GetWorld().Rng().Range(5, 15));
+    if (self->texts) self->texts->SetText(std::to_string(self->count_) + " / 100");
+    self->NextStep(std::move(onDone));
+  });
+}
+
 namespace {
 
 constexpr const char* kApuw = "海岛";
@@ -292,8 +330,9 @@ void IslandActivityLevelDialog::OnInitUI() {
 
 void IslandActivityLevelDialog::ShowUser(int level) {
   users.clear();
-  if (level < 0 || static_cast<size_t>(level) >= sucPos.size() || !sucPos[level]) return;
-  engine::Node& island = *sucPos[level];
+  IslandActivityPos* marker = IslandPosOf(sucPos, level);
+  if (!marker) return;
+  engine::Node& island = marker->Host();
   NpcList entries = IslandRecord()->GetRankList();
   engine::Random& rng = GetWorld().Rng();
   const glm::vec2 size = island.GetRectTransform().sizeDelta;
@@ -337,8 +376,10 @@ void IslandActivityLevelDialog::UpdateRankList(bool createUser) {
     return;
   }
   const int level = record->userLevel;
-  engine::Node* target = level < static_cast<int>(sucPos.size()) ? sucPos[level].Get() : nullptr;
-  engine::Node* sink = level < static_cast<int>(failPos.size()) ? failPos[level].Get() : nullptr;
+  IslandActivityPos* targetPos = IslandPosOf(sucPos, level);
+  IslandActivityPos* sinkPos = IslandPosOf(failPos, level);
+  engine::Node* target = targetPos ? &targetPos->Host() : nullptr;
+  engine::Node* sink = sinkPos ? &sinkPos->Host() : nullptr;
   engine::Random& rng = GetWorld().Rng();
   float delay = 0.1f;
   for (auto& ref : users) {
@@ -507,12 +548,7 @@ void IslandActivityRewardDialog::OnInitUI() {
     return;
   }
   SetShown(clickCloseObject.Get(), false);
-  NpcList entries = record->GetRankList();
-  if (rewardText) rewardText->SetText(record->Pool());
-  if (userCountText) userCountText->SetText(static_cast<int>(entries.size()));
-  // Paid and the run completed in one step, before anything is shown.
-  const int share = record->TakeReward();
-  if (goldText) goldText->SetText(share);
+  const NpcList entries = UpdateNumbers(*record);
   for (const auto& entry : entries) {
     if (entry->isUser && user) {
       MakeAvatar(*user, entry, {0, 0});
@@ -534,6 +570,16 @@ void IslandActivityRewardDialog::OnInitUI() {
     self->isProgressOver = true;
     SetShown(self->clickCloseObject.Get(), true);
   });
+}
+
+NpcList IslandActivityRewardDialog::UpdateNumbers(IslandActivityRecord& record) {
+  NpcList entries = record.GetRankList();
+  if (rewardText) rewardText->SetText(record.Pool());
+  if (userCountText) userCountText->SetText(static_cast<int>(entries.size()));
+  // Paid and the run completed in one step, before anything is shown.
+  const int share = record.TakeReward();
+  if (goldText) goldText->SetText(share);
+  return entries;
 }
 
 void IslandActivityRewardDialog::OnClickClose() {

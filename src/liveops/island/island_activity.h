@@ -11,6 +11,7 @@
 
 #include "data/records/liveops/npc.h"
 #include "engine/clock.h"
+#include "framework/render/bezier_curve_tools.h"
 #include "level_ui/dialogs/loss/loss_dialogs.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
@@ -41,6 +42,35 @@ class IslandActivityUser : public engine::Component {
 
  protected:
   void OnUpdate() override;
+};
+
+// An island of the map, or the sea beside it, for one level: where the avatars of that level stand or sink. A
+// curve laid out among its children (none on this map, whose hops are drawn arcs) is its authored path.
+class IslandActivityPos : public engine::Component {
+ public:
+  int level = 0;
+  engine::Ref<BezierCurveTools> bezierCurveTools;
+
+  // The curve of the builder among the children (found once); all zero without one.
+  CubicBezier GetBezierCurve();
+};
+
+// Of `markers`, the one of `level`; null when there is none.
+IslandActivityPos* IslandPosOf(const std::vector<engine::Ref<IslandActivityPos>>& markers, int level);
+
+// A count of the racers found, on a panel of its own: "0 / 100" climbing in steps, then the action once it is
+// full, after which the panel switches itself off. No screen uses it; the matching dialog counts in its own way.
+class IslandActivityMatching : public engine::Component {
+ public:
+  engine::Ref<UITexts> texts;
+  glm::vec2 delay{0.1f, 0.35f};
+
+  void StartMatch(std::function<void()> onDone);
+
+ private:
+  int count_ = 0;
+  // After 0.1 s: the next step of the count, or, once it is full, the end.
+  void NextStep(std::function<void()> onDone);
 };
 
 class IslandActivityLogic : public engine::Component {
@@ -90,8 +120,8 @@ class IslandActivityLevelDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0651";
   static constexpr int kShown = 15;
   static inline std::function<void()> _OnCloseAction;
-  // The islands of levels 0 to 7 and the sea beside the islands of levels 1 to 7 (index 0 unused).
-  std::vector<engine::Ref<engine::Node>> sucPos, failPos;
+  // The islands of levels 0 to 7 and the sea beside the islands of levels 1 to 7.
+  std::vector<engine::Ref<IslandActivityPos>> sucPos, failPos;
   engine::Ref<engine::Node> clickToNext, wining, map;
   engine::Ref<UITexts> npcs, levels, rewardText;
   std::vector<engine::Ref<IslandActivityUser>> users;
@@ -167,6 +197,8 @@ class IslandActivityRewardDialog : public UIDialogAdapter {
 
   static void Open(std::function<void()> onComplete);
   void OnInitUI() override;
+  // The pool, the racers left and the player's share, which it pays (completing the run); the racers.
+  NpcList UpdateNumbers(IslandActivityRecord& record);
   void OnClickClose();
 };
 

@@ -68,8 +68,9 @@ void BuildLevelDialog(Node& root) {
       Node& sea = map.AddUiChild("sea" + std::to_string(level));
       sea.Place({0.5f, 0.5f}, at + glm::vec2{at.x < 0 ? 190.0f : -190.0f, -30}, {120, 80});
       kit::Icon(sea, "water_wave", 80);
-      logic.failPos.resize(8);
-      logic.failPos[level] = &sea;
+      auto& sink = sea.Add<IslandActivityPos>();
+      sink.level = level;
+      logic.failPos.emplace_back(&sink);
     }
     Node& island = map.AddUiChild("island" + std::to_string(level));
     island.Place({0.5f, 0.5f}, at, {230, 130});
@@ -78,7 +79,9 @@ void BuildLevelDialog(Node& root) {
     number.Place({0.5f, 0}, {0, -6}, {60, 60});
     number.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kCream, 30)).raycastTarget = false;
     kit::Title(number, std::to_string(level), 40, kit::kInk);
-    logic.sucPos.emplace_back(&island);
+    auto& marker = island.Add<IslandActivityPos>();
+    marker.level = level;
+    logic.sucPos.emplace_back(&marker);
   }
   Node& win = kit::Panel(map, "wining", {600, 140}, kit::kCream, 40);
   win.SetAnchoredPosition({0, 0});

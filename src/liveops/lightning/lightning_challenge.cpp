@@ -101,16 +101,17 @@ void LightningChallengeRankDialog::UpdateProgressRankList() {
   if (!record || !list) return;
   // The rivals' entrance, once per run: every line waits under its placeholder, then the lines come in one by
   // one in standing order, each after its own random pause, their stars still at 0.
-  const size_t lines = ShowLightningPlaceholders(*list, record->GetRankList().size());
+  users = LightningUsers(*list, record->GetRankList().size());
+  for (auto& user : users) user->ShowProgressing();
   engine::Random& rng = GetWorld().Rng();
   float wait = rng.Range(showProgressDelay.x, showProgressDelay.y);
   engine::Ref<LightningChallengeRankDialog> self(this);
-  for (size_t i = 0; i < lines; ++i) {
+  for (size_t i = 0; i < users.size(); ++i) {
     GameExtensions::StartDelayAction(*this, wait, [self, i] {
       auto r = Record();
-      if (!self || !self->list || !r) return;
+      if (!self || !r || i >= self->users.size() || !self->users[i]) return;
       const NpcList ranked = r->GetRankList();
-      if (i < ranked.size()) ShowLightningLine(*self->list, i, *ranked[i], true);
+      if (i < ranked.size()) self->users[i]->UpdateUI(*ranked[i], true);
     });
     wait += rng.Range(showProgressDelay.x, showProgressDelay.y);
   }
@@ -118,7 +119,13 @@ void LightningChallengeRankDialog::UpdateProgressRankList() {
 
 void LightningChallengeRankDialog::UpdateRankList(bool entrance) {
   auto record = Record();
-  if (record && list) FillLightningRows(*list, *record, entrance);
+  if (!record || !list) return;
+  users = LightningUsers(*list, record->GetRankList().size());
+  ShowLightningStandings(users, *record, entrance);
+}
+
+void LightningChallengeRankDialog::ShowBoxInfo() {
+  if (boxInfo) boxInfo->SetActive(true);
 }
 
 // The settlement
@@ -130,7 +137,10 @@ LightningChallengeRewardDialog* LightningChallengeRewardDialog::Open(std::functi
 void LightningChallengeRewardDialog::OnInitUI() {
   auto record = Record();
   if (!record) return;
-  if (list) FillLightningRows(*list, *record, false);
+  if (list) {
+    users = LightningUsers(*list, record->GetRankList().size());
+    ShowLightningStandings(users, *record, false);
+  }
   const int place = record->lastRank != 0 ? record->lastRank : RaceRules::UserPlace(record->GetRankList());
   if (rank) rank->SetText(std::to_string(place));
   if (openChest) openChest->SetActive(place == 1);

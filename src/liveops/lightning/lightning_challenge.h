@@ -22,9 +22,13 @@ class UIDateTimeWidget;
 class LightningChallengeRecords;
 class Npc;
 
-// One line of the standings: place, avatar, name and stars, the player's own line marked.
-struct LightningRowView {
-  engine::Ref<engine::Node> row;
+// One line of the standings: place, avatar, name and stars with the player's own line marked, or the waiting
+// look the line has before its entrance.
+class UILightningChallengeUser : public engine::Component {
+ public:
+  // `star0` shows 0 stars.
+  void UpdateUI(const Npc& npc, bool star0);
+  void ShowProgressing();
 };
 
 class LightningChallengeDialog : public UIDialogAdapter {
@@ -43,12 +47,16 @@ class LightningChallengeRankDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0602";
   engine::Ref<UIDateTimeWidget> time;
   engine::Ref<engine::Node> list;
+  std::vector<engine::Ref<UILightningChallengeUser>> users;
+  // What the winner's box holds, shown on request; this layout has none.
+  engine::Ref<engine::Node> boxInfo;
 
   // The shortest and longest pause before each line of the entrance, in seconds.
   glm::vec2 showProgressDelay{0.25f, 0.75f};
 
   static LightningChallengeRankDialog* Open();
   void OnInitUI() override;
+  void ShowBoxInfo();
   // The standings at once; `hideStars` shows 0 stars.
   void UpdateRankList(bool hideStars);
   // The entrance: placeholders, then one line after another.
@@ -60,6 +68,7 @@ class LightningChallengeRewardDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0603";
   engine::Ref<UITexts> rank;
   engine::Ref<engine::Node> list, openChest, closedChest;
+  std::vector<engine::Ref<UILightningChallengeUser>> users;
 
   static LightningChallengeRewardDialog* Open(std::function<void()> onClose = {});
   void OnInitUI() override;
@@ -103,11 +112,10 @@ void OpenLightningFromEntry();
 // Adds the logic to the home scene's logic object and the entry to the left column.
 void AddLightningToHome(engine::Node& root);
 std::vector<DialogTemplate> LightningDialogTemplates();
-// The standings' lines for a list node, rebuilt from `ranked`; `hideStars` shows 0 stars.
-void FillLightningRows(engine::Node& list, LightningChallengeRecords& record, bool hideStars);
-// Rebuilds the list as `count` waiting lines (placeholders); the number of lines.
-size_t ShowLightningPlaceholders(engine::Node& list, size_t count);
-// Puts the racer into line `index` of such a list, in place of its placeholder.
-void ShowLightningLine(engine::Node& list, size_t index, const Npc& racer, bool hideStars);
+// Rebuilds `list` as `count` empty lines "line0", "line1", ...; their widgets, in order.
+std::vector<engine::Ref<UILightningChallengeUser>> LightningUsers(engine::Node& list, size_t count);
+// Fills the users with the standings in order; `star0` shows 0 stars.
+void ShowLightningStandings(const std::vector<engine::Ref<UILightningChallengeUser>>& users,
+                            LightningChallengeRecords& record, bool star0);
 
 }  // namespace larder

@@ -54,42 +54,45 @@ namespace {
 
 constexpr float kLineWidth = 760;
 
-void LightningLine(Node& parent, const Npc& npc, bool hideStars) {
+}  // namespace
+
+void UILightningChallengeUser::UpdateUI(const Npc& npc, bool star0) {
+  GetWorld().DestroyChildren(Host());
   RecordMgr* records = RecordMgr::Ins();
   std::string avatar =
       npc.isUser && records ? records->GetUserAvatarSprite() : (records ? records->GetAvatarSprite(npc.userIcon) : "");
-  kit::RankRow(parent,
+  kit::RankRow(Host(),
                {.rank = npc.rank,
                 .avatar = avatar,
                 .name = npc.userName,
-                .score = std::to_string(hideStars ? 0 : npc.userStar),
+                .score = std::to_string(star0 ? 0 : npc.userStar),
                 .mine = npc.isUser},
                kLineWidth);
 }
 
-}  // namespace
-
-void FillLightningRows(Node& list, LightningChallengeRecords& record, bool hideStars) {
-  list.GetWorld().DestroyChildren(list);
-  for (const auto& npc : record.GetRankList()) LightningLine(list, *npc, hideStars);
+void UILightningChallengeUser::ShowProgressing() {
+  GetWorld().DestroyChildren(Host());
+  Node& waiting = kit::Panel(Host(), "waiting", {kLineWidth, 120}, kit::kCreamDeep, 28);
+  kit::Icon(waiting, "hourglass", 80);
 }
 
-size_t ShowLightningPlaceholders(Node& list, size_t count) {
+std::vector<engine::Ref<UILightningChallengeUser>> LightningUsers(Node& list, size_t count) {
   list.GetWorld().DestroyChildren(list);
+  std::vector<engine::Ref<UILightningChallengeUser>> users;
   for (size_t i = 0; i < count; ++i) {
-    Node& slot = kit::Spacer(list, {kLineWidth, 120});
-    slot.SetName("line" + std::to_string(i));
-    Node& waiting = kit::Panel(slot, "waiting", {kLineWidth, 120}, kit::kCreamDeep, 28);
-    kit::Icon(waiting, "hourglass", 80);
+    Node& line = kit::Spacer(list, {kLineWidth, 120});
+    line.SetName("line" + std::to_string(i));
+    users.emplace_back(&line.Add<UILightningChallengeUser>());
   }
-  return count;
+  return users;
 }
 
-void ShowLightningLine(Node& list, size_t index, const Npc& racer, bool hideStars) {
-  Node* slot = list.Find("line" + std::to_string(index));
-  if (!slot) return;
-  list.GetWorld().DestroyChildren(*slot);
-  LightningLine(*slot, racer, hideStars);
+void ShowLightningStandings(const std::vector<engine::Ref<UILightningChallengeUser>>& users,
+                            LightningChallengeRecords& record, bool star0) {
+  const NpcList ranked = record.GetRankList();
+  for (size_t i = 0; i < users.size() && i < ranked.size(); ++i) {
+    if (users[i]) users[i]->UpdateUI(*ranked[i], star0);
+  }
 }
 
 std::vector<DialogTemplate> LightningDialogTemplates() {

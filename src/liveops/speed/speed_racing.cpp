@@ -63,7 +63,9 @@ SpeedRacingDialog* SpeedRacingDialog::Open(std::function<void()> onClose) {
   return OpenWithClose<SpeedRacingDialog>(kNickName, std::move(onClose));
 }
 
-void SpeedRacingDialog::OnInitUI() {
+void SpeedRacingDialog::OnInitUI() { UpdaterUI(); }
+
+void SpeedRacingDialog::UpdaterUI() {
   auto record = Record();
   if (!record) return;
   auto one = record->GetSpeedRacingStepJson(1);
@@ -103,19 +105,19 @@ void SpeedRacingStepDialog::OnInitUI() {
     record->carriedRivals.clear();
     record->SetUpStep(sid, std::move(carried), GetWorld().Rng(), Avatars());
     // The rivals arrive one after another; the start waits for them.
-    for (const auto& npc : step->npcs) npc->isWaiting = !npc->isUser && !npc->pba;
+    for (const auto& npc : step->npcs) npc->SetWaiting(!npc->isUser && !npc->pba);
     if (startButton) startButton->Host().SetActive(false);
     engine::Ref<SpeedRacingStepDialog> self(this);
     // Half a second, then each waiting rival after a random 0.25 to 0.55 s; the start opens one more such wait
     // after the last (half a second when nobody waited).
     float at = 0.5f, last = 0.5f;
     for (const auto& npc : step->npcs) {
-      if (!npc->isWaiting) continue;
+      if (!npc->IsWaiting()) continue;
       last = GetWorld().Rng().Range(0.25f, 0.55f);
       at += last;
       GameExtensions::StartRealtimeDelayAction(*this, at, [self, npc] {
         if (!self) return;
-        npc->isWaiting = false;
+        npc->SetWaiting(false);
         self->UpdateNpcState();
       });
     }
@@ -127,15 +129,26 @@ void SpeedRacingStepDialog::OnInitUI() {
   if (userValue && step) userValue->SetText(std::to_string(step->ItemCount()));
   UpdateNpcState();
   UpdateBoxState();
-  if (step && step->IsComplete()) {
-    // A place below the paid ones takes nothing: the dialog says so, and its button only closes.
-    const int place = RaceRules::UserPlace(step->npcs);
-    const size_t paid = step->stepJson ? step->stepJson->rewards.size() : 0;
-    const bool prize = place >= 1 && place <= 3 && static_cast<size_t>(place) <= paid;
-    if (startLabel) startLabel->SetText(prize ? "tx0120" : "tx2029");
-    if (noPrize) noPrize->SetActive(!prize);
-    if (closeButton) closeButton->Host().SetActive(false);
-  }
+  CheckWin();
+}
+
+void SpeedRacingStepDialog::CheckWin() {
+  auto record = Record();
+  auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
+  if (!step || !step->IsComplete()) return;
+  // A place below the paid ones takes nothing: the dialog says so, and its button only closes.
+  const int place = RaceRules::UserPlace(step->npcs);
+  const size_t paid = step->stepJson ? step->stepJson->rewards.size() : 0;
+  const bool prize = place >= 1 && place <= 3 && static_cast<size_t>(place) <= paid;
+  if (startLabel) startLabel->SetText(prize ? "tx0120" : "tx2029");
+  if (noPrize) noPrize->SetActive(!prize);
+  if (closeButton) closeButton->Host().SetActive(false);
+}
+
+NpcList SpeedRacingStepDialog::GetNpcRanks() {
+  auto record = Record();
+  auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
+  return step ? SpeedRacingStepRecord::ByProgress(step->npcs) : NpcList{};
 }
 
 void SpeedRacingStepDialog::OnDialogShowFinish() {
@@ -151,7 +164,7 @@ void SpeedRacingStepDialog::OnDialogClosing() {
   auto record = Record();
   auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
   if (!step) return;
-  for (const auto& npc : step->npcs) npc->isWaiting = false;
+  for (const auto& npc : step->npcs) npc->SetWaiting(false);
   if (!speedRacingLaneWidgets.empty() && speedRacingLaneWidgets[0]) speedRacingLaneWidgets[0]->HideItems();
 }
 
@@ -171,7 +184,8 @@ void SpeedRacingStepDialog::UpdateBoxState() {
   auto record = Record();
   auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
   if (!step) return;
-  step->UpdateRank();
+  const NpcList ranks = GetNpcRanks();
+  for (size_t i = 0; i < ranks.size(); ++i) ranks[i]->rank = static_cast<int>(i) + 1;
   const std::vector<std::string> rewards = step->stepJson ? step->stepJson->rewards : std::vector<std::string>{};
   // Lanes are matched by the racer they show, not by name: two rivals may share one.
   for (auto& lane : speedRacingLaneWidgets) {
@@ -211,7 +225,7 @@ void SpeedRacingLaneWidget::UpdateUI(const std::shared_ptr<Npc>& npc, int maxSta
   npc_ = npc;
   if (!npc) return;
   RecordMgr* records = RecordMgr::Ins();
-  const bool waiting = npc->isWaiting && !npc->pba;
+  const bool waiting = npc->IsWaiting() && !npc->pba;
   std::string avatar = npc->isUser ? (records ? records->GetUserAvatarSprite() : "")
                                    : (records ? records->GetAvatarSprite(npc->userIcon) : "");
   if (userName && waiting) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/liveops/npc.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "level_ui/dialogs/start/lv_start_bottom.h"
@@ -29,6 +30,8 @@ class SpeedRacingDialog : public UIDialogAdapter {
 
   static SpeedRacingDialog* Open(std::function<void()> onClose = {});
   void OnInitUI() override;
+  // The two steps' finish counts.
+  void UpdaterUI();
   void OnStartButtonClick();
 };
 
@@ -73,7 +76,12 @@ class SpeedRacingStepDialog : public UIDialogAdapter {
   void OnDialogShowFinish() override;
   void OnDialogClosing() override;
   void UpdateNpcState();
+  // The racers in the order of their places (pieces, ties in stored order).
+  NpcList GetNpcRanks();
+  // Writes every racer's place and shows the box of it on the racer's lane.
   void UpdateBoxState();
+  // A complete step: the button settles it (its label says whether a prize comes) and the dialog keeps no close.
+  void CheckWin();
   void OnClickStartButton();
 };
 
@@ -102,9 +110,12 @@ class SpeedRacingSmallStepDialog : public engine::Component {
 
 // The strip's view before a run: the race's clock and its start, after which the step 1 view takes its place.
 class SpeedRacingSmallDialog : public RaceJoinView {
+ public:
+  // Begins the race on step 1; the strip then shows the step 1 view, which sets the step up.
+  void OnClickButtonStart();
+
  protected:
   std::optional<engine::LocalTime> RaceEnd() const override;
-  bool Join() override;
 };
 
 class SpeedRacingIcon : public MainSceneActivityIcon {

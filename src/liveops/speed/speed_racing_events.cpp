@@ -59,10 +59,12 @@ void SpeedRacingEventAdapter::OnCollectItem() {
   auto task = StepTask(*record);
   if (!task) return;
   // The bag lives with the task, so the step's share of counted groups is exact over every hundred.
-  if (!task->userObject.has_value() || task->userObject.type() != typeid(std::vector<bool>))
-    task->userObject = std::vector<bool>{};
-  auto& bag = std::any_cast<std::vector<bool>&>(task->userObject);
-  if (!record->CountCollectedGroup(bag, GetWorld().Rng())) return;
+  auto* bag = task->GetUserObject<std::vector<bool>>();
+  if (!bag) {
+    task->SetUserObject(std::vector<bool>{});
+    bag = task->GetUserObject<std::vector<bool>>();
+  }
+  if (!record->CountCollectedGroup(*bag, GetWorld().Rng())) return;
   ++addValue;
   task->taskValue = addValue;
   if (GlobalTaskManager* tasks = GlobalTaskManager::Ins()) tasks->GetOnTaskUpdateEvent().Invoke(task);

@@ -62,11 +62,12 @@ std::optional<engine::LocalTime> SpeedRacingSmallDialog::RaceEnd() const {
   return record ? record->GetShownEndDateTime() : std::nullopt;
 }
 
-bool SpeedRacingSmallDialog::Join() {
+void SpeedRacingSmallDialog::OnClickButtonStart() {
   auto record = SpeedRacingRecord::GetIns();
-  if (!record) return false;
+  if (!record) return;
   record->BeginRace();
-  return true;
+  Host().SetActive(false);
+  if (auto* clip = Host().GetInParents<SpeedRacingLvStartBottomClip>()) clip->OnInitClip();
 }
 
 // The step's standing
@@ -88,13 +89,13 @@ void SpeedRacingSmallStepDialog::UpdateUI() {
     engine::Ref<SpeedRacingSmallStepDialog> self(this);
     float delay = 0.5f;
     for (const auto& npc : step->npcs) {
-      if (!npc->isWaiting || npc->pba) continue;
+      if (!npc->IsWaiting() || npc->pba) continue;
       delay += GetWorld().Rng().Range(0.25f, 0.35f);
       std::weak_ptr<Npc> weak = npc;
       GameExtensions::StartRealtimeDelayAction(*this, delay, [self, weak] {
         auto racer = weak.lock();
         if (!self || !racer) return;
-        racer->isWaiting = false;
+        racer->SetWaiting(false);
         self->UpdateNpcState();
       });
     }
@@ -120,7 +121,7 @@ void SpeedRacingSmallStepDialog::OnDisable() {
   auto record = SpeedRacingRecord::GetIns();
   auto step = record ? record->GetSpeedRacingStepRecord(sid) : nullptr;
   if (!step || !step->isStart) return;
-  for (const auto& npc : step->npcs) npc->isWaiting = false;
+  for (const auto& npc : step->npcs) npc->SetWaiting(false);
 }
 
 void SpeedRacingSmallStepNpcWidget::UpdateUI(Npc& npc, int maxStar) {
@@ -129,7 +130,7 @@ void SpeedRacingSmallStepNpcWidget::UpdateUI(Npc& npc, int maxStar) {
     npc.userName = records->GetUserName("Player");
     npc.userIcon = records->GetUserAvatarName("UserAvatar");
   }
-  if (npc.isWaiting) {
+  if (npc.IsWaiting()) {
     if (userName) userName->SetTranslateText("tx0117");
     return;
   }
@@ -158,12 +159,8 @@ void BuildSpeedRacingStrip(engine::Node& area) {
   auto& clip = strip.Add<SpeedRacingLvStartBottomClip>();
   engine::Node& face = kit::Panel(strip, "face", {1000, 250}, kit::kCream, 40);
 
-  auto& small = StripJoinView<SpeedRacingSmallDialog>(face, "race_car", "tx2021", "speed_start", "tx2024");
-  // The step 1 view takes the start view's place and sets the step up on its first frame.
-  engine::Ref<SpeedRacingLvStartBottomClip> clipRef(&clip);
-  small.onJoined = [clipRef] {
-    if (clipRef) clipRef->OnInitClip();
-  };
+  auto& small = StripJoinView<SpeedRacingSmallDialog>(face, "race_car", "tx2021", "speed_start",
+                                                      &SpeedRacingSmallDialog::OnClickButtonStart, "tx2024");
   clip.smallDialog = &small;
   small.Host().SetActive(false);
 

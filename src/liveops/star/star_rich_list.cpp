@@ -261,6 +261,8 @@ void StarRichListRankDialog::UpdateRankList() {
   }
 }
 
+void StarRichListRankDialog::OnHideItems() { UIStarRichListUser::HideItems(); }
+
 // The settlement.
 
 void StarRichListRewardDialog::Open(std::function<void()> onClose) {
@@ -325,7 +327,22 @@ void StarRichListRewardDialog::OnClickButton() {
   CloseDialog();
 }
 
-void StarRichListRewardDialog::OnDialogClosing() { GameExtensions::RunOnce(OnCloseAction); }
+void StarRichListRewardDialog::OnShowBoxItems() {
+  SetShown(boxItems.Get(), true);
+  UIStarRichListUser::HideItems();
+}
+
+void StarRichListRewardDialog::OnHideBoxItems() {
+  SetShown(boxItems.Get(), false);
+  UIStarRichListUser::HideItems();
+}
+
+void StarRichListRewardDialog::OnHideItems() { UIStarRichListUser::HideItems(); }
+
+void StarRichListRewardDialog::OnDialogClosing() {
+  OnHideItems();
+  GameExtensions::RunOnce(OnCloseAction);
+}
 
 // The strip's panels.
 
@@ -334,11 +351,12 @@ std::optional<engine::LocalTime> StarRichListLevelStartDialog::RaceEnd() const {
   return record ? std::optional(record->GetEndDateTime()) : std::nullopt;
 }
 
-bool StarRichListLevelStartDialog::Join() {
+void StarRichListLevelStartDialog::OnClickButton() {
   StarRichListRecord* record = StarRecord();
-  if (!record) return false;
+  if (!record) return;
   record->StartStarRichList(NewRivals(StarRichListRecord::kRivals));
-  return true;
+  Host().SetActive(false);
+  if (OnStarRichListStartAction) OnStarRichListStartAction();
 }
 
 std::optional<engine::LocalTime> StarRichListLevelRankDialog::RaceEnd() const {

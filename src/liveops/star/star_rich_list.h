@@ -95,6 +95,9 @@ class StarRichListRankDialog : public UIDialogAdapter {
   static void Open();
   void OnInitUI() override;
   void UpdateRankList();
+  // Closes the rows' pop-out.
+  void OnHideItems();
+  void OnDialogClosing() override { OnHideItems(); }
 };
 
 class StarRichListRewardDialog : public UIDialogAdapter {
@@ -111,13 +114,22 @@ class StarRichListRewardDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void UpdateRankList();
   void OnClickButton();
+  // The player's own reward pop-out, and the rows' pop-out (one of them shows at a time).
+  void OnShowBoxItems();
+  void OnHideBoxItems();
+  void OnHideItems();
   void OnDialogClosing() override;
 };
 
 class StarRichListLevelStartDialog : public RaceJoinView {
+ public:
+  std::function<void()> OnStarRichListStartAction;
+  std::function<void()>* StartAction() override { return &OnStarRichListStartAction; }
+  // Joins with 40 new rivals, then the start action; the level-start dialog stays open.
+  void OnClickButton();
+
  protected:
   std::optional<engine::LocalTime> RaceEnd() const override;
-  bool Join() override;
 };
 
 class StarRichListLevelRankDialog : public RaceStandingView {

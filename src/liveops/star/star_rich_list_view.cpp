@@ -123,7 +123,8 @@ void BuildStarRichListStrip(Node& area) {
   auto& manager = strip.Add<StarRichListLevelManager>();
   Node& face = kit::Panel(strip, "face", {1000, 250}, kit::kCream, 40);
 
-  auto& small = StripJoinView<StarRichListLevelStartDialog>(face, "glowing_star", "tx2226", "star_join");
+  auto& small = StripJoinView<StarRichListLevelStartDialog>(face, "glowing_star", "tx2226", "star_join",
+                                                            &StarRichListLevelStartDialog::OnClickButton);
   manager.allowToStartGame = &small;
   Node& start = small.Host();
 

@@ -261,9 +261,13 @@ void TreasureHunterUserProgressUI::UpdateCarPos() {
 }
 
 void TreasureHunterUserProgressUI::PlayMoveCarAnimation() {
-  if (!npc || !car) return;
+  if (npc) MoveCar(npc->GetUserStar(TreasureHunterRecord::kFinish));
+}
+
+void TreasureHunterUserProgressUI::MoveCar(int idx) {
+  if (!car) return;
   moveCarStartX = car->AnchoredPosition().x;
-  moveCarEndX = PositionX(npc->GetUserStar(TreasureHunterRecord::kFinish));
+  moveCarEndX = PositionX(idx);
   movingTiming = 0;
   isMoveCar = true;
 }
@@ -405,11 +409,12 @@ std::optional<engine::LocalTime> TreasureHunterSmallStartDialog::RaceEnd() const
   return record ? record->GetShownEndDateTime() : std::nullopt;
 }
 
-bool TreasureHunterSmallStartDialog::Join() {
+void TreasureHunterSmallStartDialog::OnClickButton() {
   TreasureHunterRecord* record = TreasureRecord();
-  if (!record) return false;
+  if (!record) return;
   record->StartTreasureHunter(NewRivals(TreasureHunterRecord::kRivals));
-  return true;
+  Host().SetActive(false);
+  if (OnTreasureHunterStartAction) OnTreasureHunterStartAction();
 }
 
 std::optional<engine::LocalTime> TreasureHunterSmallRankDialog::RaceEnd() const {
@@ -425,32 +430,30 @@ bool TreasureHunterSmallRankDialog::FirstLook() {
   return true;
 }
 
-namespace {
-
-void ShowSmallRow(TreasureHunterSmallRankDialog::Row& row, const Npc& npc, bool star0) {
-  ShowStripRacer(row, npc, star0 ? 0 : const_cast<Npc&>(npc).GetUserStar(TreasureHunterRecord::kFinish));
+void TreasureHunterSmallRankDialogUserUI::UpdateUI(Npc& npc, bool star0) {
+  ShowStripRacer(cell, npc, star0 ? 0 : npc.GetUserStar(TreasureHunterRecord::kFinish));
 }
 
-}  // namespace
+void TreasureHunterSmallRankDialogUserUI::ShowProgressing() {
+  if (cell.lockedMark) cell.lockedMark->SetActive(true);
+}
 
 void TreasureHunterSmallRankDialog::UpdateRankList() {
   NpcList racers = TreasureRecord()->GetRankList(true);
-  for (size_t i = 0; i < users.size() && i < racers.size(); ++i) ShowSmallRow(users[i], *racers[i], false);
+  for (size_t i = 0; i < users.size() && i < racers.size(); ++i) users[i].UpdateUI(*racers[i], false);
 }
 
 void TreasureHunterSmallRankDialog::UpdateProgressRankList() {
   NpcList racers = TreasureRecord()->GetRankList(true);
   const size_t m = std::min(users.size(), racers.size());
-  for (size_t i = 0; i < m; ++i) {
-    if (users[i].lockedMark) users[i].lockedMark->SetActive(true);
-  }
+  for (size_t i = 0; i < m; ++i) users[i].ShowProgressing();
   engine::Random& rng = GetWorld().Rng();
   float wait = rng.Range(0.25f, 0.75f);
   engine::Ref<TreasureHunterSmallRankDialog> self(this);
   for (size_t i = 0; i < m; ++i) {
     const std::shared_ptr<Npc>& racer = racers[i];
     GameExtensions::StartDelayAction(*this, wait, [self, i, racer] {
-      if (self) ShowSmallRow(self->users[i], *racer, false);
+      if (self) self->users[i].UpdateUI(*racer, false);
     });
     wait += rng.Range(0.25f, 0.75f);
   }

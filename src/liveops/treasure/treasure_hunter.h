@@ -88,6 +88,8 @@ class TreasureHunterUserProgressUI : public engine::Component {
   void HideItemPanel();
   void UpdateCarPos();
   void PlayMoveCarAnimation();
+  // Drives the car from where it stands to position `idx`.
+  void MoveCar(int idx);
   float PositionX(int index) const;
 
  protected:
@@ -121,15 +123,28 @@ class TreasureHunterInfoDialog : public UIDialogAdapter {
 
 // The small views inside the strip.
 class TreasureHunterSmallStartDialog : public RaceJoinView {
+ public:
+  std::function<void()> OnTreasureHunterStartAction;
+  std::function<void()>* StartAction() override { return &OnTreasureHunterStartAction; }
+  // Starts a run against four new rivals, then the start action.
+  void OnClickButton();
+
  protected:
   std::optional<engine::LocalTime> RaceEnd() const override;
-  bool Join() override;
+};
+
+// One racer of the strip's small standings, in its cell.
+struct TreasureHunterSmallRankDialogUserUI {
+  StripRacerCell cell;
+  // `star0` shows 0 stars; otherwise the stars, lowered to 10 where time grew them past it.
+  void UpdateUI(Npc& npc, bool star0);
+  // The waiting look before the racer's entrance.
+  void ShowProgressing();
 };
 
 class TreasureHunterSmallRankDialog : public RaceStandingView {
  public:
-  using Row = StripRacerCell;
-  std::vector<Row> users;
+  std::vector<TreasureHunterSmallRankDialogUserUI> users;
 
   void UpdateRankList() override;
   void UpdateProgressRankList() override;

@@ -149,7 +149,8 @@ void BuildTreasureHunterStrip(Node& area) {
   Node& face = kit::Panel(strip, "face", {1000, 250}, kit::kCream, 40);
 
   // The small start view: the car, the invitation, the clock and the join button.
-  auto& small = StripJoinView<TreasureHunterSmallStartDialog>(face, "race_car", "tx2212", "treasure_join");
+  auto& small = StripJoinView<TreasureHunterSmallStartDialog>(face, "race_car", "tx2212", "treasure_join",
+                                                              &TreasureHunterSmallStartDialog::OnClickButton);
   manager.allowToStartGame = &small;
   Node& start = small.Host();
 
@@ -157,7 +158,9 @@ void BuildTreasureHunterStrip(Node& area) {
   Node& ranks = face.AddUiChild("ranks");
   ranks.Stretch();
   auto& board = ranks.Add<TreasureHunterSmallRankDialog>();
-  board.time = BuildStripStandings(ranks, "tx2201", board.users);
+  std::vector<StripRacerCell> cells;
+  board.time = BuildStripStandings(ranks, "tx2201", cells);
+  for (StripRacerCell& cell : cells) board.users.push_back({cell});
   manager.allowToRankGame = &board;
   start.SetActive(false);
   ranks.SetActive(false);

@@ -114,18 +114,19 @@ bool ActivityJson::IsJsonArray(std::string_view text) {
 }
 
 std::vector<ActivityJson::TimePeriod> ActivityJson::ParserWeekTimes() const {
-  const engine::LocalTime now = RecordEnv::Now();
-  const engine::LocalTime today = now.Date();
-  const int w = now.Weekday();
-  const auto length = static_cast<double>(ParserEndTimeSpan());
   std::vector<TimePeriod> periods;
   for (auto entry : WeekEntries(iStart)) {
-    auto parsed = ParseWeekEntry(entry);
-    if (!parsed) continue;
-    const engine::LocalTime start = today.AddDays(parsed->day - w).AddSeconds(parsed->secondsOfDay);
-    periods.push_back({start, start.AddSeconds(length)});
+    if (auto period = ParserWeekTime(entry)) periods.push_back(*period);
   }
   return periods;
+}
+
+std::optional<ActivityJson::TimePeriod> ActivityJson::ParserWeekTime(std::string_view timeStr) const {
+  auto parsed = ParseWeekEntry(timeStr);
+  if (!parsed) return std::nullopt;
+  const engine::LocalTime now = RecordEnv::Now();
+  const engine::LocalTime start = now.Date().AddDays(parsed->day - now.Weekday()).AddSeconds(parsed->secondsOfDay);
+  return TimePeriod{start, start.AddSeconds(static_cast<double>(ParserEndTimeSpan()))};
 }
 
 std::optional<ActivityJson::TimePeriod> ActivityJson::TodayWindow(engine::LocalTime now) const {
@@ -321,10 +322,10 @@ std::string ActivityJson::Check() const {
   if (itp != 0 && itp != 2 && itp != 3 && itp != 5) return fmt::format("row {}: unknown schedule type {}", id, itp);
   if (itp == 2) {
     for (auto entry : WeekEntries(iStart)) {
-      if (!ParseWeekEntry(entry)) return fmt::format("row {}: \"{}\" is not a day and HH:mm:ss", id, entry);
+      if (!ParseWeekEntry(entry)) return fmt::format("row {}: \"{}\" is not a day and {}", id, entry, DFHHMMSS);
     }
   }
-  if (itp == 5 && !ParseTimeOfDay(iStart)) return fmt::format("row {}: \"{}\" is not HH:mm:ss", id, iStart);
+  if (itp == 5 && !ParseTimeOfDay(iStart)) return fmt::format("row {}: \"{}\" is not {}", id, iStart, DFHHMMSS);
   if ((itp == 2 || itp == 5) && ParserEndTimeSpan() <= 0) return fmt::format("row {}: an open period needs iEnd", id);
   for (const auto* text : {&data1, &data2}) {
     // The offers' ladders list pack ids and "k:v;k:v" steps; the offers' checks read those.

@@ -28,6 +28,8 @@ class ActivityJson : public JsonBase {
  public:
   static constexpr JsonClassLink kTable{"activity"};
   static constexpr double kLongPeriodDays = 36135;
+  // The text form of a time of day in the row's schedule.
+  static constexpr std::string_view DFHHMMSS = "HH:mm:ss";
 
   struct TimePeriod {
     engine::LocalTime start;
@@ -66,6 +68,8 @@ class ActivityJson : public JsonBase {
   // The whole hours of one open period.
   int GetEndHours() const { return static_cast<int>(ParserEndTimeSpan() / 3600); }
   std::vector<TimePeriod> ParserWeekTimes() const;
+  // The period of one weekly entry ("N HH:mm:ss") in the current week; none for a malformed entry.
+  std::optional<TimePeriod> ParserWeekTime(std::string_view timeStr) const;
 
   // Durations in whole seconds.
   int64_t ParserAEndTimeSpan() const { return ParseDuration(aEnd).value_or(0); }

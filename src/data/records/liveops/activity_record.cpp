@@ -6,11 +6,16 @@
 namespace larder {
 namespace {
 
-engine::LocalTime ReadTime(const std::string& text) { return RaceRules::ReadTime(text); }
 std::string Today() { return RaceRules::Today(); }
 bool IsNewDay(std::string& stored) { return RaceRules::IsNewDay(stored); }
 
 }  // namespace
+
+engine::LocalTime ActivityRecord::ParserDateTime(std::string_view dateTimeString, std::string_view formate) {
+  // The record writes its times in one form only; a text in any other reads as now, like an empty one.
+  if (dateTimeString.size() != formate.size()) return RecordEnv::Now();
+  return RaceRules::ReadTime(std::string(dateTimeString));
+}
 
 std::shared_ptr<ActivityJson> ActivityRecord::GetActivityJson() const {
   if (!row_) row_ = ActivityJson::Find(GetActivityJsonID());
@@ -66,7 +71,7 @@ void ActivityRecord::Clear() {
 
 bool ActivityRecord::IsActive() const {
   if (!isStart || isEnd) return false;
-  return endDateTime.empty() || RecordEnv::Now() < ReadTime(endDateTime);
+  return endDateTime.empty() || RecordEnv::Now() < ParserDateTime(endDateTime, DF);
 }
 
 bool ActivityRecord::IsOpen() const {
@@ -76,16 +81,18 @@ bool ActivityRecord::IsOpen() const {
   return IsActive();
 }
 
-bool ActivityRecord::IsTimeOut() const { return !endDateTime.empty() && RecordEnv::Now() > ReadTime(endDateTime); }
+bool ActivityRecord::IsTimeOut() const {
+  return !endDateTime.empty() && RecordEnv::Now() > ParserDateTime(endDateTime, DF);
+}
 
 engine::LocalTime ActivityRecord::GetActivityEndDateTime() const {
-  if (isStart) return ReadTime(endDateTime);
+  if (isStart) return ParserDateTime(endDateTime, DF);
   auto row = GetActivityJson();
   return RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserAEndTimeSpan()) : 0);
 }
 
 engine::LocalTime ActivityRecord::GetActivityIEndDateTime() const {
-  if (isStart) return ReadTime(endDateTime);
+  if (isStart) return ParserDateTime(endDateTime, DF);
   auto row = GetActivityJson();
   return RecordEnv::Now().AddSeconds(row ? static_cast<double>(row->ParserEndTimeSpan()) : 0);
 }
@@ -103,7 +110,7 @@ engine::LocalTime ActivityRecord::GetNextTimePeriodStartDateTime() const {
 
 std::optional<engine::LocalTime> ActivityRecord::GetShownEndDateTime() const {
   if (isEnd) return std::nullopt;
-  if (isStart) return endDateTime.empty() ? std::nullopt : std::optional(ReadTime(endDateTime));
+  if (isStart) return endDateTime.empty() ? std::nullopt : std::optional(ParserDateTime(endDateTime, DF));
   auto row = GetActivityJson();
   // Only a weekly or daily schedule has an opening that ends.
   if (!row || !row->IsOpen() || (row->itp != 2 && row->itp != 5)) return std::nullopt;
@@ -143,13 +150,13 @@ void ActivityRecord::CheckActivityTimePeriod() {
   auto row = GetActivityJson();
   if (!row || !row->IsOpen()) return;
   const engine::LocalTime now = RecordEnv::Now();
-  if (isStart && !(isEnd && KeepsFinishedRun()) && !endDateTime.empty() && now > ReadTime(endDateTime)) {
+  if (isStart && !(isEnd && KeepsFinishedRun()) && !endDateTime.empty() && now > ParserDateTime(endDateTime, DF)) {
     Clear();
     RaiseStateChange();
   }
   if (isEnd && !endDateTime.empty()) {
     auto period = row->GetOpenTimePeriod();
-    const engine::LocalTime end = ReadTime(endDateTime);
+    const engine::LocalTime end = ParserDateTime(endDateTime, DF);
     if (period && now > end && period->start > end) {
       Clear();
       RaiseStateChange();
@@ -178,7 +185,9 @@ void ActivityCDRecord::CheckEnd() {
 
 bool ActivityCDRecord::IsActive() const { return !IsCoolingDown() && ActivityRecord::IsActive(); }
 
-bool ActivityCDRecord::IsCoolingDown() const { return !cdDateTime.empty() && RecordEnv::Now() < ReadTime(cdDateTime); }
+bool ActivityCDRecord::IsCoolingDown() const {
+  return !cdDateTime.empty() && RecordEnv::Now() < ParserDateTime(cdDateTime, DF);
+}
 
 void ActivityCDRecord::ClearCD() {
   cdDateTime.clear();

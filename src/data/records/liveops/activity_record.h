@@ -17,6 +17,9 @@ namespace larder {
 
 class ActivityRecord : public RecordBase {
  public:
+  // The stored form of a moment.
+  static constexpr std::string_view DF = "yyyy-MM-dd HH:mm:ss";
+
   std::string todayTiming;
   std::string endDateTime;
   bool isStart = false;
@@ -29,6 +32,8 @@ class ActivityRecord : public RecordBase {
   // record that carries a row of its own for a table without one gives that instead.
   virtual std::shared_ptr<ActivityJson> GetActivityJson() const;
   std::string_view GetRecordKey() const { return GetRecordName(); }
+  // The moment a stored text in the form `formate` names; now for an empty text or one of another form.
+  static engine::LocalTime ParserDateTime(std::string_view dateTimeString, std::string_view formate);
 
   bool IsUnlock() const;
   // Unlocks once `level` (the level number to play) reaches the row's stlv.

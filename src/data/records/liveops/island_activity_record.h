@@ -63,12 +63,16 @@ class IslandActivityRecord : public RaceRecord {
   void CheckEnd(engine::Random& rng);
   void MarkEnd() override;
   bool IsCD();
+  // The cool-down test under its other name; no screen asks it.
+  bool CheckCD() { return IsCD(); }
   bool ShouldShowIcon();
   bool ShouldAutoPop() const;
   void MarkAutoPop();
   engine::LocalTime GetCDTime() const;
   engine::LocalTime GetEndDateTime() const;
   NpcList GetRankList();
+  // The rivals still in the race, without the player.
+  const NpcList& GetNpcs() const { return npcs; }
   void RemoveNpc();
 
   // The level update of the progress map: the shown level moves to the level reached and each rival drops out

@@ -59,7 +59,19 @@ class Npc {
   // Seconds since the stored time; an empty time is set to now and counts as zero.
   double GetTimeSpan();
 
-  // Run-time attachments, never saved.
+  // Run-time attachments, never saved: an object of the race's (a rival's behaviour row), and whether a view
+  // holds the rival back while it waits to appear.
+  void SetUserObject(std::shared_ptr<void> object) { userObject = std::move(object); }
+  bool HasUserObject() const { return userObject != nullptr; }
+  // The attachment as T, null when none; it must have been attached as a T.
+  template <class T>
+  std::shared_ptr<T> GetUserObject() const {
+    return std::static_pointer_cast<T>(userObject);
+  }
+  void SetWaiting(bool waiting) { isWaiting = waiting; }
+  bool IsWaiting() const { return isWaiting; }
+
+ private:
   std::shared_ptr<void> userObject;
   bool isWaiting = false;
 };

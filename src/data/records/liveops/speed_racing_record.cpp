@@ -47,16 +47,10 @@ std::vector<std::shared_ptr<T>> ParseArray(std::string_view table, const std::st
 }
 
 // Copies sorted by progress, the stored order kept among equals (the player, stored first, wins ties).
-NpcList ByProgress(const NpcList& racers) {
-  NpcList sorted = racers;
-  engine::StableSort(sorted, [](const auto& a, const auto& b) { return a->userStar > b->userStar; });
-  return sorted;
-}
-
 std::shared_ptr<NpcConfigJson> Attach(Npc& rival, SpeedRacingRecord& record) {
-  if (rival.userObject) return std::static_pointer_cast<NpcConfigJson>(rival.userObject);
+  if (rival.HasUserObject()) return rival.GetUserObject<NpcConfigJson>();
   auto row = record.NpcConfigOf(rival.nid);
-  rival.userObject = row;
+  rival.SetUserObject(row);
   return row;
 }
 
@@ -138,6 +132,12 @@ bool SpeedRacingStepRecord::IsComplete() const {
     if (racer->userStar >= stepJson->itemCount) score += racer->isUser ? 3 : 1;
   }
   return score > 2;
+}
+
+NpcList SpeedRacingStepRecord::ByProgress(const NpcList& racers) {
+  NpcList sorted = racers;
+  engine::StableSort(sorted, [](const auto& a, const auto& b) { return a->userStar > b->userStar; });
+  return sorted;
 }
 
 void SpeedRacingStepRecord::UpdateRank() {
@@ -326,7 +326,7 @@ void SpeedRacingRecord::SetUpStep(int sid, NpcList carried, engine::Random& rng,
     if (static_cast<int>(racers.size()) < kRacers) racers.push_back(std::move(rival));
   }
   while (static_cast<int>(racers.size()) < kRacers) racers.push_back(Npc::CreateRandomNpc(rng, avatars));
-  for (auto& racer : racers) racer->isWaiting = !racer->isUser;
+  for (auto& racer : racers) racer->SetWaiting(!racer->isUser);
   MarkStartActivity(*stepJson);
   step->Start(std::move(racers), RecordEnv::Now().AddSeconds(stepJson->time * 60.0), *this, rng);
   Save();
@@ -382,7 +382,7 @@ SpeedRacingRecord::Settlement SpeedRacingRecord::SettleStep() {
     MarkEnd();
     result.ended = true;
   } else {
-    NpcList sorted = ByProgress(step->npcs);
+    NpcList sorted = SpeedRacingStepRecord::ByProgress(step->npcs);
     for (size_t i = 0; i < sorted.size() && i < 3; ++i) {
       if (sorted[i]->isUser) continue;
       sorted[i]->pba = true;

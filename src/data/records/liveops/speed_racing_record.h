@@ -63,6 +63,8 @@ struct SpeedRacingStepRecord {
   void AddNpcValue(int value);
   void UpdateTimeValue(SpeedRacingRecord& record, engine::Random& rng);
   bool IsComplete() const;
+  // A copy of the racers by pieces, most first; ties keep their stored order (the player, stored first, wins).
+  static NpcList ByProgress(const NpcList& racers);
   void UpdateRank();
   int ItemCount() const { return stepJson ? stepJson->itemCount : 0; }
 };

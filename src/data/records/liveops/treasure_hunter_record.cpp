@@ -209,11 +209,15 @@ std::vector<Tol> TreasureHunterRecord::ClaimRewards() {
       rewards = RaceRules::PackRewards(packs[static_cast<size_t>(place - 1)]);
     }
   }
-  hasRewards = true;
-  Save();
+  TakeRewards();
   EnterCDTimeState();
   RaceRules::Grant(rewards, "treasure_hunterget");
   return rewards;
+}
+
+void TreasureHunterRecord::TakeRewards() {
+  hasRewards = true;
+  Save();
 }
 
 void TreasureHunterRecord::ForceWin() {

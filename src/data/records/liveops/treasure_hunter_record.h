@@ -71,6 +71,8 @@ class TreasureHunterRecord : public ActivityRecord {
   // The claim in one step: the pack of the player's place is granted and the cool-down starts. The rewards
   // granted (none without a pack for the place, or when nothing can be claimed).
   std::vector<Tol> ClaimRewards();
+  // Marks the reward as taken (the claim does so before the cool-down clears the run).
+  void TakeRewards();
   // Developer operation: the racers' time steps, then the player at the finish and the run over; not saved.
   void ForceWin();
   // A run that runs out of time: the rivals raced on while nobody looked, so their time steps up to the end
