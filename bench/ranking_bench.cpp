@@ -61,7 +61,7 @@ Figures Run(size_t entries) {
   canvas.Add<engine::Canvas>();
   auto& widgets = canvas.Add<WorldRankWidgets>();
   widgets.list = &canvas.AddUiChild("list");
-  widgets.ownSlot = &canvas.AddUiChild("own");
+  widgets.myRankSlot = &canvas.AddUiChild("own");
   auto& dialog = canvas.Add<UIPlayerWorldRankDialog>();
   dialog.view = widgets;
 

@@ -140,8 +140,8 @@ TEST_F(LeaderboardsTest, RowsShowPlacesStylesAndOtherPlayersTextPlainly) {
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (UIPlayerWorldRankSlot{0, "1", "Newname", "UserAvatar", "59", RankRowStyle::S1, false, true}))
       << "the own entry shows the local profile";
-  EXPECT_EQ(rows[1].name, "<b>Evil2</b>") << "one line, kept as text for a plain label";
-  EXPECT_EQ(rows[1].avatar, "") << "a picture name that is a path names no picture";
+  EXPECT_EQ(rows[1].userName, "<b>Evil2</b>") << "one line, kept as text for a plain label";
+  EXPECT_EQ(rows[1].userIcon, "") << "a picture name that is a path names no picture";
   EXPECT_EQ(rows[1].style, RankRowStyle::S2);
   EXPECT_EQ(rows[2], (UIPlayerWorldRankSlot{2, "3", "", "", "0", RankRowStyle::S3, false, true}))
       << "no score and no profile: shown with score 0, nameless";
@@ -164,10 +164,10 @@ TEST_F(LeaderboardsTest, StarTabWithThePlayerAbsentAndDebugFillers) {
   dialog.UpdateStarRank();
   ASSERT_TRUE(Settle(dialog));
   ASSERT_EQ(view->rows.size(), 100u);
-  EXPECT_EQ(view->rows[29].placeText, "30");
+  EXPECT_EQ(view->rows[29].rankNum, "30");
   EXPECT_EQ(view->rows[30],
             (UIPlayerWorldRankSlot{30, "31", "Rival", "avatar_7", "0", RankRowStyle::S4, false, false}));
-  EXPECT_EQ(view->rows[99].placeText, "100");
+  EXPECT_EQ(view->rows[99].rankNum, "100");
   EXPECT_EQ(view->own, (UIPlayerWorldRankSlot{UIPlayerWorldRankSlot::kAbsent, "99+", "Newname", "UserAvatar", "321",
                                               RankRowStyle::S4, true, false}));
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"score", UIPlayerWorldRankSlot::kAbsent}}))
@@ -184,7 +184,7 @@ TEST_F(LeaderboardsTest, OnlyTheLastChosenTabFillsTheList) {
   ASSERT_EQ(view->rows.size(), 1u);
   RunFramesUntil(world, [] { return false; }, 0.5);  // the level answer comes in meanwhile
   ASSERT_EQ(view->rows.size(), 1u);
-  EXPECT_EQ(view->rows[0].scoreText, "2");
+  EXPECT_EQ(view->rows[0].userScore, "2");
   EXPECT_FALSE(view->rows[0].levelList);
   EXPECT_FALSE(dialog.ShowingLevelList());
 }
@@ -202,8 +202,8 @@ TEST_F(LeaderboardsTest, AProfileChangeRefetchesTheLevelTabAndAClosedDialogIgnor
   profileChanged();
   ASSERT_TRUE(Settle(dialog));
   EXPECT_TRUE(dialog.ShowingLevelList());
-  EXPECT_EQ(view->own.name, "Renamed");
-  EXPECT_EQ(view->rows.at(0).name, "Renamed");
+  EXPECT_EQ(view->own.userName, "Renamed");
+  EXPECT_EQ(view->rows.at(0).userName, "Renamed");
 
   // Closed while a fetch is out: the answer finds nobody and nothing breaks.
   dialog.UpdateLevelRank();
@@ -260,8 +260,8 @@ TEST_F(LeaderboardsTest, WithTheServiceOffNothingIsSentAndTheDialogShowsTheLocal
   auto& dialog = Open();
   EXPECT_FALSE(dialog.Loading());
   EXPECT_TRUE(view->rows.empty());
-  EXPECT_EQ(view->own.placeText, "99+");
-  EXPECT_EQ(view->own.scoreText, "57");
+  EXPECT_EQ(view->own.rankNum, "99+");
+  EXPECT_EQ(view->own.userScore, "57");
   EXPECT_TRUE(shown.empty());
   RunFramesUntil(world, [] { return false; }, 0.2);
   EXPECT_TRUE(server.Requests().empty());
@@ -282,8 +282,8 @@ TEST_F(LeaderboardsTest, AHugeAnswerShowsTheHundredPlacesAskedForAndIsLoggedOnce
   engine::Log::RemoveListener(listener);
   ASSERT_TRUE(settled);
   ASSERT_EQ(view->rows.size(), 100u);
-  EXPECT_EQ(view->rows[99].placeText, "100");
-  EXPECT_EQ(view->rows[99].scoreText, "7");
+  EXPECT_EQ(view->rows[99].rankNum, "100");
+  EXPECT_EQ(view->rows[99].userScore, "7");
   EXPECT_EQ(lines, (std::vector<std::string>{" 查询榜单数据 返回结果 300000 items, 100 kept"}));
 }
 
@@ -301,9 +301,9 @@ TEST_F(LeaderboardsTest, AnEntryThatIsNotUtf8ShowsNamelessAndTheListCarriesOn) {
   auto& dialog = Open();
   ASSERT_TRUE(Settle(dialog));
   ASSERT_EQ(view->rows.size(), 3u);
-  EXPECT_EQ(view->rows[0].name, "Ann");
+  EXPECT_EQ(view->rows[0].userName, "Ann");
   EXPECT_EQ(view->rows[1], (UIPlayerWorldRankSlot{1, "2", "", "", "20", RankRowStyle::S2, false, true}));
-  EXPECT_EQ(view->rows[2].name, "Cy");
+  EXPECT_EQ(view->rows[2].userName, "Cy");
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"leve", UIPlayerWorldRankSlot::kAbsent}}));
 }
 
@@ -326,7 +326,7 @@ TEST_F(LeaderboardsTest, TheViewDrawsNamesAsPlainTextAndTheTrophyIsThereOnlyWith
 
   auto& widgets = canvas.Add<WorldRankWidgets>();
   widgets.list = &canvas.AddUiChild("list");
-  widgets.ownSlot = &canvas.AddUiChild("own");
+  widgets.myRankSlot = &canvas.AddUiChild("own");
   widgets.ShowRows({{0, "1", "<color=#f00>Eve</color>", "cat", "9", RankRowStyle::S1, false, true},
                     {1, "2", "Nia", "../x", "5", RankRowStyle::S2, false, true}});
   widgets.ShowOwnRow({UIPlayerWorldRankSlot::kAbsent, "99+", "Me", "UserAvatar", "1", RankRowStyle::S4, true, true});

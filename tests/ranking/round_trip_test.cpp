@@ -123,7 +123,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> ReadBoards(Game& g
     if (tab == 1) dialog.UpdateStarRank();
     game.world.Tick(1.0 / 60);
     EXPECT_TRUE(RunFramesUntil(game.world, [&] { return !dialog.Loading(); }, 5).held);
-    for (const UIPlayerWorldRankSlot& row : view.rows) lists[tab].push_back(row.name + ":" + row.scoreText);
+    for (const UIPlayerWorldRankSlot& row : view.rows) lists[tab].push_back(row.userName + ":" + row.userScore);
   }
   game.world.Destroy(node);
   game.world.Tick(1.0 / 60);

@@ -36,14 +36,22 @@ std::string& SignTools::simple_xor(std::string& data, std::string_view key) {
   return data;
 }
 
+std::string SignTools::mergeBytes(std::string_view data1, std::string_view data2) {
+  std::string merged;
+  merged.reserve(data1.size() + data2.size());
+  merged.append(data1).append(data2);
+  return merged;
+}
+
 std::string SignTools::getMD5Byte(std::string_view value, std::string_view nid) {
   if (value.empty()) return {};
+  const std::string signedBytes = mergeBytes(value, nid);
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx.get(), value.data(), value.size()) != 1 ||
-      EVP_DigestUpdate(ctx.get(), nid.data(), nid.size()) != 1 || EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
+      EVP_DigestUpdate(ctx.get(), signedBytes.data(), signedBytes.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
     return {};
   }
   std::string hex;

@@ -21,6 +21,8 @@ class SignTools {
   static std::string& simple_xor(std::string& data, std::string_view key);
   // Lowercase hex MD5 of `value` followed by `nid`; empty for an empty value or when hashing fails.
   static std::string getMD5Byte(std::string_view value, std::string_view nid);
+  // A new array: `data1`, then `data2`.
+  static std::string mergeBytes(std::string_view data1, std::string_view data2);
 };
 
 }  // namespace larder::ranking

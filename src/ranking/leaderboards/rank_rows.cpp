@@ -83,52 +83,52 @@ RankRowStyle RankRows::StyleFor(int index) {
   }
 }
 
-UIPlayerWorldRankSlot RankRows::UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self) {
+UIPlayerWorldRankSlot RankRows::UpdateUI(int rankIndx, const QvRankingInfo& rankingInfo, const LocalProfile& self) {
   UIPlayerWorldRankSlot row;
-  row.userIndx = index;
-  row.placeText = std::to_string(index + 1);
-  row.style = StyleFor(index);
-  if (!self.deviceId.empty() && info.user_id == self.deviceId) {
-    row.name = PlainName(self.name);
-    row.avatar = PictureName(self.avatar);
-  } else if (auto profile = UserInfo::Parse(info.extends_info)) {
-    row.name = PlainName(profile->name);
-    row.avatar = PictureName(profile->icon);
+  row.userIndx = rankIndx;
+  row.rankNum = std::to_string(rankIndx + 1);
+  row.style = StyleFor(rankIndx);
+  if (!self.deviceId.empty() && rankingInfo.user_id == self.deviceId) {
+    row.userName = PlainName(self.name);
+    row.userIcon = PictureName(self.avatar);
+  } else if (auto profile = UserInfo::Parse(rankingInfo.extends_info)) {
+    row.userName = PlainName(profile->name);
+    row.userIcon = PictureName(profile->icon);
   } else {
-    engine::Log::Warning("Leaderboard entry {} has no readable profile; shown without name or avatar", index + 1);
+    engine::Log::Warning("Leaderboard entry {} has no readable profile; shown without name or avatar", rankIndx + 1);
   }
-  if (info.scores.empty()) engine::Log::Warning("Leaderboard entry {} has no score; shown as 0", index + 1);
-  row.scoreText = std::to_string(info.scores.empty() ? 0 : info.scores.front());
+  if (rankingInfo.scores.empty()) engine::Log::Warning("Leaderboard entry {} has no score; shown as 0", rankIndx + 1);
+  row.userScore = std::to_string(rankingInfo.scores.empty() ? 0 : rankingInfo.scores.front());
   return row;
 }
 
-UIPlayerWorldRankSlot RankRows::RandomUI(int index, std::string_view name, std::string_view avatar) {
+UIPlayerWorldRankSlot RankRows::RandomUI(int rankIndx, std::string_view name, std::string_view avatar) {
   UIPlayerWorldRankSlot row;
-  row.userIndx = index;
-  row.placeText = std::to_string(index + 1);
-  row.name = PlainName(name);
-  row.avatar = PictureName(avatar);
-  row.scoreText = "0";
-  row.style = StyleFor(index);
+  row.userIndx = rankIndx;
+  row.rankNum = std::to_string(rankIndx + 1);
+  row.userName = PlainName(name);
+  row.userIcon = PictureName(avatar);
+  row.userScore = "0";
+  row.style = StyleFor(rankIndx);
   return row;
 }
 
-UIPlayerWorldRankSlot RankRows::UpdateMyUI(int index, const LocalProfile& self, bool levelList, int currentLevelName,
+UIPlayerWorldRankSlot RankRows::UpdateMyUI(int rankIndx, const LocalProfile& self, bool isLevel, int currentLevelName,
                                            int totalStars) {
   UIPlayerWorldRankSlot row;
-  row.userIndx = index;
+  row.userIndx = rankIndx;
   row.own = true;
-  row.name = PlainName(self.name);
-  row.avatar = PictureName(self.avatar);
-  row.placeText = index <= 100 ? std::to_string(index + 1) : "99+";
-  if (levelList) {
-    row.scoreText = std::to_string(currentLevelName - 1);
+  row.userName = PlainName(self.name);
+  row.userIcon = PictureName(self.avatar);
+  row.rankNum = rankIndx <= 100 ? std::to_string(rankIndx + 1) : "99+";
+  if (isLevel) {
+    row.userScore = std::to_string(currentLevelName - 1);
     row.SetupLevelRank();
   } else {
-    row.scoreText = std::to_string(totalStars);
+    row.userScore = std::to_string(totalStars);
     row.SetupStarRank();
   }
-  row.style = StyleFor(index);
+  row.style = StyleFor(rankIndx);
   return row;
 }
 

@@ -17,12 +17,12 @@ struct UIPlayerWorldRankSlot {
   static constexpr int kAbsent = 111;  // the own index when the player is not in the list
 
   int userIndx = 0;  // 0-based place, or kAbsent
-  std::string placeText;
+  std::string rankNum;
   // Plain text: the view shows it with rich text off.
-  std::string name;
+  std::string userName;
   // A picture of the avatar set by name; empty shows no picture.
-  std::string avatar;
-  std::string scoreText;
+  std::string userIcon;
+  std::string userScore;
   RankRowStyle style = RankRowStyle::S4;
   bool own = false;
   bool levelList = true;  // shows the level mark, else the star mark
@@ -48,12 +48,12 @@ class RankRows {
   static RankRowStyle StyleFor(int index);
   // One entry of the fetched list at `index`. The player's own entry shows the local profile. The caller sets
   // the row up for its list.
-  static UIPlayerWorldRankSlot UpdateUI(int index, const QvRankingInfo& info, const LocalProfile& self);
+  static UIPlayerWorldRankSlot UpdateUI(int rankIndx, const QvRankingInfo& rankingInfo, const LocalProfile& self);
   // A debug filler row with a simulated player and score 0, set up by the caller the same way.
-  static UIPlayerWorldRankSlot RandomUI(int index, std::string_view name, std::string_view avatar);
+  static UIPlayerWorldRankSlot RandomUI(int rankIndx, std::string_view name, std::string_view avatar);
   // The pinned own row: place, or "99+" past 100; the score is the level the player has reached (the current
   // level less one) or the star total.
-  static UIPlayerWorldRankSlot UpdateMyUI(int index, const LocalProfile& self, bool levelList, int currentLevelName,
+  static UIPlayerWorldRankSlot UpdateMyUI(int rankIndx, const LocalProfile& self, bool isLevel, int currentLevelName,
                                           int totalStars);
 
   // Text from the service made one short line: control characters, line and paragraph breaks and direction

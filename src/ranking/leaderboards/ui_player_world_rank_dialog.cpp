@@ -48,10 +48,7 @@ void UIPlayerWorldRankDialog::Update(bool levelList) {
 
 void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRankingInfo>& list) {
   const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
-  const PlayerRankManager* manager = PlayerRankManager::Ins();
-  const LocalProfile self{.deviceId = manager ? manager->deviceId : std::string(),
-                          .name = links.UserName(),
-                          .avatar = links.UserAvatarName()};
+  const LocalProfile self = Self();
   levelList_ = levelList;
 
   int ownIndex = UIPlayerWorldRankSlot::kAbsent;
@@ -61,18 +58,23 @@ void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRanking
   }
   ownRow_ = RankRows::UpdateMyUI(ownIndex, self, levelList, links.CurrentLevelName(), links.TotalStars());
   if (WorldRankView* v = view.Get()) v->ShowOwnRow(ownRow_);
+  UpdateList(levelList, list);
+}
 
+void UIPlayerWorldRankDialog::UpdateList(bool isLevelList, const std::vector<QvRankingInfo>& list) {
+  const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
+  const LocalProfile self = Self();
   rows_.clear();
   if (!list.empty()) {
-    // No more rows than the places the dialog asks for, whatever the list holds.
-    const size_t shown = std::min(list.size(), static_cast<size_t>(kRowsInDebug));
-    const auto setUp = [levelList](UIPlayerWorldRankSlot& row) {
-      if (levelList) {
+    const auto setUp = [isLevelList](UIPlayerWorldRankSlot& row) {
+      if (isLevelList) {
         row.SetupLevelRank();
       } else {
         row.SetupStarRank();
       }
     };
+    // No more rows than the places the dialog asks for, whatever the list holds.
+    const size_t shown = std::min(list.size(), static_cast<size_t>(kRowsInDebug));
     for (size_t i = 0; i < shown; ++i) {
       setUp(rows_.emplace_back(RankRows::UpdateUI(static_cast<int>(i), list[i], self)));
     }
@@ -82,10 +84,18 @@ void UIPlayerWorldRankDialog::OnList(bool levelList, const std::vector<QvRanking
         setUp(rows_.emplace_back(RankRows::RandomUI(i, name, avatar)));
       }
     }
-    if (links.rankingListShown) links.rankingListShown(levelList ? "leve" : "score", ownRow_.userIndx);
+    if (links.rankingListShown) links.rankingListShown(isLevelList ? "leve" : "score", ownRow_.userIndx);
   }
   if (WorldRankView* v = view.Get()) v->ShowRows(rows_);
   SetLoading(false);
+}
+
+LocalProfile UIPlayerWorldRankDialog::Self() const {
+  const LeaderboardLinks& links = LeaderboardLinks::Of(GetWorld());
+  const PlayerRankManager* manager = PlayerRankManager::Ins();
+  return {.deviceId = manager ? manager->deviceId : std::string(),
+          .name = links.UserName(),
+          .avatar = links.UserAvatarName()};
 }
 
 }  // namespace larder::ranking

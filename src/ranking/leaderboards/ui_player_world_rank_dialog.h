@@ -54,7 +54,11 @@ class UIPlayerWorldRankDialog : public UIDialogAdapter {
 
  private:
   void Update(bool levelList);
+  // The list has come: the own row, then the list.
   void OnList(bool levelList, const std::vector<QvRankingInfo>& list);
+  // Rebuilds the rows from the list (filled up to 100 in debug builds) and tells the analytics of a shown one.
+  void UpdateList(bool isLevelList, const std::vector<QvRankingInfo>& list);
+  LocalProfile Self() const;
   void SetLoading(bool loading);
 
   bool loading_ = false;

@@ -33,11 +33,11 @@ class Spinner final : public engine::Component {
 
 kit::RankRowOptions OptionsOf(const UIPlayerWorldRankSlot& row) {
   return {.rank = row.userIndx + 1,
-          .avatar = WorldRankWidgets::AvatarPicture(row.avatar),
-          .name = row.name,
-          .score = row.scoreText,
+          .avatar = WorldRankWidgets::AvatarPicture(row.userIcon),
+          .name = row.userName,
+          .score = row.userScore,
           .mine = row.own,
-          .place = row.placeText,
+          .place = row.rankNum,
           .scoreIcon = row.levelList ? "flag" : "star"};
 }
 
@@ -51,12 +51,12 @@ std::string WorldRankWidgets::AvatarPicture(const std::string& avatarName) {
 
 void WorldRankWidgets::SetLoading(bool on) {
   loading_ = on;
-  if (loading) loading->SetActive(on);
+  if (loadingObject) loadingObject->SetActive(on);
   ShowEmpty();
 }
 
 void WorldRankWidgets::ShowOwnRow(const UIPlayerWorldRankSlot& row) {
-  Node* slot = ownSlot.Get();
+  Node* slot = myRankSlot.Get();
   if (!slot) return;
   for (const auto& child : slot->Children()) GetWorld().Destroy(*child);
   kit::RankRow(*slot, OptionsOf(row), kRowWidth).SetName("own_row");
@@ -116,11 +116,11 @@ void BuildPlayerWorldRankDialog(Node& root) {
   kit::Icon(loading, "hourglass", 140);
   loading.Add<Spinner>();
   loading.SetActive(false);
-  widgets.loading = &loading;
+  widgets.loadingObject = &loading;
 
   Node& own = kit::Spacer(body, {kRowWidth, 120});
   own.SetName("own");
-  widgets.ownSlot = &own;
+  widgets.myRankSlot = &own;
 }
 
 DialogTemplate PlayerWorldRankDialogTemplate() {

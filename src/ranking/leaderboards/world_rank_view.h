@@ -18,9 +18,9 @@ namespace larder::ranking {
 
 class WorldRankWidgets final : public engine::Component, public WorldRankView {
  public:
-  engine::Ref<engine::Node> list;     // the scroll content
-  engine::Ref<engine::Node> ownSlot;  // holds the own row
-  engine::Ref<engine::Node> loading;
+  engine::Ref<engine::Node> list;        // the scroll content
+  engine::Ref<engine::Node> myRankSlot;  // holds the own row
+  engine::Ref<engine::Node> loadingObject;
   engine::Ref<engine::Node> empty;
   engine::Ref<engine::Node> tabs;
 
