@@ -657,10 +657,10 @@ TEST_F(LiveopsTest, SpeedStepOneCarriesTheOtherTopThreeIntoStepTwo) {
   EXPECT_EQ(settled.place, 1);
   EXPECT_FALSE(settled.ended);
   EXPECT_EQ(speed.currentTaskId, 2);
-  ASSERT_EQ(speed.carriedRivals.size(), 2u);
-  EXPECT_EQ(speed.carriedRivals[0], step->npcs[3]);
-  EXPECT_TRUE(speed.carriedRivals[0]->pba);
-  speed.SetUpStep(2, speed.carriedRivals, play.rng, kAvatars);
+  ASSERT_EQ(speed.lastNpc.size(), 2u);
+  EXPECT_EQ(speed.lastNpc[0], step->npcs[3]);
+  EXPECT_TRUE(speed.lastNpc[0]->pba);
+  speed.SetUpStep(2, speed.lastNpc, play.rng, kAvatars);
   auto second = speed.CurrentStep();
   EXPECT_EQ(second->npcs.size(), 5u);
   EXPECT_EQ(second->npcs[1], step->npcs[3]);

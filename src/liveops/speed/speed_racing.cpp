@@ -101,8 +101,8 @@ void SpeedRacingStepDialog::OnInitUI() {
   record->UpdateTask();
   auto step = record->GetSpeedRacingStepRecord(sid);
   if (step && !step->isStart) {
-    NpcList carried = sid == 2 ? std::move(record->carriedRivals) : NpcList{};
-    record->carriedRivals.clear();
+    NpcList carried = sid == 2 ? std::move(record->lastNpc) : NpcList{};
+    record->lastNpc.clear();
     record->SetUpStep(sid, std::move(carried), GetWorld().Rng(), Avatars());
     // The rivals arrive one after another; the start waits for them.
     for (const auto& npc : step->npcs) npc->SetWaiting(!npc->isUser && !npc->pba);

@@ -17,7 +17,7 @@ class WeekRankDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0501";
   static constexpr int kListRows = 5;
-  engine::Ref<engine::Node> podium, list;
+  engine::Ref<engine::Node> first3, list;
   std::vector<engine::Ref<UITexts>> goldTexts;
 
   static WeekRankDialog* Open(std::function<void()> onClose = {});

@@ -29,7 +29,7 @@ Shown PlayerAt(int place, int player, WeekRankRecords& record, engine::Random& r
 
 void BuildWeekRank(Node& root) {
   auto [dialog, logic, body] = DialogWindow<WeekRankDialog>(root, {.title = "tx2010", .size = {900, 0}}, false);
-  logic.podium = &kit::Row(body, 20);
+  logic.first3 = &kit::Row(body, 20);
   logic.list = &kit::Column(body, 10);
   Node& tiers = kit::Row(body, 12);
   for (int i = 0; i < 4; ++i) {
@@ -44,14 +44,14 @@ void BuildWeekRank(Node& root) {
 
 void WeekRankDialog::OnInitUI() {
   RecordMgr* records = RecordMgr::Ins();
-  if (!records || !records->weekRank || !podium || !list) return;
+  if (!records || !records->weekRank || !first3 || !list) return;
   WeekRankRecords& record = *records->weekRank;
   engine::Random& rng = GetWorld().Rng();
   const int player = record.ResultPlace();
   // The podium: second, first (raised), third.
   for (int place : {2, 1, 3}) {
     Shown shown = PlayerAt(place, player, record, rng);
-    Node& step = kit::Column(*podium, 6);
+    Node& step = kit::Column(*first3, 6);
     kit::Avatar(step, shown.avatar, place == 1 ? 170 : 130);
     // A name is one line that ends in dots when too long, never broken inside a word.
     kit::Text(kit::Spacer(step, {240, 50}), shown.name,

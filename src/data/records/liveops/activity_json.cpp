@@ -231,8 +231,8 @@ engine::LocalTime ActivityJson::GetTimePeriodEndDateTime() const {
   return now;
 }
 
-int64_t ActivityJson::ParserCDTimeSpan(int defMinutes) const {
-  if (cd.empty()) return int64_t{defMinutes} * 60;
+int64_t ActivityJson::ParserCDTimeSpan(int defminute) const {
+  if (cd.empty()) return int64_t{defminute} * 60;
   return ParseDuration(cd).value_or(0);
 }
 

@@ -74,7 +74,7 @@ class ActivityJson : public JsonBase {
   // Durations in whole seconds.
   int64_t ParserAEndTimeSpan() const { return ParseDuration(aEnd).value_or(0); }
   int64_t ParserEndTimeSpan() const { return ParseDuration(iEnd).value_or(0); }
-  int64_t ParserCDTimeSpan(int defMinutes) const;
+  int64_t ParserCDTimeSpan(int defminute) const;
   engine::LocalTime GetCDDateTime() const;
 
   // Parameters: the key-value lists of data1 and data2 (parsed once), the weight pool of data1 and the range

@@ -18,8 +18,8 @@ engine::LocalTime ActivityRecord::ParserDateTime(std::string_view dateTimeString
 }
 
 std::shared_ptr<ActivityJson> ActivityRecord::GetActivityJson() const {
-  if (!row_) row_ = ActivityJson::Find(GetActivityJsonID());
-  return row_;
+  if (!_activityJson) _activityJson = ActivityJson::Find(GetActivityJsonID());
+  return _activityJson;
 }
 
 bool ActivityRecord::IsUnlock() const { return RaceRules::IsUnlock(GetRecordKey()); }

@@ -84,7 +84,7 @@ class ActivityRecord : public RecordBase {
   virtual bool KeepsFinishedRun() const { return false; }
 
  private:
-  mutable std::shared_ptr<ActivityJson> row_;
+  mutable std::shared_ptr<ActivityJson> _activityJson;
   std::shared_ptr<GameObjectEvent<>> stateEvent_;
 };
 

@@ -36,9 +36,9 @@ std::shared_ptr<Npc> Npc::CreateRandomNpc(engine::Random& rng, std::span<const s
   return npc;
 }
 
-NpcList Npc::CreateRandomNpcList(int count, engine::Random& rng, std::span<const std::string> avatars) {
+NpcList Npc::CreateRandomNpcList(int listCount, engine::Random& rng, std::span<const std::string> avatars) {
   NpcList list;
-  for (int i = 0; i < count; ++i) list.push_back(CreateRandomNpc(rng, avatars));
+  for (int i = 0; i < listCount; ++i) list.push_back(CreateRandomNpc(rng, avatars));
   return list;
 }
 

@@ -35,7 +35,7 @@ class Npc {
   // A generated name (one of the six name lists) and an avatar drawn from `avatars` ("" when it is empty).
   static KeyVal RandomUser(engine::Random& rng, std::span<const std::string> avatars);
   static std::shared_ptr<Npc> CreateRandomNpc(engine::Random& rng, std::span<const std::string> avatars);
-  static std::vector<std::shared_ptr<Npc>> CreateRandomNpcList(int count, engine::Random& rng,
+  static std::vector<std::shared_ptr<Npc>> CreateRandomNpcList(int listCount, engine::Random& rng,
                                                                std::span<const std::string> avatars);
   // The player's own entry with the stored name and avatar.
   static std::shared_ptr<Npc> CreateUser(int stars);

@@ -194,12 +194,12 @@ HomeOffer SpeedRacingRecord::Refresh(bool homeStart, engine::Random& rng) {
 
 const std::vector<std::shared_ptr<SpeedRacingStepJson>>& SpeedRacingRecord::GetSpeedRacingStepJsons() const {
   auto row = GetActivityJson();
-  if (row != stepsRow_ || steps_.empty()) {
+  if (row != stepsRow_ || _speedRacingStepJsons.empty()) {
     stepsRow_ = row;
-    steps_ = row ? ParseArray<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row->data1)
-                 : std::vector<std::shared_ptr<SpeedRacingStepJson>>{};
+    _speedRacingStepJsons = row ? ParseArray<SpeedRacingStepJson>(SpeedRacingStepJson::kTable, row->data1)
+                                : std::vector<std::shared_ptr<SpeedRacingStepJson>>{};
   }
-  return steps_;
+  return _speedRacingStepJsons;
 }
 
 std::shared_ptr<SpeedRacingStepJson> SpeedRacingRecord::GetSpeedRacingStepJson(int sid) const {
@@ -234,10 +234,10 @@ const std::vector<std::shared_ptr<NpcConfigJson>>& SpeedRacingRecord::GetNpcConf
   auto row = GetActivityJson();
   if (row != npcRow_) {
     npcRow_ = row;
-    npcConfigs_ =
+    _npcConfigJsons =
         row && !row->data2.empty() ? ParseArray<NpcConfigJson>(NpcConfigJson::kTable, row->data2) : DefaultNpcConfigs();
   }
-  return npcConfigs_;
+  return _npcConfigJsons;
 }
 
 std::shared_ptr<NpcConfigJson> SpeedRacingRecord::NpcConfigOf(int nid) const {
@@ -390,7 +390,7 @@ SpeedRacingRecord::Settlement SpeedRacingRecord::SettleStep() {
     }
     StartActivity(2, true);
   }
-  carriedRivals = std::move(carried);
+  lastNpc = std::move(carried);
   RaceRules::Grant(result.rewards, "racing");
   Behavior(sid == 2 ? "racing_complete_02" : "racing_complete_01");
   return result;

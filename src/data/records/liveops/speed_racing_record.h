@@ -85,7 +85,7 @@ class SpeedRacingRecord : public ActivityCDRecord {
   int currentTaskId = 0;
   std::vector<std::shared_ptr<SpeedRacingStepRecord>> _stepRecords;
   // The rivals carried into step 2 by step 1's settlement, for the step 2 view's set-up; not saved.
-  NpcList carriedRivals;
+  NpcList lastNpc;
 
   // The process's record (read on first request).
   static std::shared_ptr<SpeedRacingRecord> GetIns();
@@ -137,9 +137,9 @@ class SpeedRacingRecord : public ActivityCDRecord {
 
  private:
   mutable std::shared_ptr<ActivityJson> stepsRow_;
-  mutable std::vector<std::shared_ptr<SpeedRacingStepJson>> steps_;
+  mutable std::vector<std::shared_ptr<SpeedRacingStepJson>> _speedRacingStepJsons;
   mutable std::shared_ptr<ActivityJson> npcRow_;
-  mutable std::vector<std::shared_ptr<NpcConfigJson>> npcConfigs_;
+  mutable std::vector<std::shared_ptr<NpcConfigJson>> _npcConfigJsons;
 };
 
 BOOST_DESCRIBE_STRUCT(SpeedRacingRecord, (ActivityCDRecord), (currentTaskId, _stepRecords))

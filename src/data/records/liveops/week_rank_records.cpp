@@ -60,13 +60,13 @@ void WeekRankRecords::AddRank(engine::Random& rng) {
 }
 
 const PlayerScore& WeekRankRecords::GetUserScore(int place, engine::Random& rng, std::span<const std::string> avatars) {
-  auto it = userScoreCaches_.find(place);
-  if (it != userScoreCaches_.end()) return it->second;
+  auto it = userScoreCaches.find(place);
+  if (it != userScoreCaches.end()) return it->second;
   PlayerScore score;
   score.score = place;
   score.name = RecordMgr::GiveAName(rng);
   if (!avatars.empty()) score.icon = avatars[static_cast<size_t>(rng.Range(0, static_cast<int>(avatars.size())))];
-  return userScoreCaches_.emplace(place, std::move(score)).first->second;
+  return userScoreCaches.emplace(place, std::move(score)).first->second;
 }
 
 void WeekRankRecords::Clear() {

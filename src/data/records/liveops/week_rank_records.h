@@ -44,7 +44,7 @@ class WeekRankRecords : public RecordBase {
   engine::LocalTime GetEndTime(engine::Random& rng);
   // Up 4 to 14 places, never above place 1.
   void AddRank(engine::Random& rng);
-  void ClearUserScoreCache() { userScoreCaches_.clear(); }
+  void ClearUserScoreCache() { userScoreCaches.clear(); }
   const PlayerScore& GetUserScore(int place, engine::Random& rng, std::span<const std::string> avatars);
   void Clear() override;
 
@@ -66,7 +66,7 @@ class WeekRankRecords : public RecordBase {
   std::shared_ptr<ActivityJson> GetActivityJson() const { return ActivityJson::Find(kActivityId); }
 
  private:
-  std::map<int, PlayerScore> userScoreCaches_;
+  std::map<int, PlayerScore> userScoreCaches;
 };
 
 BOOST_DESCRIBE_STRUCT(WeekRankRecords, (RecordBase), (rank, endTime, lastRank))
