@@ -396,6 +396,20 @@ TEST_F(MeshDrawing, AWorldClipKeepsItsGraphicsOutOfTheScreensBands) {
   image = draw();
   EXPECT_GT(At(image, on(540, 1900)).g, 200);
   EXPECT_GT(At(image, on(540, 100)).g, 200);
+  // A graphic under the clipped node that is freed of the clip draws in the bands, until it is clipped again.
+  free.SetActive(false);
+  Node& lifted = board.AddChild("lifted");
+  lifted.SetLocalPosition({0, 0, -1});
+  auto& unclip = lifted.Add<NoWorldClip>();
+  lifted.AddChild("square").Add<WideSquare>();
+  world.Tick(1.0 / 60);
+  image = draw();
+  EXPECT_GT(At(image, on(540, 1900)).g, 200) << "freed, in the top band";
+  EXPECT_EQ(WorldClip::Holding(*lifted.Children().front()), nullptr);
+  unclip.SetEnabled(false);
+  image = draw();
+  EXPECT_LT(At(image, on(540, 1900)).g, 50) << "clipped again";
+  EXPECT_EQ(WorldClip::Holding(*lifted.Children().front()), &clip);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "data/config/level/lv_config.h"
 #include "data/config/level/lv_layout.h"
+#include "engine/app/scene_drawer.h"
 #include "engine/camera.h"
 #include "framework/ports.h"
 #include "gameplay/board/board_area.h"
@@ -229,6 +230,48 @@ TEST(BoardRules, AGoodsFlickedIntoAnOpenSlotOfAnotherShelfLandsThere) {
     w.Flick(goods->GetGrid()->Host().WorldPosition(), open->Host().WorldPosition() - glm::vec3(0, 40, 0) + nudge);
     w.Run(1);
     EXPECT_EQ(goods->GetGridGroup(), to);
+  }
+}
+
+// A goods dragged up into the HUD's band draws whole, on every kind of board, while it is carried and while it
+// flies back to its slot; a drop-down board keeps its waiting crates clipped below the band all the while.
+TEST(BoardRules, AGoodsDraggedIntoTheTopBandIsFreeOfTheBoardsClip) {
+  for (const char* level : {"lv_2", "lv_9", "lv_11", "lv_12"}) {
+    SCOPED_TRACE(level);
+    LevelWorld w;
+    w.Open(level, 3);
+    GameRunningData& r = w.Running();
+    GoodPrefab* goods = nullptr;
+    for (GridGroup* shelf : Shelves(r)) {
+      if (shelf->isLocked || shelf->HasAdBlock() || !shelf->Host().ActiveInHierarchy()) continue;
+      for (GoodPrefab* g : shelf->GetFirstLayerGoods()) {
+        if (g->isCollectItem || !engine::Camera::Main(*w.world)->IsVisible(g->Host().WorldPosition())) continue;
+        if (!goods || g->Host().WorldPosition().y > goods->Host().WorldPosition().y) goods = g;
+      }
+    }
+    ASSERT_NE(goods, nullptr);
+    const engine::WorldClip* boardClip = engine::WorldClip::Holding(goods->Host());
+    EXPECT_EQ(boardClip != nullptr, r.IsDropDown());
+    const glm::vec3 from = goods->Host().WorldPosition();
+    engine::Camera& camera = *engine::Camera::Main(*w.world);
+    const glm::vec3 seen = camera.WorldToScreenPoint(from);
+    const glm::vec3 band =
+        camera.ScreenToWorldPoint({seen.x, engine::Camera::ScreenSize().y - BoardArea::kTopReserve / 2, seen.z});
+    w.Press(from);
+    for (int i = 1; i <= 6; ++i) w.Move(from + (band - from) * (static_cast<float>(i) / 6.0f));
+    ASSERT_TRUE(GameGestureController::Ins()->IsDragging());
+    EXPECT_GT(camera.WorldToScreenPoint(goods->Host().WorldPosition()).y,
+              engine::Camera::ScreenSize().y - BoardArea::kTopReserve);
+    EXPECT_EQ(engine::WorldClip::Holding(goods->Host()), nullptr) << "carried";
+    if (r.IsDropDown()) {
+      for (GridGroup* shelf : Shelves(r)) EXPECT_EQ(engine::WorldClip::Holding(shelf->Host()), boardClip);
+    }
+    w.Release(band);
+    w.Frames(2);
+    EXPECT_EQ(engine::WorldClip::Holding(goods->Host()), nullptr) << "flying back";
+    w.Run(1);
+    EXPECT_EQ(goods->GetGrid()->GetFirstGoods(), goods);
+    EXPECT_EQ(engine::WorldClip::Holding(goods->Host()), boardClip) << "back in its slot";
   }
 }
 

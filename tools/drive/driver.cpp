@@ -213,13 +213,17 @@ void Driver::Tap(glm::vec2 p) {
   Release(p);
 }
 
-void Driver::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+void Driver::Drag(glm::vec2 from, glm::vec2 to, int steps, bool hold) {
   Press(from);
   for (int i = 1; i <= steps; ++i) {
     app_->GetWorld().GetInput().QueuePointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     Frame();
   }
-  Release(to);
+  if (hold) {
+    held_ = to;
+  } else {
+    Release(to);
+  }
 }
 
 nlohmann::ordered_json Driver::Until(const std::string& kind, const std::string& what) {
@@ -327,8 +331,16 @@ nlohmann::ordered_json Driver::Execute(const std::string& line) {
   }
   if (cmd == "drag") {
     const auto x1 = arg(1), y1 = arg(2), x2 = arg(3), y2 = arg(4);
-    if (w.size() != 5 || !x1 || !y1 || !x2 || !y2) return Fail("drag takes X1 Y1 X2 Y2");
-    Drag({*x1, *y1}, {*x2, *y2});
+    const bool hold = w.size() == 6 && w[5] == "hold";
+    if ((w.size() != 5 && !hold) || !x1 || !y1 || !x2 || !y2) return Fail("drag takes X1 Y1 X2 Y2 [hold]");
+    if (held_) return Fail("a finger is still down: release first");
+    Drag({*x1, *y1}, {*x2, *y2}, 12, hold);
+    return {{"ok", true}};
+  }
+  if (cmd == "release") {
+    if (!held_) return Fail("no finger is down");
+    Release(*held_);
+    held_.reset();
     return {{"ok", true}};
   }
   if (cmd == "type") {

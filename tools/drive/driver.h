@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,7 +46,8 @@ class Driver {
   void Press(glm::vec2 p);
   void Release(glm::vec2 p);
   void Tap(glm::vec2 p);
-  void Drag(glm::vec2 from, glm::vec2 to, int steps = 12);
+  // With `hold` the finger stays down at `to` until the next release.
+  void Drag(glm::vec2 from, glm::vec2 to, int steps = 12, bool hold = false);
   nlohmann::ordered_json Until(const std::string& kind, const std::string& what);
   nlohmann::ordered_json Measure(double seconds);
   nlohmann::ordered_json Monkey(int actions);
@@ -53,6 +55,7 @@ class Driver {
   std::unique_ptr<engine::Application> app_;
   std::shared_ptr<engine::ManualWallClock> clock_;
   engine::Random monkeyRandom_;
+  std::optional<glm::vec2> held_;
 };
 
 }  // namespace larder

@@ -26,6 +26,7 @@ void CollectWorld(Node& node, const Camera& camera, std::vector<WorldItem>& out,
   if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
   if (node.Get<Canvas>()) return;  // canvases draw in the screen pass
   if (auto* own = node.Get<WorldClip>(); own && own->Enabled()) clip = own;
+  if (auto* free = node.Get<NoWorldClip>(); free && free->Enabled()) clip = nullptr;
   if (camera.Sees(static_cast<uint32_t>(node.Layer()))) {
     int order = 0;
     if (auto* s = node.Get<SortingOrder>()) order = s->order;
@@ -73,6 +74,14 @@ void DrawUi(Node& node, const Canvas& canvas, DrawContext& ctx) {
 }
 
 }  // namespace
+
+const WorldClip* WorldClip::Holding(const Node& node) {
+  for (const Node* n = &node; n; n = n->Parent()) {
+    if (auto* free = n->Get<NoWorldClip>(); free && free->Enabled()) return nullptr;
+    if (auto* clip = n->Get<WorldClip>(); clip && clip->Enabled()) return clip;
+  }
+  return nullptr;
+}
 
 RenderSettings& RenderSettings::Of(World& world) {
   if (auto* found = world.GetSystem<RenderSettings>()) return *found;

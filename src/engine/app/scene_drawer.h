@@ -20,7 +20,14 @@ class WorldClip : public Component {
  public:
   float top = 0;
   float bottom = 0;
+  // The clip that holds the graphics of `node`: the nearest enabled one at or above it, none past an enabled
+  // NoWorldClip.
+  static const WorldClip* Holding(const Node& node);
 };
+
+// While enabled, frees the world graphics under its node from every WorldClip above it: a goods the player lifts
+// off a clipped board draws whole, over the HUD's band too.
+class NoWorldClip : public Component {};
 
 class SceneDrawer {
  public:

@@ -98,6 +98,7 @@ void BuildGoodsTemplate(engine::Node& root) {
   mark.Add<engine::Image>("star").raycastTarget = false;
   mark.SetActive(false);
   goods.BindLooks(body, image, glow, mark);
+  root.Add<engine::NoWorldClip>().SetEnabled(false);
 
   auto& animator = root.Add<engine::Animator>();
   engine::ClipLibrary& clips = engine::ClipSet::Of(root.GetWorld());
@@ -122,6 +123,10 @@ void GoodPrefab::SetDrawOrder(int order) {
   for (engine::Node* n : {glow_.Get(), picture_ ? &picture_->Host() : nullptr, collectMark_.Get()}) {
     if (n) OrderOf(*n).order = order;
   }
+}
+
+void GoodPrefab::SetOffBoard(bool off) {
+  if (auto* free = Host().Get<engine::NoWorldClip>()) free->SetEnabled(off);
 }
 
 void GoodPrefab::SetGridItem(GridItem* item, bool changeItem) {

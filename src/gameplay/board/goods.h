@@ -84,6 +84,9 @@ class GoodPrefab : public engine::Component {
   // Drawing: the order of the goods' pictures among the board's (front goods over the dark ones behind).
   void SetDrawOrder(int order);
   int DrawOrder() const { return drawOrder_; }
+  // Off the board: a goods in the player's hand, or on its way back into a slot, draws whole, clear of the band a
+  // drop-down board is clipped to.
+  void SetOffBoard(bool off);
   // Wired by the goods template.
   void BindLooks(engine::Node& body, engine::Image& picture, engine::Node& glow, engine::Node& collectMark);
 

@@ -49,6 +49,7 @@ void Grid::UIMoveEffect::OnUpdate(float dt) {
   if (timing >= 1) {
     g->Host().SetLocalPosition(moveEndPos);
     finished = true;
+    g->SetOffBoard(false);
     if (bounce) Settle(*g);
   }
 }
@@ -198,10 +199,12 @@ void Grid::SortGoods(float moveScale, bool usePathPos) {
     } else {
       g->Host().SetActive(false);
     }
-    if (isStart) {
-      if (!SamePlace(g->Host().LocalPosition(), target)) MoveTo(*g, target, usePathPos, moveScale);
+    // A goods carried off the board stays over it until it has flown back into place.
+    if (isStart && !SamePlace(g->Host().LocalPosition(), target)) {
+      MoveTo(*g, target, usePathPos, moveScale);
     } else {
       g->Host().SetLocalPosition(target);
+      g->SetOffBoard(false);
     }
   }
 }

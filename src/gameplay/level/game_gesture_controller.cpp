@@ -135,6 +135,7 @@ void GameGestureController::Lift(GoodPrefab& goods, bool lifted) {
   engine::Node* body = goods.Host().Find("body");
   if (lifted) {
     goods.SetDrawOrder(BoardOrder::kDragged);
+    goods.SetOffBoard(true);
     if (body) engine::TweenScale(*body, 1.18f, 0.08f).SetEase(engine::Ease::OutQuad);
   } else if (body) {
     engine::Tweens(GetWorld()).KillTweensOf(*body);
@@ -148,6 +149,7 @@ void GameGestureController::SendBack(GoodPrefab& goods) {
     slot->SortGoods(2, true);
   } else {
     goods.SetDrawOrder(BoardOrder::kGoodsFront);
+    goods.SetOffBoard(false);
   }
 }
 
