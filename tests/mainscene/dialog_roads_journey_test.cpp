@@ -87,12 +87,20 @@ void LeaveTheLevel(DriveProcess& drive) {
   }
 }
 
-// The speed race's intro, popped up by the queue: "Let's race" closes everything and opens the first step.
+// The speed race's intro, popped up by the queue: "Let's race" closes everything and opens the first step. The
+// intro's turn of the queue ends by itself two seconds after it starts, so the tap comes well before that.
 TEST_F(DialogRoadsJourney, TheSpeedRacesStartClosesEverythingAndHomeAnswers) {
   Prepare(56, "2026-01-05", {"speed"});
   DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
-  ReachQueuedPopUp(drive, "0730");
+  drive.Send("until scene MainScene");
+  drive.Send("until dialog 0730");
+  drive.Send("wait 0.5");
+  const nlohmann::json state = drive.State();
+  ASSERT_EQ(state["home"]["task"], "SpeedRacingSceneStartTask") << "the intro is not the queue's running turn";
+  ASSERT_EQ(state["dialogs"], nlohmann::json::array({"0730"}));
   drive.Send("tap ok");
+  drive.Send("wait 0.2");
+  EXPECT_NE(drive.State()["home"]["task"], "SpeedRacingSceneStartTask") << "the intro's close did not end its turn";
   drive.Send("until dialog 0731");
   drive.Send("wait 4");
   drive.Send("tap close");
