@@ -143,7 +143,8 @@ TEST_F(LevelDialogsTest, ATimedBoostersTickStandsClearOfItsClock) {
   EXPECT_TRUE(apart) << "the tick lies on the clock";
 }
 
-// In a booster's lesson the "Use it!" button stands below the dialog's window, over none of its buttons.
+// In a booster's lesson the "Use it!" button stands below the dialog's window, over none of its buttons, and
+// neither those buttons nor the taught slot under its lifted tile are drawn.
 TEST_F(LevelDialogsTest, TheLessonsButtonStandsClearOfTheDialogsButtons) {
   for (const char* id : {"tol_03", "tol_04", "tol_05"}) ToolJson::Find(id)->Unlock();
   ASSERT_TRUE(LvStartDialog::OpenGuideDialog([] {}, "tol_05"));
@@ -164,6 +165,9 @@ TEST_F(LevelDialogsTest, TheLessonsButtonStandsClearOfTheDialogsButtons) {
     EXPECT_TRUE(apart) << "the lesson's button lies over " << name;
     EXPECT_EQ(engine::AlphaGroup::AlphaOf(*button), 0) << name << " shows behind the lesson's button";
   }
+  const engine::Node* slot = app->Find("slot_tol_05");
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(engine::AlphaGroup::AlphaOf(*slot), 0) << "the taught slot's badge shows behind its lifted tile";
   const engine::Node* close = app->Find("close");
   EXPECT_FALSE(close && close->ActiveInHierarchy()) << "the window's close shows under the lesson's dim";
 }

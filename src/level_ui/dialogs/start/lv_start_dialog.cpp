@@ -37,6 +37,11 @@ void Show(const engine::Ref<engine::Node>& node, bool on) {
   if (node) node->SetActive(on);
 }
 
+// Keeps a node in its place (what follows its position stays put) but draws none of it.
+void Unseen(engine::Node& node) {
+  (node.Get<engine::AlphaGroup>() ? *node.Get<engine::AlphaGroup>() : node.Add<engine::AlphaGroup>()).SetAlpha(0);
+}
+
 }  // namespace
 
 // LvPropSelItem
@@ -213,18 +218,16 @@ void LvStartDialog::OnInitUI() {
   Show(guideState, false);
   for (auto& mark : guideMarks) Show(mark, false);
   if (!isGuide) return;
-  // The lesson's own button stands where the window's buttons are: they keep their place (the lifted tile and
-  // the lesson's button follow them) but are not drawn under it.
+  // The lesson's own button stands where the window's buttons are, and the lifted tile where its slot is: those
+  // keep their place (the lifted tile and the lesson's button follow them) but are not drawn under the lesson.
   for (auto* b : {&clip.okButton, &clip.adButton}) {
-    if (UIButton* button = b->Get()) {
-      engine::Node& host = button->Host();
-      (host.Get<engine::AlphaGroup>() ? *host.Get<engine::AlphaGroup>() : host.Add<engine::AlphaGroup>()).SetAlpha(0);
-    }
+    if (UIButton* button = b->Get()) Unseen(button->Host());
   }
   for (size_t i = 0; i < std::size(kPreLevelTools); ++i) {
     if (toolId == kPreLevelTools[i] && i < guideMarks.size()) {
       Show(guideState, true);
       Show(guideMarks[i], true);
+      if (i < clip.itemSlots.size() && clip.itemSlots[i]) Unseen(clip.itemSlots[i]->Host());
     }
   }
 }
