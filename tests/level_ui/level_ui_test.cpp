@@ -314,9 +314,9 @@ TEST_F(LevelUiTest, ARearrangeWithNothingToSuckInStillFinishes) {
 }
 
 // The booster suggestion's line hides no shelf at either screen height: above the tray under five rows, under the
-// level card where six rows reach down to the tray on the shorter screen.
-TEST(LevelHudHint, TheSuggestionLineCoversNoShelf) {
-  for (const char* lv : {"lv_9", "lv_10"}) {
+// level card where six or seven rows reach down to the tray on the shorter screen. The combo bar hides none either.
+TEST(LevelHudHint, TheSuggestionLineAndTheComboBarCoverNoShelf) {
+  for (const char* lv : {"lv_9", "lv_10", "lv_43"}) {
     for (float height : {1920.0f, 2340.0f}) {
       SCOPED_TRACE(::testing::Message() << lv << " at 1080x" << height);
       LevelWorld level;
@@ -328,19 +328,25 @@ TEST(LevelHudHint, TheSuggestionLineCoversNoShelf) {
       level.Frames(2);
       ASSERT_TRUE(hud);
       hud->PlayBoosterHint("tol_06");
+      auto* combo = hud->canvas->Get<UIGameComboBar>();
+      ASSERT_TRUE(combo && combo->bar);
+      combo->bar->SetActive(true);
       level.Frames(2);
       ASSERT_TRUE(hud->hintPanel && hud->hintPanel->ActiveInHierarchy());
-      const auto corners = hud->hintPanel->WorldCorners();
-      const float hintBottom = corners[0].y, hintTop = corners[1].y;
       engine::Camera* cam = engine::Camera::Main(*level.world);
       ASSERT_NE(cam, nullptr);
-      for (auto& ref : level.Running().gridGroups) {
-        const GridGroup* shelf = ref.Get();
-        if (!shelf || !shelf->Host().ActiveInHierarchy()) continue;
-        const float bottom = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMinPos()))).y;
-        const float top = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMaxPos()))).y;
-        EXPECT_TRUE(hintTop <= bottom || hintBottom >= top)
-            << "the line (" << hintBottom << ".." << hintTop << ") over a shelf (" << bottom << ".." << top << ")";
+      for (const auto& [name, piece] :
+           {std::pair{"the hint's line", hud->hintPanel.Get()}, std::pair{"the combo bar", combo->bar.Get()}}) {
+        const auto corners = piece->WorldCorners();
+        const float pieceBottom = corners[0].y, pieceTop = corners[1].y;
+        for (auto& ref : level.Running().gridGroups) {
+          const GridGroup* shelf = ref.Get();
+          if (!shelf || !shelf->Host().ActiveInHierarchy()) continue;
+          const float bottom = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMinPos()))).y;
+          const float top = engine::Camera::ScreenToCanvas(glm::vec2(cam->WorldToScreenPoint(shelf->GetMaxPos()))).y;
+          EXPECT_TRUE(pieceTop <= bottom || pieceBottom >= top)
+              << name << " (" << pieceBottom << ".." << pieceTop << ") over a shelf (" << bottom << ".." << top << ")";
+        }
       }
     }
   }

@@ -26,10 +26,11 @@ glm::vec3 CanvasToWorld(engine::World& world, glm::vec2 canvas) {
 }
 
 // The suggestion's line stands just above the tray. A board that reaches down to the tray (six rows on the shorter
-// screens) would be hidden by it there: the line then takes the strip between the level card and the board, as
-// far right as the pause column leaves free.
+// screens) would be hidden by it there: the line then takes the combo bar's place, hanging from the level card
+// above the band a board may fill (seven rows reach up to its top), as far right as the pause column leaves free.
+// The two never show together: the line comes after a pause longer than any combo lasts.
 constexpr float kHintFoot = 300, kHintHigh = 100;
-constexpr float kHintCardFoot = 256, kHintStrip = 40;
+constexpr float kHintCardFoot = 240, kHintStrip = 48;
 
 }  // namespace
 
