@@ -2,6 +2,7 @@
 // pop-up closed by its own button, by a close of everything (the speed race's "Let's race", the daily
 // challenge's last reward, the drive's close) or by leaving the scene ends its turn of the queue, and the loss
 // chain and a won level lead back to a home whose settings, level button and tabs work.
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,33 @@ TEST_F(DialogRoadsJourney, TheSpeedRacesStartClosesEverythingAndHomeAnswers) {
   drive.Send("wait 4");
   drive.Send("tap close");
   ExpectHomeAnswers(drive, "Let's race, then the step's close");
+}
+
+// The other intros the queue pops up, each answered by its main button while it is still the queue's turn: what
+// follows is closed, and home answers.
+TEST_F(DialogRoadsJourney, EveryQueuedIntrosMainButtonLeavesAHomeThatAnswers) {
+  struct Case {
+    const char* keep;
+    const char* popUp;
+    const char* task;
+  };
+  for (const Case c :
+       {Case{"treasure", "0670", "TreasureHunterStartTask"}, Case{"lightning", "0601", "LightningChallengeStartTask"},
+        Case{"flowers", "0750", "FlowerHouseSceneStartTask"}}) {
+    SCOPED_TRACE(c.keep);
+    // A new player each time: the last case's saves would keep this one's activity quiet.
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Prepare(56, "2026-01-05", {c.keep});
+    DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+    drive.Send("until scene MainScene");
+    drive.Send(std::string("until dialog ") + c.popUp);
+    drive.Send("wait 0.5");
+    ASSERT_EQ(drive.State()["home"]["task"], c.task) << "the intro is not the queue's running turn";
+    drive.Send("tap ok");
+    drive.SettleHome();
+    ExpectHomeAnswers(drive, std::string("the main button of ") + c.popUp);
+  }
 }
 
 // The drive's close (and every other caller that closes all) over queued pop-ups ends their turns: the speed
