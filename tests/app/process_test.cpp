@@ -142,6 +142,14 @@ TEST_F(ProcessTest, DriveAnswersEachCommandWithOneJsonLine) {
   const Result piped = RunProgram({drive, "--data-dir", dir + "/data"}, {}, "bogus\nstate\n");
   EXPECT_EQ(piped.code, 0);
   EXPECT_EQ(Lines(piped.out), 2);
+
+  // A held drag keeps the finger down for a shot until its release; no other drag starts meanwhile.
+  const Result held = RunProgram({drive, "--data-dir", dir + "/data", "--scene", "EngineSample"}, {},
+                                 "release\ndrag 10 10 60 60 hold\ndrag 10 10 60 60\nrelease\nrelease\n");
+  std::istringstream heldLines(held.out);
+  std::vector<bool> ok;
+  for (std::string line; std::getline(heldLines, line);) ok.push_back(nlohmann::json::parse(line)["ok"].get<bool>());
+  EXPECT_EQ(ok, (std::vector<bool>{false, true, false, true, false}));
 }
 
 // A game scene asked for by name starts as a launch does, through the main loading scene and its managers: no
