@@ -8,6 +8,8 @@
 #include "data/records/record_mgr.h"
 #include "engine/camera.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/files.h"
 #include "engine/screen.h"
 #include "engine/world.h"
 #include "gameplay/board/goods.h"
@@ -27,6 +29,8 @@
 #include "level_ui/tutorial/game_guide_logic.h"
 #include "level_ui/tutorial/unlock_dialogs.h"
 #include "ui/effects/flying_icons.h"
+#include "ui/localisation/language_mgr.h"
+#include "ui/text/ui_text_base.h"
 
 namespace larder::testing {
 namespace {
@@ -351,6 +355,46 @@ TEST(LevelHudHint, TheSuggestionLineAndTheComboBarCoverNoShelf) {
     }
   }
   engine::Camera::SetScreenSize({1080, 1920});
+}
+
+// Under the level card the line has one row: a line too long for it at the smallest size (the wand's, in most
+// languages) shows its first sentence rather than spilling, and follows a change of language there.
+TEST(LevelHudHint, TheStripUnderTheCardShowsALineThatFitsInEveryLanguage) {
+  LevelWorld level;
+  level.Open("lv_43", 3);
+  engine::Camera::SetScreenSize({1080, 1920});
+  level.world->GetInput().SetMapping(engine::ScreenMapping::ForWindow({1080, 1920}));
+  // The level's rule world measures no text; the shipped fonts do.
+  static engine::FontLibrary fonts(LARDER_TEST_ASSETS_DIR);
+  level.world->AddSystem(std::make_shared<engine::TextSystem>(fonts));
+  engine::Ref<LevelHud> hud;
+  level.world->Batch([&] {
+    LanguageMgr::ClearCache();
+    level.world->SceneRoot().AddChild("Language").Add<LanguageMgr>().jsonAsset =
+        engine::ReadFile(std::string(LARDER_TEST_ASSETS_DIR) + "/tables/language.json").value_or("");
+    hud = &BuildLevelHud(level.world->SceneRoot());
+  });
+  level.Frames(2);
+  ASSERT_TRUE(hud && hud->hintText);
+  for (const char* language :
+       {"English", "Italian", "French", "Portuguese", "CN", "CNT", "Korean", "Spanish", "German", "Japanese"}) {
+    LanguageMgr::Ins()->ChangeLanguage(language);
+    for (const char* booster : {"tol_06", "tol_07", "tol_08", "tol_09"}) {
+      hud->PlayBoosterHint(booster);
+      level.Frames(1);
+      const engine::Label* label = hud->hintText->Mesh();
+      ASSERT_NE(label, nullptr);
+      EXPECT_FALSE(label->Text().empty()) << language << " " << booster;
+      EXPECT_TRUE(label->CurrentLayout().fits) << language << " " << booster << ": " << label->Text();
+    }
+  }
+  LanguageMgr::Ins()->ChangeLanguage("German");
+  hud->PlayBoosterHint("tol_07");
+  EXPECT_EQ(hud->hintText->Shown(), "Verwandelt Waren in eine neue Sorte.");
+  LanguageMgr::Ins()->ChangeLanguage("English");
+  level.Frames(1);
+  EXPECT_EQ(hud->hintText->Shown(), "Turns goods into one new kind.");
+  LanguageMgr::ClearCache();
 }
 
 // The suggestion's line and the stuck banner both stand over the tray: while the banner shows, the line does not

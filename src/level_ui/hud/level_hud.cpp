@@ -5,6 +5,7 @@
 #include "data/config/level/lv_config.h"
 #include "engine/anim/punch_shake.h"
 #include "engine/camera.h"
+#include "engine/canvas/label.h"
 #include "engine/world.h"
 #include "gameplay/board/shelf.h"
 #include "gameplay/level/board_effects.h"
@@ -31,6 +32,24 @@ glm::vec3 CanvasToWorld(engine::World& world, glm::vec2 canvas) {
 // The two never show together: the line comes after a pause longer than any combo lasts.
 constexpr float kHintFoot = 300, kHintHigh = 100;
 constexpr float kHintCardFoot = 240, kHintStrip = 48;
+
+// The strip holds one row: a line too long for it even at the smallest size shows its first sentence.
+std::string StripLine(const UITexts* text, const std::string& line) {
+  const engine::Label* label = text ? text->Mesh() : nullptr;
+  engine::TextSystem* system = label ? engine::TextSystem::Of(label->GetWorld()) : nullptr;
+  if (!system) return line;
+  engine::TextStyle style = label->GetStyle();
+  style.maxWidth = label->Host().Size().x;
+  style.maxHeight = label->Host().Size().y;
+  if (system->Layout(line, style).fits) return line;
+  size_t cut = std::string::npos;
+  for (std::string_view end : {". ", "! ", "? ", "\xE3\x80\x82", "\xEF\xBC\x81", "\xEF\xBC\x9F"}) {
+    const size_t at = line.find(end);
+    const size_t keep = end.size() == 2 ? 1 : end.size();  // the mark without the space after it
+    if (at != std::string::npos && at + end.size() < line.size()) cut = std::min(cut, at + keep);
+  }
+  return cut == std::string::npos ? line : line.substr(0, cut);
+}
 
 }  // namespace
 
@@ -112,7 +131,16 @@ void LevelHud::PlayBoosterHint(std::string_view toolId) {
   if (it != buttons.end() && it->second) it->second->PlayHint();
   if (hintPanel && hintText) {
     const bool overTray = PlaceBoosterHint();
-    hintText->SetTranslateText(BoosterLine(std::string(toolId)));
+    const std::string key = BoosterLine(std::string(toolId));
+    if (overTray) {
+      hintText->SetTranslateText(key);
+    } else {
+      engine::Ref<UITexts> text = hintText;
+      hintText->SetTextSource([text, key] {
+        LanguageMgr* mgr = LanguageMgr::Ins();
+        return StripLine(text.Get(), mgr ? mgr->Translate(key) : key);
+      });
+    }
     // The stuck banner stands over the tray already and says a booster can help; the button's pulse names it.
     BoardEffects* board = BoardEffects::Ins();
     const bool bannerShown = board && board->stuckPrompt && board->stuckPrompt->ActiveSelf();

@@ -77,6 +77,11 @@ void UITextBase::CheckSetText(const std::string& val) {
   SetText(val);
 }
 
+void UITextBase::SetTextSource(std::function<std::string()> source) {
+  SetText(source());
+  source_ = std::move(source);
+}
+
 void UITextBase::Retranslate() {
   if (!source_) return;
   auto source = source_;
@@ -88,12 +93,10 @@ void UITexts::SetTranslateText(const std::string& key) {
   const size_t first = key.find_first_not_of(" \t\r\n");
   const std::string trimmed =
       first == std::string::npos ? std::string() : key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
-  auto source = [trimmed] {
+  SetTextSource([trimmed] {
     LanguageMgr* mgr = LanguageMgr::Ins();
     return mgr ? mgr->Translate(trimmed) : trimmed;
-  };
-  SetText(source());
-  source_ = std::move(source);
+  });
 }
 
 }  // namespace larder

@@ -50,6 +50,8 @@ class UITextBase : public engine::Component {
   // The text follows a change of language: the widget keeps the key and the values.
   template <class... Values>
   void SetTranslateFormat(const std::string& key, const Values&... values);
+  // Shows what `source` makes now, and again after every change of language.
+  void SetTextSource(std::function<std::string()> source);
   // Shows the translation again after a change of language, when the text came from a key or a format.
   void Retranslate();
   bool FollowsLanguage() const { return static_cast<bool>(source_); }
@@ -84,12 +86,10 @@ namespace larder {
 
 template <class... Values>
 void UITextBase::SetTranslateFormat(const std::string& key, const Values&... values) {
-  auto source = [key, ... values = std::decay_t<Values>(values)] {
+  SetTextSource([key, ... values = std::decay_t<Values>(values)] {
     LanguageMgr* mgr = LanguageMgr::Ins();
     return mgr ? mgr->TranslateFormat(key, values...) : key;
-  };
-  SetText(source());
-  source_ = std::move(source);
+  });
 }
 
 }  // namespace larder
