@@ -283,6 +283,46 @@ TEST_F(RecordStoreTest, SavesAFullDiskRefusedCatchUpByThemselvesAndAreLoggedOnce
   engine::SaveHealth::RemoveListener(listener);
 }
 
+TEST_F(RecordStoreTest, AChangeMadeAsOneReachesTheDiskWholeAlsoWhenTheGameIsStoppedHalfway) {
+  namespace fs = std::filesystem;
+  game.Start();
+  const std::string cash = game.ReadSave("ResRecords");
+  const std::string level = game.ReadSave("LevelRecords");
+  {
+    SaveGroup change;
+    game.Records().resRecords->AddCash(5, false);
+    game.Records().levelRecords->GenNextLevelData();
+    EXPECT_EQ(game.ReadSave("ResRecords"), cash);
+    EXPECT_EQ(game.ReadSave("LevelRecords"), level);
+  }
+  const std::string newCash = game.ReadSave("ResRecords");
+  const std::string newLevel = game.ReadSave("LevelRecords");
+  EXPECT_NE(newCash, cash);
+  EXPECT_NE(newLevel, level);
+  EXPECT_FALSE(fs::exists(game.saves + "/.group"));
+  EXPECT_FALSE(fs::exists(game.saves + "/.group.new"));
+  game.Stop();
+
+  // Stopped right after the change was made whole and before any file was put in place; another change was
+  // still being written and is not whole.
+  fs::create_directories(game.saves + "/.group");
+  fs::create_directories(game.saves + "/.group.new");
+  fs::rename(game.saves + "/ResRecords", game.saves + "/.group/ResRecords");
+  fs::rename(game.saves + "/LevelRecords", game.saves + "/.group/LevelRecords");
+  game.WriteSave("ResRecords", cash);
+  game.WriteSave("LevelRecords", level);
+  game.WriteSave(".group.new/StarRecords", Saved(R"({"starCount":999})"));
+  const std::string stars = game.ReadSave("StarRecords");
+  engine::Log::ClearErrors();
+  game.Start();
+  EXPECT_EQ(game.Records().resRecords->GetCashNum(), 505);
+  EXPECT_EQ(game.Records().levelRecords->levelidx, 1);
+  EXPECT_EQ(game.ReadSave("StarRecords"), stars);
+  EXPECT_FALSE(fs::exists(game.saves + "/.group"));
+  EXPECT_FALSE(fs::exists(game.saves + "/.group.new"));
+  EXPECT_TRUE(engine::Log::Errors().empty());
+}
+
 TEST_F(RecordStoreTest, TimersTickOncePerSecondOfRealFrameTimeDroppingTheExcess) {
   game.Start();
   auto clip = game.Records().timeRecords->AddRecord("tol_03", 3600);

@@ -13,6 +13,8 @@
 #include "../ui/ui_app.h"
 #include "app/dialog_lists.h"
 #include "data/config/decoration/decoration_rows.h"
+#include "data/config/key_words.h"
+#include "data/config/tables/id_query_mgr.h"
 #include "data/records/record_mgr.h"
 #include "engine/canvas/graphic.h"
 #include "engine/world.h"
@@ -207,10 +209,19 @@ TEST_F(HomeRulesTest, TheFinalUpgradeOfAThemeWithoutATemplateForTheNextKeepsItsI
   Decoration().SetKeyValue("theme_01_01", "3");
   deco.InitUI(false);
   ASSERT_TRUE(Stage().themeUpGrade->IsShown());
+  const int coins = RecordMgr::Ins()->resRecords->GetCashNum();
+  int chapterCoins = 0;
+  for (const Tol& tol : IDQueryMgr::Ins()->Get<ThemeJson>("theme_01_01")->tols) {
+    if (tol.id == KeyWords::Tool_Gold) chapterCoins += tol.sm;
+  }
+  ASSERT_GT(chapterCoins, 0);
   Stage().themeUpGrade->OnUpGradeClick();
   app->Seconds(3.5f);
   EXPECT_EQ(Decoration().manualPopThemeId, "theme_01_02");
   EXPECT_TRUE(Open("0691"));
+  // The chapter's reward is the player's with the last step, not only once its dialogs are tapped through: the
+  // game closed here keeps it.
+  EXPECT_EQ(RecordMgr::Ins()->resRecords->GetCashNum(), coins + chapterCoins);
   UIDialogMgr::Ins()->CloseAllDialog();
   deco.FinishChain();
   app->Seconds(0.5f);
@@ -220,6 +231,7 @@ TEST_F(HomeRulesTest, TheFinalUpgradeOfAThemeWithoutATemplateForTheNextKeepsItsI
   app.reset();
   app = std::make_unique<UiApp>(options);
   app->Seconds(0.2f);
+  EXPECT_EQ(RecordMgr::Ins()->resRecords->GetCashNum(), coins + chapterCoins);
   EXPECT_EQ(DecorationLogic::Ins()->curthemeid, "theme_01_02");
   EXPECT_EQ(DecorationLogic::Ins()->curthemeLogic->themeid, "theme_01_01") << "the stage before the unlock";
   app->Seconds(1);

@@ -1,5 +1,6 @@
 #include "data/records/record_env.h"
 
+#include "data/serial/save_store.h"
 #include "engine/log.h"
 
 namespace larder {
@@ -45,6 +46,14 @@ const SaveStore* RecordEnv::Store() { return State().store; }
 const engine::WallClock& RecordEnv::Clock() {
   static const UnboundClock unbound;
   return State().clock ? *State().clock : unbound;
+}
+
+SaveGroup::SaveGroup() : store_(RecordEnv::Store()) {
+  if (store_) store_->BeginGroup();
+}
+
+SaveGroup::~SaveGroup() {
+  if (store_) store_->EndGroup();
 }
 
 }  // namespace larder

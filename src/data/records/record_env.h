@@ -18,4 +18,17 @@ class RecordEnv {
   static engine::LocalTime Now() { return Clock().Now(); }
 };
 
+// While it lives, the records' writes to the bound save folder are kept and reach the disk as one change when it
+// goes (SaveStore::BeginGroup); with no folder bound it does nothing.
+class SaveGroup {
+ public:
+  SaveGroup();
+  ~SaveGroup();
+  SaveGroup(const SaveGroup&) = delete;
+  SaveGroup& operator=(const SaveGroup&) = delete;
+
+ private:
+  const SaveStore* store_;
+};
+
 }  // namespace larder

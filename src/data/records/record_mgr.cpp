@@ -193,6 +193,8 @@ void RecordMgr::OnDestroy() {
 }
 
 void RecordMgr::Load() {
+  // A change that was whole on disk when the game was stopped is put in place before anything reads the files.
+  store_.FinishGroup();
   for (const char* name :
        {"TimeRecords",         "PurchaseRecords",      "ResRecords",           "LifeRecords",
         "StarRecords",         "StarRankRecords",      "AddUpRecords",         "LevelRecords",

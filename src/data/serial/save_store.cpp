@@ -1,6 +1,7 @@
 #include "data/serial/save_store.h"
 
 #include <filesystem>
+#include <set>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -20,6 +21,11 @@ bool SaveStore::Write(std::string_view id, std::string_view json) const {
 }
 
 bool SaveStore::WriteFile(const std::string& id, const std::string& content) const {
+  if (groupDepth_ > 0) {
+    // On disk when the group ends.
+    grouped_.insert_or_assign(id, content);
+    return true;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const std::string path = PathOf(id);
@@ -45,6 +51,85 @@ bool SaveStore::RetryUnsaved() const {
   const auto waiting = unsaved_;
   for (const auto& [id, content] : waiting) WriteFile(id, content);
   return unsaved_.empty();
+}
+
+namespace {
+
+// The side folders of a group: being written, and whole (renamed into view once every file in it is flushed).
+constexpr const char* kGroupBeingWritten = ".group.new";
+constexpr const char* kGroupWhole = ".group";
+
+}  // namespace
+
+void SaveStore::BeginGroup() const { ++groupDepth_; }
+
+void SaveStore::EndGroup() const {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  auto files = std::move(grouped_);
+  grouped_.clear();
+  if (files.empty()) return;
+  if (files.size() == 1 || !WriteGroup(files)) {
+    for (const auto& [id, content] : files) WriteFile(id, content);
+  }
+}
+
+bool SaveStore::WriteGroup(const std::map<std::string, std::string, std::less<>>& files) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path side = fs::path(folder_) / kGroupBeingWritten;
+  const fs::path whole = fs::path(folder_) / kGroupWhole;
+  fs::remove_all(side, ec);
+  fs::create_directories(side, ec);
+  for (const auto& [id, content] : files) {
+    std::string error;
+    if (!engine::WriteFileAtomic((side / id).string(), content, error)) {
+      // Most likely a full disk: the files go one by one, and the failures are kept and told as usual.
+      fs::remove_all(side, ec);
+      return false;
+    }
+  }
+  // The one step that makes the change whole: from here a kill leaves it to be finished at the next start.
+  fs::remove_all(whole, ec);
+  fs::rename(side, whole, ec);
+  if (ec) {
+    fs::remove_all(side, ec);
+    return false;
+  }
+  const std::set<std::string> missed = PlaceGroup();
+  for (const auto& [id, content] : files) {
+    if (missed.contains(id)) {
+      WriteFile(id, content);
+    } else {
+      unsaved_.erase(id);
+      engine::SaveHealth::Written(PathOf(id));
+    }
+  }
+  return true;
+}
+
+void SaveStore::FinishGroup() const { PlaceGroup(); }
+
+std::set<std::string> SaveStore::PlaceGroup() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::set<std::string> missed;
+  fs::remove_all(fs::path(folder_) / kGroupBeingWritten, ec);
+  const fs::path whole = fs::path(folder_) / kGroupWhole;
+  if (!fs::is_directory(whole, ec)) return missed;
+  for (const auto& entry : fs::directory_iterator(whole, ec)) {
+    const std::string id = entry.path().filename().string();
+    const std::string path = PathOf(id);
+    if (fs::is_directory(path, ec)) KeepBad(id, "is a folder");
+    std::error_code moved;
+    fs::rename(entry.path(), path, moved);
+    if (moved) {
+      engine::Log::Error("Cannot put {} in place: {}", path, moved.message());
+      missed.insert(id);
+    }
+  }
+  // Never kept for a later start: it would put back older files over what was saved since.
+  fs::remove_all(whole, ec);
+  return missed;
 }
 
 SaveStore::Read SaveStore::Load(std::string_view id) const {

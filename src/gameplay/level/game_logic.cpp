@@ -236,6 +236,9 @@ void GameLogic::DestoryGoods(const std::vector<engine::Ref<GoodPrefab>>& goods) 
 void GameLogic::OnGameWinAction() {
   if (isWin) return;
   isWin = true;
+  // The next level and everything the win feeds reach the disk as one: a kill in between would keep the level
+  // won and lose its stars, keys and coins.
+  SaveGroup saves;
   GameRunningData* running = GameRunningData::Ins();
   RecordMgr* records = RecordMgr::Ins();
   const std::string wonId = running ? running->lv : levelId;

@@ -6,6 +6,7 @@
 #include "analytics/events/progress_ovk.h"
 #include "data/config/decoration/decoration_rows.h"
 #include "data/config/tables/id_query_mgr.h"
+#include "data/ports.h"
 #include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "engine/anim/punch_shake.h"
@@ -209,7 +210,17 @@ engine::Routine RoleLogic::UpGradeSequence() {
   const int before = theme->GetCurLv();
   const int cost = theme->GetCost();
   SendUpgrade(theme->id, theme->id, before, cost);
-  theme->UpGrade();
+  {
+    // The theme's last step and its chapter reward reach the disk as one: from here the reward is the player's,
+    // whatever becomes of the dialogs that tell of it (a quit while they show lost it before).
+    SaveGroup saves;
+    theme->UpGrade();
+    if (theme->IsMaxLv()) {
+      AnalyticsSources::coinGet = "end_chapter";
+      AnalyticsSources::propGet = "end_chapter";
+      if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(theme->tols);
+    }
+  }
   PlaySound(&SoundMgr::themeUpGrade2);
   DecorationLogic* deco = DecorationLogic::Ins();
   if (deco) deco->NotificationStartUpGrade();

@@ -2,7 +2,6 @@
 
 #include "data/config/decoration/decoration_rows.h"
 #include "data/ports.h"
-#include "data/records/record_mgr.h"
 #include "engine/anim/node_tweens.h"
 #include "mainscene/decoration/decoration_logic.h"
 #include "mainscene/decoration/role_theme_dialog.h"
@@ -63,11 +62,8 @@ void ThemeFinishDialog::OnBgClick() {
   const std::vector<Tol> tols = themeJson ? themeJson->tols : std::vector<Tol>{};
   auto complete = OnCompleteAction;
   CloseDialog();
-  // Granted on claim: the reward dialog grants nothing itself but after a video.
-  PrizeDialogMultiple::OpenAd(tols, "end_chapter", "end_chapter", false, [tols, complete] {
-    AnalyticsSources::coinGet = "end_chapter";
-    AnalyticsSources::propGet = "end_chapter";
-    if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(tols);
+  // Granted with the theme's last step: the reward dialog tells of it and adds only a video's extra.
+  PrizeDialogMultiple::OpenAd(tols, "end_chapter", "end_chapter", false, [complete] {
     if (complete) complete();
   });
 }

@@ -43,6 +43,8 @@ ShopJson* ShopJson::GetStoreRow(std::string_view sku) {
 void ShopJson::StartPurchase(std::function<void()> OnCostCompleteAction, bool autoPurchaseComplete) {
   // The purchase may end after a scene change or a table reload: the action finds the row again by its id.
   auto success = [rowId = id, autoPurchaseComplete, complete = std::move(OnCostCompleteAction)] {
+    // What was bought and its goods are saved together, so that a kill neither loses them nor grants them twice.
+    SaveGroup saves;
     if (autoPurchaseComplete) {
       if (ShopJson* row = GetShopJson(rowId)) {
         row->OnPurchaseComplete();

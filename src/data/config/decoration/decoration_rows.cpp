@@ -34,6 +34,8 @@ bool CanPay(int cost) {
 void Pay(const std::string& id, int cost, int nextLevel) {
   auto* record = Decoration();
   if (!record) return;
+  // The stars and the step they bought are saved together: a kill in between would take them for nothing.
+  SaveGroup saves;
   record->RecStar(-cost);
   record->SetKeyValue(id, std::to_string(nextLevel));
 }

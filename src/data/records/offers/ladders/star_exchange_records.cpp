@@ -142,6 +142,8 @@ void StarExchangeRecords::Clear() {
 }
 
 std::vector<Tol> StarExchangeRecords::TakeCurrent() {
+  // The gifts and the step they close are saved together: a kill in between would let the step be taken again.
+  SaveGroup saves;
   const StarExchangeStep* current = GetExchangeStep();
   std::vector<Tol> rewards = OfferRules::PackEntries(current->rewards);
   OfferRules::Grant(rewards, Source);
