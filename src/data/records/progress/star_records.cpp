@@ -105,6 +105,8 @@ StarRecords::StarWheel& StarRecords::GetStarWheel() {
 }
 
 std::vector<Tol> StarRecords::StartNextWheel() {
+  // The gifts and the closed goal are saved together: a kill in between would open the same goal again.
+  SaveGroup saves;
   std::vector<Tol> rewards;
   if (!starWheel || !starWheel->IsFull()) return rewards;
   StarJson* row = starWheel->GetStarJson();

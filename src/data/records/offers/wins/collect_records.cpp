@@ -104,6 +104,8 @@ void CollectRecords::AddShowCollect(int count) {
 }
 
 std::vector<Tol> CollectRecords::StartNextWheel() {
+  // The gifts and the closed goal are saved together: a kill in between would open the same goal again.
+  SaveGroup saves;
   if (!collectWheel || !collectWheel->IsFull()) return {};
   const CollectionJson* row = collectWheel->GetCollectionJson();
   colCount = std::max(0, colCount - row->mu);
