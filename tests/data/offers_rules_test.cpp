@@ -119,8 +119,44 @@ TEST_F(OffersTest, PassUnlocksFollowTheGreedyPlanAndClaimsDependOnThePremiumTrac
   pass.keyCount = 2;
   game.clock->Set(Day(11, 12));
   EXPECT_TRUE(pass.IsLastDay());
-  EXPECT_EQ(pass.SettleLastDay().size(), 4u);
+  for (const PassJson* tier : pass.PlanUnlocks()) ASSERT_TRUE(pass.UnlockTier(*tier));
+  EXPECT_EQ(pass.ClaimAll().size(), 4u);
   EXPECT_EQ(pass.keyCount, 0);
+}
+
+TEST_F(OffersTest, ThePassWheelPaysItsFullTierMovesOnAndTheClaimMarksFireOnlyWhenAsked) {
+  auto& pass = *R().passRecords;
+  const auto& tiers = *PassRecords::Tiers();
+  EXPECT_EQ(pass.GetPassWheel().id, "1");
+  EXPECT_FALSE(pass.StartNextWheel());  // no keys yet
+  pass.keyCount = 3;
+  const int gold = Gold();
+  EXPECT_TRUE(pass.GetPassWheel().Close());
+  EXPECT_EQ(Gold() - gold, 30);  // the tier's first free reward
+  EXPECT_EQ(pass.keyCount, 2);
+  EXPECT_EQ(pass.GetPassWheel().id, "2");
+  R().purchaseRecords->AddPurchase(PassRecords::ShopKey);
+  EXPECT_TRUE(pass.StartNextWheel());
+  EXPECT_EQ(Gold() - gold, 30 + 40 + 100);  // with the premium track, its first premium reward too
+  pass.passWheel->id = tiers.back()->id;
+  pass.keyCount = tiers.back()->sm;
+  EXPECT_TRUE(pass.StartNextWheel());
+  EXPECT_EQ(pass.GetPassWheel().id, "1");  // after the last tier, the first
+  EXPECT_EQ(pass.keyCount, 0);
+
+  int updates = 0;
+  engine::Node& owner = game.world->SceneRoot().AddChild("Pass");
+  pass.GetOnDataUpdateEvent().AddListener(owner, [&] { ++updates; });
+  pass.AddTake(Tier(0), false);
+  pass.AddTake(Tier(0), true);  // already marked
+  pass.AddTakeVip(Tier(0), true);
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(Tier(0).IsTaked());
+  pass.ClearTake();
+  EXPECT_FALSE(Tier(0).IsTaked());
+  EXPECT_FALSE(pass.HasTakeVip(Tier(0)));
+  game.clock->Set(Day(9, 5));  // 3 days and 5 hours before the period's end
+  EXPECT_EQ(pass.GetTimeLeftStr("[val1]d [val2]h left"), "3d 5h left");
 }
 
 TEST_F(OffersTest, TheStreakCountsThreeStepsFromItsLevelAndGivesTheirSeconds) {

@@ -23,6 +23,7 @@
 #include "offers/store_price.h"
 #include "platform/ads/ad_logic.h"
 #include "platform/purchase/pay_logic.h"
+#include "platform/purchase/purchase_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/ports.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
@@ -143,7 +144,7 @@ void FlowerPassDialog::OnInitUI() {
     if (!self) return;
     self->UpdateShowWaterDrop();
     FlowerPassRecord* r = PassRecord();
-    if (r && r->waterDrop != r->showWaterDrop && !self->counting) self->PlayWaterDropAnimation();
+    if (r && r->waterDrop != r->showWaterDrop && !self->animationPack) self->PlayWaterDropAnimation();
   });
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateUI();
@@ -232,13 +233,14 @@ void FlowerPassDialog::UpdateScrollView() {
       if (self) self->OnClickFlowerPassSlotGroupItem(clicked);
     };
     row.Setup(*tier);
+    tier->SetUserObject(&row);
     groupItems.emplace_back(&row);
   }
 }
 
 FlowerPassSlotGroupItem* FlowerPassDialog::RowOf(int step) const {
   for (const auto& row : groupItems) {
-    if (row && row->step == step) return row.Get();
+    if (row && row->IsIntId(step)) return row.Get();
   }
   return nullptr;
 }
@@ -289,30 +291,34 @@ void FlowerPassDialog::UpdateUI() {
 void FlowerPassDialog::PlayWaterDropAnimation() {
   FlowerPassRecord* record = PassRecord();
   if (!record || record->waterDrop == record->showWaterDrop) return;
-  counting.emplace(kSpeed);
+  animationPack = std::make_unique<SimpleValueAnimation>(kSpeed);
 }
 
-bool SimpleValueAnimation::Update(float deltaTime, FlowerPassRecord& record) {
-  const int n = static_cast<int>(record.unlocks.size());
+void SimpleValueAnimation::PlayUpdate(float deltaTime) {
+  FlowerPassRecord* record = PassRecord();
+  if (!record) return;
+  const int n = static_cast<int>(record->unlocks.size());
   timing += deltaTime * speed * static_cast<float>(std::max(1, n));
-  if (timing < 1) return record.showWaterDrop < record.waterDrop;
+  if (timing < 1) return;
   timing = 0;
   // The step raises the record's water-drop event, which refreshes the dialog and may unlock a tier.
-  const bool stepped = record.CountUpStep();
-  return stepped && record.showWaterDrop < record.waterDrop;
+  record->CountUpStep();
+}
+
+bool SimpleValueAnimation::IsFinish() const {
+  FlowerPassRecord* record = PassRecord();
+  return !record || record->showWaterDrop >= record->waterDrop;
 }
 
 void FlowerPassDialog::OnUpdate() {
-  if (!counting) return;
-  FlowerPassRecord* record = PassRecord();
-  if (!record) return;
+  if (!animationPack || !PassRecord()) return;
   engine::Ref<FlowerPassDialog> self(this);
-  const bool going = counting->Update(GetWorld().Time().DeltaTime(), *record);
-  if (self && !going) CountUpFinished();
+  animationPack->PlayUpdate(GetWorld().Time().DeltaTime());
+  if (self && animationPack && animationPack->IsFinish()) CountUpFinished();
 }
 
 void FlowerPassDialog::CountUpFinished() {
-  counting.reset();
+  animationPack.reset();
   // Only the count-up this dialog's tutorial asked for moves the tutorial on.
   if (isGuilding && GuideStep() == FlowerGuideStep::GuideWating) SetGuideStep(FlowerGuideStep::ShowPassDialogText2);
 }
@@ -342,10 +348,16 @@ void FlowerPassDialog::OnClickGuildText() {
     SetGuideStep(FlowerGuideStep::GuideWating);
     PlayWaterDropAnimation();
     // No drops to count: the waiting step moves on at once.
-    if (!counting) CountUpFinished();
+    if (!animationPack) CountUpFinished();
   } else if (step == FlowerGuideStep::ShowPassDialogText2) {
     FlowerGuideRecord::Load().AddStep().CallInvoke();
   }
+}
+
+std::string FlowerPassDialog::GetPrice() { return PurchaseSDK::GetPriceOverride(FlowerPassRecord::GetSKU(), "$ 2.99"); }
+
+void FlowerPassDialog::UpdatePurchaseText() {
+  if (purchaseText) ShowStorePrice(*purchaseText, "flowerpass.1299", "$ 12.99");
 }
 
 void FlowerPassDialog::TakeGuildRewards() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,20 +51,30 @@ class FlowerPassSlotGroupItem : public engine::Component {
   // The tier has just unlocked (the record holds it already): the row's sound and flourish, then its new look.
   void PlayUnlock();
   void OnClickClaim();
+  bool IsIntId(int value) const { return step == value; }
+  void CheckButton() {}
+};
+
+// What the pass dialog advances every frame while it runs, and drops once it is finished.
+class AnimationPack {
+ public:
+  virtual ~AnimationPack() = default;
+  // One frame of `deltaTime` seconds.
+  virtual void PlayUpdate(float deltaTime) = 0;
+  virtual bool IsFinish() const = 0;
 };
 
 // The pass's count-up of water drops: the shown drops rise towards the real ones, more often and in larger
-// steps for every unlocked tier. The pass dialog advances it every frame while it exists and drops it once the
-// shown drops have caught up.
-class SimpleValueAnimation {
+// steps for every unlocked tier. Finished once the shown drops have caught up.
+class SimpleValueAnimation : public AnimationPack {
  public:
   explicit SimpleValueAnimation(float speed) : speed(speed) {}
 
   float speed;
   float timing = 0;
 
-  // One frame of `deltaTime` seconds; false once the count-up is finished (nothing more to count).
-  bool Update(float deltaTime, FlowerPassRecord& record);
+  void PlayUpdate(float deltaTime) override;
+  bool IsFinish() const override;
 };
 
 class FlowerPassDialog : public UIDialogAdapter {
@@ -83,7 +94,7 @@ class FlowerPassDialog : public UIDialogAdapter {
   engine::Ref<FlowerGuideLayer> guideLayer;
   bool isGuilding = false;
   // The count-up under way, if any.
-  std::optional<SimpleValueAnimation> counting;
+  std::unique_ptr<AnimationPack> animationPack;
 
   static void Open(std::function<void()> onClose = {});
   void OnInitUI() override;
@@ -98,6 +109,10 @@ class FlowerPassDialog : public UIDialogAdapter {
   void OnClickPurchaseButton();
   void OnClickGuildText();
   void TakeGuildRewards();
+  // The store's price of the gold track, or its dollar price while the store has reported none.
+  static std::string GetPrice();
+  // The price label with the store's price of the larger gold track; no screen shows that product.
+  void UpdatePurchaseText();
   FlowerPassSlotGroupItem* RowOf(int step) const;
 
  protected:

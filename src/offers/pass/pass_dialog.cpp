@@ -14,6 +14,7 @@
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/rewards/item_sprites.h"
+#include "ui/rewards/reward_items.h"
 #include "ui/rewards/ui_item_tol.h"
 #include "ui/sound/sound_tools.h"
 #include "ui/text/ui_text_base.h"
@@ -68,17 +69,17 @@ void UIPassTolItem::UpdateUI(const std::vector<Tol>& rewards) {
 void UIPassTolItem::UpdateState(const PassJson& tier) {
   PassRecords* record = PassRecord();
   if (!record) return;
-  if (record->HasUnlock(tier)) {
-    const bool taken = isVip ? record->HasTakeVip(tier) : record->HasTake(tier);
+  const bool unlocked = tier.IsUnlock();
+  const bool taken = unlocked && (isVip ? record->HasTakeVip(tier) : tier.IsTaked());
+  if (unlocked) {
     objectState = taken ? PassState::Open : PassState::OK;
   } else {
-    objectState = tier.id == record->currentJsonId ? PassState::Open : PassState::Locked;
+    objectState = tier.IsCurrent() ? PassState::Open : PassState::Locked;
   }
   if (isVip && !record->IsPurchased()) objectState = PassState::Locked;
-  const bool taken = record->HasUnlock(tier) && (isVip ? record->HasTakeVip(tier) : record->HasTake(tier));
   SetShown(lockMark.Get(), objectState == PassState::Locked);
   // The tier the keys go to next is not dimmed, but still shut.
-  SetShown(nextMark.Get(), objectState == PassState::Open && !record->HasUnlock(tier));
+  SetShown(nextMark.Get(), objectState == PassState::Open && !unlocked);
   SetShown(claimMark.Get(), objectState == PassState::OK);
   SetShown(doneMark.Get(), taken && objectState != PassState::Locked);
 }
@@ -122,7 +123,7 @@ void UIPassJsonItem::UpdateUI() {
   if (!passJson || !record) return;
   if (idText) idText->SetText(passJson->id);
   // The line through the badges is lit up to every tier that is open.
-  const bool unlocked = record->HasUnlock(*passJson);
+  const bool unlocked = passJson->IsUnlock();
   SetShown(progress.Get(), unlocked);
   if (animationState != PassState::None) {
     if (freeItem) freeItem->ShowState(PassState::Locked);
@@ -131,9 +132,9 @@ void UIPassJsonItem::UpdateUI() {
   }
   if (freeItem) freeItem->UpdateState(*passJson);
   if (vipItem) vipItem->UpdateState(*passJson);
-  if (unlocked && record->HasTake(*passJson)) {
+  if (unlocked && passJson->IsTaked()) {
     objectState = PassState::OK;
-  } else if (unlocked || passJson->id == record->currentJsonId) {
+  } else if (unlocked || passJson->IsCurrent()) {
     objectState = PassState::UnLocked;
   } else {
     objectState = PassState::Locked;
@@ -169,7 +170,8 @@ void UIPassProgress::CancelChain() {
   isRunning = false;
   pending_ = false;
   timing = 0;
-  passJsonItem_ = {};
+  _passJsonItem = {};
+  _OnPlayComplete = {};
   animationPassItems.clear();
 }
 
@@ -178,16 +180,22 @@ void UIPassProgress::CheckAnimation() {
   while (!animationPassItems.empty() && !animationPassItems.front())
     animationPassItems.erase(animationPassItems.begin());
   if (!animationPassItems.empty()) {
-    passJsonItem_ = animationPassItems.front();
+    UIPassJsonItem& row = *animationPassItems.front();
     animationPassItems.erase(animationPassItems.begin());
-    isRunning = true;
-    timing = 0;
-    if (passJsonItem_->passJson) UpdateUI(*passJsonItem_->passJson);
-    ShowBar(0, "");
+    PlayAnimation(row, [this] { OnFillDone(); });
     return;
   }
   PassRecords* record = PassRecord();
   if (const PassJson* tier = record ? FirstLocked(*record) : nullptr) UpdateUI(*tier);
+}
+
+void UIPassProgress::PlayAnimation(UIPassJsonItem& row, std::function<void()> action) {
+  _passJsonItem = &row;
+  _OnPlayComplete = std::move(action);
+  isRunning = true;
+  timing = 0;
+  if (row.passJson) UpdateUI(*row.passJson);
+  ShowBar(0, "");
 }
 
 void UIPassProgress::OnUpdate() {
@@ -197,11 +205,11 @@ void UIPassProgress::OnUpdate() {
   if (timing < 1) return;
   timing = 0;
   isRunning = false;
-  OnFillDone();
+  if (auto done = std::move(_OnPlayComplete)) done();
 }
 
 void UIPassProgress::OnFillDone() {
-  UIPassJsonItem* row = passJsonItem_.Get();
+  UIPassJsonItem* row = _passJsonItem.Get();
   PassRecords* record = PassRecord();
   if (!row || !row->passJson || !record) return;
   // The keys are spent when the fill is done; a record that no longer pays for the tier stops the chain.
@@ -263,12 +271,37 @@ void UIPassTime::UpdateUI() {
   timeText->SetText(MainSceneActivityIcon::GetLeftTimeStrDHM(std::max(0.0, timerClip->GetLeftTime())));
 }
 
+std::string UIPassTime::GetLeftTimeStrDHM(const engine::LocalTime& end) {
+  return PassActivityUI::GetLeftTimeStrDHM(end);
+}
+
 void UIPassTime::OnUpdate() {
   if (!timerClip) return;
   timming += GetWorld().Time().DeltaTime();
   if (timming < 1) return;
   timming = 0;
   UpdateUI();
+}
+
+// The unused prize line.
+
+void PassPrizeItem::SetUpData(int index, const PassJson& tier) {
+  passidx = index;
+  passJson = &tier;
+  UpdateUI();
+}
+
+void PassPrizeItem::UpdateUI() {
+  if (!passJson) return;
+  if (idxText) idxText->SetText(passidx + 1);
+  if (normalItem) {
+    if (const Tol* tol = passJson->GetTol()) normalItem->prizetol = *tol;
+    normalItem->UpdateUI();
+  }
+  if (externItem) {
+    if (const Tol* tol = passJson->GetExternTol()) externItem->prizetol = *tol;
+    externItem->UpdateUI();
+  }
 }
 
 // The dialog.
@@ -302,9 +335,10 @@ void PassDialog::InitAnimation(bool autoScroll) {
   building_ = true;
   if (passProgress) passProgress->CancelChain();
   // On the last day the keys are spent on every tier they pay for and everything open is claimed at once.
-  std::vector<Tol> settled;
   const bool lastDay = record->IsLastDay();
-  if (lastDay) settled = record->SettleLastDay();
+  if (lastDay) {
+    for (const PassJson* tier : record->PlanUnlocks()) record->UnlockTier(*tier);
+  }
   record->UpdateCurrent();
 
   engine::World& world = GetWorld();
@@ -355,7 +389,7 @@ void PassDialog::InitAnimation(bool autoScroll) {
   if (autoScroll) SnapTo(lastUnlocked);
   if (passTime) passTime->SetEndTime(record->GetTimeClip());
   building_ = false;
-  if (!settled.empty()) PrizeDialogMultiple::OpenPass(std::move(settled), false, "");
+  if (lastDay) GetAllPass();
 }
 
 void PassDialog::SnapTo(UIPassJsonItem* row) {
@@ -398,6 +432,14 @@ void PassDialog::OnButtonClick(UIPassJsonItem& row) {
 }
 
 void PassDialog::OnVipButtonClick(UIPassJsonItem& row) { OnButtonClick(row); }
+
+void PassDialog::GetAllPass() {
+  PassRecords* record = PassRecord();
+  if (!record) return;
+  // The claim's change rebuilds the rows, which then find nothing more to claim.
+  std::vector<Tol> rewards = record->ClaimAll();
+  if (!rewards.empty()) PrizeDialogMultiple::OpenPass(std::move(rewards), false, "");
+}
 
 void PassDialog::OnDetailClick() {
   PassRecords* record = PassRecord();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/config/rows/tol.h"
+#include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
@@ -27,6 +28,9 @@ class PassRecords;
 class TimerClip;
 class UITexts;
 class ItemSprites;
+class NodeStateConfig;
+class PrizeIconItem;
+class BoxPrizeItem;
 
 PassRecords* PassRecord();
 
@@ -71,6 +75,7 @@ class UIPassJsonItem : public engine::Component {
   void OnClickFreeButton();
   void OnClickVipButton();
   const PassJson* GetPassJson() const { return passJson; }
+  void CheckButton() {}
 };
 
 // The key bar: the tier shown, its keys, and the unlock chain that fills it once per planned tier.
@@ -84,11 +89,15 @@ class UIPassProgress : public engine::Component {
   float timing = 0;
   bool isRunning = false;
   std::function<void(UIPassJsonItem&)> OnUpdatePassJsonAction;
+  std::function<void()> OnUpdateTimeCompleteAction;  // nothing sets it
+  struct KeyCount {};
 
   void StartAutoPass(std::vector<engine::Ref<UIPassJsonItem>> rows, std::function<void(UIPassJsonItem&)> action);
   // Stops the chain: a fill, a flourish or a pause still to come does nothing.
   void CancelChain();
   void CheckAnimation();
+  // One fill of the bar for `row`; `action` runs when it is full.
+  void PlayAnimation(UIPassJsonItem& row, std::function<void()> action);
   void UpdateUI();
   void UpdateUI(const PassJson& tier);
   bool Running() const { return isRunning || pending_; }
@@ -99,7 +108,8 @@ class UIPassProgress : public engine::Component {
  private:
   void OnFillDone();
   void ShowBar(float value, const std::string& text);
-  engine::Ref<UIPassJsonItem> passJsonItem_;
+  engine::Ref<UIPassJsonItem> _passJsonItem;
+  std::function<void()> _OnPlayComplete;
   int chain_ = 0;
   bool pending_ = false;
 };
@@ -113,9 +123,30 @@ class UIPassTime : public engine::Component {
 
   void SetEndTime(std::shared_ptr<TimerClip> clip);
   void UpdateUI();
+  static std::string GetLeftTimeStrDHM(const engine::LocalTime& end);
 
  protected:
   void OnUpdate() override;
+};
+
+// A tier's line of a free and a premium prize icon with their boxes, numbered from 1; no screen of the game
+// builds it.
+class PassPrizeItem : public engine::Component {
+ public:
+  engine::Ref<UITexts> idxText;
+  engine::Ref<NodeStateConfig> prizeState, normalprizeState, externprizeState;
+  engine::Ref<engine::Node> normalParent, externParent;
+  engine::Template boxPrizeItem;
+  int passidx = 0;
+  const PassJson* passJson = nullptr;
+  engine::Ref<PrizeIconItem> normalItem, externItem;
+  engine::Ref<BoxPrizeItem> normalboxItem, externboxItem;
+
+  void SetUpData(int index, const PassJson& tier);
+  void InitUI() {}
+  void UpdateUI();
+  void OnNormalClick() { UpdateUI(); }
+  void OnExternClick() { UpdateUI(); }
 };
 
 class PassDialog : public UIDialogAdapter {
@@ -139,6 +170,8 @@ class PassDialog : public UIDialogAdapter {
   void UpdateUI();
   void OnButtonClick(UIPassJsonItem& row);
   void OnVipButtonClick(UIPassJsonItem& row);
+  // Claims every open reward of every unlocked tier (the premium ones with the royal track) and shows them.
+  void GetAllPass();
   void OnDetailClick();
   void OnDesClick();
   UIPassJsonItem* RowOf(const PassJson& tier) const;

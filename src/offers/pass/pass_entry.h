@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "mainscene/home/main_scene_tasks.h"
+#include "offers/logic_testable.h"
 #include "offers/pass/pass_dialog.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
@@ -22,12 +23,12 @@ class UITexts;
 class UIButton;
 class PassActivityUI;
 
-class PassCheckLogic : public MainSceneBaseLogic {
+class PassCheckLogic : public MainSceneBaseLogic, public ILogicTestable {
  public:
   engine::Ref<PassActivityUI> passActivityUI;
 
   void OnLogicInit() override;
-  void OnClose();
+  void OnClose() override;
 };
 
 class PassActivityUI : public engine::Component {

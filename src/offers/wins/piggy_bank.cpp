@@ -73,6 +73,10 @@ void PiggyBankMainSceneLogic::UpdateIconState() {
   CheckAutoPop();
 }
 
+void PiggyBankMainSceneLogic::OnClose() {
+  if (iconObject) iconObject->Hide();
+}
+
 void PiggyBankMainSceneLogic::CheckAutoPop() {
   PiggyBankRecord* record = PiggyBank();
   if (!record || !record->IsActive() || !record->ShouldAutoPopDialog()) return;

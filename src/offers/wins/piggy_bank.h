@@ -37,6 +37,8 @@ class PiggyBankMainSceneLogic : public engine::Component {
   int ExecutionOrder() const override { return 8; }
   void UpdateIconState();
   void CheckAutoPop();
+  // Hides the icon.
+  void OnClose();
 
  protected:
   void OnStart() override;

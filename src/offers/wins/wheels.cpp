@@ -62,10 +62,12 @@ void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(const std:
 }
 
 // Starts a bar's animation with the task's finish, or finishes when the bar is gone.
-std::function<void()> StartBar(const engine::Ref<WheelBarUI>& bar, const std::function<void()>& finish) {
-  return [bar, finish] {
-    if (bar) {
-      bar->PlayStepAnimation(finish);
+template <class Bar>
+std::function<void()> StartBar(const engine::Ref<Bar>& bar, void (Bar::*play)(std::function<void()>),
+                               const std::function<void()>& finish) {
+  return [bar, play, finish] {
+    if (Bar* b = bar.Get()) {
+      (b->*play)(finish);
     } else {
       finish();
     }
@@ -85,7 +87,7 @@ void WheelBarUI::UpdateProgress(int current, int max) {
 
 void WheelBarUI::UpdateUI() { UpdateProgress(ShownCount(), Need()); }
 
-void WheelBarUI::PlayStepAnimation(std::function<void()> action) {
+void WheelBarUI::StartStep(std::function<void()> action) {
   OnFinishAction = std::move(action);
   isPlayStarAnimation = true;
   timming = 0;
@@ -114,7 +116,7 @@ void WheelBarUI::OnUpdate() {
   UpdateUI();
   // A step that neither moved nor closed would repeat for ever: then the catch-up ends.
   if (ShownCount() != RealCount() && (endValue != startValue || closed)) {
-    PlayStepAnimation(OnFinishAction);
+    StartStep(OnFinishAction);
     return;
   }
   if (rewords.empty()) {
@@ -242,6 +244,10 @@ void CollectActivityUI::OnClick() {
   if (!MainSceneTaskManager::Blocks()) CollectDialog::Open();
 }
 
+void CollectActivityUI::UpdatePopDialog() {
+  if (autoPopDialog && GoalFull()) CollectDialog::Open();
+}
+
 // The logics
 
 void WinCheckLogic::OnLogicInit() {
@@ -265,7 +271,7 @@ void StarTreasureBoxLogic::OnLogicInit() {
 void StarTreasureBoxLogic::OnLogicStart() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !records->starRecords->IsUnlock() || !treasureBox) return;
-  treasureBox->UpdateUI();
+  UpdateUI();
   if (records->starRecords->showStarCount >= records->starRecords->starCount) return;
   QueueCatchUp(*this, "StarTask", &StarTreasureBoxLogic::PlayAnimation);
 }
@@ -277,13 +283,37 @@ void StarTreasureBoxLogic::PlayAnimation(const std::function<void()>& finish) {
     finish();
     return;
   }
-  auto start = StartBar(engine::Ref<WheelBarUI>(treasureBox.Get()), finish);
+  auto start = StartBar(treasureBox, &StarActivityUI::PlayStarAnimation, finish);
   const int flying = std::min(records->starRecords->starCount - records->starRecords->showStarCount, 10);
   if (!flights || flying <= 0) {
     start();
     return;
   }
   flights->PlayStarEffect(flying, start);
+}
+
+void StarTreasureBoxLogic::UpdateUI() {
+  if (treasureBox) treasureBox->UpdateUI();
+}
+
+void StarTreasureBoxLogic::OnClose() {
+  if (treasureBox) treasureBox->Host().SetActive(false);
+}
+
+void CollectionProgressLogic::UpdateUI() {
+  if (collectActivity) collectActivity->UpdateUI();
+}
+
+void CollectionProgressLogic::OnClose() {
+  if (collectActivity) collectActivity->Host().SetActive(false);
+}
+
+int CollectionProgressLogic::GetStarCount(int n) {
+  if (n < 12) return n;
+  if (n < 24) return n / 2;
+  if (n < 50) return n / 3;
+  if (n < 100) return n / 5;
+  return n / 8;
 }
 
 void CollectionProgressLogic::OnLogicInit() {
@@ -312,7 +342,7 @@ void CollectionProgressLogic::PlayAnimationOneTime(const std::function<void()>& 
   collectActivity->Host().SetActive(true);
   CollectRecords& collect = *records->collectRecords;
   collect.GetCollectWheel();
-  auto start = StartBar(engine::Ref<WheelBarUI>(collectActivity.Get()), finish);
+  auto start = StartBar(collectActivity, &CollectActivityUI::PlayStepAnimation, finish);
   const int gained = collect.colCount - collect.showColCount;
   UIMainSceneEffectManager* flights = UIMainSceneEffectManager::Ins();
   if (gained <= 0 && !collect.GetCollectWheel().IsFull()) {

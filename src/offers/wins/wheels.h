@@ -18,6 +18,7 @@ namespace larder {
 
 class UITexts;
 class UIItemPanel;
+class GameObjectState;
 struct CollectionJson;
 
 // The collection's picture while there is no collect item of the day yet (before the first collect goods
@@ -39,8 +40,6 @@ class WheelBarUI : public engine::Component {
 
   void UpdateProgress(int current, int max);
   virtual void UpdateUI();
-  // Starts the catch-up; `action` runs once when it is over and its rewards have been shown.
-  void PlayStepAnimation(std::function<void()> action);
 
   virtual int RealCount() const = 0;
   virtual int ShownCount() const = 0;
@@ -52,12 +51,15 @@ class WheelBarUI : public engine::Component {
   virtual void PresentRewards() = 0;
 
  protected:
+  // Starts one step of the catch-up; `action` runs once when it is over and its rewards have been shown.
+  void StartStep(std::function<void()> action);
   void OnUpdate() override;
   void FinishRewards();
 };
 
 class StarActivityUI : public WheelBarUI {
  public:
+  void PlayStarAnimation(std::function<void()> action) { StartStep(std::move(action)); }
   int RealCount() const override;
   int ShownCount() const override;
   int Need() override;
@@ -75,9 +77,14 @@ class StarActivityUI : public WheelBarUI {
 class CollectActivityUI : public WheelBarUI {
  public:
   engine::Ref<engine::Node> collectImage;
+  // Whether UpdatePopDialog may open the collection dialog.
+  bool autoPopDialog = false;
   bool changeSpriteEveryTime = true;
 
+  void PlayStepAnimation(std::function<void()> action) { StartStep(std::move(action)); }
   void UpdateUI() override;
+  // Opens the collection dialog when allowed and the current goal is full; nothing in the game asks for it.
+  void UpdatePopDialog();
   int RealCount() const override;
   int ShownCount() const override;
   int Need() override;
@@ -102,6 +109,8 @@ class StarTreasureBoxLogic : public MainSceneBaseLogic {
   void OnLogicInit() override;
   void OnLogicStart() override;
   void PlayAnimation(const std::function<void()>& finish);
+  void UpdateUI();
+  virtual void OnClose();
 };
 
 class CollectionProgressLogic : public MainSceneBaseLogic {
@@ -110,6 +119,10 @@ class CollectionProgressLogic : public MainSceneBaseLogic {
   void OnLogicInit() override;
   void OnLogicStart() override;
   void PlayAnimationOneTime(const std::function<void()>& finish);
+  void UpdateUI();
+  virtual void OnClose();
+  // How many icons stand for `n` collected pieces; nothing in the game asks.
+  static int GetStarCount(int n);
 };
 
 class StarDialog : public UIDialogAdapter {
@@ -126,12 +139,46 @@ class StarDialog : public UIDialogAdapter {
   void OnContinueClick();
 };
 
+class UIItemTol;
+
+// One collection goal's reward: the goal's number and its first reward's cell.
+class UIMainSceneCollectItem : public engine::Component {
+ public:
+  engine::Ref<UITexts> wheelText;
+  engine::Ref<UIItemTol> itemCell;
+
+  void UpdateUI(const CollectionJson& row);
+  // The reward's icon, and its amount or, for a timed reward, its duration.
+  void UpdateUI(const Tol& tool);
+};
+
+// One goal of the collection dialog's list: taken in this round (OK), the current goal (Open), or not yet
+// reached (Close).
+class UIMainSceneCollectPanel : public engine::Component {
+ public:
+  engine::Ref<GameObjectState> state;
+  engine::Ref<UIMainSceneCollectItem> item;
+  std::function<void()> OnStateChangeAction;  // set by the dialog; nothing runs it
+
+  void UpdateUI(const CollectionJson& row);
+  void UpdateUI();
+  void OnButtonClick() {}
+
+ private:
+  const CollectionJson* collectionJson = nullptr;
+};
+
 class CollectDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0007";
   engine::Ref<engine::Node> content, viewport, bar, itemIcon;
   static void Open();
   void OnInitUI() override;
+  void UpdateUI();
+
+ private:
+  std::vector<engine::Ref<UIMainSceneCollectPanel>> collectPanels;
+  engine::Ref<UIMainSceneCollectPanel> currentItem;
 };
 
 std::vector<DialogTemplate> WheelDialogs();

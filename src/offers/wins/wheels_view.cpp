@@ -21,6 +21,7 @@
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
 #include "ui/rewards/ui_item_tol.h"
+#include "ui/states/game_object_state.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -83,19 +84,32 @@ void BuildCollectDialog(Node& root) {
   kit::Button(body, "ok", {.label = "tx2211", .onClick = kit::Bind(logic, &UIDialogAdapter::CloseDialog)});
 }
 
-// One collection goal: its number, its first reward, the pieces it needs and its state (taken, current, ahead).
-Node& GoalRow(Node& parent, const CollectionJson& row, bool taken, bool current, ItemSprites* sprites) {
-  Node& line = kit::Panel(parent, "goal" + row.GetId(), {800, 170}, current ? kit::kCream : kit::kCreamDeep, 30);
+// One collection goal: its number, the pieces it needs, its first reward and its state mark (taken, current
+// with a lighter face, ahead).
+UIMainSceneCollectPanel& GoalRow(Node& parent, const CollectionJson& row, ItemSprites* sprites) {
+  Node& line = kit::Panel(parent, "goal" + row.GetId(), {800, 170}, kit::kCreamDeep, 30);
+  Node& lit = kit::Panel(line, "current", {800, 170}, kit::kCream, 30);
+  lit.Stretch();
+  auto& item = line.Add<UIMainSceneCollectItem>();
   Node& items = kit::Row(line, 30);
   Node& number = kit::Spacer(items, {150, 150});
-  kit::Title(number, "", 40, kit::kInk, {150, 60}).SetTranslateFormat("tx2356", row.wheel);
+  item.wheelText = &kit::Title(number, "", 40, kit::kInk, {150, 60});
   Node& need = kit::Row(items, 6);
   kit::Icon(need, "basket", 80);
   kit::Text(kit::Spacer(need, {140, 70}), "x" + std::to_string(row.mu), {.size = 42, .color = kit::kInk});
-  if (!row.tol.empty()) ItemCell(items, sprites, 140).UpdateUI(row.tol.front());
-  Node& state = kit::Spacer(items, {120, 120});
-  kit::Icon(state, taken ? "check_mark" : current ? "glowing_star" : "lock", taken ? 96 : 80);
-  return line;
+  item.itemCell = &ItemCell(items, sprites, 140);
+  Node& mark = kit::Spacer(items, {120, 120});
+  Node& taken = kit::Icon(mark, "check_mark", 96);
+  Node& current = kit::Icon(mark, "glowing_star", 80);
+  Node& ahead = kit::Icon(mark, "lock", 80);
+  auto& state = line.Add<GameObjectState>();
+  state.autoHides = {&lit, &taken, &current, &ahead};
+  state.objectMarks = {
+      {ObjectState::OK, {&taken}, {}}, {ObjectState::Open, {&lit, &current}, {}}, {ObjectState::Close, {&ahead}, {}}};
+  auto& panel = line.Add<UIMainSceneCollectPanel>();
+  panel.state = &state;
+  panel.item = &item;
+  return panel;
 }
 
 }  // namespace
@@ -118,17 +132,54 @@ void CollectDialog::OnInitUI() {
   TransformExtensions::ClearChilds(*content);
   auto& sprites = content->Get<ItemSprites>() ? *content->Get<ItemSprites>() : content->Add<ItemSprites>();
   sprites.itemSprites = GameItemSprites();
-  Node* currentNode = nullptr;
+  collectPanels.clear();
+  currentItem = {};
+  engine::Ref<CollectDialog> self(this);
   for (const auto& row : *rows) {
-    const bool current = currentRow && row->wheel == currentRow->wheel;
-    Node& line = GoalRow(*content, *row, collect.HasTake(*row), current, &sprites);
-    if (current) currentNode = &line;
+    UIMainSceneCollectPanel& panel = GoalRow(*content, *row, &sprites);
+    panel.UpdateUI(*row);
+    collectPanels.emplace_back(&panel);
+    if (currentRow && row->wheel == currentRow->wheel) currentItem = &panel;
+    panel.OnStateChangeAction = [self] {
+      if (self) self->UpdateUI();
+    };
   }
   auto* scroll = viewport ? viewport->Get<engine::ScrollRect>() : nullptr;
-  if (scroll && currentNode) {
+  if (scroll && currentItem) {
     const float margin = viewport->SizeDelta().y / 2;
-    GameExtensions::SnapTo(*scroll, *currentNode, margin, margin);
+    GameExtensions::SnapTo(*scroll, currentItem->Host(), margin, margin);
   }
+}
+
+void CollectDialog::UpdateUI() {
+  for (const auto& panel : collectPanels) {
+    if (panel) panel->UpdateUI();
+  }
+}
+
+void UIMainSceneCollectPanel::UpdateUI(const CollectionJson& row) {
+  collectionJson = &row;
+  RecordMgr* records = RecordMgr::Ins();
+  const CollectionJson* current = records ? records->collectRecords->GetCollectWheel().GetCollectionJson() : nullptr;
+  if (state) {
+    state->SetState(row.IsFinish()                           ? ObjectState::OK
+                    : current && current->wheel == row.wheel ? ObjectState::Open
+                                                             : ObjectState::Close);
+  }
+  if (item) item->UpdateUI(row);
+}
+
+void UIMainSceneCollectPanel::UpdateUI() {
+  if (collectionJson) UpdateUI(*collectionJson);
+}
+
+void UIMainSceneCollectItem::UpdateUI(const CollectionJson& row) {
+  if (wheelText) wheelText->SetTranslateFormat("tx2356", row.wheel);
+  if (const Tol* tol = row.GetTol()) UpdateUI(*tol);
+}
+
+void UIMainSceneCollectItem::UpdateUI(const Tol& tool) {
+  if (itemCell) itemCell->UpdateUI(tool);
 }
 
 std::vector<DialogTemplate> WheelDialogs() {

@@ -24,6 +24,10 @@ struct CollectionJson {
   const Tol* GetTol() const { return tol.empty() ? nullptr : &tol.front(); }
   // The key under which the collection record keeps the step as taken.
   std::string GetId() const { return std::to_string(wheel); }
+  // Whether the collection record holds the step as taken in this round; MarkTake marks it so and reports the
+  // goal as reached.
+  bool IsFinish() const;
+  void MarkTake() const;
   std::string Check() const;
 };
 BOOST_DESCRIBE_STRUCT(CollectionJson, (), (wheel, lv, mu, tol))

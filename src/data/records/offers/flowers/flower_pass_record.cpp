@@ -17,6 +17,9 @@ bool Holds(const std::vector<int>& list, int v) { return std::find(list.begin(),
 
 }  // namespace
 
+bool FlowerPassJson::IsTaked() const { return FlowerPassRecord::Load().IsTake(GetIntId()); }
+bool FlowerPassJson::IsUnlock() const { return FlowerPassRecord::Load().HasUnlocks(GetIntId()); }
+
 LARDER_RECORD_IO(FlowerPassRecord)
 
 FlowerPassRecord& FlowerPassRecord::Load() { return *RecordMgr::GetLazyRecord<FlowerPassRecord>(); }
@@ -26,7 +29,7 @@ const Rows<FlowerPassJson>* FlowerPassRecord::GetFlowerPassJsons() {
   if (!rows) return nullptr;
   int previous = 0;
   for (auto& row : *rows) {
-    row->minSM = previous;
+    row->SetMinSM(previous);
     previous = row->total;
   }
   return rows;
@@ -50,11 +53,20 @@ bool FlowerPassRecord::HasVip() {
   return mgr && mgr->purchaseRecords->HasPurchase(GetSKU());
 }
 
+void FlowerPassRecord::SetVip() {
+  if (RecordMgr* mgr = OfferRules::Mgr()) mgr->purchaseRecords->AddPurchase(GetSKU());
+}
+
 void FlowerPassRecord::AddWaterDrop(int count) {
   waterDrop = std::clamp(waterDrop + count, 0, GetMaxWaterDrop());
   showWaterDrop = std::min(showWaterDrop, waterDrop);
   Save();
   Raise(onWaterDropChangeEvent_);
+}
+
+void FlowerPassRecord::SetShowWaterDrop(int count) {
+  showWaterDrop = count;
+  Save();
 }
 
 bool FlowerPassRecord::HasUnlocks(int step) const { return Holds(unlocks, step); }
@@ -64,6 +76,11 @@ void FlowerPassRecord::Unlock(int step) {
   if (HasUnlocks(step)) return;
   unlocks.push_back(step);
   Save();
+}
+
+void FlowerPassRecord::MarkTake(int step, bool autoSave) {
+  takeRewards.push_back(step);
+  if (autoSave) Save();
 }
 
 const FlowerPassJson* FlowerPassRecord::GetCurrentFlowerPassStep() const {
@@ -106,7 +123,7 @@ int FlowerPassRecord::UnlockReached() {
 std::vector<Tol> FlowerPassRecord::Claim(int step) {
   const FlowerPassJson* tier = GetFlowerPassById(step);
   if (!tier || !HasUnlocks(step) || IsTake(step)) return {};
-  takeRewards.push_back(step);
+  MarkTake(step, false);
   std::vector<Tol> rewards;
   const bool vip = HasVip();
   if (const Tol* free = tier->GetTol()) rewards.push_back(*free);
@@ -140,15 +157,14 @@ std::vector<Tol> FlowerPassRecord::MarkVip() {
       send(step, "free_reward_get");
       send(step, "gold_reward_get");
     }
-    takeRewards.push_back(step);
+    MarkTake(step, false);
   }
   return rewards;
 }
 
 std::vector<Tol> FlowerPassRecord::BuyGold() {
-  RecordMgr* mgr = OfferRules::Mgr();
-  if (!mgr || HasVip()) return {};
-  mgr->purchaseRecords->AddPurchase(GetSKU());
+  if (!OfferRules::Mgr() || HasVip()) return {};
+  SetVip();
   std::vector<Tol> rewards = MarkVip();
   OfferRules::Grant(rewards, Source);
   Save();
@@ -164,7 +180,7 @@ std::vector<Tol> FlowerPassRecord::TakeGuideRewards() {
     if (IsTake(step)) continue;
     const FlowerPassJson* tier = GetFlowerPassById(step);
     if (!tier) continue;
-    takeRewards.push_back(step);
+    MarkTake(step, false);
     OfferRules::Grant(tier->tol, Source);
     Save();
     Raise(onStateChangeEvent_);

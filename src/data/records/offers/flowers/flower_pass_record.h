@@ -33,11 +33,16 @@ class FlowerPassRecord : public RecordBase {
   static int GetMaxWaterDrop();
   static std::string GetSKU();
   static bool HasVip();
+  // Stores the gold track's purchase (which saves the purchase record).
+  static void SetVip();
 
   void AddWaterDrop(int count);
+  void SetShowWaterDrop(int count);
   bool HasUnlocks(int step) const;
   bool IsTake(int step) const;
   void Unlock(int step);
+  // Marks the tier taken (one mark covers its free and its gold reward).
+  void MarkTake(int step, bool autoSave);
   const FlowerPassJson* GetCurrentFlowerPassStep() const;
   const FlowerPassJson* GetFlowerPassById(int step) const;
 

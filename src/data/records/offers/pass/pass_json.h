@@ -8,6 +8,8 @@
 
 #include "data/config/rows/tol.h"
 #include "data/config/tables/json_base.h"
+#include "engine/component.h"
+#include "engine/ref.h"
 
 namespace larder {
 
@@ -25,6 +27,19 @@ class PassJson : public JsonBase {
   const Tol* GetExternTol() const { return shoptol.empty() ? nullptr : &shoptol.front(); }
   bool HasVideo() const { return tol_button == 2; }
   std::string Check() const;
+
+  // The tier's marks in the pass record the record manager holds (the flower pass's in its own record).
+  virtual bool IsTaked() const;
+  virtual bool IsUnlock() const;
+  bool IsCurrent() const;
+  void Unlock() const;
+  // Marks the free / premium rewards claimed and reports the claim; the caller saves after its batch.
+  void MarkTake(bool callEvent) const;
+  void MarkTakeVip(bool callEvent) const;
+  bool IsCurSel() const { return false; }
+  std::string GetNormalKey() const { return id + "_nor"; }
+  std::string GetExternKey() const { return id + "_ext"; }
+  void Clear() {}
 };
 BOOST_DESCRIBE_STRUCT(PassJson, (JsonBase), (sm, tol, shoptol, tol_button, shoptol_button))
 
@@ -34,8 +49,22 @@ class FlowerPassJson : public PassJson {
   int total = 0;
   int minSM = 0;  // the previous tier's total: the tier spans [minSM, total)
 
+  bool IsTaked() const override;
+  bool IsUnlock() const override;
+  // The pass screen's row that shows this tier, while that screen is open.
+  void SetUserObject(engine::Component* row) { _UserObject = row; }
+  template <class T>
+  T* GetUserObject() const {
+    return dynamic_cast<T*>(_UserObject.Get());
+  }
+  void SetMinSM(int value) { minSM = value; }
+  int GetMin() const { return minSM; }
   bool Contains(int v) const { return minSM <= v && v < total; }
+  void PrintRange() const {}
   std::string Check() const;
+
+ private:
+  engine::Ref<engine::Component> _UserObject;
 };
 BOOST_DESCRIBE_STRUCT(FlowerPassJson, (PassJson), (total))
 

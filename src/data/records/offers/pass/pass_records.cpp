@@ -1,11 +1,16 @@
 #include "data/records/offers/pass/pass_records.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "data/config/key_words.h"
+#include "data/config/rows/config_json.h"
+#include "data/config/tables/id_query_mgr.h"
 #include "data/config/tables/table_manager.h"
 #include "data/records/offers/offer_rules.h"
 #include "data/records/record_mgr.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -18,6 +23,20 @@ bool AddOnce(std::vector<std::string>& list, const std::string& id) {
   if (Holds(list, id)) return false;
   list.push_back(id);
   return true;
+}
+
+const PassJson* TierOf(std::string_view id) {
+  const auto* tiers = PassRecords::Tiers();
+  if (!tiers) return nullptr;
+  for (const auto& tier : *tiers) {
+    if (tier->id == id) return tier.get();
+  }
+  return nullptr;
+}
+
+PassRecords* Held() {
+  RecordMgr* mgr = OfferRules::Mgr();
+  return mgr ? mgr->passRecords.get() : nullptr;
 }
 
 }  // namespace
@@ -75,15 +94,22 @@ engine::LocalTime PassRecords::GetEndDateTime() const {
 bool PassRecords::IsLastDay() const { return !(OfferRules::Now() < GetEndDateTime()); }
 
 void PassRecords::AddKey(int num) {
-  GetPassWheel();
-  if (IsLastDay()) return;
+  if (!GetPassWheel().IsCanAddKey()) return;
   keyCount = CappedAdd(keyCount, num);
   Save();
   Raise(onDataUpdateEvent_);
 }
 
-void PassRecords::ClearKey() {
-  keyCount = 0;
+void PassRecords::SetKeyCount(int num) {
+  keyCount = num;
+  Save();
+  Raise(onDataUpdateEvent_);
+}
+
+void PassRecords::ClearKey() { SetKeyCount(0); }
+
+void PassRecords::SetShowKeyCount(int num) {
+  showKeyCount = num;
   Save();
   Raise(onDataUpdateEvent_);
 }
@@ -91,6 +117,10 @@ void PassRecords::ClearKey() {
 bool PassRecords::IsPurchased() const {
   RecordMgr* mgr = OfferRules::Mgr();
   return mgr && mgr->purchaseRecords->HasPurchase(ShopKey);
+}
+
+ConfigJson* PassRecords::GetConfigJson() const {
+  return IDQueryMgr::Ins() ? IDQueryMgr::Ins()->Get<ConfigJson>(Key) : nullptr;
 }
 
 bool PassRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
@@ -118,9 +148,47 @@ void PassRecords::UpdateCurrent() {
   currentJsonId = HasUnlock(*tiers->front()) ? "" : tiers->front()->id;
 }
 
+void PassRecords::AddUnlock(const PassJson& tier) {
+  if (AddOnce(unlockPass, tier.id)) Save();
+}
+
 bool PassRecords::HasUnlock(const PassJson& tier) const { return Holds(unlockPass, tier.id); }
+
+void PassRecords::ClearUnlock() {
+  unlockPass.clear();
+  Save();
+}
+
+void PassRecords::AddTake(const PassJson& tier, bool callEvent) {
+  if (AddOnce(takePass, tier.id) && callEvent) Raise(onDataUpdateEvent_);
+}
+
+void PassRecords::AddTakeVip(const PassJson& tier, bool callEvent) {
+  if (AddOnce(takePassVip, tier.id) && callEvent) Raise(onDataUpdateEvent_);
+}
+
 bool PassRecords::HasTake(const PassJson& tier) const { return Holds(takePass, tier.id); }
 bool PassRecords::HasTakeVip(const PassJson& tier) const { return Holds(takePassVip, tier.id); }
+
+void PassRecords::ClearTake() {
+  takePass.clear();
+  takePassVip.clear();
+  Save();
+}
+
+void PassRecords::SetKeyValue(std::string_view key, std::string_view value) {
+  KeyValueRecords::SetKeyValue(key, value);
+  Raise(onDataUpdateEvent_);
+}
+
+std::string PassRecords::GetTimeLeftStr(std::string text) const {
+  auto clip = GetTimeClip();
+  const auto hours = static_cast<int64_t>(std::max(0.0, clip ? clip->GetLeftTime() : 0.0)) / 3600;
+  for (auto [mark, value] : {std::pair{"[val1]", hours / 24}, std::pair{"[val2]", hours % 24}}) {
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, 6, std::to_string(value));
+  }
+  return text;
+}
 
 PassRecords::PassWheel& PassRecords::GetPassWheel() {
   if (!passWheel || passWheel->id.empty()) {
@@ -130,6 +198,63 @@ PassRecords::PassWheel& PassRecords::GetPassWheel() {
     Save();
   }
   return *passWheel;
+}
+
+bool PassRecords::IsFull() { return GetPassWheel().IsFull(); }
+
+bool PassRecords::StartNextWheel() {
+  const PassJson* tier = passWheel ? passWheel->GetPassJson() : nullptr;
+  if (!tier || !passWheel->IsFull()) return false;
+  keyCount = std::max(0, keyCount - tier->sm);
+  showKeyCount = keyCount;
+  std::vector<Tol> rewards;
+  if (const Tol* free = tier->GetTol()) rewards.push_back(*free);
+  if (const Tol* premium = tier->GetExternTol(); premium && IsPurchased()) rewards.push_back(*premium);
+  OfferRules::Grant(rewards, ClaimSource);
+  const PassJson* next = nullptr;
+  if (const auto* tiers = Tiers()) {
+    for (const auto& row : *tiers) {
+      if (row->GetIntId() == tier->GetIntId() + 1) next = row.get();
+    }
+    if (!next && !tiers->empty()) next = tiers->front().get();
+  }
+  passWheel = std::make_shared<PassWheel>();
+  passWheel->id = next ? next->id : "";
+  Save();
+  Raise(onDataUpdateEvent_);
+  return true;
+}
+
+const PassJson* PassRecords::PassWheel::GetPassJson() const { return TierOf(id); }
+
+bool PassRecords::PassWheel::IsFull() const {
+  const PassJson* tier = GetPassJson();
+  const PassRecords* record = Held();
+  return tier && record && record->keyCount >= tier->sm;
+}
+
+float PassRecords::PassWheel::GetProgress() const {
+  const PassJson* tier = GetPassJson();
+  const PassRecords* record = Held();
+  if (!tier || !record || tier->sm <= 0) return 0;
+  return static_cast<float>(record->keyCount) / static_cast<float>(tier->sm);
+}
+
+bool PassRecords::PassWheel::IsCanAddKey() const {
+  const PassRecords* record = Held();
+  return record && !record->IsLastDay();
+}
+
+bool PassRecords::PassWheel::IsPurchased() const {
+  const PassRecords* record = Held();
+  return record && record->IsPurchased();
+}
+
+int PassRecords::PassWheel::GetIntId() const { return CommonExtensions::GetIntNumber(id); }
+
+bool PassRecords::PassWheel::Close() const {
+  PassRecords* record = Held();
+  return record && record->StartNextWheel();
 }
 
 std::vector<const PassJson*> PassRecords::PlanUnlocks() const {
@@ -149,7 +274,7 @@ bool PassRecords::UnlockTier(const PassJson& tier) {
   if (HasUnlock(tier) || keyCount < tier.sm) return false;
   keyCount -= tier.sm;
   showKeyCount = keyCount;
-  unlockPass.push_back(tier.id);
+  AddUnlock(tier);
   UpdateCurrent();
   Save();
   return true;
@@ -162,14 +287,13 @@ std::vector<Tol> PassRecords::ClaimWhere(const PassJson* only) {
   const bool vip = IsPurchased();
   for (const auto& tier : *tiers) {
     if (!HasUnlock(*tier) || (only && !vip && tier.get() != only)) continue;
-    const int level = tier->GetIntId();
-    if (AddOnce(takePass, tier->id)) {
+    if (!HasTake(*tier)) {
       rewards.insert(rewards.end(), tier->tol.begin(), tier->tol.end());
-      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "free"); });
+      tier->MarkTake(false);
     }
-    if (vip && AddOnce(takePassVip, tier->id)) {
+    if (vip && !HasTakeVip(*tier)) {
       rewards.insert(rewards.end(), tier->shoptol.begin(), tier->shoptol.end());
-      OfferRules::Events([&](OfferEventsPort& e) { e.SeasonPassClaim(round, level, "seasonpass"); });
+      tier->MarkTakeVip(false);
     }
   }
   if (rewards.empty()) return rewards;
@@ -187,11 +311,6 @@ std::vector<Tol> PassRecords::Claim(const PassJson& tier) {
 }
 
 std::vector<Tol> PassRecords::ClaimAll() { return ClaimWhere(nullptr); }
-
-std::vector<Tol> PassRecords::SettleLastDay() {
-  for (const PassJson* tier : PlanUnlocks()) UnlockTier(*tier);
-  return ClaimAll();
-}
 
 int PassRecords::GetPassCount() const {
   const auto* tiers = Tiers();

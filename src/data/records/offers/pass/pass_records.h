@@ -16,6 +16,7 @@
 namespace larder {
 
 class TimerClip;
+class ConfigJson;
 
 class PassRecords : public KeyValueRecords {
   LARDER_RECORD(PassRecords)
@@ -26,8 +27,17 @@ class PassRecords : public KeyValueRecords {
   static constexpr std::string_view ShopKey = "ShopJson1";
   static constexpr std::string_view ClaimSource = "pass_reward";
 
+  // The tier a step of the pass's wheel stands on (nothing in the game turns the wheel).
   struct PassWheel {
     std::string id;
+    const PassJson* GetPassJson() const;
+    bool IsFull() const;
+    float GetProgress() const;
+    // Keys are still taken: now is before the pass record's key deadline.
+    bool IsCanAddKey() const;
+    bool IsPurchased() const;
+    int GetIntId() const;
+    bool Close() const;
   };
 
   int keyCount = 0;
@@ -52,8 +62,11 @@ class PassRecords : public KeyValueRecords {
   engine::LocalTime GetEndDateTime() const;
   bool IsLastDay() const;
   void AddKey(int num);
+  void SetKeyCount(int num);
   void ClearKey();
+  void SetShowKeyCount(int num);
   bool IsPurchased() const;
+  ConfigJson* GetConfigJson() const;
   bool IsUnlock() const;
   void Unlock();
   bool CheckUnlock(std::string_view levelId);
@@ -61,10 +74,27 @@ class PassRecords : public KeyValueRecords {
   bool OnHomeStart(std::string_view levelId) { return IsUnlock() || CheckUnlock(levelId); }
   void UpdateCurrent();
 
+  // Saves; no change event.
+  void AddUnlock(const PassJson& tier);
   bool HasUnlock(const PassJson& tier) const;
+  void ClearUnlock();
+  // The claim marks: an id already held is left alone; the event fires with `callEvent` when one was added;
+  // nothing is saved.
+  void AddTake(const PassJson& tier, bool callEvent);
+  void AddTakeVip(const PassJson& tier, bool callEvent);
   bool HasTake(const PassJson& tier) const;
   bool HasTakeVip(const PassJson& tier) const;
+  void ClearTake();
+  void SetKeyValue(std::string_view key, std::string_view value) override;
+  // The period's time left in `text`, the player's words for "tx0013": "[val1]" the whole days, "[val2]" the
+  // hours after them.
+  std::string GetTimeLeftStr(std::string text) const;
   PassWheel& GetPassWheel();
+  bool IsOpen() const { return false; }
+  bool IsFull();
+  // Pays the full wheel's tier (its first free reward, and its first premium one with the premium track) and
+  // moves the wheel to the next tier; false when the wheel is missing or not full.
+  bool StartNextWheel();
 
   // The tiers the keys pay for, in table order (a cheap later tier after one the keys do not cover, too).
   std::vector<const PassJson*> PlanUnlocks() const;
@@ -74,8 +104,6 @@ class PassRecords : public KeyValueRecords {
   // that tier's free rewards. Marks, grants and saves; the list is what the pop-up shows.
   std::vector<Tol> Claim(const PassJson& tier);
   std::vector<Tol> ClaimAll();
-  // The last day's settlement: every tier the keys pay for unlocks at once, then everything open is claimed.
-  std::vector<Tol> SettleLastDay();
 
   // The entry's figures: claimable or unlockable tiers (free rewards only), and the next tier's key progress.
   int GetPassCount() const;

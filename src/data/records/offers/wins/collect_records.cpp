@@ -38,6 +38,20 @@ Rows<GridItem>* GridItems() {
 
 LARDER_RECORD_IO(CollectRecords)
 
+bool CollectionJson::IsFinish() const {
+  const CollectRecords* records = Records();
+  return records && records->HasTake(*this);
+}
+
+void CollectionJson::MarkTake() const {
+  CollectRecords* records = Records();
+  if (!records) return;
+  records->AddTake(*this);
+  const int roundNum = records->round;
+  const int closed = wheel;
+  WithPort(DataPorts().analytics, [&](AnalyticsPort& a) { a.CollectionChallenge(roundNum, closed); });
+}
+
 CollectionJson* CollectRecords::CollectWheel::GetCollectionJson() const { return Row(wheel); }
 
 bool CollectRecords::CollectWheel::IsFull() const {
@@ -111,10 +125,8 @@ std::vector<Tol> CollectRecords::StartNextWheel() {
   colCount = std::max(0, colCount - row->mu);
   showColCount = std::clamp(showColCount - row->mu, 0, colCount);
   std::vector<Tol> rewards = row->tol;
-  AddTake(*row);
-  const int closed = row->wheel;
-  WithPort(DataPorts().analytics, [&](AnalyticsPort& a) { a.CollectionChallenge(round, closed); });
-  wheelId = closed + 1;
+  row->MarkTake();
+  wheelId = row->wheel + 1;
   const CollectionJson* next = Row(wheelId);
   if (!next) {
     auto* rows = MainRows<CollectionJson>();
@@ -183,6 +195,48 @@ void CollectRecords::Clear() {
   gridItem_ = nullptr;
   GetCollectWheel();
   Save();
+}
+
+CollectionJson* CollectRecords::GetCurJson() const {
+  auto* rows = MainRows<CollectionJson>();
+  if (!rows || wheelId < 0 || wheelId >= static_cast<int>(rows->size())) return nullptr;
+  return (*rows)[static_cast<size_t>(wheelId)].get();
+}
+
+bool CollectRecords::RecPrizeEnable() const {
+  const CollectionJson* row = GetCurJson();
+  return row && colCount + showColCount >= row->mu;
+}
+
+void CollectRecords::RecColCache(int num) {
+  showColCount += num;
+  Save();
+}
+
+void CollectRecords::GenNextWheelData() {
+  auto* rows = MainRows<CollectionJson>();
+  ++wheelId;
+  if (!rows || wheelId >= static_cast<int>(rows->size())) {
+    wheelId = 0;
+    colCount = 0;
+    showColCount = 0;
+  }
+  Raise(onWheelIdxChangeEvent_);
+  Save();
+}
+
+void CollectRecords::CacheToActual() {
+  const CollectionJson* row = GetCurJson();
+  const int mu = row ? row->mu : 999;
+  const int all = colCount + showColCount;
+  if (all >= mu) {
+    colCount = 0;
+    showColCount = all - mu;
+    GenNextWheelData();
+  } else {
+    colCount = all;
+    showColCount = 0;
+  }
 }
 
 }  // namespace larder

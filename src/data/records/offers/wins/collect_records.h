@@ -53,10 +53,20 @@ class CollectRecords : public RecordBase {
   std::vector<Tol> StartNextWheel();
   bool HasTake(const CollectionJson& row) const;
   void AddTake(const CollectionJson& row);
+  void ClearTake() { takes.clear(); }
   // Today's collect item, drawn on the first call of a day (or after a restart, found again by its id).
   GridItem* GetCollectItem();
   void ClearCol();
   void Clear() override;
+
+  // The older index-based reading of the chain (the row at list position `wheelId`), which nothing in the game
+  // uses any more.
+  bool IsFull() { return GetCollectWheel().IsFull(); }
+  CollectionJson* GetCurJson() const;
+  bool RecPrizeEnable() const;
+  void RecColCache(int num);
+  void GenNextWheelData();
+  void CacheToActual();
 
  private:
   std::shared_ptr<GameObjectEvent<>> onCountChangeEvent_;

@@ -38,6 +38,8 @@ class PiggyBankRecord : public ActivityRecord {
   void ClearCD();
   void EnterCDTimeState();
   void AddGold(int add);
+  // Feeds a running bank 3000 gold at once; nothing in the game calls it.
+  void ForceFull() { AddGold(3000); }
   float GetGoldPercent() const;
   bool CanBuy() const { return gold >= A1(); }
   engine::LocalTime GetFullTime() const;
