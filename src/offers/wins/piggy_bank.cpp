@@ -80,16 +80,19 @@ void PiggyBankMainSceneLogic::OnClose() {
 void PiggyBankMainSceneLogic::CheckAutoPop() {
   PiggyBankRecord* record = PiggyBank();
   if (!record || !record->IsActive() || !record->ShouldAutoPopDialog()) return;
-  QueueRaceTask(std::make_shared<RaceTask>("PiggyBankTask", kApuw, [](std::function<void()> finish) {
-    PiggyBankRecord* r = PiggyBank();
-    if (!r) {
-      finish();
-      return;
-    }
-    r->MarkAutoPopDialog();
-    PiggyBankStartDialog::Open(std::move(finish));
-  }));
+  QueueRaceTask(std::make_shared<PiggyBankTask>());
 }
+
+PiggyBankMainSceneLogic::PiggyBankTask::PiggyBankTask()
+    : RaceTask("PiggyBankTask", kApuw, [](std::function<void()> finish) {
+        PiggyBankRecord* r = PiggyBank();
+        if (!r) {
+          finish();
+          return;
+        }
+        r->MarkAutoPopDialog();
+        PiggyBankStartDialog::Open(std::move(finish));
+      }) {}
 
 // The icon
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "liveops/race_home.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -33,6 +34,12 @@ class PiggyBankMainSceneIcon : public MainSceneActivityIcon {
 
 class PiggyBankMainSceneLogic : public engine::Component {
  public:
+  // The bank's pop-up of the home queue: marks it shown and opens the dialog, finished when that closes.
+  class PiggyBankTask : public RaceTask {
+   public:
+    PiggyBankTask();
+  };
+
   engine::Ref<PiggyBankMainSceneIcon> iconObject;
   int ExecutionOrder() const override { return 8; }
   void UpdateIconState();

@@ -28,37 +28,19 @@ std::string CurrentLevelId() {
   return records ? std::to_string(records->levelRecords->GetCurrentLevelName()) : "0";
 }
 
-// A catch-up pop-up of the queue: plays its wheel's flight and bar, finishing when they are over.
-class WheelTask : public MainSceneTask {
- public:
-  WheelTask(std::string type, std::function<void(std::function<void()>)> play)
-      : type_(std::move(type)), play_(std::move(play)) {}
-  void OnStart() override {
-    std::weak_ptr<MainSceneTask> weak = weak_from_this();
-    play_([weak] {
-      if (auto task = weak.lock(); task && !task->isFinish) task->CallFinish();
-    });
-  }
-  std::string TypeName() const override { return type_; }
-
- private:
-  std::string type_;
-  std::function<void(std::function<void()>)> play_;
-};
-
-// Queues a logic's catch-up as a task of the home queue; a logic gone by its turn finishes it at once.
+// Finishes a catch-up task once, when its flight and bar are over; a logic gone by its turn finishes it at once.
 template <class Logic>
-void QueueCatchUp(Logic& logic, std::string type, void (Logic::*play)(const std::function<void()>&)) {
-  MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
-  if (!queue) return;
-  engine::Ref<Logic> self(&logic);
-  queue->AddTask(std::make_shared<WheelTask>(std::move(type), [self, play](const std::function<void()>& finish) {
-    if (Logic* l = self.Get()) {
-      (l->*play)(finish);
-    } else {
-      finish();
-    }
-  }));
+void PlayCatchUp(MainSceneTask& task, const engine::Ref<Logic>& logic,
+                 void (Logic::*play)(const std::function<void()>&)) {
+  std::weak_ptr<MainSceneTask> weak = task.weak_from_this();
+  std::function<void()> finish = [weak] {
+    if (auto t = weak.lock(); t && !t->isFinish) t->CallFinish();
+  };
+  if (Logic* l = logic.Get()) {
+    (l->*play)(finish);
+  } else {
+    finish();
+  }
 }
 
 // Starts a bar's animation with the task's finish, or finishes when the bar is gone.
@@ -273,7 +255,8 @@ void StarTreasureBoxLogic::OnLogicStart() {
   if (!records || !records->starRecords->IsUnlock() || !treasureBox) return;
   UpdateUI();
   if (records->starRecords->showStarCount >= records->starRecords->starCount) return;
-  QueueCatchUp(*this, "StarTask", &StarTreasureBoxLogic::PlayAnimation);
+  starTask = std::make_shared<StarTask>(*this);
+  if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) queue->AddTask(starTask);
 }
 
 void StarTreasureBoxLogic::PlayAnimation(const std::function<void()>& finish) {
@@ -290,6 +273,12 @@ void StarTreasureBoxLogic::PlayAnimation(const std::function<void()>& finish) {
     return;
   }
   flights->PlayStarEffect(flying, start);
+}
+
+void StarTreasureBoxLogic::StarTask::OnStart() { PlayCatchUp(*this, boxLogic, &StarTreasureBoxLogic::PlayAnimation); }
+
+void CollectionProgressLogic::CollectTask::OnStart() {
+  PlayCatchUp(*this, progressLogic, &CollectionProgressLogic::PlayAnimationOneTime);
 }
 
 void StarTreasureBoxLogic::UpdateUI() {
@@ -330,7 +319,8 @@ void CollectionProgressLogic::OnLogicStart() {
   // A full goal is closed by this catch-up even when nothing new was collected (the shown count has caught
   // up, but a quit before the bar's step ended left the goal open).
   if (collect.showColCount >= collect.colCount && !records->collectRecords->GetCollectWheel().IsFull()) return;
-  QueueCatchUp(*this, "CollectTask", &CollectionProgressLogic::PlayAnimationOneTime);
+  collectTask = std::make_shared<CollectTask>(*this);
+  if (MainSceneTaskManager* queue = MainSceneTaskManager::Ins()) queue->AddTask(collectTask);
 }
 
 void CollectionProgressLogic::PlayAnimationOneTime(const std::function<void()>& finish) {

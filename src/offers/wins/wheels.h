@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/config/rows/tol.h"
+#include "framework/core/singleton.h"
 #include "mainscene/home/main_scene_tasks.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
@@ -103,18 +105,44 @@ class WinCheckLogic : public MainSceneBaseLogic {
   void OnLogicInit() override;
 };
 
-class StarTreasureBoxLogic : public MainSceneBaseLogic {
+class StarTreasureBoxLogic : public MainSceneBaseLogic, public Singleton<StarTreasureBoxLogic> {
  public:
+  // The visit's catch-up pop-up: the stars' flight and the bar's count, finished when they are over.
+  class StarTask : public MainSceneTask {
+   public:
+    explicit StarTask(StarTreasureBoxLogic& logic) : boxLogic(&logic) {}
+    engine::Ref<StarTreasureBoxLogic> boxLogic;
+    void OnStart() override;
+    std::string TypeName() const override { return "StarTask"; }
+  };
+
   engine::Ref<StarActivityUI> treasureBox;
   void OnLogicInit() override;
   void OnLogicStart() override;
   void PlayAnimation(const std::function<void()>& finish);
   void UpdateUI();
   virtual void OnClose();
+  static StarTreasureBoxLogic* GetEdiorIns(engine::World& world) { return FindActiveIns(world); }
+
+ protected:
+  void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
+  void OnDestroy() override { ReleaseIns(*this); }
+
+ private:
+  std::shared_ptr<StarTask> starTask;
 };
 
-class CollectionProgressLogic : public MainSceneBaseLogic {
+class CollectionProgressLogic : public MainSceneBaseLogic, public Singleton<CollectionProgressLogic> {
  public:
+  // The visit's catch-up pop-up of the collection: the pieces' flight and the bar's count.
+  class CollectTask : public MainSceneTask {
+   public:
+    explicit CollectTask(CollectionProgressLogic& logic) : progressLogic(&logic) {}
+    engine::Ref<CollectionProgressLogic> progressLogic;
+    void OnStart() override;
+    std::string TypeName() const override { return "CollectTask"; }
+  };
+
   engine::Ref<CollectActivityUI> collectActivity;
   void OnLogicInit() override;
   void OnLogicStart() override;
@@ -123,6 +151,14 @@ class CollectionProgressLogic : public MainSceneBaseLogic {
   virtual void OnClose();
   // How many icons stand for `n` collected pieces; nothing in the game asks.
   static int GetStarCount(int n);
+  static CollectionProgressLogic* GetEdiorIns(engine::World& world) { return FindActiveIns(world); }
+
+ protected:
+  void OnCreate() override { ClaimIns(*this, SingletonRule::LastWins); }
+  void OnDestroy() override { ReleaseIns(*this); }
+
+ private:
+  std::shared_ptr<CollectTask> collectTask;
 };
 
 class StarDialog : public UIDialogAdapter {

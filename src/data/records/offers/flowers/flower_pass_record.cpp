@@ -61,7 +61,7 @@ void FlowerPassRecord::AddWaterDrop(int count) {
   waterDrop = std::clamp(waterDrop + count, 0, GetMaxWaterDrop());
   showWaterDrop = std::min(showWaterDrop, waterDrop);
   Save();
-  Raise(onWaterDropChangeEvent_);
+  Raise(_OnWaterDropChangeEvent);
 }
 
 void FlowerPassRecord::SetShowWaterDrop(int count) {
@@ -106,7 +106,7 @@ bool FlowerPassRecord::CountUpStep() {
   const int n = static_cast<int>(unlocks.size());
   showWaterDrop += std::max(1, std::min(n, waterDrop - showWaterDrop));
   Save();
-  Raise(onWaterDropChangeEvent_);
+  Raise(_OnWaterDropChangeEvent);
   return true;
 }
 
@@ -116,7 +116,7 @@ int FlowerPassRecord::UnlockReached() {
   const int step = current->GetIntId();
   Unlock(step);
   OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, HasVip(), "levelup"); });
-  Raise(onStateChangeEvent_);
+  Raise(_OnStateChangeEvent);
   return step;
 }
 
@@ -134,7 +134,7 @@ std::vector<Tol> FlowerPassRecord::Claim(int step) {
   }
   OfferRules::Grant(rewards, Source);
   Save();
-  Raise(onStateChangeEvent_);
+  Raise(_OnStateChangeEvent);
   return rewards;
 }
 
@@ -171,7 +171,7 @@ std::vector<Tol> FlowerPassRecord::BuyGold() {
   const FlowerPassJson* current = GetCurrentFlowerPassStep();
   const int step = current ? current->GetIntId() : 0;
   OfferRules::Events([&](OfferEventsPort& e) { e.GamePass(step, true, "unlock_goldreward"); });
-  Raise(onStateChangeEvent_);
+  Raise(_OnStateChangeEvent);
   return rewards;
 }
 
@@ -183,7 +183,7 @@ std::vector<Tol> FlowerPassRecord::TakeGuideRewards() {
     MarkTake(step, false);
     OfferRules::Grant(tier->tol, Source);
     Save();
-    Raise(onStateChangeEvent_);
+    Raise(_OnStateChangeEvent);
     return tier->tol;
   }
   return {};
@@ -222,13 +222,13 @@ void FlowerPassRecord::Clear() {
 }
 
 GameObjectEvent<>& FlowerPassRecord::GetOnWaterDropChangeEvent() {
-  if (!onWaterDropChangeEvent_) onWaterDropChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onWaterDropChangeEvent_;
+  if (!_OnWaterDropChangeEvent) _OnWaterDropChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *_OnWaterDropChangeEvent;
 }
 
 GameObjectEvent<>& FlowerPassRecord::GetOnStateChangeEvent() {
-  if (!onStateChangeEvent_) onStateChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onStateChangeEvent_;
+  if (!_OnStateChangeEvent) _OnStateChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *_OnStateChangeEvent;
 }
 
 }  // namespace larder

@@ -69,8 +69,8 @@ class FlowerPassRecord : public RecordBase {
 
  private:
   std::vector<Tol> MarkVip();
-  std::shared_ptr<GameObjectEvent<>> onWaterDropChangeEvent_;
-  std::shared_ptr<GameObjectEvent<>> onStateChangeEvent_;
+  std::shared_ptr<GameObjectEvent<>> _OnWaterDropChangeEvent;
+  std::shared_ptr<GameObjectEvent<>> _OnStateChangeEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(FlowerPassRecord, (RecordBase), (waterDrop, showWaterDrop, unlocks, takeRewards))

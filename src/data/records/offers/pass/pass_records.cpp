@@ -75,7 +75,7 @@ void PassRecords::InitStartTime() {
   passWheel.reset();
   GetPassWheel();
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 std::shared_ptr<TimerClip> PassRecords::GetTimeClip() const {
@@ -97,13 +97,13 @@ void PassRecords::AddKey(int num) {
   if (!GetPassWheel().IsCanAddKey()) return;
   keyCount = CappedAdd(keyCount, num);
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 void PassRecords::SetKeyCount(int num) {
   keyCount = num;
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 void PassRecords::ClearKey() { SetKeyCount(0); }
@@ -111,7 +111,7 @@ void PassRecords::ClearKey() { SetKeyCount(0); }
 void PassRecords::SetShowKeyCount(int num) {
   showKeyCount = num;
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 bool PassRecords::IsPurchased() const {
@@ -127,7 +127,7 @@ bool PassRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
 
 void PassRecords::Unlock() {
   OfferRules::Unlock(Key);
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 bool PassRecords::CheckUnlock(std::string_view levelId) {
@@ -160,11 +160,11 @@ void PassRecords::ClearUnlock() {
 }
 
 void PassRecords::AddTake(const PassJson& tier, bool callEvent) {
-  if (AddOnce(takePass, tier.id) && callEvent) Raise(onDataUpdateEvent_);
+  if (AddOnce(takePass, tier.id) && callEvent) Raise(OnDataUpdateEvent);
 }
 
 void PassRecords::AddTakeVip(const PassJson& tier, bool callEvent) {
-  if (AddOnce(takePassVip, tier.id) && callEvent) Raise(onDataUpdateEvent_);
+  if (AddOnce(takePassVip, tier.id) && callEvent) Raise(OnDataUpdateEvent);
 }
 
 bool PassRecords::HasTake(const PassJson& tier) const { return Holds(takePass, tier.id); }
@@ -178,7 +178,7 @@ void PassRecords::ClearTake() {
 
 void PassRecords::SetKeyValue(std::string_view key, std::string_view value) {
   KeyValueRecords::SetKeyValue(key, value);
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
 }
 
 std::string PassRecords::GetTimeLeftStr(std::string text) const {
@@ -221,7 +221,7 @@ bool PassRecords::StartNextWheel() {
   passWheel = std::make_shared<PassWheel>();
   passWheel->id = next ? next->id : "";
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
   return true;
 }
 
@@ -299,7 +299,7 @@ std::vector<Tol> PassRecords::ClaimWhere(const PassJson* only) {
   if (rewards.empty()) return rewards;
   OfferRules::Grant(rewards, ClaimSource);
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
   // The conversion tracker hears of a tier's own claim, not of the claim-everything road.
   if (only) OfferRules::Events([](OfferEventsPort& e) { e.SeasonPassReward(); });
   return rewards;
@@ -338,8 +338,8 @@ float PassRecords::GetPassProgress() const {
 }
 
 GameObjectEvent<>& PassRecords::GetOnDataUpdateEvent() {
-  if (!onDataUpdateEvent_) onDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onDataUpdateEvent_;
+  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnDataUpdateEvent;
 }
 
 }  // namespace larder

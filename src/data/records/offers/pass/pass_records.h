@@ -114,7 +114,7 @@ class PassRecords : public KeyValueRecords {
  private:
   std::vector<Tol> ClaimWhere(const PassJson* only);
   int timerListener_ = 0;
-  std::shared_ptr<GameObjectEvent<>> onDataUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnDataUpdateEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(PassRecords::PassWheel, (), (id))

@@ -27,14 +27,14 @@ CollectRecords* Records() {
   return mgr ? mgr->collectRecords.get() : nullptr;
 }
 
-Rows<GridItem>* GridItems() {
+}  // namespace
+
+Rows<GridItem>* CollectRecords::GetGridItems() {
   if (JsonManager::Ins()) {
     if (auto* rows = JsonManager::Ins()->GetJsonObjectArray<GridItem>()) return rows;
   }
   return MainRows<GridItem>();
 }
-
-}  // namespace
 
 LARDER_RECORD_IO(CollectRecords)
 
@@ -75,13 +75,13 @@ GridItem* CollectRecords::CollectWheel::GetCollectItem() const {
 }
 
 GameObjectEvent<>& CollectRecords::GetOnCountChangeEvent() {
-  if (!onCountChangeEvent_) onCountChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onCountChangeEvent_;
+  if (!OnCountChangeEvent) OnCountChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnCountChangeEvent;
 }
 
 GameObjectEvent<>& CollectRecords::GetOnWheelIdxChangeEvent() {
-  if (!onWheelIdxChangeEvent_) onWheelIdxChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onWheelIdxChangeEvent_;
+  if (!OnWheelIdxChangeEvent) OnWheelIdxChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnWheelIdxChangeEvent;
 }
 
 bool CollectRecords::IsUnlock() const { return OfferRules::IsUnlocked(Key); }
@@ -106,14 +106,14 @@ CollectRecords::CollectWheel& CollectRecords::GetCollectWheel() {
 void CollectRecords::AddCollect(int num) {
   colCount = CappedAdd(colCount, num);
   Save();
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
 }
 
 void CollectRecords::AddShowCollect(int count) {
   const int next = std::clamp(showColCount + count, 0, std::max(0, colCount));
   if (next == showColCount) return;
   showColCount = next;
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
   Save();
 }
 
@@ -138,7 +138,7 @@ std::vector<Tol> CollectRecords::StartNextWheel() {
   collectWheel->wheel = next ? next->wheel : 0;
   OfferRules::Grant(rewards, Source);
   Save();
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
   return rewards;
 }
 
@@ -149,12 +149,12 @@ bool CollectRecords::HasTake(const CollectionJson& row) const {
 void CollectRecords::AddTake(const CollectionJson& row) {
   if (HasTake(row)) return;
   takes.push_back(row.GetId());
-  Raise(onCountChangeEvent_);
+  Raise(OnCountChangeEvent);
 }
 
 GridItem* CollectRecords::GetCollectItem() {
   const std::string today = OfferRules::Today();
-  auto* items = GridItems();
+  auto* items = GetGridItems();
   if (updateTime.empty() || updateTime != today) {
     updateTime = today;
     std::vector<GridItem*> candidates;
@@ -165,14 +165,14 @@ GridItem* CollectRecords::GetCollectItem() {
     }
     RecordMgr* mgr = OfferRules::Mgr();
     if (!candidates.empty() && mgr) {
-      gridItem_ = candidates[static_cast<size_t>(mgr->GetWorld().Rng().Range(0, static_cast<int>(candidates.size())))];
-      collectId = gridItem_->id;
+      gridItem = candidates[static_cast<size_t>(mgr->GetWorld().Rng().Range(0, static_cast<int>(candidates.size())))];
+      collectId = gridItem->id;
     }
   }
-  if (gridItem_ || collectId <= 0) return gridItem_;
+  if (gridItem || collectId <= 0) return gridItem;
   if (items) {
     for (const auto& item : *items) {
-      if (item->id == collectId) return gridItem_ = item.get();
+      if (item->id == collectId) return gridItem = item.get();
     }
   }
   return nullptr;
@@ -192,7 +192,7 @@ void CollectRecords::Clear() {
   collectWheel.reset();
   updateTime.clear();
   takes.clear();
-  gridItem_ = nullptr;
+  gridItem = nullptr;
   GetCollectWheel();
   Save();
 }
@@ -221,7 +221,7 @@ void CollectRecords::GenNextWheelData() {
     colCount = 0;
     showColCount = 0;
   }
-  Raise(onWheelIdxChangeEvent_);
+  Raise(OnWheelIdxChangeEvent);
   Save();
 }
 

@@ -56,6 +56,8 @@ class CollectRecords : public RecordBase {
   void ClearTake() { takes.clear(); }
   // Today's collect item, drawn on the first call of a day (or after a restart, found again by its id).
   GridItem* GetCollectItem();
+  // The goods table: the level manager's when it runs, else the main tables'.
+  static Rows<GridItem>* GetGridItems();
   void ClearCol();
   void Clear() override;
 
@@ -69,9 +71,9 @@ class CollectRecords : public RecordBase {
   void CacheToActual();
 
  private:
-  std::shared_ptr<GameObjectEvent<>> onCountChangeEvent_;
-  std::shared_ptr<GameObjectEvent<>> onWheelIdxChangeEvent_;
-  GridItem* gridItem_ = nullptr;
+  std::shared_ptr<GameObjectEvent<>> OnCountChangeEvent;
+  std::shared_ptr<GameObjectEvent<>> OnWheelIdxChangeEvent;
+  GridItem* gridItem = nullptr;
 };
 
 BOOST_DESCRIBE_STRUCT(CollectRecords::CollectWheel, (), (wheel))

@@ -40,8 +40,8 @@ float VictoryRecords::VictoryWheel::GetProgress() const {
 }
 
 GameObjectEvent<>& VictoryRecords::GetOnDataUpdateEvent() {
-  if (!onDataUpdateEvent_) onDataUpdateEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onDataUpdateEvent_;
+  if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnDataUpdateEvent;
 }
 
 VictoryRecords::VictoryWheel& VictoryRecords::GetVictoryWheel() {
@@ -72,7 +72,7 @@ bool VictoryRecords::StartNextWheel() {
   victoryWheel = std::make_shared<VictoryWheel>();
   victoryWheel->wheel = next ? next->wheel : 0;
   Save();
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
   return true;
 }
 
@@ -86,7 +86,7 @@ std::vector<Tol> VictoryRecords::OpenChest() {
 }
 
 void VictoryRecords::GenNextWheelData() {
-  Raise(onDataUpdateEvent_);
+  Raise(OnDataUpdateEvent);
   Save();
 }
 

@@ -44,7 +44,7 @@ class VictoryRecords : public RecordBase {
   void Clear() override { Save(); }
 
  private:
-  std::shared_ptr<GameObjectEvent<>> onDataUpdateEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnDataUpdateEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(VictoryRecords::VictoryWheel, (), (wheel))
