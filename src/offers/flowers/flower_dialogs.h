@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/node.h"
+#include "framework/core/singleton.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 
@@ -122,10 +123,11 @@ class FlowerPassDialog : public UIDialogAdapter {
   void CountUpFinished();
 };
 
-class FlowerShopDialog : public UIDialogAdapter {
+class FlowerShopDialog : public UIDialogAdapter, public Singleton<FlowerShopDialog> {
  public:
   static constexpr const char* kNickName = "0755";
   static inline std::function<void()> OnCloseAction;
+  static FlowerShopDialog* GetEdiorIns(engine::World& world) { return FindActiveIns(world); }
   // The tiles run by themselves.
   std::vector<engine::Ref<FlowerShopItemPack>> shopItemPacks;
 
@@ -133,6 +135,16 @@ class FlowerShopDialog : public UIDialogAdapter {
   void OnDialogClosing() override;
   // Buys a pack of the "flowershop" table; the grant does not need this dialog to be open.
   static void Buy(const std::string& packId);
+
+ protected:
+  void OnCreate() override {
+    UIDialogAdapter::OnCreate();
+    ClaimIns(*this, SingletonRule::LastWins);
+  }
+  void OnDestroy() override {
+    ReleaseIns(*this);
+    UIDialogAdapter::OnDestroy();
+  }
 };
 
 class FlowerInfoDialog : public UIDialogAdapter {

@@ -1,5 +1,7 @@
 #include "offers/flowers/flower_shop_item_pack.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "offers/flowers/flower_dialogs.h"
 #include "offers/flowers/flower_shop_json.h"
@@ -44,6 +46,11 @@ void FlowerShopItemPack::UpdateUI() {
   }
   if (goldIcon) goldIcon->SetActive(gold > 0);
   if (giftIcon) giftIcon->SetActive(gold <= 0);
+}
+
+bool FlowerShopItemPack::HasTol(const std::string& id) {
+  const FlowerShopJson* row = GetFlowerShopJson();
+  return row && std::any_of(row->tol.begin(), row->tol.end(), [&](const Tol& t) { return t.id == id; });
 }
 
 void FlowerShopItemPack::OnBuyClick() {

@@ -23,6 +23,8 @@ class FlowerShopItemPack : public engine::Component {
   virtual FlowerShopJson* GetFlowerShopJson();
   void UpdateUI();
   void OnBuyClick();
+  // Whether the pack's rewards hold `id`.
+  bool HasTol(const std::string& id);
 
  protected:
   void OnStart() override { UpdateUI(); }

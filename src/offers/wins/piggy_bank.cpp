@@ -149,7 +149,7 @@ void PiggyBankStartDialog::OnInitUI() {
   UpdateUI();
   engine::Ref<PiggyBankStartDialog> self(this);
   GameExtensions::StartRepeatingAction(*this, 1, 1, [self] {
-    if (self) self->Tick();
+    if (self) self->OnShowCountdownTime();
   });
 }
 
@@ -173,7 +173,7 @@ void PiggyBankStartDialog::UpdateUI() {
   if (priceText) ShowStorePrice(*priceText, record->Sku(), "$ 2.99");
 }
 
-void PiggyBankStartDialog::Tick() {
+void PiggyBankStartDialog::OnShowCountdownTime() {
   PiggyBankRecord* record = PiggyBank();
   if (!record || !timeCounterObject || !timeCounterObject->ActiveSelf()) return;
   const double left = SecondsUntil(countdownTime);

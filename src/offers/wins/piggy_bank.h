@@ -65,9 +65,9 @@ class PiggyBankStartDialog : public UIDialogAdapter {
   void UpdateUI();
   void OnButtonJoinClick();
   void OnDialogClosing() override;
-
- private:
-  void Tick();
+  // Once a second while the dialog is open: the full bank's time left, or, once it has run out, the dialog
+  // closes and the bank cools down.
+  virtual void OnShowCountdownTime();
 };
 
 // Pays a completed purchase of the bank: the held amount once, told by the reward dialog. Safe to call from a
