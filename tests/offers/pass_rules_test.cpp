@@ -66,7 +66,7 @@ class PassRulesTest : public ::testing::Test {
   std::vector<std::string> Planned(PassDialog& dialog) {
     std::vector<std::string> ids;
     for (auto& row : dialog.passJsonItems) {
-      if (row && row->animationState == PassState::Extra) ids.push_back(row->passJson->id);
+      if (row && row->animationState == ObjectState::Extra) ids.push_back(row->passJson->id);
     }
     return ids;
   }
@@ -119,7 +119,7 @@ TEST_F(PassRulesTest, AClaimDuringTheUnlockChainLosesNoTierAndSpendsNoKeyTwice) 
     EXPECT_EQ(Pass().unlockPass, (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(Pass().keyCount, 0);
     EXPECT_FALSE(dialog->passProgress->Running());
-    for (auto& row : dialog->passJsonItems) EXPECT_EQ(row->animationState, PassState::None) << row->passJson->id;
+    for (auto& row : dialog->passJsonItems) EXPECT_EQ(row->animationState, ObjectState::None) << row->passJson->id;
     UIDialogMgr::Ins()->CloseAllDialog();
     app->Seconds(1);
   }
@@ -132,8 +132,8 @@ TEST_F(PassRulesTest, AClaimTakesOneFreeRewardWithoutTheRoyalTrackAndEverythingO
   ASSERT_NE(dialog, nullptr);
   // A royal cell while the track is not bought shows locked and leads to the track's page.
   UIPassJsonItem* second = dialog->RowOf(Tier(1));
-  EXPECT_EQ(second->vipItem->objectState, PassState::Locked);
-  EXPECT_EQ(second->freeItem->objectState, PassState::OK);
+  EXPECT_EQ(second->vipItem->objectState, ObjectState::Locked);
+  EXPECT_EQ(second->freeItem->objectState, ObjectState::OK);
   second->vipItem->OnClickButton();
   app->Frames(2);
   EXPECT_TRUE(Shows("0015"));
@@ -159,11 +159,11 @@ TEST_F(PassRulesTest, AClaimTakesOneFreeRewardWithoutTheRoyalTrackAndEverythingO
 
   RecordMgr::Ins()->purchaseRecords->AddPurchase(PassRecords::ShopKey);
   app->Frames(2);
-  EXPECT_EQ(dialog->RowOf(Tier(0))->vipItem->objectState, PassState::OK);
+  EXPECT_EQ(dialog->RowOf(Tier(0))->vipItem->objectState, ObjectState::OK);
   dialog->RowOf(Tier(0))->vipItem->OnClickButton();
   EXPECT_EQ(Pass().takePass, (std::vector<std::string>{"2", "1", "3"}));
   EXPECT_EQ(Pass().takePassVip, (std::vector<std::string>{"1", "2", "3"}));
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dialog->RowOf(Tier(i))->vipItem->objectState, PassState::Open);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dialog->RowOf(Tier(i))->vipItem->objectState, ObjectState::Open);
 }
 
 TEST_F(PassRulesTest, TheLastDaySettlesEverythingAtOnceWithoutAVideo) {
@@ -248,14 +248,14 @@ TEST_F(PassHomeTest, TheHomeLogicUnlocksThePassAtItsLevelAndTheIconCountsAndCoun
   Pass().takePass = {"1"};
   Pass().keyCount = 2;
   Pass().AddKey(0);
-  EXPECT_EQ(icon->objectState, PassState::Extra);
+  EXPECT_EQ(icon->objectState, ObjectState::Extra);
   EXPECT_TRUE(icon->badge->ActiveSelf());
   EXPECT_EQ(Shown(icon->numText.Get()), "3");
   Pass().unlockPass = {"1", "2", "3", "4", "5"};
   Pass().takePass = Pass().unlockPass;
   Pass().keyCount = 1;  // against tier 6's two keys
   Pass().AddKey(0);
-  EXPECT_EQ(icon->objectState, PassState::Base);
+  EXPECT_EQ(icon->objectState, ObjectState::Base);
   EXPECT_FALSE(icon->badge->ActiveSelf());
   EXPECT_FLOAT_EQ(icon->GetPassProgress(), 0.5f);
   // The countdown runs to the period's end without the royal track, to the key deadline with it, and says the

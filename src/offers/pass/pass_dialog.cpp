@@ -59,7 +59,7 @@ void UIPassTolItem::UpdateUI(const std::vector<Tol>& rewards) {
     if (tol.id.empty()) continue;
     ++shown;
   }
-  layoutState = shown == 1 ? PassState::Base : PassState::Extra;
+  layoutState = shown == 1 ? ObjectState::Base : ObjectState::Extra;
   const float size = shown <= 1 ? 130.f : 104.f;
   for (const Tol& tol : rewards) {
     if (!tol.id.empty()) ItemCell(*layout, sprites.Get(), size).UpdateUI(tol);
@@ -72,23 +72,23 @@ void UIPassTolItem::UpdateState(const PassJson& tier) {
   const bool unlocked = tier.IsUnlock();
   const bool taken = unlocked && (isVip ? record->HasTakeVip(tier) : tier.IsTaked());
   if (unlocked) {
-    objectState = taken ? PassState::Open : PassState::OK;
+    objectState = taken ? ObjectState::Open : ObjectState::OK;
   } else {
-    objectState = tier.IsCurrent() ? PassState::Open : PassState::Locked;
+    objectState = tier.IsCurrent() ? ObjectState::Open : ObjectState::Locked;
   }
-  if (isVip && !record->IsPurchased()) objectState = PassState::Locked;
-  SetShown(lockMark.Get(), objectState == PassState::Locked);
+  if (isVip && !record->IsPurchased()) objectState = ObjectState::Locked;
+  SetShown(lockMark.Get(), objectState == ObjectState::Locked);
   // The tier the keys go to next is not dimmed, but still shut.
-  SetShown(nextMark.Get(), objectState == PassState::Open && !unlocked);
-  SetShown(claimMark.Get(), objectState == PassState::OK);
-  SetShown(doneMark.Get(), taken && objectState != PassState::Locked);
+  SetShown(nextMark.Get(), objectState == ObjectState::Open && !unlocked);
+  SetShown(claimMark.Get(), objectState == ObjectState::OK);
+  SetShown(doneMark.Get(), taken && objectState != ObjectState::Locked);
 }
 
-void UIPassTolItem::ShowState(PassState state) {
+void UIPassTolItem::ShowState(ObjectState state) {
   objectState = state;
-  SetShown(lockMark.Get(), state == PassState::Locked);
+  SetShown(lockMark.Get(), state == ObjectState::Locked);
   SetShown(nextMark.Get(), false);
-  SetShown(claimMark.Get(), state == PassState::OK);
+  SetShown(claimMark.Get(), state == ObjectState::OK);
   SetShown(doneMark.Get(), false);
 }
 
@@ -125,19 +125,19 @@ void UIPassJsonItem::UpdateUI() {
   // The line through the badges is lit up to every tier that is open.
   const bool unlocked = passJson->IsUnlock();
   SetShown(progress.Get(), unlocked);
-  if (animationState != PassState::None) {
-    if (freeItem) freeItem->ShowState(PassState::Locked);
-    if (vipItem) vipItem->ShowState(PassState::Locked);
+  if (animationState != ObjectState::None) {
+    if (freeItem) freeItem->ShowState(ObjectState::Locked);
+    if (vipItem) vipItem->ShowState(ObjectState::Locked);
     return;
   }
   if (freeItem) freeItem->UpdateState(*passJson);
   if (vipItem) vipItem->UpdateState(*passJson);
   if (unlocked && passJson->IsTaked()) {
-    objectState = PassState::OK;
+    objectState = ObjectState::OK;
   } else if (unlocked || passJson->IsCurrent()) {
-    objectState = PassState::UnLocked;
+    objectState = ObjectState::UnLocked;
   } else {
-    objectState = PassState::Locked;
+    objectState = ObjectState::Locked;
   }
 }
 
@@ -369,7 +369,7 @@ void PassDialog::InitAnimation(bool autoScroll) {
     if (record->HasUnlock(*tier)) {
       lastUnlocked = row;
     } else if (keys >= tier->sm) {
-      row->animationState = PassState::Extra;
+      row->animationState = ObjectState::Extra;
       plan.emplace_back(row);
       keys -= tier->sm;
       planned = true;
@@ -399,7 +399,7 @@ void PassDialog::SnapTo(UIPassJsonItem* row) {
 }
 
 void PassDialog::OnTierDone(UIPassJsonItem& row) {
-  row.animationState = PassState::None;
+  row.animationState = ObjectState::None;
   PassRecords* record = PassRecord();
   if (record) record->UpdateCurrent();
   row.UpdateUI();
@@ -410,9 +410,9 @@ void PassDialog::OnTierDone(UIPassJsonItem& row) {
 void PassDialog::UpdateUI() {
   PassRecords* record = PassRecord();
   if (!record) return;
-  objectState = record->IsPurchased() ? PassState::Close : PassState::Open;
-  SetShown(detailButton.Get(), objectState == PassState::Open);
-  SetShown(royalMark.Get(), objectState == PassState::Close);
+  objectState = record->IsPurchased() ? ObjectState::Close : ObjectState::Open;
+  SetShown(detailButton.Get(), objectState == ObjectState::Open);
+  SetShown(royalMark.Get(), objectState == ObjectState::Close);
   if (passProgress) passProgress->UpdateUI();
   for (auto& row : passJsonItems) {
     if (row) row->UpdateUI();

@@ -16,6 +16,7 @@
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
+#include "ui/states/game_object_state.h"
 
 namespace engine {
 class ScrollRect;
@@ -34,17 +35,14 @@ class BoxPrizeItem;
 
 PassRecords* PassRecord();
 
-// The looks a row or a cell can take.
-enum class PassState { None = 0, Locked = 1, UnLocked = 2, Open = 3, Close = 4, Base = 10, Extra = 11, OK = 12 };
-
 class UIPassJsonItem;
 
 // One reward cell of a row: the free or the royal rewards of a tier.
 class UIPassTolItem : public engine::Component {
  public:
   bool isVip = false;
-  PassState objectState = PassState::Locked;
-  PassState layoutState = PassState::Base;
+  ObjectState objectState = ObjectState::Locked;
+  ObjectState layoutState = ObjectState::Base;
   engine::Ref<engine::Node> button, layout, lockMark, nextMark, doneMark, claimMark;
   engine::Ref<ItemSprites> sprites;
   std::function<void()> OnButtonClickAction;
@@ -52,7 +50,7 @@ class UIPassTolItem : public engine::Component {
   // One cell per reward with an id.
   void UpdateUI(const std::vector<Tol>& rewards);
   void UpdateState(const PassJson& tier);
-  void ShowState(PassState state);
+  void ShowState(ObjectState state);
   void OnClickButton();
 };
 
@@ -62,9 +60,9 @@ class UIPassJsonItem : public engine::Component {
   engine::Ref<UIPassTolItem> freeItem, vipItem;
   engine::Ref<UITexts> idText;
   engine::Ref<engine::Node> progress, badge;
-  PassState objectState = PassState::Locked;
+  ObjectState objectState = ObjectState::Locked;
   // Extra while the row waits for its unlock.
-  PassState animationState = PassState::None;
+  ObjectState animationState = ObjectState::None;
   const PassJson* passJson = nullptr;
   std::function<void(UIPassJsonItem&)> OnButtonClickAction, OnButtonVipClickAction;
 
@@ -159,7 +157,7 @@ class PassDialog : public UIDialogAdapter {
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::Node> content, detailButton, royalMark;
   engine::Template rowTemplate;
-  PassState objectState = PassState::Open;
+  ObjectState objectState = ObjectState::Open;
   std::vector<engine::Ref<UIPassJsonItem>> passJsonItems;
   engine::Ref<UIPassJsonItem> nextItem;
   float marginTop = 0;

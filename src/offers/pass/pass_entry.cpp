@@ -58,7 +58,7 @@ void PassActivityUI::UpdateUI() {
   timerClip = record->GetTimeClip();
   UpdateText();
   const int n = GetPassCount();
-  objectState = n <= 0 ? PassState::Base : PassState::Extra;
+  objectState = n <= 0 ? ObjectState::Base : ObjectState::Extra;
   SetShown(badge.Get(), n > 0);
   if (numText) numText->SetText(n);
   if (bar) kit::SetBar(*bar, n <= 0 ? GetPassProgress() : 1.f);

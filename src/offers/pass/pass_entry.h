@@ -36,7 +36,7 @@ class PassActivityUI : public engine::Component {
   engine::Ref<UITexts> timeText, numText;
   engine::Ref<engine::Node> bar, badge;
   // Base: the next tier's key bar; Extra: the count of tiers waiting.
-  PassState objectState = PassState::Base;
+  ObjectState objectState = ObjectState::Base;
   std::shared_ptr<TimerClip> timerClip;
   float timing = 0;
 
