@@ -8,6 +8,7 @@
 
 #include "../ui/ui_app.h"
 #include "app/dialog_lists.h"
+#include "data/records/offers/wins/collect_records.h"
 #include "data/records/offers/wins/win_record.h"
 #include "data/records/progress/level_records.h"
 #include "data/records/progress/star_records.h"
@@ -17,8 +18,10 @@
 #include "mainscene/home_scene.h"
 #include "offers/offer_lot.h"
 #include "offers/wins/prize_items.h"
+#include "offers/wins/wheels.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/rewards/reward_items.h"
+#include "ui/states/game_object_state.h"
 #include "ui/states/node_state_config.h"
 #include "ui/text/ui_text_base.h"
 
@@ -95,6 +98,43 @@ TEST_F(WinsRulesTest, AFullStarGoalCallsThePlayerHomeUntilTheHomeBarClosesIt) {
   EXPECT_EQ(visited.starWheel->wheel, 2) << "the home bar closed the first goal";
   EXPECT_EQ(visited.starCount, 5);
   EXPECT_FALSE(home()) << "5 of 250 stars";
+}
+
+// Each goal of the collection list is taken (this round), current or ahead; closing the last goal starts a new
+// round, and every goal loses its taken mark together.
+TEST_F(WinsRulesTest, TheCollectionListMarksGoalsTakenCurrentOrAheadAndANewRoundClearsThem) {
+  Write("CollectRecords", R"({"wheelId":3,"colCount":12,"showColCount":12,"round":1,"collectWheel":{"wheel":3},)"
+                          R"("collectId":0,"updateTime":"","takes":["1","2"],"$type":"CollectRecords"})");
+  Start();
+  app->Seconds(2);
+  auto* dialog = UIDialogMgr::Open<CollectDialog>(CollectDialog::kNickName);
+  ASSERT_TRUE(dialog);
+  app->Seconds(1);
+  auto states = [this] {
+    std::string marks;
+    for (int goal = 1; goal <= 5; ++goal) {
+      engine::Node* line = app->Find("goal" + std::to_string(goal));
+      auto* state = line ? line->Get<GameObjectState>() : nullptr;
+      const ObjectState shown = state ? state->lastState : ObjectState::None;
+      marks += shown == ObjectState::OK      ? 'T'
+               : shown == ObjectState::Open  ? 'C'
+               : shown == ObjectState::Close ? 'A'
+                                             : '?';
+    }
+    return marks;
+  };
+  EXPECT_EQ(states(), "TTCAA");
+  CollectRecords& collect = *RecordMgr::Ins()->collectRecords;
+  collect.AddCollect(18);
+  ASSERT_FALSE(collect.GetCollectWheel().Close().empty());
+  dialog->UpdateUI();
+  EXPECT_EQ(states(), "TTTCA");
+  collect.collectWheel->wheel = 5;
+  collect.AddCollect(50);
+  ASSERT_FALSE(collect.GetCollectWheel().Close().empty());
+  EXPECT_EQ(collect.round, 2);
+  dialog->UpdateUI();
+  EXPECT_EQ(states(), "CAAAA");
 }
 
 TEST_F(WinsRulesTest, TheStreakDetailAdvertisesTheSecondsEachStepGives) {
