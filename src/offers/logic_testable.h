@@ -1,4 +1,4 @@
-// What a home logic of an offer lets a test do beyond the home's own start: put its icon or bar away.
+// The hook a home-scene test uses to take an activity off the screen: the logic hides its icon.
 #pragma once
 
 namespace larder {
@@ -6,7 +6,6 @@ namespace larder {
 class ILogicTestable {
  public:
   virtual ~ILogicTestable() = default;
-  // Hides what the logic shows on the home screen.
   virtual void OnClose() = 0;
 };
 
