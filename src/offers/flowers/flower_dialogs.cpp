@@ -76,7 +76,7 @@ void FlowerPassSlotGroupItem::UpdateUI() {
   SetShown(locked, !unlocked || unlocking);
   SetShown(goldLock, !vip);
   if (bar) {
-    const FlowerPassJson* tier = record->GetFlowerPassById(step);
+    const FlowerPassJson* tier = GetPassJson();
     float value = unlocked ? 1.0f : 0.0f;
     if (!unlocked && tier && tier->total > tier->minSM) {
       value = std::clamp(
@@ -118,6 +118,11 @@ void FlowerPassSlotGroupItem::PlayUnlock() {
       engine::TweenScale(*button, 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
     }
   });
+}
+
+const FlowerPassJson* FlowerPassSlotGroupItem::GetPassJson() const {
+  FlowerPassRecord* record = PassRecord();
+  return record ? record->GetFlowerPassById(step) : nullptr;
 }
 
 void FlowerPassSlotGroupItem::OnClickClaim() {

@@ -53,6 +53,8 @@ class FlowerPassSlotGroupItem : public engine::Component {
   void PlayUnlock();
   void OnClickClaim();
   bool IsIntId(int value) const { return step == value; }
+  // The row's tier; null when the table no longer holds its step.
+  const FlowerPassJson* GetPassJson() const;
   void CheckButton() {}
 };
 
