@@ -110,6 +110,7 @@ void PassActivityUI::OnUpdate() {
 PassDetailDialog* PassDetailDialog::Open() { return UIDialogMgr::Open<PassDetailDialog>(kNickName); }
 
 void PassDetailDialog::OnInitUI() {
+  shopJson = ShopJson::GetShopJson(shopItemId);
   UpdateUI();
   PassRecords* record = PassRecord();
   timerClip = record ? record->GetTimeClip() : nullptr;
@@ -122,15 +123,13 @@ void PassDetailDialog::OnInitUI() {
 }
 
 void PassDetailDialog::UpdateUI() {
-  ShopJson* row = ShopJson::GetShopJson(shopItemId);
-  const bool enabled = row && row->IsBuyEnable();
-  if (costText && row) costText->SetText(row->GetPrice());
-  SetShown(buyButton.Get(), enabled);
-  SetShown(boughtMark.Get(), !enabled);
+  const bool enabled = shopJson && shopJson->IsBuyEnable();
+  if (costText && shopJson) costText->SetText(shopJson->GetPrice());
+  if (buyState) buyState->SetState(enabled ? ObjectState::Open : ObjectState::Close);
 }
 
 void PassDetailDialog::OnBuyClick() {
-  ShopJson* row = ShopJson::GetShopJson(shopItemId);
+  ShopJson* row = shopJson;
   if (!row) {
     engine::Log::Error("Table shop has no row {}: the royal track cannot be bought", shopItemId);
     return;

@@ -19,6 +19,7 @@
 namespace larder {
 
 class TimerClip;
+class ShopJson;
 class UITexts;
 class UIButton;
 class PassActivityUI;
@@ -56,8 +57,9 @@ class PassDetailDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0015";
   engine::Ref<UITexts> costText, timeText, livesText;
-  engine::Ref<engine::Node> buyButton, boughtMark;
+  engine::Ref<GameObjectState> buyState;
   std::string shopItemId = "1";
+  ShopJson* shopJson = nullptr;
   std::shared_ptr<TimerClip> timerClip;
   float timming = 0;
 

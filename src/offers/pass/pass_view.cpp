@@ -12,6 +12,7 @@
 #include "ui/dialogs/dialog_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/item_sprites.h"
+#include "ui/states/game_object_state.h"
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
@@ -175,11 +176,14 @@ void BuildDetailDialog(Node& root) {
                                .tone = kit::Tone::Orange,
                                .size = {520, 150},
                                .onClick = kit::Bind(logic, &PassDetailDialog::OnBuyClick)});
-  logic.buyButton = &buy.Host();
   logic.costText = buy.Host().GetInChildren<UITexts>(true);
   Node& bought = kit::Panel(body, "bought", {520, 120}, kit::kGold, 40);
   kit::Caption(bought, "tx2310", {480, 90}, 42, kit::kInk);
-  logic.boughtMark = &bought;
+  // Open: the royal track can be bought; Close: it is.
+  auto& buyState = root.Add<GameObjectState>();
+  buyState.autoHides = {&buy.Host(), &bought};
+  buyState.objectMarks = {{ObjectState::Open, {&buy.Host()}, {}}, {ObjectState::Close, {&bought}, {}}};
+  logic.buyState = &buyState;
 }
 
 void BuildDesDialog(Node& root) {
