@@ -410,9 +410,7 @@ void PassDialog::OnTierDone(UIPassJsonItem& row) {
 void PassDialog::UpdateUI() {
   PassRecords* record = PassRecord();
   if (!record) return;
-  objectState = record->IsPurchased() ? ObjectState::Close : ObjectState::Open;
-  SetShown(detailButton.Get(), objectState == ObjectState::Open);
-  SetShown(royalMark.Get(), objectState == ObjectState::Close);
+  if (objectState) objectState->SetState(record->IsPurchased() ? ObjectState::Close : ObjectState::Open);
   if (passProgress) passProgress->UpdateUI();
   for (auto& row : passJsonItems) {
     if (row) row->UpdateUI();

@@ -155,9 +155,9 @@ class PassDialog : public UIDialogAdapter {
   engine::Ref<UIPassProgress> passProgress;
   engine::Ref<UIPassTime> passTime;
   engine::Ref<engine::ScrollRect> scrollRect;
-  engine::Ref<engine::Node> content, detailButton, royalMark;
+  engine::Ref<engine::Node> content;
   engine::Template rowTemplate;
-  ObjectState objectState = ObjectState::Open;
+  engine::Ref<GameObjectState> objectState;
   std::vector<engine::Ref<UIPassJsonItem>> passJsonItems;
   engine::Ref<UIPassJsonItem> nextItem;
   float marginTop = 0;

@@ -115,18 +115,22 @@ void BuildPassDialog(Node& root) {
 
   // The royal track: the way to buy it, or the sign that it is bought, and the page that tells how it works.
   Node& royal = kit::Row(body, 24);
-  logic.detailButton = &kit::Button(royal, "detail",
-                                    {.label = "tx2307",
-                                     .tone = kit::Tone::Orange,
-                                     .size = {560, 130},
-                                     .icon = "crown",
-                                     .onClick = kit::Bind(logic, &PassDialog::OnDetailClick)})
-                            .Host();
+  Node& detail = kit::Button(royal, "detail",
+                             {.label = "tx2307",
+                              .tone = kit::Tone::Orange,
+                              .size = {560, 130},
+                              .icon = "crown",
+                              .onClick = kit::Bind(logic, &PassDialog::OnDetailClick)})
+                     .Host();
   Node& bought = kit::Panel(royal, "royal_on", {560, 110}, kit::kGold, 40);
   Node& boughtRow = kit::Row(bought, 16);
   kit::Icon(boughtRow, "crown", 80);
   kit::Caption(boughtRow, "tx2310", {420, 80}, 40, kit::kInk);
-  logic.royalMark = &bought;
+  // Open: the royal track is for sale; Close: it is bought.
+  auto& objectState = root.Add<GameObjectState>();
+  objectState.autoHides = {&detail, &bought};
+  objectState.objectMarks = {{ObjectState::Open, {&detail}, {}}, {ObjectState::Close, {&bought}, {}}};
+  logic.objectState = &objectState;
   kit::IconButton(royal, "info", "light_bulb", kit::Tone::Blue, 110, kit::Bind(logic, &PassDialog::OnDesClick));
 
   // The tiers; the first child of the list is its header, which stays when the rows are built again.
