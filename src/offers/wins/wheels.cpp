@@ -19,6 +19,7 @@
 #include "ui/kit/kit.h"
 #include "ui/reward_dialogs/prize_dialog_multiple.h"
 #include "ui/rewards/ui_item_tol.h"
+#include "ui/states/game_object_state.h"
 
 namespace larder {
 namespace {
@@ -365,9 +366,7 @@ void StarDialog::UpdateUI() {
   const StarJson* row = records ? records->starRecords->GetCurJson() : nullptr;
   if (!row) return;
   if (bar) kit::SetBar(*bar, std::clamp(row->GetProgress(), 0.0f, 1.0f), row->GetProgressStr());
-  const bool full = records->starRecords->IsFull();
-  if (claimButton) claimButton->SetActive(full);
-  if (lockedHint) lockedHint->SetActive(!full);
+  if (state) state->SetState(records->starRecords->IsFull() ? ObjectState::Open : ObjectState::Close);
 }
 
 void StarDialog::OnChestClick() {

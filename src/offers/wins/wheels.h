@@ -164,7 +164,8 @@ class CollectionProgressLogic : public MainSceneBaseLogic, public Singleton<Coll
 class StarDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0005";
-  engine::Ref<engine::Node> bar, claimButton, lockedHint;
+  engine::Ref<engine::Node> bar;
+  engine::Ref<GameObjectState> state;
   engine::Ref<UITexts> rewardText;
   engine::Ref<UIItemPanel> chestPanel;
   static void Open();

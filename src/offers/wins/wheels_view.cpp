@@ -61,12 +61,17 @@ void BuildStarDialog(Node& root) {
   // Under the chest, since the title stands right above it.
   logic.chestPanel = &ItemBoxPanel(chest.Host(), &sprites, true);
   logic.bar = &kit::Bar(body, "progress", {.size = {700, 80}, .tone = kit::Tone::Orange, .text = "0/0"});
-  logic.lockedHint = &kit::Caption(body, "tx2351", {760, 120}, 42).Host();
-  logic.claimButton =
-      &kit::Button(
-           body, "claim",
-           {.label = "tx2352", .tone = kit::Tone::Orange, .onClick = kit::Bind(logic, &StarDialog::OnClickGetRewards)})
-           .Host();
+  Node& lockedHint = kit::Caption(body, "tx2351", {760, 120}, 42).Host();
+  Node& claim =
+      kit::Button(
+          body, "claim",
+          {.label = "tx2352", .tone = kit::Tone::Orange, .onClick = kit::Bind(logic, &StarDialog::OnClickGetRewards)})
+          .Host();
+  // Open: the goal is full and can be claimed; Close: the hint of what is still missing.
+  auto& state = root.Add<GameObjectState>();
+  state.autoHides = {&lockedHint, &claim};
+  state.objectMarks = {{ObjectState::Open, {&claim}, {}}, {ObjectState::Close, {&lockedHint}, {}}};
+  logic.state = &state;
   kit::Button(body, "ok", {.label = "tx2353", .onClick = kit::Bind(logic, &StarDialog::OnContinueClick)});
 }
 
