@@ -1,7 +1,12 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "data/records/liveops/speed_racing_record.h"
+#include "data/records/offers/daily/daily_tasks_record.h"
+#include "data/records/offers/flowers/flower_pass_record.h"
 #include "data_world.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -248,6 +253,130 @@ TEST_F(RecordStoreTest, NumbersOutOfRangeAreClampedWhenTheyLoadWithOneLineEach) 
                                           "3000000000"),
             std::string::npos)
       << engine::Log::Errors()[0];
+}
+
+// Each damaged save, through the game's own start: the value lands inside what the game and its tables allow, one
+// line names the file and the field, and the mended record is what the next start reads.
+TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingFileAndField) {
+  struct Damage {
+    const char* file;
+    const char* fields;  // merged into the file the first start wrote, or the file's whole content
+    const char* logged;
+    std::function<void(RecordMgr&)> check;
+  };
+  const std::vector<Damage> cases = {
+      {"TimeRecords",
+       R"({"times":[{"id":"_PassKey","startTimeString":"2026-01-05 09:00:00","finishTimeString":"2026-03-01 00:00:00",)"
+       R"("state":"Working"},{"id":"LifeRecover","startTimeString":"2026-01-06 09:00:00",)"
+       R"("finishTimeString":"2026-01-06 09:30:00","state":"Working"}]})",
+       "TimeRecords: the timer _PassKey's length in seconds is 4719600, outside 0 to 604800",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.timeRecords->GetRecords("_PassKey")->GetFinishDateTime().Format(), "2026-01-12 09:00:00");
+         // Started "tomorrow": it still ends within its half hour from now.
+         EXPECT_LE(m.timeRecords->GetRecords("LifeRecover")->GetLeftTime(), 1800.0);
+       }},
+      {"TimeRecords",
+       R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-05 09:00:00",)"
+       R"("finishTimeString":"2026-01-05 08:00:00","state":"Working"}]})",
+       "TimeRecords: the timer LifeRecover's length in seconds is -3600, outside 0",
+       [](RecordMgr& m) {
+         // The end is kept: the life was due and the lives are full again.
+         EXPECT_EQ(m.lifeRecords->GetLifeNum(), 5);
+       }},
+      {"DailyCountRecords",
+       R"({"dailyCountList":[{"id":"video_power","lastDate":"2026-01-05","todayCount":99,"maxTodayCount":5},)"
+       R"({"id":"free_coins","lastDate":"2026-01-05","todayCount":-3,"maxTodayCount":-1}]})",
+       "DailyCountRecords: video_power's todayCount is 99",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.dailyCountRecords->GetDailyCountData("video_power", false)->todayCount, 5);
+         EXPECT_EQ(m.dailyCountRecords->GetDailyCountData("free_coins", false)->todayCount, 0);
+         EXPECT_EQ(m.dailyCountRecords->GetDailyCountData("free_coins", false)->maxTodayCount, 0);
+       }},
+      {"PassRecords", R"({"keyCount":-4,"showKeyCount":9})", "PassRecords: keyCount is -4",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.passRecords->keyCount, 0);
+         EXPECT_EQ(m.passRecords->showKeyCount, 0);
+       }},
+      {"PiggyBankRecord", R"({"gold":2000000000,"goldOld":-5})", "PiggyBankRecord: gold is 2000000000",
+       [](RecordMgr& m) {
+         ASSERT_GT(m.piggyBankRecord->A2(), 0);
+         EXPECT_EQ(m.piggyBankRecord->gold, m.piggyBankRecord->A2());
+         EXPECT_EQ(m.piggyBankRecord->goldOld, 0);
+       }},
+      {"CollectRecords", R"({"colCount":-2,"showColCount":3})", "CollectRecords: colCount is -2",
+       [](RecordMgr& m) { EXPECT_EQ(m.collectRecords->showColCount, 0); }},
+      {"VictoryRecords", R"({"victoryCount":-1})", "VictoryRecords: victoryCount is -1",
+       [](RecordMgr& m) { EXPECT_EQ(m.victoryRecords->victoryCount, 0); }},
+      {"KingTreasureRecords", R"({"step":500})", "KingTreasureRecords: step is 500",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.kingTreasureRecords->step, static_cast<int>(m.kingTreasureRecords->GetKingTreasureSteps().size()));
+       }},
+      {"StarExchangeRecords", R"({"step":-3,"star":-9})", "StarExchangeRecords: step is -3",
+       [](RecordMgr& m) { EXPECT_EQ(m.starExchangeRecords->star, 0); }},
+      {"WeekRankRecords", R"({"rank":5000,"lastRank":-1})", "WeekRankRecords: rank is 5000",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.weekRank->rank, WeekRankRecords::kLastPlace);
+         EXPECT_EQ(m.weekRank->lastRank, 0);
+       }},
+      {"LightningChallengeRecords", R"({"userStar":-5,"lastRank":40})", "LightningChallengeRecords: userStar is -5",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.lightningChallenge->userStar, 0);
+         EXPECT_EQ(m.lightningChallenge->lastRank, 1);
+       }},
+      {"IslandActivityRecord", R"({"userLevel":12,"lastRank":9})", "IslandActivityRecord: userLevel is 12",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.islandRecord->userLevel, IslandActivityRecord::kWins);
+         EXPECT_EQ(m.islandRecord->lastRank, IslandActivityRecord::kWins);
+       }},
+      {"SignRecords", R"({"signCount":-3})", "SignRecords: signCount is -3",
+       [](RecordMgr& m) { EXPECT_EQ(m.signRecords->signCount, 0); }},
+      {"FlowerPassRecord", R"({"waterDrop":-1,"showWaterDrop":4})", "FlowerPassRecord: waterDrop is -1",
+       [](RecordMgr&) { EXPECT_EQ(FlowerPassRecord::Load().showWaterDrop, 0); }},
+      {"DailyTasksRecord", R"({"_taskValue":-10})", "DailyTasksRecord: _taskValue is -10",
+       [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->_taskValue, 0); }},
+      {"SpeedRacingRecord", R"({"currentTaskId":-1,"_stepRecords":[{"sid":1,"count":-6}]})",
+       "SpeedRacingRecord: currentTaskId is -1",
+       [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetSpeedRacingRecord()->_stepRecords.at(0)->count, 0); }},
+  };
+  // The records read lazily are read at their first use.
+  auto start = [&] {
+    game.Start();
+    FlowerPassRecord::Load();
+    RecordMgr::GetDailyTasksRecord();
+    RecordMgr::GetSpeedRacingRecord();
+  };
+  game.Start();
+  game.Stop();
+  const std::string pristine = game.dir + "-pristine";
+  std::filesystem::copy(game.saves, pristine, std::filesystem::copy_options::recursive);
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.file);
+    std::filesystem::remove_all(game.saves);
+    std::filesystem::copy(pristine, game.saves, std::filesystem::copy_options::recursive);
+    auto content = nlohmann::json::parse(damage.fields);
+    if (game.HasSave(damage.file)) {
+      auto held = nlohmann::json::parse(game.ReadSave(damage.file).substr(3));
+      held.merge_patch(content);
+      content = held;
+    }
+    game.WriteSave(damage.file, Saved(content.dump()));
+    engine::Log::ClearErrors();
+    start();
+    const auto& errors = engine::Log::Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find(std::string("Save file ") + damage.logged), std::string::npos) << errors[0];
+    for (const std::string& error : errors) {
+      EXPECT_NE(error.find(std::string("Save file ") + damage.file + ": "), std::string::npos) << error;
+    }
+    damage.check(game.Records());
+    engine::Log::ClearErrors();
+    game.Stop();
+    start();
+    EXPECT_TRUE(engine::Log::Errors().empty()) << engine::Log::Errors()[0];
+    damage.check(game.Records());
+    game.Stop();
+  }
+  std::filesystem::remove_all(pristine);
 }
 
 TEST_F(RecordStoreTest, SavesAFullDiskRefusedCatchUpByThemselvesAndAreLoggedOncePerEpisode) {

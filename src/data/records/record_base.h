@@ -23,16 +23,20 @@ namespace larder {
 class LoadCheck {
  public:
   explicit LoadCheck(std::string_view file) : file_(file) {}
+  // True when the value had to move.
   template <class N>
-  void Clamp(const std::string& field, N& value, N lowest, N highest) {
-    if (value >= lowest && value <= highest) return;
+  bool Clamp(const std::string& field, N& value, N lowest, N highest) {
+    if (value >= lowest && value <= highest) return false;
     const N was = value;
     value = std::clamp(value, lowest, highest);
     changed_ = true;
     engine::Log::Error("Save file {}: {} is {}, outside {} to {}; set to {}", file_, field, was, lowest, highest,
                        value);
+    return true;
   }
-  void AtLeastZero(const std::string& field, int& value) { Clamp(field, value, 0, std::numeric_limits<int>::max()); }
+  bool AtLeastZero(const std::string& field, int& value) {
+    return Clamp(field, value, 0, std::numeric_limits<int>::max());
+  }
   bool Changed() const { return changed_; }
 
  private:

@@ -106,11 +106,7 @@ std::vector<Step> OwnSteps() {
       {20, [](RecordMgr& m) { m.kingTreasureRecords = LoadRecord<KingTreasureRecords>(); }},
       {21, [](RecordMgr& m) { m.starExchangeRecords = LoadRecord<StarExchangeRecords>(); }},
       {22, [](RecordMgr& m) { m.starRichListRecord = LoadRecord<StarRichListRecord>(); }},
-      {23,
-       [](RecordMgr& m) {
-         m.islandRecord = LoadRecord<IslandActivityRecord>();
-         m.islandRecord->ClampSaved();
-       }},
+      {23, [](RecordMgr& m) { m.islandRecord = LoadRecord<IslandActivityRecord>(); }},
       {24, [](RecordMgr& m) { m.piggyBankRecord = LoadRecord<PiggyBankRecord>(); }},
       {25, [](RecordMgr& m) { m.treasureHunterRecord = LoadRecord<TreasureHunterRecord>(); }},
       {26,

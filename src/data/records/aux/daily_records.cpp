@@ -87,4 +87,6 @@ void DailyTimeRecords::Clear() {
   onlinesec = 0;
 }
 
+void DailyTimeRecords::CheckLoaded(LoadCheck& check) { check.Clamp("onlinesec", onlinesec, 0, 24 * 3600); }
+
 }  // namespace larder

@@ -69,6 +69,9 @@ class DailyTimeRecords : public RecordBase {
   Text onlineDate;
   int onlinesec = 0;
 
+  // At most a day's seconds.
+  void CheckLoaded(LoadCheck& check) override;
+
   bool IsToday() const;
   void CheckDays();
   // Once a second: saves on every count divisible by 30, before counting.

@@ -55,4 +55,9 @@ void StarRankRecords::RankUp(int addnum) {
   Save();
 }
 
+void SignRecords::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("signCount", signCount);
+  check.AtLeastZero("totalsignCount", totalsignCount);
+}
+
 }  // namespace larder

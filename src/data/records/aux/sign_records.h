@@ -18,6 +18,8 @@ class SignRecords : public RecordBase {
   Text lastSignDate;
   int signCount = 0;
   int totalsignCount = 0;
+
+  void CheckLoaded(LoadCheck& check) override;
   std::shared_ptr<PlainEvent<>> OnSignDataUpdateEvent;
 
   bool IsSignInToday() const;

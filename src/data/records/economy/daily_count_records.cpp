@@ -95,4 +95,14 @@ std::shared_ptr<DailyCountData> DailyCountRecords::AddItem(std::shared_ptr<Daily
   return data;
 }
 
+void DailyCountRecords::CheckLoaded(LoadCheck& check) {
+  for (const auto& data : dailyCountList) {
+    if (!data) continue;
+    const std::string name = data->id.Str();
+    check.AtLeastZero(name + "'s maxTodayCount", data->maxTodayCount);
+    check.Clamp(name + "'s todayCount", data->todayCount, 0,
+                data->maxTodayCount > 0 ? data->maxTodayCount : std::numeric_limits<int>::max());
+  }
+}
+
 }  // namespace larder

@@ -44,6 +44,8 @@ class DailyCountRecords : public RecordBase {
   std::shared_ptr<DailyCountData> AddItem(std::string_view key, int count, int maxcount);
   std::shared_ptr<DailyCountData> AddItem(std::shared_ptr<DailyCountData> data);
   void Clear() override { dailyCountList.clear(); }
+  // Counts from 0 up to their day's maximum (no top when the maximum is 0).
+  void CheckLoaded(LoadCheck& check) override;
 
  private:
   void Hook(DailyCountData& data);

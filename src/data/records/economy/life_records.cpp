@@ -59,7 +59,7 @@ GameObjectEvent<>& LifeRecords::GetOnLifeUpdateEvent() {
   return *OnLifeUpdateEvent;
 }
 
-int LifeRecords::GetLifeRecoverTime() const {
+int LifeRecords::GetLifeRecoverTime() {
   auto* row = Config("conf_03");
   const int seconds = row ? row->GetIntVal() : 0;
   if (seconds > 0) return seconds;
@@ -165,7 +165,9 @@ void LifeRecords::CheckLifeTimeRecord() {
     // stays due, so the expiry handling grants that one. The lives reach the file before the moved timer does,
     // and the timer's file is left as it was when they could not be written: a restart then grants them again
     // from the old timer instead of losing them. (A kill between the two writes may grant them twice.)
-    clip->SetDateTime(due.AddSeconds(static_cast<double>(periods * period)));
+    // It runs the period that ends at that life, so it never ends before it starts.
+    clip->SetDateTime(due.AddSeconds(static_cast<double>((periods - 1) * period)));
+    clip->ReGenTime(period);
     clip->ResetStatus();
     if (AddLife(static_cast<int>(std::min<int64_t>(periods, INT32_MAX)), false)) timers->Save();
   } else {

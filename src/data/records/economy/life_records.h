@@ -28,7 +28,7 @@ class LifeRecords : public RecordBase {
   // After loading: a fresh event, the re-base of the recovery timer, then the expiry listener.
   void InitEvents();
   GameObjectEvent<>& GetOnLifeUpdateEvent();
-  int GetLifeRecoverTime() const;
+  static int GetLifeRecoverTime();
   int GetMaxLifeNum() const;
   int GetLifeNum() const;
   bool IsFull() const { return GetLifeNum() >= GetMaxLifeNum(); }

@@ -208,25 +208,12 @@ void IslandActivityRecord::Clear() {
   Save();
 }
 
-bool IslandActivityRecord::ClampSaved() {
-  bool moved = false;
-  auto clamp = [&moved](int& value, int low, int high, std::string_view field) {
-    const int kept = std::clamp(value, low, high);
-    if (kept == value) return;
-    engine::Log::Warning("IslandActivityRecord: the saved {} {} is outside {} to {}; {} is kept", field, value, low,
-                         high, kept);
-    value = kept;
-    moved = true;
-  };
-  clamp(userLevel, 0, kWins, "userLevel");
-  clamp(lastRank, 0, userLevel, "lastRank");
-  if (static_cast<int>(npcs.size()) > kRivals) {
-    engine::Log::Warning("IslandActivityRecord: the save holds {} rivals; the first {} are kept", npcs.size(), kRivals);
-    npcs.resize(kRivals);
-    moved = true;
-  }
-  if (moved) Save();
-  return moved;
+void IslandActivityRecord::CheckLoaded(LoadCheck& check) {
+  check.Clamp("userLevel", userLevel, 0, kWins);
+  check.Clamp("lastRank", lastRank, 0, userLevel);
+  int rivals = static_cast<int>(npcs.size());
+  check.Clamp("the number of rivals", rivals, 0, kRivals);
+  npcs.resize(static_cast<size_t>(rivals));
 }
 
 void IslandActivityRecord::MarkMatch() {

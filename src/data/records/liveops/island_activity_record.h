@@ -84,9 +84,8 @@ class IslandActivityRecord : public RaceRecord {
   // Pays the share and completes the run in one step; 0 when nothing is due.
   int TakeReward();
   void Clear() override;
-  // Brings what a save holds back inside what the race allows (wins 0 to the goal, at most the race's rivals),
-  // logging each value it had to move; true when one moved. Run once the record is read.
-  bool ClampSaved();
+  // Wins from 0 to the goal, the last place no further than the wins, at most the race's rivals.
+  void CheckLoaded(LoadCheck& check) override;
   // The matching count has been shown for this run.
   void MarkMatch();
 };

@@ -86,4 +86,12 @@ void StarRaceRecord::ClearRun() {
   npcs.clear();
 }
 
+void StarRaceRecord::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("userStar", userStar);
+  check.Clamp("lastRank", lastRank, 0, static_cast<int>(npcs.size()) + 1);
+  for (const auto& npc : npcs) {
+    if (npc) check.AtLeastZero("the stars of " + npc->userName, npc->userStar);
+  }
+}
+
 }  // namespace larder

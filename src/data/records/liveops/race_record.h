@@ -51,6 +51,9 @@ class StarRaceRecord : public RaceRecord {
   NpcList npcs;
   std::string iconToday;
 
+  // Stars from 0 (the rivals' too), the last place from 0 to the field's size.
+  void CheckLoaded(LoadCheck& check) override;
+
   // The race's key in the unlock record.
   virtual std::string_view UnlockKey() const = 0;
   bool IsUnlock() const;

@@ -407,4 +407,15 @@ void SpeedRacingRecord::TestFillTask() {
   if (auto step = CurrentStep()) step->AddNpcValue(step->ItemCount());
 }
 
+void SpeedRacingRecord::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("currentTaskId", currentTaskId);
+  for (const auto& stepRecord : _stepRecords) {
+    if (!stepRecord) continue;
+    check.AtLeastZero("the count of step " + std::to_string(stepRecord->sid), stepRecord->count);
+    for (const auto& npc : stepRecord->npcs) {
+      if (npc) check.AtLeastZero("the count of " + npc->userName, npc->userStar);
+    }
+  }
+}
+
 }  // namespace larder

@@ -123,4 +123,9 @@ void WeekRankRecords::PassWeekTEst(engine::Random& rng) {
   CheckEndTime(rng);
 }
 
+void WeekRankRecords::CheckLoaded(LoadCheck& check) {
+  check.Clamp("rank", rank, 0, kLastPlace);
+  check.Clamp("lastRank", lastRank, 0, kLastPlace);
+}
+
 }  // namespace larder

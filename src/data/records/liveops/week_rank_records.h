@@ -37,6 +37,9 @@ class WeekRankRecords : public RecordBase {
   std::string endTime;
   int lastRank = 0;
 
+  // Places from 0 (none yet) to the last of the board.
+  void CheckLoaded(LoadCheck& check) override;
+
   void InitState(engine::Random& rng);
   // True once, when the stored week is over: its place becomes lastRank and a new week starts.
   bool CheckEndTime(engine::Random& rng);

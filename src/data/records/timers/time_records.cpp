@@ -1,10 +1,31 @@
 #include "data/records/timers/time_records.h"
 
+#include "data/records/economy/life_records.h"
+#include "data/records/offers/pass/pass_records.h"
 #include "framework/extensions/common_extensions.h"
 
 namespace larder {
 
 LARDER_RECORD_IO(TimeRecords)
+
+namespace {
+
+// The longest a timer runs by the rules that set it, in seconds; 0 for a timer whose length has no bound (the
+// unlimited-use items add up as they are granted).
+int64_t LongestSeconds(std::string_view id) {
+  if (id == LifeRecords::recoverKey) return LifeRecords::GetLifeRecoverTime();
+  if (id == PassRecords::PassKey) return int64_t{PassRecords::GetResetHour()} * 3600;
+  return 0;
+}
+
+}  // namespace
+
+void TimeRecords::CheckLoaded(LoadCheck& check) {
+  const engine::LocalTime now = RecordEnv::Now();
+  for (const auto& clip : times) {
+    if (clip) clip->CheckLoaded(check, now, LongestSeconds(clip->id.Str()));
+  }
+}
 
 void TimeRecords::InitEvent() {
   if (!OnTimeUpdateEvent) OnTimeUpdateEvent = std::make_shared<UpdateEvent>();

@@ -43,6 +43,9 @@ class TimeRecords : public RecordBase {
   void CheckWorking() { UpdateRecords(true); }
   void CallEvent(const std::shared_ptr<TimerClip>& clip, TimerClipState state);
   void Clear() override;
+  // Every clip within the game's rules: none ends before it starts, and the life recovery and the pass period
+  // run no longer, and end no later from now, than their tables give.
+  void CheckLoaded(LoadCheck& check) override;
 
  private:
   std::unordered_map<std::string, std::shared_ptr<TimerClip>> caches_;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/records/record_base.h"
 #include "data/records/record_env.h"
 #include "engine/log.h"
 #include "framework/extensions/common_extensions.h"
@@ -50,6 +51,41 @@ void TimerClip::InitDateTime() {
   startDateTime_ = ParseMoment(startTimeString);
   finishDateTime_ = ParseMoment(finishTimeString);
   isLoadDataTime_ = true;
+}
+
+void TimerClip::CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest) {
+  engine::LocalTime start;
+  engine::LocalTime finish;
+  if (!engine::LocalTime::Parse(startTimeString.Str(), start) ||
+      !engine::LocalTime::Parse(finishTimeString.Str(), finish)) {
+    return;
+  }
+  const std::string name = "the timer " + id.Str();
+  const int64_t most = longest > 0 ? longest : std::numeric_limits<int64_t>::max();
+  int64_t from = start.WholeSeconds();
+  int64_t to = finish.WholeSeconds();
+  int64_t length = to - from;
+  // An end before the start keeps the end, the moment that matters; a run longer than its rule keeps the start.
+  if (check.Clamp(name + "'s length in seconds", length, int64_t{0}, most)) {
+    if (length == 0) {
+      from = to;
+    } else {
+      to = from + length;
+    }
+  }
+  int64_t left = to - now.WholeSeconds();
+  if (check.Clamp(name + "'s seconds left", left, std::numeric_limits<int64_t>::min(), most)) {
+    to = now.WholeSeconds() + left;
+    from = to - length;
+  }
+  start = engine::LocalTime{static_cast<double>(from)};
+  finish = engine::LocalTime{static_cast<double>(to)};
+  const std::string startText = start.Format();
+  const std::string finishText = finish.Format();
+  if (startText == startTimeString.Str() && finishText == finishTimeString.Str()) return;
+  startTimeString = Text(startText);
+  finishTimeString = Text(finishText);
+  isLoadDataTime_ = false;
 }
 
 void TimerClip::AppendTime(int secs) {

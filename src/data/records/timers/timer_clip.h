@@ -16,6 +16,8 @@
 
 namespace larder {
 
+class LoadCheck;
+
 enum class TimerClipState { None = 0, Start = 1, Working = 2, Append = 3, Finish = 4, ReGen = 5, Cancel = 6 };
 BOOST_DESCRIBE_ENUM(TimerClipState, None, Start, Working, Append, Finish, ReGen, Cancel)
 
@@ -42,6 +44,10 @@ class TimerClip {
   void SpeedUp(int secs);
   void ForceComplete();
   void InitDateTime();
+  // The check of a clip just read from a save: it runs from 0 up to `longest` seconds and ends no later than
+  // `longest` seconds after `now` (no bound when `longest` is 0). Moments that do not read are left to
+  // InitDateTime.
+  void CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest);
 
   engine::LocalTime GetDateTime();
   engine::LocalTime GetStartDateTime();

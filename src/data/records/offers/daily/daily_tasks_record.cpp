@@ -358,4 +358,11 @@ GameObjectEvent<>& DailyTasksRecord::GetOnNewTaskEvent() {
   return *onNewTaskEvent_;
 }
 
+void DailyTasksRecord::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("_taskValue", _taskValue);
+  for (DailyTaskClipRecord& clip : _clipRecords) {
+    check.AtLeastZero("the count of task " + std::to_string(clip.tid), clip.count);
+  }
+}
+
 }  // namespace larder

@@ -76,6 +76,9 @@ class DailyTasksRecord : public ActivityRecord {
   bool _isFail = false;
   std::string _failTime;
 
+  // The points and the tasks' counts from 0.
+  void CheckLoaded(LoadCheck& check) override;
+
   std::string_view GetActivityJsonID() const override { return "15"; }
   // The schedule row, or the built-in default when the table has none: the challenge then runs every day for
   // everyone, so its unlock, schedule and end checks all read this.

@@ -231,4 +231,9 @@ GameObjectEvent<>& FlowerPassRecord::GetOnStateChangeEvent() {
   return *_OnStateChangeEvent;
 }
 
+void FlowerPassRecord::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("waterDrop", waterDrop);
+  check.Clamp("showWaterDrop", showWaterDrop, 0, waterDrop);
+}
+
 }  // namespace larder

@@ -28,6 +28,9 @@ class FlowerPassRecord : public RecordBase {
   std::vector<int> unlocks;
   std::vector<int> takeRewards;
 
+  // Drops from 0; those shown no more than those held.
+  void CheckLoaded(LoadCheck& check) override;
+
   static FlowerPassRecord& Load();
   static const Rows<FlowerPassJson>* GetFlowerPassJsons();
   static int GetMaxWaterDrop();

@@ -184,4 +184,10 @@ GameObjectEvent<>& KingTreasureRecords::GetOnStateChangeEvent() {
   return *onStateChangeEvent_;
 }
 
+void KingTreasureRecords::CheckLoaded(LoadCheck& check) {
+  const auto& steps = GetKingTreasureSteps();
+  check.Clamp("step", step, 0, steps.empty() ? std::numeric_limits<int>::max() : static_cast<int>(steps.size()));
+  for (BoxState& box : stepTakes) check.AtLeastZero("a chest's step", box.step);
+}
+
 }  // namespace larder

@@ -52,6 +52,8 @@ class KingTreasureRecords : public RecordBase {
   const KingTreasureStep* CurrentStep();
   // The chests' step numbers and packs, from the row's tol.
   static std::vector<Tol> Chests();
+  // The step from 0 to the ladder's length.
+  void CheckLoaded(LoadCheck& check) override;
 
   bool IsUnlock() const;
   bool CheckUnlock();

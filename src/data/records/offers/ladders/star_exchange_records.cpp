@@ -184,4 +184,10 @@ GameObjectEvent<>& StarExchangeRecords::GetOnStarChangeEvent() {
   return *onStarChangeEvent_;
 }
 
+void StarExchangeRecords::CheckLoaded(LoadCheck& check) {
+  const auto& steps = GetStarExchangeSteps();
+  check.Clamp("step", step, 0, steps.empty() ? std::numeric_limits<int>::max() : static_cast<int>(steps.size()));
+  check.AtLeastZero("star", star);
+}
+
 }  // namespace larder

@@ -48,6 +48,8 @@ class StarExchangeRecords : public RecordBase {
   static const ActivityJson* GetActivityJson();
   const std::vector<StarExchangeStep>& GetStarExchangeSteps();
   const StarExchangeStep* GetExchangeStep();
+  // The step from 0 to the ladder's length, the stars from 0.
+  void CheckLoaded(LoadCheck& check) override;
   static DateTimePeriod GetActiviyDateTime();
   engine::LocalTime GetEndDateTime() const;
   engine::LocalTime GetEndDay();

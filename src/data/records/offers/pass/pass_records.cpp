@@ -83,7 +83,7 @@ std::shared_ptr<TimerClip> PassRecords::GetTimeClip() const {
   return mgr ? mgr->timeRecords->GetRecords(PassKey) : nullptr;
 }
 
-int PassRecords::GetResetHour() const { return OfferRules::ConfigInt("passRefresh"); }
+int PassRecords::GetResetHour() { return OfferRules::ConfigInt("passRefresh"); }
 
 engine::LocalTime PassRecords::GetEndDateTime() const {
   auto clip = GetTimeClip();
@@ -340,6 +340,12 @@ float PassRecords::GetPassProgress() const {
 GameObjectEvent<>& PassRecords::GetOnDataUpdateEvent() {
   if (!OnDataUpdateEvent) OnDataUpdateEvent = std::make_shared<GameObjectEvent<>>();
   return *OnDataUpdateEvent;
+}
+
+void PassRecords::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("keyCount", keyCount);
+  check.Clamp("showKeyCount", showKeyCount, 0, keyCount);
+  check.AtLeastZero("round", round);
 }
 
 }  // namespace larder

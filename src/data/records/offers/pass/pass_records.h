@@ -52,12 +52,15 @@ class PassRecords : public KeyValueRecords {
 
   static const Rows<PassJson>* Tiers();
 
+  // Keys and rounds from 0; the keys shown no more than those held.
+  void CheckLoaded(LoadCheck& check) override;
+
   // After loading (the timer, purchase and inventory records first): follows the period timer and starts a
   // period when none runs.
   void InitEvents();
   void InitStartTime();
   std::shared_ptr<TimerClip> GetTimeClip() const;
-  int GetResetHour() const;
+  static int GetResetHour();
   // The key deadline: 24 hours before the period ends.
   engine::LocalTime GetEndDateTime() const;
   bool IsLastDay() const;

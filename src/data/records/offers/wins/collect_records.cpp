@@ -239,4 +239,10 @@ void CollectRecords::CacheToActual() {
   }
 }
 
+void CollectRecords::CheckLoaded(LoadCheck& check) {
+  check.AtLeastZero("colCount", colCount);
+  check.Clamp("showColCount", showColCount, 0, colCount);
+  check.AtLeastZero("round", round);
+}
+
 }  // namespace larder

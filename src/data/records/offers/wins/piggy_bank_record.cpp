@@ -184,4 +184,12 @@ void PiggyBankRecord::CancelPurchase() {
   Save();
 }
 
+void PiggyBankRecord::CheckLoaded(LoadCheck& check) {
+  const int full = A2();
+  const int most = full > 0 ? full : std::numeric_limits<int>::max();
+  check.Clamp("gold", gold, 0, most);
+  check.Clamp("goldOld", goldOld, 0, most);
+  check.Clamp("purchaseGold", purchaseGold, 0, most);
+}
+
 }  // namespace larder

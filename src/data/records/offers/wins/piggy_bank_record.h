@@ -32,6 +32,8 @@ class PiggyBankRecord : public ActivityRecord {
   int A1() const;
   int A2() const;
   std::string Sku() const;
+  // The coins from 0 up to what the bank holds when full ("a2").
+  void CheckLoaded(LoadCheck& check) override;
 
   bool IsCD();
   bool CheckCDTime();

@@ -90,4 +90,6 @@ void VictoryRecords::GenNextWheelData() {
   Save();
 }
 
+void VictoryRecords::CheckLoaded(LoadCheck& check) { check.AtLeastZero("victoryCount", victoryCount); }
+
 }  // namespace larder

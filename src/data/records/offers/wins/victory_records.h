@@ -30,6 +30,7 @@ class VictoryRecords : public RecordBase {
   std::shared_ptr<VictoryWheel> victoryWheel;
 
   void InitEvents() { GetOnDataUpdateEvent(); }
+  void CheckLoaded(LoadCheck& check) override;
   GameObjectEvent<>& GetOnDataUpdateEvent();
   // The current chest, made on the first row when there is none (or its wheel is gone from the table).
   VictoryWheel& GetVictoryWheel();
