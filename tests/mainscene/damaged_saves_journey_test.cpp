@@ -26,10 +26,12 @@ TEST_F(DamagedSavesJourneyTest, TheHomeShowsMendedNumbersAndPlayGoesOnFromThem) 
   WriteSave(dir, "LevelRecords", R"({"levelidx":19,"showLevel":0,"victorycount_streak":-3,"$type":"LevelRecords"})");
   QuietActivities(dir, "2026-01-05");
   // No coins but a debt, no lives, and a life that would come back in the year 2099.
-  WriteSave(dir, "ResRecords", R"({"idNumArr":[{"id":"tol_01","num":-1000},{"id":"tol_02","num":0}],)"
-                               R"("$type":"ResRecords"})");
-  WriteSave(dir, "TimeRecords", R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-05 09:50:00",)"
-                                R"("finishTimeString":"2099-01-01 00:00:00","state":"Working"}],"$type":"TimeRecords"})");
+  WriteSave(dir, "ResRecords",
+            R"({"idNumArr":[{"id":"tol_01","num":-1000},{"id":"tol_02","num":0}],)"
+            R"("$type":"ResRecords"})");
+  WriteSave(dir, "TimeRecords",
+            R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-05 09:50:00",)"
+            R"("finishTimeString":"2099-01-01 00:00:00","state":"Working"}],"$type":"TimeRecords"})");
   WriteSave(dir, "PiggyBankRecord", R"({"gold":2000000000,"goldOld":-5,"$type":"PiggyBankRecord"})");
 
   DriveProcess drive(dir, {"--seed", "4"});

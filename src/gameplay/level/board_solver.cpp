@@ -506,38 +506,61 @@ class Planner {
   const SolverBoard& board_;
 };
 
-// Breadth by plans, keeping the `width` most promising boards of each step that no earlier step has seen.
+// Breadth by plans, keeping the `width` most promising boards of each step that no earlier step has seen. A step's
+// children are first ranked by their promise alone, and only the kept ones are planned again from their parents
+// for their boards: a wide step holds a few numbers for each child, not thousands of boards at once.
 bool Beam(const SolverBoard& start, int width, int budget, int maxMoves, SolveResult& result) {
   struct Entry {
     SolverBoard board;
     std::vector<SolverMove> path;
     int promise = 0;
   };
+  struct Child {
+    int promise = 0;
+    size_t parent = 0;
+    size_t plan = 0;
+  };
   std::vector<Entry> frontier{{start, {}, 0}};
   std::unordered_set<uint64_t> seen{start.Key()};
   while (!frontier.empty()) {
-    std::vector<Entry> children;
-    for (const Entry& e : frontier) {
-      for (Plan& p : Planner(e.board).Plans()) {
+    std::vector<Child> children;
+    for (size_t f = 0; f < frontier.size(); ++f) {
+      const Entry& e = frontier[f];
+      const std::vector<Plan> plans = Planner(e.board).Plans();
+      for (size_t i = 0; i < plans.size(); ++i) {
+        const Plan& p = plans[i];
         result.boards += static_cast<int>(p.moves.size());
         if (result.boards > budget) return false;
         if (e.path.size() + p.moves.size() > static_cast<size_t>(maxMoves)) continue;
         if (!seen.insert(p.board.Key()).second) continue;
-        std::vector<SolverMove> path = e.path;
-        path.insert(path.end(), p.moves.begin(), p.moves.end());
+        const size_t length = e.path.size() + p.moves.size();
         if (p.state == SolverBoard::State::Won) {
-          result.moves = std::move(path);
+          result.moves = e.path;
+          result.moves.insert(result.moves.end(), p.moves.begin(), p.moves.end());
           return true;
         }
-        const int promise = p.board.Promise() - static_cast<int>(path.size()) * 30;
-        children.push_back({std::move(p.board), std::move(path), promise});
+        children.push_back({p.board.Promise() - static_cast<int>(length) * 30, f, i});
       }
     }
     const size_t keep = std::min(children.size(), static_cast<size_t>(width));
     std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep), children.end(),
-                      [](const Entry& x, const Entry& y) { return x.promise > y.promise; });
+                      [](const Child& x, const Child& y) { return x.promise > y.promise; });
     children.resize(keep);
-    frontier = std::move(children);
+    // The kept children in their ranked order, each parent planned once more.
+    std::vector<Entry> next(keep);
+    std::map<size_t, std::vector<size_t>> byParent;
+    for (size_t k = 0; k < keep; ++k) byParent[children[k].parent].push_back(k);
+    for (const auto& [parent, kept] : byParent) {
+      std::vector<Plan> plans = Planner(frontier[parent].board).Plans();
+      for (size_t k : kept) {
+        Plan& p = plans[children[k].plan];
+        next[k].path = frontier[parent].path;
+        next[k].path.insert(next[k].path.end(), p.moves.begin(), p.moves.end());
+        next[k].board = std::move(p.board);
+        next[k].promise = children[k].promise;
+      }
+    }
+    frontier = std::move(next);
   }
   return false;
 }
