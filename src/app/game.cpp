@@ -161,11 +161,21 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
     if (earlier) earlier(out);
     AddHomeTappables(world, out);
   };
-  world.RegisterScene("EngineSample", BuildEngineSample);
-  world.RegisterScene("KitSample", BuildKitSample);
-  world.RegisterScene("StorySample", BuildStorySample);
-  world.RegisterScene("GuideSample", BuildGuideSample);
-  world.RegisterScene(ranking::kRankingSampleScene, ranking::BuildRankingSample);
+  // In debug mode the developer scenes that stand on their own carry the overlay and the cheat panel as well, for
+  // its diagnostics and "Hide UI" over them.
+  auto withPanel = [managers, debug = options.debug](void (*build)(engine::Node&)) -> engine::Template {
+    return [managers, debug, build](engine::Node& root) {
+      build(root);
+      if (!debug) return;
+      AddPersistentGroup(root, managers);
+      AddSceneUi(root, {DebugDialogTemplate()});
+    };
+  };
+  world.RegisterScene("EngineSample", withPanel(BuildEngineSample));
+  world.RegisterScene("KitSample", withPanel(BuildKitSample));
+  world.RegisterScene("StorySample", withPanel(BuildStorySample));
+  world.RegisterScene("GuideSample", withPanel(BuildGuideSample));
+  world.RegisterScene(ranking::kRankingSampleScene, withPanel(ranking::BuildRankingSample));
   ranking::InstallLeaderboards(world, {.serviceUrl = options.rankingUrl, .deviceId = engine::DeviceId(app.Data())});
   mode3d::RegisterMode3DScene(world, app.Config().assetsDir + "/tables", [managers](engine::Node& root) {
     AddPersistentGroup(root, managers);
@@ -179,7 +189,7 @@ std::string InstallGame(engine::Application& app, const GameOptions& options) {
   world.RegisterScene("DialogSample", [managers](engine::Node& root) { BuildDialogSample(root, managers); });
   world.RegisterScene("ShopSample", [managers](engine::Node& root) { BuildShopSample(root, managers); });
   world.RegisterScene("ShopPagesSample", [managers](engine::Node& root) { BuildShopPagesSample(root, managers); });
-  world.RegisterScene(kTestBedScene, BuildTestBedScene);
+  world.RegisterScene(kTestBedScene, withPanel(BuildTestBedScene));
   GetDriveHooks().extendState = [&world, earlier = GetDriveHooks().extendState](auto& reply) {
     if (earlier) earlier(reply);
     DescribeTestBed(world, reply);

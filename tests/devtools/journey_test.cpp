@@ -318,6 +318,26 @@ TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
   for (const auto& s : home) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
 }
 
+// Each developer scene, opened on its own in debug mode, carries the overlay and the cheat panel: the Back key opens
+// it, and its "Hide UI" takes the scene's interface away and brings it back.
+TEST_F(DevtoolsJourney, EveryDeveloperSceneHasTheCheatPanelAndItsHideUI) {
+  const std::string hide = "key back\nwait 1\ntap tab_tools\nwait 0.5\ntap HideUI\ntap close\nwait 1\nstate\n";
+  const std::vector<std::pair<std::string, std::string>> scenes{
+      {"DialogSample", "500"},        {"EngineSample", "Select boosters"}, {"GuideSample", "Begin tutorial"},
+      {"KitSample", "1,450"},         {"RankingSample", "join room"},      {"ShopPagesSample", "Premium pass"},
+      {"ShopSample", "Premium pass"}, {"StorySample", "Start story"},      {"TestBed", "Test bed"}};
+  for (const auto& [scene, text] : scenes) {
+    const auto states = States(Drive("wait 2\nstate\n" + hide + hide, {"--debug", "--scene", scene}));
+    ASSERT_EQ(states.size(), 3u) << scene;
+    EXPECT_EQ(Containing(states[0], text), 1) << scene;
+    EXPECT_EQ(Containing(states[0], "AB : "), 1) << scene << ": the overlay is there";
+    EXPECT_EQ(Containing(states[1], text), 0) << scene << ": the interface is hidden";
+    EXPECT_EQ(Containing(states[1], "AB : "), 1) << scene << ": but not the overlay";
+    EXPECT_EQ(Containing(states[2], text), 1) << scene << ": and back";
+    for (const auto& s : states) EXPECT_TRUE(s["errors"].empty()) << scene << s["errors"].dump();
+  }
+}
+
 TEST_F(DevtoolsJourney, TheTestSceneWorksEachComponentByTaps) {
   const std::string shot = dir + "/testbed.png";
   const std::string script =
