@@ -415,7 +415,7 @@ TEST_F(DevtoolsJourney, TheTestSceneWorksEachComponentByTaps) {
 }
 
 TEST_F(DevtoolsJourney, TheViewerFiltersAndSearchesChineseMessages) {
-  // Replies 7, 11, 14, 17, 21, 24, 27 and 30 are the states.
+  // Replies 7, 11, 14, 17, 21, 24, 29, 32 and 35 are the states.
   const std::string script =
       "wait 1\nkey back\nwait 1\ntap tab_tools\nwait 0.5\ntap ShowLogs\nwait 1\nstate\n"
       "tap search\ntype 选取语言\nwait 0.5\nstate\n"
@@ -423,9 +423,10 @@ TEST_F(DevtoolsJourney, TheViewerFiltersAndSearchesChineseMessages) {
       "tap all\nwait 0.5\nstate\n"
       "tap search_clear\ntype Create\nwait 0.5\nstate\n"
       "tap warnings\nwait 0.5\nstate\n"
+      "tap all\nwait 0.5\ntap search_clear\nwait 0.5\nstate\n"
       "tap clear\nwait 0.5\nstate\ntap close\nwait 0.5\nstate\n";
   const auto replies = Drive(script, {"--scene", "DialogSample", "--debug"});
-  ASSERT_EQ(replies.size(), 31u);
+  ASSERT_EQ(replies.size(), 36u);
   ASSERT_TRUE(Offers(replies[7], "errors"));
   EXPECT_GE(Containing(replies[7], ":"), 5);
   // The Chinese search finds the start-up language line alone.
@@ -439,10 +440,17 @@ TEST_F(DevtoolsJourney, TheViewerFiltersAndSearchesChineseMessages) {
   EXPECT_GE(Containing(replies[21], "Create Prefab"), 1);
   EXPECT_GE(Containing(replies[24], "Create Prefab"), 1);
   EXPECT_EQ(Containing(replies[24], "选取语言"), 0);
+  // The field's cross empties the search, and every message is listed again: a screenful of rows, the newest on top.
+  auto rows = [](const nlohmann::json& state) {
+    const auto& controls = state["controls"];
+    return std::count_if(controls.begin(), controls.end(), [](const auto& c) { return c["name"] == "LogSlot"; });
+  };
+  EXPECT_GE(rows(replies[29]), 8);
+  EXPECT_LT(Containing(replies[29], "Create"), rows(replies[29]));
   // Cleared, then closed: the panel is still there under it.
-  EXPECT_EQ(Containing(replies[27], "Create Prefab"), 0);
-  EXPECT_FALSE(Offers(replies[30], "errors"));
-  EXPECT_EQ(replies[30]["dialogs"], nlohmann::json::array({"9000"}));
+  EXPECT_EQ(Containing(replies[32], "Create Prefab"), 0);
+  EXPECT_FALSE(Offers(replies[35], "errors"));
+  EXPECT_EQ(replies[35]["dialogs"], nlohmann::json::array({"9000"}));
 }
 
 }  // namespace

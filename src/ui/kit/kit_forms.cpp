@@ -94,8 +94,11 @@ engine::TextInput& InputField(Node& parent, const std::string& name, const std::
   engine::Ref<engine::TextInput> ref(&input);
   clear.button->OnClickEvent.AddListener([ref] {
     if (!ref) return;
+    const bool changed = !ref->Text().empty();
     ref->SetText("");
     ref->Focus();
+    // Emptied by the player as surely as by Backspace: whoever follows the text hears of it.
+    if (changed && ref->onChanged) ref->onChanged(ref->Text());
   });
   input.SetText("");
   return input;
