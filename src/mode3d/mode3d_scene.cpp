@@ -230,6 +230,13 @@ void BuildMode3DScene(Node& root, const std::string& tablesDir) {
   hudNode.Add<engine::Canvas>();
   hudNode.Place({0.5f, 0.5f}, {0, 0}, screen);
   auto& hud = hudNode.Add<GameUI>();
+  // The result card has a canvas of its own over the HUD: it is the round's dialog, and hiding the interface
+  // leaves it.
+  Node& resultNode = root.AddChild("Result");
+  resultNode.Add<engine::Canvas>();
+  resultNode.Place({0.5f, 0.5f}, {0, 0}, screen);
+  resultNode.Add<larder::SceneDialogUi>();
+  hud.resultLayer = &resultNode;
   std::vector<HudTarget> targets;
   for (const auto& t : row.targets) {
     const ElementRow* e = table.Element(t.id);

@@ -26,6 +26,9 @@ struct SceneUi {
 // pointing hand over the board, a target's preview): hidden and shown with the scene's canvases. Nobody else
 // switches the marked node itself, so what its children show or hide stays theirs.
 class SceneWorldUi final : public engine::Component {};
+// Marks a canvas that stands where a dialog would (a round's result card with its retry): like the dialogs, it
+// stays on screen when the scene's interface is hidden.
+class SceneDialogUi final : public engine::Component {};
 
 // Call from a scene template.
 SceneUi AddSceneUi(engine::Node& sceneRoot, std::vector<DialogTemplate> dialogs);

@@ -303,6 +303,17 @@ TEST_F(DevtoolsJourney, HideUIWorksInEverySceneAndTheOverlayNamesTheSeed) {
   EXPECT_TRUE(Offers(round[1], "apple"));
   EXPECT_EQ(Containing(round[2], "Magnifier"), 1);
   for (const auto& s : round) EXPECT_TRUE(s["errors"].empty()) << s["errors"].dump();
+  // A round won with the HUD hidden still shows its result card, as a level shows its dialogs, and its retry works.
+  std::string win = "wait 2\n" + hide;
+  for (const char* kind : {"apple", "doughnut", "carrot"}) {
+    for (int i = 0; i < 3; ++i) win += std::string("tap ") + kind + "\nwait 0.3\n";
+    win += "wait 1.2\n";
+  }
+  const auto won = States(Drive(win + "wait 2\nstate\n", {"--debug", "--scene", "Mode3D"}));
+  ASSERT_EQ(won.size(), 2u);
+  EXPECT_EQ(Containing(won[0], "Magnifier"), 0);
+  EXPECT_EQ(Containing(won[1], "Magnifier"), 0) << "the HUD stays hidden";
+  EXPECT_TRUE(Offers(won[1], "retry")) << won[1]["texts"].dump();
 
   const auto home = States(Drive("campaign 3\nclose\nwait 1.5\nclose\nwait 1\nstate\n" + hide + hide +
                                      "key back\nwait 1\ntap tab_levels\nwait 0.5\ntap UnLockAllActivity\n"

@@ -43,7 +43,7 @@ GameTEstHideUI& GameTEstHideUI::OfScene(engine::Node& sceneRoot) {
   auto& list = sceneRoot.AddChild("GameTEstHideUI").Add<GameTEstHideUI>();
   for (SceneWorldUi* world : sceneRoot.GetAllInChildren<SceneWorldUi>(true)) list.nodes.emplace_back(&world->Host());
   for (const auto& child : sceneRoot.Children()) {
-    if (!child->Get<engine::Canvas>()) continue;
+    if (!child->Get<engine::Canvas>() || child->Get<SceneDialogUi>()) continue;
     const UIDialogMgr* dialogs = child->GetInChildren<UIDialogMgr>(true);
     if (!dialogs) {
       list.nodes.emplace_back(child.get());

@@ -311,7 +311,7 @@ void GameUI::PlayTimeFlight(glm::vec2 from, std::function<void()> arrived) {
 
 void GameUI::ShowResult(bool won, const std::string& icon, const std::string& detail, std::function<void()> retry) {
   if (result_) return;
-  Node& layer = Host().AddUiChild("result");
+  Node& layer = (resultLayer ? *resultLayer.Get() : Host()).AddUiChild("result");
   kit::Dim(layer).Get<engine::Shape>()->raycastTarget = true;
   result_ = &layer;
   Node& body = kit::Window(

@@ -43,6 +43,9 @@ class GameUI final : public engine::Component {
   void Build(const std::vector<HudTarget>& targets, const std::vector<HudTool>& tools,
              const std::function<void(const std::string& tool)>& onTool);
 
+  // The canvas the result card goes on (this component's node when none).
+  engine::Ref<engine::Node> resultLayer;
+
   // Told when a met target goes out of sight (false) and when one taken back comes again (true).
   std::function<void(const std::string& kind, bool shown)> onTargetShown;
 
