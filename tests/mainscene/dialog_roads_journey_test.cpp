@@ -2,8 +2,10 @@
 // pop-up closed by its own button, by a close of everything (the speed race's "Let's race", the daily
 // challenge's last reward, the drive's close) or by leaving the scene ends its turn of the queue, and the loss
 // chain and a won level lead back to a home whose settings, level button and tabs work.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -155,6 +157,83 @@ TEST_F(DialogRoadsJourney, ClosingEverythingOverAQueuedPopUpLeavesAHomeThatAnswe
   }
 }
 
+// The drive's close at the reward step of a chain: the reward's own claim runs, so what waits on it goes on (a
+// home pop-up's turn of the queue ends, the won level's chest leads home) and home answers, and what the reward
+// pays is paid once, neither again after a restart nor lost.
+TEST_F(DialogRoadsJourney, ClosingEverythingAtARewardStepGoesOnAndPaysOnce) {
+  struct Case {
+    const char* name;
+    const char* reward;
+    const char* task;  // the queue's turn that waits on the reward; none in a level
+    std::function<void()> fixture;
+    std::function<void(DriveProcess&)> reach;
+  };
+  const auto atHome = [](DriveProcess& drive) { drive.Send("until scene MainScene"); };
+  const std::vector<Case> cases{
+      {"star chest", "0010", "StarTask",
+       [this] {
+         WriteSave(dir, "StarRecords",
+                   R"({"wheelId":0,"starCount":65,"showStarCount":5,"totalStarCount":65,"round":1,)"
+                   R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
+       },
+       atHome},
+      {"collection chest", "0010", "CollectTask",
+       [this] {
+         WriteSave(dir, "CollectRecords",
+                   R"({"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},)"
+                   R"("collectId":0,"updateTime":"","takes":["1","2","3","4"],"$type":"CollectRecords"})");
+       },
+       atHome},
+      {"victory chest", "0012", "",
+       [this] {
+         WriteSave(dir, "VictoryRecords", R"({"victoryCount":2,"victoryWheel":{"wheel":1},"$type":"VictoryRecords"})");
+       },
+       [](DriveProcess& drive) {
+         drive.Send("until scene MainScene");
+         drive.SettleHome();
+         drive.PlayAndWin();
+         drive.Send("wait 4");
+         drive.Send("tap ok");
+       }},
+  };
+  const auto coinsNow = [this] {
+    for (const auto& item : ReadSave("ResRecords")["idNumArr"]) {
+      if (item["id"] == "tol_01") return item["num"].get<int>();
+    }
+    return 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Prepare(25, "2026-01-05", {});
+    c.fixture();
+    int coins = 0;
+    {
+      DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+      c.reach(drive);
+      drive.Send(std::string("until dialog ") + c.reward);
+      drive.Send("wait 1");
+      nlohmann::json state = drive.State();
+      ASSERT_TRUE(DriveProcess::HasDialog(state, c.reward)) << state["dialogs"].dump();
+      if (*c.task) ASSERT_EQ(state["home"]["task"], c.task) << "the reward is not the queue's running turn";
+      coins = coinsNow();
+      drive.Send("close");
+      drive.Send("wait 1.5");
+      if (*c.task) EXPECT_NE(drive.State()["home"]["task"], c.task) << "the close did not end the reward's turn";
+      drive.Send("until scene MainScene");
+      drive.SettleHome();
+      EXPECT_EQ(coinsNow(), coins) << "the close paid again";
+      ExpectHomeAnswers(drive, std::string("the drive's close over the reward of the ") + c.name);
+    }
+    DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
+    drive.Send("until scene MainScene");
+    const std::vector<std::string> seen = drive.SettleHome();
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), c.reward) == seen.end()) << "the reward was told again";
+    EXPECT_EQ(coinsNow(), coins) << "paid again or lost after a restart";
+  }
+}
+
 // A queued pop-up left by a scene change (the step's start leads into a level) leaves no turn running: the
 // next visit, after the level, answers.
 TEST_F(DialogRoadsJourney, LeavingHomeFromAQueuedPopUpAndComingBackAnswers) {
@@ -179,32 +258,40 @@ TEST_F(DialogRoadsJourney, LeavingHomeFromAQueuedPopUpAndComingBackAnswers) {
   ExpectHomeAnswers(drive, "a level from the step, and back");
 }
 
-// The daily challenge's whole chain won: its last reward closes everything.
+// The daily challenge's whole chain won: its last reward closes everything, whether it is claimed or closed with
+// everything else, and the pack is paid once.
 TEST_F(DialogRoadsJourney, TheDailyChallengesLastRewardClosesEverythingAndHomeAnswers) {
-  Prepare(30, "2026-01-06", {"daily"});
-  {
+  for (const char* road : {"tap ok", "close"}) {
+    SCOPED_TRACE(road);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Prepare(30, "2026-01-06", {"daily"});
+    {
+      DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
+      drive.Send("until scene MainScene");
+      drive.SettleHome();
+    }
+    nlohmann::json daily = ReadSave("DailyTasksRecord");
+    ASSERT_TRUE(daily["isStart"].get<bool>());
+    nlohmann::json clips = nlohmann::json::array();
+    for (int tid = 1; tid <= 22; ++tid) clips.push_back({{"tid", tid}, {"count", 0}, {"isGet", true}});
+    daily["_clipRecords"] = clips;
+    daily["currentTaskId"] = 3;
+    WriteSave(dir, "DailyTasksRecord", daily.dump());
     DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
     drive.Send("until scene MainScene");
-    drive.SettleHome();
+    drive.SettleHome({"0010"});
+    nlohmann::json state = drive.State();
+    if (!DriveProcess::HasDialog(state, "0010")) {
+      drive.Send("tap daily");
+      drive.Send("until dialog 0010");
+    }
+    drive.Send("wait 1");
+    const int coins = drive.State()["home"]["coins"];
+    drive.Send(road);
+    ExpectHomeAnswers(drive, std::string("the daily challenge's last reward, by ") + road);
+    EXPECT_EQ(drive.State()["home"]["coins"], coins) << "the pack is paid as it is claimed, not by its dialog";
   }
-  nlohmann::json daily = ReadSave("DailyTasksRecord");
-  ASSERT_TRUE(daily["isStart"].get<bool>());
-  nlohmann::json clips = nlohmann::json::array();
-  for (int tid = 1; tid <= 22; ++tid) clips.push_back({{"tid", tid}, {"count", 0}, {"isGet", true}});
-  daily["_clipRecords"] = clips;
-  daily["currentTaskId"] = 3;
-  WriteSave(dir, "DailyTasksRecord", daily.dump());
-  DriveProcess drive(dir, {"--seed", "5", "--clock", kTuesday});
-  drive.Send("until scene MainScene");
-  drive.SettleHome({"0010"});
-  nlohmann::json state = drive.State();
-  if (!DriveProcess::HasDialog(state, "0010")) {
-    drive.Send("tap daily");
-    drive.Send("until dialog 0010");
-  }
-  drive.Send("wait 1");
-  drive.Send("tap ok");
-  ExpectHomeAnswers(drive, "the daily challenge's last reward");
 }
 
 // Plays the next level from home and lets its clock run out, declining every offer up to the failure dialog.

@@ -57,6 +57,17 @@ void DriveProcess::Shot(const std::string& name) {
   if (shots && *shots) Send("shot " + std::string(shots) + "/" + name + ".png");
 }
 
+void DriveProcess::PlayAndWin() {
+  Send("tap play");
+  Send("until dialog 0008");
+  Send("wait 1");
+  Send("tap ok");
+  Send("until scene GameScene");
+  Send("wait 3");
+  Send("solve");
+  Send("until dialog 0030");
+}
+
 void DriveProcess::Close() {
   if (pid_ <= 0) return;
   close(in_);

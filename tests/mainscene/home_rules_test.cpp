@@ -222,9 +222,16 @@ TEST_F(HomeRulesTest, TheFinalUpgradeOfAThemeWithoutATemplateForTheNextKeepsItsI
   // The chapter's reward is the player's with the last step, not only once its dialogs are tapped through: the
   // game closed here keeps it.
   EXPECT_EQ(RecordMgr::Ins()->resRecords->GetCashNum(), coins + chapterCoins);
+  EXPECT_GT(deco.upgradesRunning, 0);
+  // Closed with everything else, the chapter goes on as from its tap: its reward dialog tells of it, and that
+  // one's close ends the chain, paying nothing twice.
   UIDialogMgr::Ins()->CloseAllDialog();
-  deco.FinishChain();
   app->Seconds(0.5f);
+  EXPECT_TRUE(Open("0010"));
+  UIDialogMgr::Ins()->CloseAllDialog();
+  app->Seconds(0.5f);
+  EXPECT_EQ(deco.upgradesRunning, 0) << "the chain ended";
+  EXPECT_EQ(RecordMgr::Ins()->resRecords->GetCashNum(), coins + chapterCoins);
   EXPECT_EQ(deco.curthemeid, "theme_01_01") << "the finished theme stays on show";
   EXPECT_FALSE(Stage().themeUpGrade->IsShown());
   // A later build with the template: the next start shows the finished stage, then plays the unlock.

@@ -91,17 +91,6 @@ class LaddersJourneyTest : public ::testing::Test {
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
     return seen;
   }
-  // Plays the next level from home through its start dialog and wins it, up to the win dialog.
-  static void PlayAndWin(DriveProcess& drive) {
-    drive.Send("tap play");
-    drive.Send("until dialog 0008");
-    drive.Send("wait 1");
-    drive.Send("tap ok");
-    drive.Send("until scene GameScene");
-    drive.Send("wait 3");
-    drive.Send("solve");
-    drive.Send("until dialog 0030");
-  }
   // A first visit starts the day's challenge; its saved record with the 22 goals counted and claimed as given.
   nlohmann::json StartDay(const std::function<int(int)>& count, const std::function<bool(int)>& claimed) {
     {
@@ -240,7 +229,7 @@ TEST_F(LaddersJourneyTest, StarExchangePaysWithCountedStarsAndVideosOnce) {
     drive.Send("until scene MainScene");
     Settle(drive);
     stars = RealStars();
-    PlayAndWin(drive);
+    drive.PlayAndWin();
     drive.Send("wait 3");
     drive.Send("tap ok");
     // An affordable step calls the player home, where the exchange pops up.
@@ -499,7 +488,7 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("until scene MainScene");
     Settle(drive);
     EXPECT_TRUE(DriveProcess::Offers(drive.State(), "daily"));
-    PlayAndWin(drive);
+    drive.PlayAndWin();
   }
   daily = ReadSave("DailyTasksRecord");
   EXPECT_EQ(daily["_taskValue"], 0);

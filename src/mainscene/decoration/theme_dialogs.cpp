@@ -59,11 +59,15 @@ engine::Routine ThemeFinishDialog::PlayDelayShow() {
 
 void ThemeFinishDialog::OnBgClick() {
   if (!continueText || !continueText->ActiveSelf()) return;
-  const std::vector<Tol> tols = themeJson ? themeJson->tols : std::vector<Tol>{};
-  auto complete = OnCompleteAction;
   CloseDialog();
-  // Granted with the theme's last step: the reward dialog tells of it and adds only a video's extra.
-  PrizeDialogMultiple::OpenAd(tols, "end_chapter", "end_chapter", false, [complete] {
+}
+
+void ThemeFinishDialog::OnDialogClosing() {
+  // Closed by the tap or by any other road, the chapter goes on: the reward dialog tells of what the theme's
+  // last step granted and adds only a video's extra, and its claim runs the rest of the chain.
+  if (!themeJson) return;
+  auto complete = OnCompleteAction;
+  PrizeDialogMultiple::OpenAd(themeJson->tols, "end_chapter", "end_chapter", false, [complete] {
     if (complete) complete();
   });
 }

@@ -33,6 +33,7 @@ class ThemeFinishDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void UpdateUI();
   void OnBgClick();
+  void OnDialogClosing() override;
 
  private:
   engine::Routine PlayDelayShow();

@@ -36,6 +36,8 @@ class BoxPrizeDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void PlayItemAnimation();
   void OnButtonClick();
+  // Closed by another road: the take runs, so the chest pays and its action follows.
+  void OnDialogClosing() override { OnButtonClick(); }
   void OnAdClick();
 
  private:

@@ -54,6 +54,9 @@ class PrizeDialogMultiple : public UIDialogAdapter {
   void OnInitUI() override;
   void ShowAdButton();
   void OnRecClick();
+  // Closed by another road (a close of everything, the frame's close): the claim runs, so the caller's action
+  // always follows the reward.
+  void OnDialogClosing() override { OnRecClick(); }
   void OnADClick();
   // The groups of `tols` in order of first appearance.
   std::vector<Tols> Groups() const;

@@ -25,6 +25,8 @@ class PrizeDialogSingle : public UIDialogAdapter {
   void OnInitParam(const UiParams& uiParams) override;
   void OnInitUI() override;
   void OnRecClick();
+  // Closed by another road: the claim runs, as with the button.
+  void OnDialogClosing() override { OnRecClick(); }
 
  private:
   PrizeRequestPtr request_ = std::make_shared<PrizeRequest>();
