@@ -423,6 +423,9 @@ TEST_F(OffersTest, StarExchangeCountsStarsOnlyInsideItsWindows) {
   EXPECT_EQ(exchange.star, 0);
   EXPECT_EQ(R().starRecords->starCount, stars);  // the real balance is untouched
   EXPECT_FALSE(exchange.HasFullStep());          // a video step
+  exchange.star = 3;
+  exchange.CostStar(5);
+  EXPECT_EQ(exchange.star, 0) << "never below none";
   // Completed, it rests until the window's end.
   while (exchange.isStart) {
     exchange.star = 1000;
@@ -584,7 +587,7 @@ TEST_F(OffersTest, FlowersGrowAreHarvestedAtTheTapAndStartOverWhenDone) {
   // Two fertilizers of 600 seconds on a 900-second growth finish it.
   ASSERT_TRUE(house.Water("ZH02"));
   ASSERT_TRUE(house.Fertilize("ZH02", false));
-  EXPECT_NEAR(house.GetFlowerPack("ZH02").GetUpgradeFinishSeconds(), 300, 1e-6);
+  EXPECT_NEAR(house.GetFlowerPack("ZH02").GetUpgradeFinishTimeSpan(), 300, 1e-6);
   ASSERT_TRUE(house.Fertilize("ZH02", false));
   EXPECT_EQ(house.GetFlowerPack("ZH02").lv, 2);
   EXPECT_EQ(house.GetFlowerPack("ZH02").startRewards, std::vector<int>{2});

@@ -40,7 +40,7 @@ class FlowerInfoTest : public ::testing::Test {
   }
   static int Flying(const FlowerInfoDialog& dialog) {
     int n = 0;
-    for (const auto& child : dialog.flowerIconLayout->Children()) n += child->IsDestroying() ? 0 : 1;
+    for (const auto& child : dialog.flowerInfoEffect->flowerIconLayout->Children()) n += child->IsDestroying() ? 0 : 1;
     return n;
   }
 

@@ -367,6 +367,9 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("until dialog 0720");
     drive.Send("wait 1.2");
     drive.Shot("ladders_daily_task1");
+    drive.Send("tap close");
+    drive.Send("wait 0.3");
+    EXPECT_TRUE(DriveProcess::HasDialog(drive.State(), "0720")) << "the close waits while the claim is told";
     // Left in the middle of the points' flight: everything was paid at the claim.
   }
   daily = ReadSave("DailyTasksRecord");
@@ -399,6 +402,9 @@ TEST_F(LaddersJourneyTest, DailyChallengeClaimsGoalsPlaysLevelsAndEndsTheDay) {
     drive.Send("wait 1.5");
     EXPECT_TRUE(DriveProcess::Shows(drive.State(), "Task 2 of 3")) << drive.State().dump();
     drive.Shot("ladders_daily_task2");
+    drive.Send("tap close");
+    drive.Send("wait 1");
+    EXPECT_FALSE(DriveProcess::HasDialog(drive.State(), "0720")) << "once the pop-up has been told it closes";
   }
   daily = ReadSave("DailyTasksRecord");
   EXPECT_EQ(daily["currentTaskId"], 2);

@@ -1,5 +1,6 @@
 // The item ids that every folder shares: coins, lives, the boosters, no-ads, the pass item, the extra-life item
-// and the no-banner items. Ids that begin with "tolP" are item boxes of the "tolPack" table.
+// and the no-banner items, and the two ids the daily goals count that no inventory holds. Ids that begin with "tolP"
+// are item boxes of the "tolPack" table.
 #pragma once
 
 #include <string_view>
@@ -23,6 +24,9 @@ struct KeyWords {
   static constexpr std::string_view Tol_No_Banner_Interstitial = "tol_banner";
   static constexpr std::string_view Tol_No_Banner_Interstitial_7D = "tol_banner_7d";
   static constexpr std::string_view ItemBox = "tolP";
+  // Not held in the inventory: the stars a level wins and a rewarded video watched, as the daily goals count them.
+  static constexpr std::string_view Tool_Star = "tol_star";
+  static constexpr std::string_view Tool_AD = "tol_ad";
 };
 
 }  // namespace larder

@@ -423,8 +423,9 @@ void FlowerInfoDialog::OnInitUI() {
   // A full-grown flower left with nothing to take starts over.
   record->CheckFinish(id);
   engine::Ref<FlowerInfoDialog> self(this);
+  if (!flowerInfoEffect) flowerInfoEffect = Host().Get<FlowerInfoEffect>();
   record->GetOnStateChangeEvent().AddListener(*this, [self] {
-    if (self) self->UpdateUI();
+    if (self) self->OnStateUpdate();
   });
   if (RecordMgr* mgr = OfferRules::Mgr(); mgr && mgr->resRecords->GetOnResUpdateEvent()) {
     mgr->resRecords->GetOnResUpdateEvent()->AddListener(*this, [self](const std::string&) {
@@ -519,15 +520,8 @@ void FlowerInfoDialog::UpdateUI() {
   UpdateProgress();
   for (const auto& stepIcon : flowerStepIcons) {
     if (!stepIcon) continue;
-    const int level = stepIcon->step;
     stepIcon->SetFlower(id);
-    if (std::find(pack.takeRewards.begin(), pack.takeRewards.end(), level) != pack.takeRewards.end()) {
-      stepIcon->ShowTakeRewards();
-    } else if (std::find(pack.rewards.begin(), pack.rewards.end(), level) != pack.rewards.end()) {
-      stepIcon->ShowFinish();
-    } else {
-      stepIcon->ShowUnFinish();
-    }
+    UpdateStepIcon(*stepIcon);
   }
   for (const auto& icon : flowerIcons) {
     if (icon) icon->Host().SetActive(false);
@@ -540,20 +534,31 @@ void FlowerInfoDialog::UpdateUI() {
     if (!icon) continue;
     icon->SetFlower(id);
     icon->SetNum(amount);
-    const bool waiting = std::any_of(playFlowerEffects.begin(), playFlowerEffects.end(),
-                                     [icon](const engine::Ref<FlowerIcon>& queued) { return queued.Get() == icon; });
-    if (waiting) continue;
-    if (record->TakeNewFlowerIcon(id, slot)) {
-      PlayFlower(*icon);
+    if (flowerInfoEffect && flowerInfoEffect->IsWaiting(*icon)) continue;
+    if (record->TakeNewFlowerIcon(id, slot) && flowerInfoEffect) {
+      flowerInfoEffect->PlayFlower(*icon);
     } else {
       icon->Host().SetActive(true);
       icon->PlayIdle();
     }
   }
-  UpdateHints();
+  UpdateFertilizerBottleHintEffect();
   if (billboard) {
     billboard->SetFlower(id);
     billboard->UpdateBillState();
+  }
+}
+
+void FlowerInfoDialog::UpdateStepIcon(FlowerStepIcon& stepIcon) {
+  FlowerHouseRecord* record = HouseRecord();
+  if (!record) return;
+  const FlowerHouseRecord::FlowerPack& pack = record->GetFlowerPack(flowerInfoId);
+  if (pack.HasTakeRewards(stepIcon.step)) {
+    stepIcon.ShowTakeRewards();
+  } else if (pack.HasRewards(stepIcon.step)) {
+    stepIcon.ShowFinish();
+  } else {
+    stepIcon.ShowUnFinish();
   }
 }
 
@@ -577,8 +582,8 @@ void FlowerInfoDialog::UpdateProgress() {
     if (!isPlayFertilizerAnimation) record->CheckUpgradeFinish(id);
     return;
   }
-  const double planned = OfferRules::ReadTime(pack.upgtEd).seconds - OfferRules::ReadTime(pack.upgtSt).seconds;
-  const double left = std::max(0.0, pack.GetUpgradeFinishSeconds());
+  const double planned = pack.GetOriginalUpgradeEndTime().seconds - pack.GetUpgradeStartTime().seconds;
+  const double left = std::max(0.0, pack.GetUpgradeFinishTimeSpan());
   const double spent = std::floor(planned) - std::floor(left);
   const float value = planned > 0 ? static_cast<float>(std::clamp(spent / std::floor(planned), 0.0, 1.0)) : 1.0f;
   kit::SetBar(*progress, value, CommonExtensions::ToHHMMSS(left));
@@ -586,18 +591,6 @@ void FlowerInfoDialog::UpdateProgress() {
 
 void FlowerInfoDialog::OnUpdate() {
   const float dt = GetWorld().Time().DeltaTime();
-  if (!playFlowerEffects.empty()) {
-    timing += dt;
-    if (timing >= kAppearGap) {
-      timing = 0;
-      engine::Ref<FlowerIcon> next = playFlowerEffects.front();
-      playFlowerEffects.erase(playFlowerEffects.begin());
-      if (FlowerIcon* icon = next.Get()) {
-        icon->Host().SetActive(true);
-        icon->PlayStart();
-      }
-    }
-  }
   if (isRunning) {
     timming += dt;
     if (timming >= 1) {
@@ -607,7 +600,7 @@ void FlowerInfoDialog::OnUpdate() {
   }
   if (isHidingItemPanel) {
     hidingTimming += dt;
-    if (hidingTimming >= 3.5f) {
+    if (hidingTimming >= hidingDelay) {
       hidingTimming = 0;
       isHidingItemPanel = false;
       previewing = 0;
@@ -616,15 +609,24 @@ void FlowerInfoDialog::OnUpdate() {
   }
 }
 
-void FlowerInfoDialog::UpdateHints() {
+void FlowerInfoDialog::UpdateFertilizerBottleHintEffect() {
   FlowerHouseRecord* record = HouseRecord();
   RecordMgr* mgr = OfferRules::Mgr();
-  if (!record || !mgr) return;
+  FlowerInfoEffect* effect = flowerInfoEffect.Get();
+  if (!record || !mgr || !effect) return;
   const FlowerHouseRecord::FlowerPack& pack = record->GetFlowerPack(flowerInfoId);
   const bool growing = pack.lv < 5 && pack.IsUpgrading();
   const bool idle = pack.lv < 5 && !pack.IsUpgrading();
-  SetShown(fertilizerHint, growing && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer) > 0);
-  SetShown(bottleHint, idle && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle) > 0);
+  if (growing && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer) > 0) {
+    effect->PlayFertilizerHintEffect();
+  } else {
+    effect->StopFertilizerHintEffect();
+  }
+  if (idle && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle) > 0) {
+    effect->PlayBottleHintEffect();
+  } else {
+    effect->StopPlayBottleHintEffect();
+  }
 }
 
 void FlowerInfoDialog::UpdateStartRewards() {
@@ -650,8 +652,15 @@ void FlowerInfoDialog::ShowItemPanel(int level, bool clickable) {
   SetShown(itemClaim, clickable);
   claimable = clickable ? level : 0;
   previewing = clickable ? 0 : level;
-  isHidingItemPanel = !clickable;
+  isHidingItemPanel = false;
+  if (!clickable) HideItemPanelDelay(kPreviewShown);
+}
+
+void FlowerInfoDialog::HideItemPanelDelay(float delay) {
+  if (!itemPanel || !itemPanel->ActiveSelf()) return;
   hidingTimming = 0;
+  hidingDelay = delay;
+  isHidingItemPanel = true;
 }
 
 void FlowerInfoDialog::HideItemPanel() {
@@ -662,18 +671,21 @@ void FlowerInfoDialog::HideItemPanel() {
 bool FlowerInfoDialog::Water(const std::function<void()>& after) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record || !record->Water(flowerInfoId)) return false;
-  SetShown(bottleEffect, true);
   UpdateUI();
   engine::Ref<FlowerInfoDialog> self(this);
-  GameExtensions::StartDelayAction(*this, 0.8f, [self, after] {
+  auto done = [self, after] {
     if (!self) return;
-    SetShown(self->bottleEffect, false);
     GameExtensions::StartDelayAction(*self.Get(), 0.5f, [self] {
       if (self) self->UpdateStartRewards();
     });
     self->UpdateUI();
     if (after) after();
-  });
+  };
+  if (flowerInfoEffect) {
+    flowerInfoEffect->PlayBottleEffect(done);
+  } else {
+    done();
+  }
   return true;
 }
 
@@ -685,15 +697,18 @@ bool FlowerInfoDialog::Fertilize(const std::function<void()>& after) {
     isPlayFertilizerAnimation = false;
     return false;
   }
-  SetShown(fertilizerEffect, true);
   engine::Ref<FlowerInfoDialog> self(this);
-  GameExtensions::StartDelayAction(*this, 0.8f, [self, after] {
+  auto done = [self, after] {
     if (!self) return;
     self->isPlayFertilizerAnimation = false;
-    SetShown(self->fertilizerEffect, false);
     self->UpdateUI();
     if (after) after();
-  });
+  };
+  if (flowerInfoEffect) {
+    flowerInfoEffect->PlayFertilizerEffect(done);
+  } else {
+    done();
+  }
   UpdateUI();
   return true;
 }
@@ -706,25 +721,30 @@ void FlowerInfoDialog::OnClickFlowerIcon(FlowerIcon& icon) {
   // closes once the flights are under way.
   if (record->Harvest(flowerInfoId, icon.rewardLv) <= 0) return;
   engine::Ref<FlowerInfoDialog> self(this);
-  PlayFlowerIconEffect(icon, flowerInfoId, [self, before] {
+  auto after = [self, before] {
     FlowerHouseRecord* r = HouseRecord();
     if (!self || !r) return;
     self->CheckFinish();
     if (before >= 5 && r->GetFlowerPack(flowerInfoId).lv < 0) self->CloseDialog();
-  });
+  };
+  if (flowerInfoEffect) {
+    flowerInfoEffect->PlayFlowerIconEffect(icon, flowerInfoId, after);
+  } else {
+    after();
+  }
   UpdateUI();
 }
 
-void FlowerInfoDialog::PlayFlower(FlowerIcon& icon) {
+void FlowerInfoEffect::PlayFlower(FlowerIcon& icon) {
   icon.Host().SetActive(false);
   if (playFlowerEffects.empty()) timing = 0;
   playFlowerEffects.emplace_back(&icon);
 }
 
-void FlowerInfoDialog::PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId,
+void FlowerInfoEffect::PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId,
                                             std::function<void()> action) {
   engine::Node* layer = flowerIconLayout ? flowerIconLayout.Get() : &Host();
-  engine::Node* target = flowerCount ? &flowerCount->GetFlowerImageRectTransform() : nullptr;
+  engine::Node* target = flowerIconTarget.Get();
   const glm::vec3 from = icon.Host().WorldPosition();
   const std::string number = std::to_string(icon.GetNum());
   engine::Ref<engine::Node> layerRef(layer), targetRef(target);
@@ -743,6 +763,41 @@ void FlowerInfoDialog::PlayFlowerIconEffect(FlowerIcon& icon, const std::string&
         });
   }
   if (action) GameExtensions::StartDelayAction(*this, kFlightGap * static_cast<float>(kFlights), std::move(action));
+}
+
+bool FlowerInfoEffect::IsWaiting(const FlowerIcon& icon) const {
+  return std::any_of(playFlowerEffects.begin(), playFlowerEffects.end(),
+                     [&icon](const engine::Ref<FlowerIcon>& queued) { return queued.Get() == &icon; });
+}
+
+void FlowerInfoEffect::OnUpdate() {
+  if (playFlowerEffects.empty()) return;
+  timing += GetWorld().Time().DeltaTime();
+  if (timing < kAppearGap) return;
+  timing = 0;
+  engine::Ref<FlowerIcon> next = playFlowerEffects.front();
+  playFlowerEffects.erase(playFlowerEffects.begin());
+  if (FlowerIcon* icon = next.Get()) {
+    icon->Host().SetActive(true);
+    icon->PlayStart();
+  }
+}
+
+void FlowerInfoEffect::PlayBottleHintEffect() { SetShown(bottleHintEffect, true); }
+void FlowerInfoEffect::PlayFertilizerHintEffect() { SetShown(fertilizerHintEffect, true); }
+void FlowerInfoEffect::StopPlayBottleHintEffect() { SetShown(bottleHintEffect, false); }
+void FlowerInfoEffect::StopFertilizerHintEffect() { SetShown(fertilizerHintEffect, false); }
+void FlowerInfoEffect::PlayBottleEffect(std::function<void()> action) { PlayTool(bottleEffect, std::move(action)); }
+void FlowerInfoEffect::PlayFertilizerEffect(std::function<void()> action) {
+  PlayTool(fertilizerEffect, std::move(action));
+}
+
+void FlowerInfoEffect::PlayTool(engine::Ref<engine::Node> effect, std::function<void()> action) {
+  SetShown(effect, true);
+  GameExtensions::StartDelayAction(*this, kToolClip, [effect, action = std::move(action)] {
+    SetShown(effect, false);
+    if (action) action();
+  });
 }
 
 void FlowerInfoDialog::OnFlowerSetpIconClick(FlowerStepIcon& stepIcon) {
@@ -804,7 +859,7 @@ void FlowerInfoDialog::OnGuildeClickFlower() {
       if (candidate && !amounts.empty() && candidate->rewardLv == amounts.front().first) icon = candidate.Get();
     }
     if (icon && record->Harvest(flowerInfoId, icon->rewardLv) > 0) {
-      PlayFlowerIconEffect(*icon, flowerInfoId, {});
+      if (flowerInfoEffect) flowerInfoEffect->PlayFlowerIconEffect(*icon, flowerInfoId, {});
       UpdateUI();
     }
   }

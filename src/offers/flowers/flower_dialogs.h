@@ -149,28 +149,61 @@ class FlowerShopDialog : public UIDialogAdapter, public Singleton<FlowerShopDial
   }
 };
 
+// The flower dialog's animations: the hints on the can and the fertilizer, the watering and feeding, grown
+// flowers appearing one after another and a harvest's flight to the stock counter.
+class FlowerInfoEffect : public engine::Component {
+ public:
+  // The harvest's flights: five, this far apart; the harvest is told when the last has left.
+  static constexpr int kFlights = 5;
+  static constexpr float kFlightGap = 0.15f;
+  // New grown flowers appear one after another, this far apart.
+  static constexpr float kAppearGap = 0.2f;
+  // How long the watering and the feeding play.
+  static constexpr float kToolClip = 0.8f;
+  engine::Ref<engine::Node> bottleHintEffect, fertilizerHintEffect, bottleEffect, fertilizerEffect;
+  engine::Ref<engine::Node> flowerIconLayout, flowerIconTarget;
+  // Grown-flower slots waiting for their appearance, first first.
+  std::vector<engine::Ref<FlowerIcon>> playFlowerEffects;
+  float timing = 0;
+
+  void PlayBottleHintEffect();
+  void PlayFertilizerHintEffect();
+  void StopPlayBottleHintEffect();
+  void StopFertilizerHintEffect();
+  // The effect shows, plays, then `action` runs and it hides.
+  void PlayBottleEffect(std::function<void()> action);
+  void PlayFertilizerEffect(std::function<void()> action);
+  // Queues a slot's appearance: it stays hidden until its turn comes.
+  void PlayFlower(FlowerIcon& icon);
+  bool IsWaiting(const FlowerIcon& icon) const;
+  // The harvested flowers fly from their slot to the stock counter (the grant has been made already); `action`
+  // runs once the flights are under way.
+  void PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId, std::function<void()> action);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void PlayTool(engine::Ref<engine::Node> effect, std::function<void()> action);
+};
+
 class FlowerInfoDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0751";
   static inline std::string flowerInfoId = "ZH01";
   static inline std::function<void()> OnCloseAction;
   static constexpr int kSlots = 5;
-  // The harvest's flights: five, this far apart; the harvest is told when the last has left.
-  static constexpr int kFlights = 5;
-  static constexpr float kFlightGap = 0.15f;
-  // New grown flowers appear one after another, this far apart.
-  static constexpr float kAppearGap = 0.2f;
+  // A preview of a later level's start reward hides itself after this long.
+  static constexpr float kPreviewShown = 3.5f;
   engine::Ref<FlowerCount> flowerCount, fertilizerCount, bottleCount;
   engine::Ref<UITexts> stateText, flowerLv;
   engine::Ref<FlowerID> center;
-  engine::Ref<engine::Node> progress, bottleHint, fertilizerHint, bottleEffect, fertilizerEffect, water, fertilizer;
-  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim, flowerIconLayout;
+  engine::Ref<engine::Node> progress, water, fertilizer;
+  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim;
   engine::Ref<FlowerBillboard> billboard;
+  engine::Ref<FlowerInfoEffect> flowerInfoEffect;
   std::vector<engine::Ref<FlowerIcon>> flowerIcons;
   std::vector<engine::Ref<FlowerStepIcon>> flowerStepIcons;
-  // Grown-flower slots waiting for their appearance, first first.
-  std::vector<engine::Ref<FlowerIcon>> playFlowerEffects;
-  float timing = 0;
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;
   // The start reward shown for claiming (its level), or the level previewed; 0 for none.
@@ -181,6 +214,7 @@ class FlowerInfoDialog : public UIDialogAdapter {
   bool isPlayFertilizerAnimation = false;
   bool isHidingItemPanel = false;
   float hidingTimming = 0;
+  float hidingDelay = kPreviewShown;
   bool isGuilding = false;
 
   static void Open(const std::string& fid, std::function<void()> onClose = {});
@@ -188,11 +222,17 @@ class FlowerInfoDialog : public UIDialogAdapter {
   void OnDialogClosing() override;
 
   void UpdateUI();
+  // The flower's pack changed: the dialog shows it.
+  void OnStateUpdate() { UpdateUI(); }
   void UpdateProgress();
+  // A step icon's state: reward taken, reached, or not yet.
+  void UpdateStepIcon(FlowerStepIcon& stepIcon);
   void UpdateStartRewards();
-  void UpdateHints();
+  void UpdateFertilizerBottleHintEffect();
   void ShowItemPanel(int level, bool clickable);
   void HideItemPanel();
+  // A preview hides itself after its time.
+  void HideItemPanelDelay(float delay);
   // The player's own taps; the tutorial guides them itself.
   void OnClickWaterBottle() {
     if (!isGuilding) Water({});
@@ -204,11 +244,6 @@ class FlowerInfoDialog : public UIDialogAdapter {
   bool Water(const std::function<void()>& after);
   bool Fertilize(const std::function<void()>& after);
   void OnClickFlowerIcon(FlowerIcon& icon);
-  // Queues a slot's appearance: it stays hidden until its turn comes.
-  void PlayFlower(FlowerIcon& icon);
-  // The harvested flowers fly from their slot to the stock counter (the grant has been made already); `action`
-  // runs once the flights are under way.
-  void PlayFlowerIconEffect(FlowerIcon& icon, const std::string& flowerId, std::function<void()> action);
   void OnFlowerSetpIconClick(FlowerStepIcon& stepIcon);
   void OnClickItemPanel();
   void OnClickQuestionMark();

@@ -168,6 +168,10 @@ void TheFlowerHouseMainSceneLogic::OnStart() {
   });
 }
 
+void TheFlowerHouseMainSceneLogic::OnClose() {
+  if (iconObject) iconObject->Hide();
+}
+
 void TheFlowerHouseMainSceneLogic::UpdateIconState(bool addTask) {
   FlowerHouseRecord* record = HouseRecord();
   if (!record) return;
@@ -488,12 +492,7 @@ void FlowerHouseBookingDialog::UpdateUI() {
   const FlowerHouseRecord::FlowerBillRecord& bill = record->GetCurrentBillRecord(GetWorld().Rng());
   if (dateTimeWidget) dateTimeWidget->SetDateTimeCountDown(OfferRules::ReadTime(bill.billTime));
   const auto* clip = record->GetBillClip(bill);
-  if (lines) {
-    GetWorld().DestroyChildren(*lines);
-    for (const Tol& need : clip ? clip->Needs() : std::vector<Tol>{}) {
-      BuildOrderLine(*lines, need, mgr->resRecords->GetResNum(need.id));
-    }
-  }
+  if (flowerBiilLayout) flowerBiilLayout->UpdateUI(*record, bill);
   if (rewards) {
     GetWorld().DestroyChildren(*rewards);
     if (clip) PackCells(*rewards, clip->rewards, 130);
@@ -501,6 +500,21 @@ void FlowerHouseBookingDialog::UpdateUI() {
   const bool done = record->IsBillFinish(bill);
   if (finished) finished->SetActive(done);
   if (unfinished) unfinished->SetActive(!done);
+}
+
+void FlowerBillLayout::UpdateUI(const FlowerHouseRecord& record, const FlowerHouseRecord::FlowerBillRecord& order) {
+  RecordMgr* mgr = OfferRules::Mgr();
+  if (!itemFolder || !mgr) return;
+  GetWorld().DestroyChildren(*itemFolder);
+  const auto* clip = record.GetBillClip(order);
+  for (const Tol& need : clip ? clip->Needs() : std::vector<Tol>{}) {
+    FlowerBill& line = BuildOrderLine(*itemFolder, need.id);
+    line.SetFlower(need.id);
+    line.held = mgr->resRecords->GetResNum(need.id);
+    line.SetCount(need.sm);
+    line.SetFinishMark(line.held >= need.sm);
+    line.Host().SetActive(true);
+  }
 }
 
 void FlowerHouseBookingDialog::OnClickOKButton() {

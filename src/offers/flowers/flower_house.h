@@ -10,8 +10,10 @@
 
 #include "data/config/rows/tol.h"
 #include "data/records/offers/flowers/flower_guide_record.h"
+#include "data/records/offers/flowers/flower_house_record.h"
 #include "engine/component.h"
 #include "engine/node.h"
+#include "offers/logic_testable.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -22,8 +24,8 @@ class UITexts;
 class UIButton;
 class UIDateTimeWidget;
 class FlowerBillboard;
-class FlowerHouseRecord;
 class TheFlowerHouseIcon;
+class FlowerBillLayout;
 
 // The flowers of the house, in slot order.
 const std::vector<std::string>& HouseFlowers();
@@ -33,13 +35,21 @@ std::string FlowerName(std::string_view flowerId);
 // Nothing of the flower house works without the records of a running game.
 FlowerHouseRecord* HouseRecord();
 
+// A mark on a flower's picture that shows at one level only (the full-grown sparkle).
+class FlowerLevelMark : public engine::Component {
+ public:
+  std::string flowerId;
+  int level = -1;
+};
+
 // One flower in its pot at a level: -1 an empty pot, 0 to 2 sprouting, 3 and 4 in bud and bloom, 5 full grown.
 class FlowerID : public engine::Component {
  public:
   std::string flowerId = "ZH0";
   int level = -1;
   float size = 200;
-  engine::Ref<engine::Node> plant, sparkle;
+  engine::Ref<engine::Node> plant;
+  std::vector<engine::Ref<FlowerLevelMark>> levelMarks;
   engine::Ref<UITexts> levelText;
 
   void SetFlower(const std::string& id);
@@ -92,12 +102,13 @@ class FlowerGuideLayer : public engine::Component {
 };
 FlowerGuideLayer& BuildGuideLayer(engine::Node& root);
 
-class TheFlowerHouseMainSceneLogic : public engine::Component {
+class TheFlowerHouseMainSceneLogic : public engine::Component, public ILogicTestable {
  public:
   engine::Ref<TheFlowerHouseIcon> iconObject;
 
   int ExecutionOrder() const override { return 21; }
   void UpdateIconState(bool addTask);
+  void OnClose() override;
 
  protected:
   void OnStart() override;
@@ -153,6 +164,8 @@ class FlowerHouseDialog : public UIDialogAdapter {
   void OnClickFlowerPass();
   void OnClickFlowerShop();
   void OnClickFlowerBill();
+  // A flower's tap is its slot's own; the house adds nothing to it.
+  void OnClickFlower(FlowerID&) {}
 
   void MarkGuilde();
   void ClearGuilde();
@@ -167,7 +180,8 @@ class FlowerHouseBookingDialog : public UIDialogAdapter {
   static constexpr const char* kNickName = "0753";
   static inline std::function<void()> OnCloseAction;
   engine::Ref<UIDateTimeWidget> dateTimeWidget;
-  engine::Ref<engine::Node> lines, rewards, finished, unfinished;
+  engine::Ref<FlowerBillLayout> flowerBiilLayout;
+  engine::Ref<engine::Node> rewards, finished, unfinished;
   engine::Ref<UIButton> okButton;
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;
@@ -194,7 +208,27 @@ class FlowerInstructionsDialog : public UIDialogAdapter {
 };
 
 // One line of an order: the flower, how many are held of how many needed, and a tick once enough are held.
-void BuildOrderLine(engine::Node& lines, const Tol& need, int held);
+class FlowerBill : public engine::Component {
+ public:
+  engine::Ref<engine::Node> flower;
+  engine::Ref<UITexts> nameText, numText;
+  engine::Ref<engine::Node> finishMark;
+  // How many the player holds, shown beside the count needed.
+  int held = 0;
+
+  void SetFlower(const std::string& id);
+  void SetCount(int count);
+  void SetFinishMark(bool finished);
+};
+
+// The order's lines, one per flower it asks for, under `itemFolder`.
+class FlowerBillLayout : public engine::Component {
+ public:
+  engine::Ref<engine::Node> itemFolder;
+
+  void UpdateUI(const FlowerHouseRecord& record, const FlowerHouseRecord::FlowerBillRecord& order);
+};
+FlowerBill& BuildOrderLine(engine::Node& lines, const std::string& flowerId);
 
 // Sets the tutorial's step, saves it and lets the open dialogs react.
 void SetGuideStep(FlowerGuideStep step);

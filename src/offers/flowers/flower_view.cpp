@@ -139,7 +139,9 @@ void BuildBookingDialog(Node& root) {
       DialogWindow<FlowerHouseBookingDialog>(root, {.title = "tx2553", .size = {900, 0}, .frame = kit::Tone::Green});
   Node& clock = kit::Countdown(body, "", kit::Tone::Blue, 320);
   logic.dateTimeWidget = clock.Get<UIDateTimeWidget>();
-  logic.lines = &kit::Column(body, 16);
+  auto& layout = body.Add<FlowerBillLayout>();
+  layout.itemFolder = &kit::Column(body, 16);
+  logic.flowerBiilLayout = &layout;
   kit::Caption(body, "tx2591", {760, 60}, 40);
   logic.rewards = &kit::Row(body, 16);
   Node& state = kit::Spacer(body, {760, 70});
@@ -250,6 +252,8 @@ void BuildInfoDialog(Node& root) {
   stockCount.image = &kit::Icon(stockRow, FlowerSprite(id), 70);
   stockCount.numText = &kit::Text(stockRow, "0", {.size = 44, .color = kit::kInk, .box = {110, 70}});
   logic.flowerCount = &stockCount;
+  auto& effect = root.Add<FlowerInfoEffect>();
+  logic.flowerInfoEffect = &effect;
   Node& marks = kit::Spacer(top, {90, 90});
   auto& billboard = marks.Add<FlowerBillboard>();
   billboard.flowerId = id;
@@ -270,11 +274,11 @@ void BuildInfoDialog(Node& root) {
   logic.center = &FlowerArt(centre, "flower", id, 340, true);
   Node& drops = Placed(stage, "watering", {0.5f, 0.5f}, {0, 150}, {160, 160});
   kit::Icon(drops, "droplet", 150);
-  logic.bottleEffect = &drops;
+  effect.bottleEffect = &drops;
   drops.SetActive(false);
   Node& food = Placed(stage, "feeding", {0.5f, 0.5f}, {0, 150}, {160, 160});
   kit::Icon(food, "sparkles", 150);
-  logic.fertilizerEffect = &food;
+  effect.fertilizerEffect = &food;
   food.SetActive(false);
   for (int slot = 1; slot <= FlowerInfoDialog::kSlots; ++slot) {
     const float angle = std::numbers::pi_v<float> * (1.1f - 0.2f * static_cast<float>(slot));
@@ -354,12 +358,13 @@ void BuildInfoDialog(Node& root) {
     return b.Host();
   };
   logic.fertilizer = &tool("fertilizer", "test_tube", kit::Bind(logic, &FlowerInfoDialog::OnClickFertilizer),
-                           logic.fertilizerCount, logic.fertilizerHint);
+                           logic.fertilizerCount, effect.fertilizerHintEffect);
   logic.water = &tool("water", "water_bucket", kit::Bind(logic, &FlowerInfoDialog::OnClickWaterBottle),
-                      logic.bottleCount, logic.bottleHint);
+                      logic.bottleCount, effect.bottleHintEffect);
   Node& flights = root.AddUiChild("flights");
   flights.Stretch();
-  logic.flowerIconLayout = &flights;
+  effect.flowerIconLayout = &flights;
+  effect.flowerIconTarget = &stockCount.GetFlowerImageRectTransform();
   Guide(root, logic.guide, logic.guideLayer);
 }
 
@@ -386,7 +391,10 @@ FlowerID& FlowerArt(Node& parent, const std::string& name, const std::string& fl
   art.plant = &plant;
   Node& sparkle = Placed(box, "sparkle", {1, 1}, {-size * 0.06f, -size * 0.02f}, {size * 0.26f, size * 0.26f});
   sparkle.Add<engine::Image>("sparkles").raycastTarget = false;
-  art.sparkle = &sparkle;
+  auto& grown = sparkle.Add<FlowerLevelMark>();
+  grown.flowerId = flowerId;
+  grown.level = FlowerHouseRecord::kMaxLevel;
+  art.levelMarks.emplace_back(&grown);
   if (withLevelText) {
     Node& tag = Placed(box, "level", {0.5f, 0}, {0, 0}, {std::max(110.0f, size * 0.36f), 44});
     tag.Add<engine::Shape>(engine::ShapeStyle::Flat(kit::kInk.WithAlpha(0.85f), 22)).raycastTarget = false;
@@ -411,7 +419,9 @@ void FlowerID::SetLevel(int lv) {
     const float s = scale[std::clamp(lv, 0, 5)];
     plant->SetSizeDelta({size * 0.52f * s, size * 0.52f * s});
   }
-  if (sparkle) sparkle->SetActive(lv >= 5);
+  for (const auto& mark : levelMarks) {
+    if (mark) mark->Host().SetActive(mark->level == std::clamp(lv, -1, FlowerHouseRecord::kMaxLevel));
+  }
   if (levelText) levelText->SetText(std::to_string(std::clamp(lv, 0, 5)) + "/5");
 }
 
@@ -425,15 +435,29 @@ Node& BuildFlyingFlower(Node& layer, const std::string& flowerId, const std::str
   return fly;
 }
 
-void BuildOrderLine(Node& lines, const Tol& need, int held) {
-  Node& line = kit::Panel(lines, "line_" + need.id, {760, 130}, kit::kCreamDeep, 30);
+FlowerBill& BuildOrderLine(Node& lines, const std::string& flowerId) {
+  Node& line = kit::Panel(lines, "line_" + flowerId, {760, 130}, kit::kCreamDeep, 30);
+  auto& bill = line.Add<FlowerBill>();
   Node& row = kit::Row(line, 24);
-  kit::Icon(row, FlowerSprite(need.id), 100);
-  kit::Text(row, FlowerName(need.id), {.size = 42, .color = kit::kInk, .box = {300, 80}});
-  kit::Text(row, std::to_string(held) + " / " + std::to_string(need.sm),
-            {.size = 44, .color = kit::kInk, .box = {160, 80}});
+  bill.flower = &kit::Icon(row, FlowerSprite(flowerId), 100);
+  bill.nameText = &kit::Text(row, FlowerName(flowerId), {.size = 42, .color = kit::kInk, .box = {300, 80}});
+  bill.numText = &kit::Text(row, "0 / 0", {.size = 44, .color = kit::kInk, .box = {160, 80}});
   Node& mark = kit::Spacer(row, {80, 80});
-  if (held >= need.sm) kit::Icon(mark, "check_mark", 76);
+  bill.finishMark = &kit::Icon(mark, "check_mark", 76);
+  return bill;
+}
+
+void FlowerBill::SetFlower(const std::string& id) {
+  if (auto* image = flower ? flower->Get<engine::Image>() : nullptr) image->SetSprite(FlowerSprite(id));
+  if (nameText) nameText->SetText(FlowerName(id));
+}
+
+void FlowerBill::SetCount(int count) {
+  if (numText) numText->SetText(std::to_string(held) + " / " + std::to_string(count));
+}
+
+void FlowerBill::SetFinishMark(bool finished) {
+  if (finishMark) finishMark->SetActive(finished);
 }
 
 FlowerGuideLayer& BuildGuideLayer(Node& root) {

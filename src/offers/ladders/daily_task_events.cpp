@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/config/key_words.h"
 #include "data/records/offers/daily/daily_tasks_record.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
@@ -21,26 +22,43 @@ bool IsChallengeLevel() {
 void DailyTaskEventAdapter::OnStart() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records) return;
-  const bool log = debugLog;
-  records->starRecords->GetOnNewStarEvent().AddListener(*this, [log](const int& count) {
-    if (log) engine::Log::Info("OnCollect : tol_starx" + std::to_string(count));
-    RecordMgr::GetDailyTasksRecord()->OnCollect("tol_star", count);
+  engine::Ref<DailyTaskEventAdapter> self(this);
+  records->starRecords->GetOnNewStarEvent().AddListener(*this, [self](const int& count) {
+    if (self) self->OnNewStarAction(count);
   });
-  records->resRecords->GetOnCollectEvent().AddListener(*this, [log](const ItemPack& item) {
-    if (log) engine::Log::Info("OnCollect : " + item.itemId + "x" + std::to_string(item.itemCount));
-    RecordMgr::GetDailyTasksRecord()->OnCollect(item.itemId, item.itemCount);
+  records->resRecords->GetOnCollectEvent().AddListener(*this, [self](const ItemPack& item) {
+    if (self) self->OnGetOnCollectEvent(item);
   });
-  records->resRecords->GetOnCostEvent().AddListener(*this, [log](const ItemPack& item) {
-    if (log) engine::Log::Info("OnCost : " + item.itemId + "x" + std::to_string(item.itemCount));
-    RecordMgr::GetDailyTasksRecord()->OnCost(item.itemId, item.itemCount);
+  records->resRecords->GetOnCostEvent().AddListener(*this, [self](const ItemPack& item) {
+    if (self) self->OnGetOnCostEvent(item);
   });
   if (ADLogic* ads = ADLogic::Ins()) {
-    ads->GetOnShowADEvent().AddListener(*this, [log] {
-      if (log) engine::Log::Info("OnShowAD");
-      RecordMgr::GetDailyTasksRecord()->OnShowAD();
+    ads->GetOnShowADEvent().AddListener(*this, [self] {
+      if (self) self->OnShowAD();
     });
   }
   if (debugLog) engine::Log::Info("DailyTaskEventAdapter.Start");
+}
+
+void DailyTaskEventAdapter::OnNewStarAction(int newStar) {
+  const std::string star(KeyWords::Tool_Star);
+  if (debugLog) engine::Log::Info("OnCollect : " + star + "x" + std::to_string(newStar));
+  RecordMgr::GetDailyTasksRecord()->OnCollect(star, newStar);
+}
+
+void DailyTaskEventAdapter::OnGetOnCollectEvent(const ItemPack& itemPack) {
+  if (debugLog) engine::Log::Info("OnCollect : " + itemPack.itemId + "x" + std::to_string(itemPack.itemCount));
+  RecordMgr::GetDailyTasksRecord()->OnCollect(itemPack.itemId, itemPack.itemCount);
+}
+
+void DailyTaskEventAdapter::OnGetOnCostEvent(const ItemPack& itemPack) {
+  if (debugLog) engine::Log::Info("OnCost : " + itemPack.itemId + "x" + std::to_string(itemPack.itemCount));
+  RecordMgr::GetDailyTasksRecord()->OnCost(itemPack.itemId, itemPack.itemCount);
+}
+
+void DailyTaskEventAdapter::OnShowAD() {
+  if (debugLog) engine::Log::Info("OnShowAD");
+  RecordMgr::GetDailyTasksRecord()->OnShowAD();
 }
 
 void DailyTaskEventAdapter::OnGameWinEvent() {

@@ -8,10 +8,16 @@
 
 namespace larder {
 
+struct ItemPack;
+
 class DailyTaskEventAdapter : public GlobalEventAdapter {
  public:
   bool debugLog = true;
 
+  void OnNewStarAction(int newStar);
+  void OnGetOnCollectEvent(const ItemPack& itemPack);
+  void OnGetOnCostEvent(const ItemPack& itemPack);
+  void OnShowAD();
   void OnGameWinEvent() override;
   void OnGameLostEvent() override;
   bool NeedBackToMainScene() override;

@@ -60,6 +60,10 @@ void DailyTaskMainSceneLogic::OnStart() {
   });
 }
 
+void DailyTaskMainSceneLogic::OnClose() {
+  if (iconObject) iconObject->Hide();
+}
+
 void DailyTaskMainSceneLogic::UpdateIconState() {
   DailyTasksRecord* record = DailyRecord();
   if (!record || !iconObject) return;
@@ -88,7 +92,7 @@ void DailyTaskClipWidget::Setup(const DailyTasksRecord::DailyTaskClipJson& row,
                                 const DailyTasksRecord::DailyTaskClipRecord& entry) {
   tid = row.tid;
   const int target = std::max(row.itemCount, 1);
-  const int shown = std::min(entry.count, target);
+  const int shown = entry.GetMaxCount(target);
   if (itemCount) itemCount->SetText(std::to_string(row.itemCount));
   if (valueText) valueText->SetText(std::to_string(row.value));
   if (reItemCount) reItemCount->SetText(CountText(row.reItemId, row.reItemCount));
@@ -98,7 +102,7 @@ void DailyTaskClipWidget::Setup(const DailyTasksRecord::DailyTaskClipJson& row,
   }
   SetShown(okLook.Get(), entry.isGet);
   SetShown(lockLook.Get(), false);
-  SetShown(onLook.Get(), !entry.isGet && entry.IsCompleteValue(row));
+  SetShown(onLook.Get(), !entry.isGet && entry.count >= row.itemCount);
 }
 
 void DailyTaskClipWidget::UpdateUI() {
@@ -129,20 +133,20 @@ void DailyTaskRewardWidget::UpdateUI(const DailyTasksRecord::DailyTaskRewardJson
   SetShown(okLook.Get(), record && record->GetDailyTaskRewardRecord(row.id).isGet);
 }
 
+float DailyTaskValueProgressWidget::ValueBlock::GetBlockValue(int val) const {
+  const int from = prevBlock ? prevBlock->value : 0;
+  const float base = prevBlock ? prevBlock->proVal : 0;
+  const float t =
+      value == from ? 0 : std::clamp(static_cast<float>(val - from) / static_cast<float>(value - from), 0.0f, 1.0f);
+  return std::clamp(base + t * (proVal - base), base, proVal);
+}
+
 float DailyTaskValueProgressWidget::GetBlockValue(const std::vector<ValueBlock>& blocks, int points) {
   if (blocks.empty()) return static_cast<float>(points) / 2000.0f;
-  const ValueBlock* prev = nullptr;
-  for (const ValueBlock& block : blocks) {
-    if ((!prev || prev->value < points) && points <= block.value) {
-      const int from = prev ? prev->value : 0;
-      const float base = prev ? prev->proVal : 0;
-      const float t =
-          block.value == from
-              ? 0
-              : std::clamp(static_cast<float>(points - from) / static_cast<float>(block.value - from), 0.0f, 1.0f);
-      return std::clamp(base + t * (block.proVal - base), base, block.proVal);
-    }
-    prev = &block;
+  std::vector<ValueBlock> linked = blocks;
+  for (size_t i = 0; i < linked.size(); ++i) linked[i].SetPreviousBlock(i > 0 ? &linked[i - 1] : nullptr);
+  for (const ValueBlock& block : linked) {
+    if (block.Contains(points)) return block.GetBlockValue(points);
   }
   // Past the last block the bar is full: it must not fall back to a fraction of some fixed total.
   return blocks.back().proVal;
@@ -151,11 +155,19 @@ float DailyTaskValueProgressWidget::GetBlockValue(const std::vector<ValueBlock>&
 void DailyTaskValueProgressWidget::UpdateUI() {
   DailyTasksRecord* record = DailyRecord();
   if (!record) return;
+  UpdateRewardWidget();
+  UpdateProgress(record->GetTaskValue());
+}
+
+void DailyTaskValueProgressWidget::UpdateRewardWidget() {
+  DailyTasksRecord* record = DailyRecord();
+  if (!record) return;
+  maxValue = 0;
   const auto& rows = record->GetDailyTaskRewardJsons();
   for (size_t i = 0; i < rows.size() && i < rewardWidgets.size(); ++i) {
     if (rewardWidgets[i]) rewardWidgets[i]->UpdateUI(rows[i]);
+    maxValue = std::max(maxValue, rows[i].value);
   }
-  UpdateProgress(record->_taskValue);
 }
 
 void DailyTaskValueProgressWidget::UpdateProgress(int points) {
@@ -180,6 +192,10 @@ void DailyTaskLevelWidget::SetLock() {
   SetShown(openLook.Get(), false);
 }
 
+void DailyTaskLevelWidget::SetIndexText(int index) {
+  if (indexText) indexText->SetText(std::to_string(index));
+}
+
 void DailyTaskLevelWidget::SetDone() {
   SetShown(lockLook.Get(), false);
   SetShown(doneLook.Get(), true);
@@ -190,6 +206,24 @@ void DailyTaskLevelWidget::SetDone() {
 
 void DailyTasksPanelBase::OnStart() { UpdateEndDateTime(); }
 
+DailyTasksDialog* DailyTasksPanelBase::GetDailyTasksDialog() {
+  if (!tasksDialog) tasksDialog = Host().GetInParents<DailyTasksDialog>();
+  return tasksDialog.Get();
+}
+
+void DailyTasksPanelBase::SetLockCloseDialog(bool isLock) {
+  _isLockCloseDialog = isLock;
+  if (!isLock) return;
+  engine::Ref<DailyTasksPanelBase> self(this);
+  GameExtensions::StartDelayAction(*this, 2.0f, [self] {
+    if (self) self->_isLockCloseDialog = false;
+  });
+}
+
+void DailyTasksPanelBase::AddRewards(const std::vector<Tol>& itemRewards, std::function<void()> OnCompleteAction) {
+  PrizeDialogMultiple::Open(itemRewards, false, std::move(OnCompleteAction));
+}
+
 void DailyTasksPanelBase::UpdateEndDateTime() {
   DailyTasksRecord* record = DailyRecord();
   if (record && dateTimeWidget) dateTimeWidget->SetDateTimeCountDown(record->GetActivityEndDateTime());
@@ -199,7 +233,15 @@ void DailyTasksPanel1::Refresh() {
   CheckNoADTask();
   UpdateTaskProgress();
   UpdateTaskScrollPanel();
+  UpdateTaskValue();
+}
+
+void DailyTasksPanel1::UpdateTaskValue() {
   if (dailyTaskValueWidget) dailyTaskValueWidget->UpdateUI();
+}
+
+void DailyTasksPanel1::UpdateTaskRewards() {
+  if (dailyTaskValueWidget) dailyTaskValueWidget->UpdateRewardWidget();
 }
 
 void DailyTasksPanel1::UpdateTaskProgress() {
@@ -246,11 +288,16 @@ void DailyTasksPanel1::CheckNoADTask() {
   if (changed) record->Save();
 }
 
-void DailyTasksPanel1::OnDialogShowFinish() { PlayTaskClipEffect(); }
+void DailyTasksPanel1::OnDialogShowFinish() { UpdateTaskCompleteEffect(); }
+
+void DailyTasksPanel1::UpdateTaskCompleteEffect() {
+  DailyTasksRecord* record = DailyRecord();
+  if (record && !record->GetCompleteTaskClipRecords().empty()) PlayTaskClipEffect();
+}
 
 void DailyTasksPanel1::PlayTaskClipEffect() {
   DailyTasksRecord* record = DailyRecord();
-  DailyTasksDialog* dialog = tasksDialog.Get();
+  DailyTasksDialog* dialog = GetDailyTasksDialog();
   if (!record || !dialog || !record->HasCompleteTaskClipRecords()) return;
   const int before = record->_taskValue;
   dialog->isShowingClaim = true;
@@ -265,18 +312,11 @@ void DailyTasksPanel1::PlayTaskClipEffect() {
   engine::Ref<DailyTasksPanel1> self(this);
   std::vector<Tol> granted = claim.granted;
   auto finish = [self, granted] {
-    DailyTasksDialog* d = self ? self->tasksDialog.Get() : nullptr;
-    if (!self || !d) return;
+    if (!self || !self->GetDailyTasksDialog()) return;
     self->UpdateTaskProgress();
-    if (self->dailyTaskValueWidget) self->dailyTaskValueWidget->UpdateUI();
-    if (granted.empty()) {
-      d->EndClaim();
-      return;
-    }
-    engine::Ref<DailyTasksDialog> dialogRef(d);
-    PrizeDialogMultiple::Open(granted, false, [dialogRef] {
-      if (dialogRef) dialogRef->EndClaim();
-    });
+    self->UpdateTaskValue();
+    self->UpdateTaskRewards();
+    self->ShowTaskRewardsDialog(granted);
   };
   DailyTasksDialogEffects* effects = Host().GetInParents<DailyTasksDialogEffects>();
   float delay = 0.2f;
@@ -288,6 +328,7 @@ void DailyTasksPanel1::PlayTaskClipEffect() {
     auto it = widgetMaps.find(tid);
     engine::Node* from = it != widgetMaps.end() && it->second ? &it->second->Host() : nullptr;
     if (it != widgetMaps.end() && it->second) it->second->LockAndOk();
+    SetLockCloseDialog(true);
     auto landed = [self, shown, left, value, finish] {
       *shown += value;
       SoundTools::Play("combo5");
@@ -302,6 +343,35 @@ void DailyTasksPanel1::PlayTaskClipEffect() {
     delay += 0.2f;
   }
   if (claim.clips.empty()) finish();
+}
+
+void DailyTasksPanel1::ShowTaskRewardsDialog(const std::vector<Tol>& granted) {
+  TellThen(granted, [](DailyTasksPanel1& panel) { panel.CheckTask2(); });
+}
+
+void DailyTasksPanel1::TellThen(const std::vector<Tol>& granted, std::function<void(DailyTasksPanel1&)> next) {
+  SetLockCloseDialog(false);
+  if (granted.empty()) {
+    next(*this);
+    return;
+  }
+  engine::Ref<DailyTasksPanel1> self(this);
+  AddRewards(granted, [self, next] {
+    if (self) next(*self.Get());
+  });
+}
+
+void DailyTasksPanel1::CheckTask2() {
+  if (DailyTasksDialog* dialog = GetDailyTasksDialog()) dialog->EndClaim();
+}
+
+void DailyTasksPanel2::ShowTaskRewardsDialog(const std::vector<Tol>& granted) {
+  TellThen(granted, [](DailyTasksPanel1& panel) { static_cast<DailyTasksPanel2&>(panel).CheckTask3(); });
+}
+
+// The dialog shows the next task once a finished one hands over, or else lets the next clip take the active place.
+void DailyTasksPanel2::CheckTask3() {
+  if (DailyTasksDialog* dialog = GetDailyTasksDialog()) dialog->EndClaim();
 }
 
 void DailyTasksPanel2::UpdateTaskProgress() {
@@ -356,7 +426,17 @@ void DailyTasksPanel2::CheckNoADTask() {
   }
 }
 
-void DailyTasksPanel3::Refresh() { UpdateCurrentLevel(); }
+void DailyTasksPanel3::Refresh() {
+  UpdateItemsPanel();
+  UpdateCurrentLevel();
+}
+
+void DailyTasksPanel3::UpdateItemsPanel() {
+  DailyTasksRecord* record = DailyRecord();
+  if (!record || !itemTolPanel) return;
+  GetWorld().DestroyChildren(*itemTolPanel);
+  if (const auto* task = record->GetDailyTaskJson(3)) PackCells(*itemTolPanel, task->rewards, 150);
+}
 
 void DailyTasksPanel3::OnDialogShowFinish() {
   DailyTasksRecord* record = DailyRecord();
@@ -366,7 +446,7 @@ void DailyTasksPanel3::OnDialogShowFinish() {
   // Every level won: the pack is paid and the day is over with it; the pop-up then closes everything.
   std::vector<Tol> granted = record->ClaimLevelTask();
   if (granted.empty()) return;
-  PrizeDialogMultiple::Open(granted, false, [] {
+  AddRewards(granted, [] {
     if (UIDialogMgr* dialogs = UIDialogMgr::Ins()) dialogs->CloseAllDialog();
   });
 }
@@ -384,7 +464,7 @@ void DailyTasksPanel3::UpdateCurrentLevel() {
     if (!widget) continue;
     widget->Host().SetActive(i < clips.size());
     if (i >= clips.size()) continue;
-    if (widget->indexText) widget->indexText->SetText(std::to_string(i + 1));
+    widget->SetIndexText(static_cast<int>(i) + 1);
     if (record->GetDailyTaskClipRecord(clips[i]->tid).isGet) {
       widget->SetDone();
     } else if (active && clips[i]->tid == active->tid) {
@@ -405,12 +485,12 @@ void DailyTasksPanel3::OnButtonClick() {
     if (!active && !record->GetDailyTaskClipRecord(clip->tid).isGet) active = clip;
   }
   if (!active) return;
-  const std::vector<std::string> levels = active->Levels();
-  if (levels.empty()) {
+  const std::string level = active->GetRandomLevel(GetWorld().Rng());
+  if (level.empty()) {
     engine::Log::Warning("daily challenge: clip {} names no level", active->tid);
     return;
   }
-  config->_taskLevel = levels[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(levels.size())))];
+  config->_taskLevel = level;
   LoadSceneLogic::GoToNextScene(GetWorld(), "GameScene");
 }
 
@@ -454,6 +534,7 @@ void DailyTasksDialog::UpdateNewTaskUI() {
   for (auto& panel : dailyTasksPanels) {
     if (!panel) continue;
     const bool current = !currentTaskPanel && panel->taskId == id;
+    panel->SetDailyTasksRecord(record);
     panel->Host().SetActive(current);
     if (!current) continue;
     currentTaskPanel = panel;
@@ -509,6 +590,11 @@ void DailyTasksDialog::EndClaim() {
 }
 
 void DailyTasksDialog::OnDialogClosing() { RunCloseAction(OnCloseAction); }
+
+void DailyTasksDialog::CloseDialog() {
+  if (currentTaskPanel && currentTaskPanel->IsLockCloseDialog()) return;
+  UIDialogAdapter::CloseDialog();
+}
 
 void DailyTasksDialogEffects::PlayAddValueEffect(engine::Node* from, float delay, const std::function<void()>& done) {
   if (!from) from = valueStartPosition.Get();

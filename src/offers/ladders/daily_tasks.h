@@ -11,6 +11,7 @@
 
 #include "data/records/offers/daily/daily_tasks_record.h"
 #include "engine/component.h"
+#include "offers/logic_testable.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -27,12 +28,13 @@ class UITexts;
 
 DailyTasksRecord* DailyRecord();
 
-class DailyTaskMainSceneLogic : public engine::Component {
+class DailyTaskMainSceneLogic : public engine::Component, public ILogicTestable {
  public:
   engine::Ref<DailyTaskIcon> iconObject;
 
   int ExecutionOrder() const override { return 20; }
   void UpdateIconState();
+  void OnClose() override;
 
  protected:
   void OnStart() override;
@@ -77,13 +79,23 @@ class DailyTaskValueProgressWidget : public engine::Component {
   struct ValueBlock {
     int value = 0;
     float proVal = 0;
+    // The block before this one along the bar, linked when the bar is mapped; none for the first.
+    const ValueBlock* prevBlock = nullptr;
+
+    void SetPreviousBlock(const ValueBlock* prev) { prevBlock = prev; }
+    bool Contains(int val) const { return (!prevBlock || prevBlock->value < val) && val <= value; }
+    // The bar's fraction for `val` points inside this block.
+    float GetBlockValue(int val) const;
   };
   engine::Ref<engine::Node> progressWidget, endMark;
   std::vector<engine::Ref<DailyTaskRewardWidget>> rewardWidgets;
   std::vector<ValueBlock> valueBlocks;
   int markShowValue = 50;
+  // The largest milestone's points, as the milestones were last shown.
+  int maxValue = 0;
 
   void UpdateUI();
+  void UpdateRewardWidget();
   // Shows `points` (a claim's flights count up to the record's total).
   void UpdateProgress(int points);
   // The bar's fraction for `points`; a bar with blocks stays full above its last block.
@@ -98,6 +110,7 @@ class DailyTaskLevelWidget : public engine::Component {
   void SetUnlock();
   void SetLock();
   void SetDone();
+  void SetIndexText(int index);
 };
 
 // The points' flight in the dialog: a mark flies from a claimed clip (or from `valueStartPosition`) to the
@@ -114,9 +127,18 @@ class DailyTasksDialogEffects : public engine::Component {
 class DailyTasksPanelBase : public engine::Component {
  public:
   int taskId = 0;
+  DailyTasksRecord* dailyTasksRecord = nullptr;
   engine::Ref<DailyTasksDialog> tasksDialog;
   engine::Ref<UIDateTimeWidget> dateTimeWidget;
 
+  void SetDailyTasksRecord(DailyTasksRecord* record) { dailyTasksRecord = record; }
+  DailyTasksDialog* GetDailyTasksDialog();
+  bool IsLockCloseDialog() const { return _isLockCloseDialog; }
+  // While a claim is told the dialog does not close; each lock lifts by itself 2 seconds later.
+  void SetLockCloseDialog(bool isLock);
+  // Shows what a claim paid (the record granted it with the claim) in the shared reward pop-up;
+  // `OnCompleteAction` runs when the player closes it.
+  void AddRewards(const std::vector<Tol>& itemRewards, std::function<void()> OnCompleteAction);
   virtual void OnDialogShowFinish() {}
   virtual void Refresh() {}
   // A claim has been told and the task goes on: what the panel shows next.
@@ -125,6 +147,9 @@ class DailyTasksPanelBase : public engine::Component {
 
  protected:
   void OnStart() override;
+
+ private:
+  bool _isLockCloseDialog = false;
 };
 
 // Task 1: every clip at once, in a list with the claimed ones at the end.
@@ -139,8 +164,21 @@ class DailyTasksPanel1 : public DailyTasksPanelBase {
   virtual void UpdateTaskProgress();
   virtual void UpdateTaskScrollPanel();
   virtual void CheckNoADTask();
+  void UpdateTaskValue();
+  // Claims what is due when something is.
+  void UpdateTaskCompleteEffect();
   // Claims what is due and shows it: points flying one after another, then the reward pop-up.
   void PlayTaskClipEffect();
+  // The milestones show what the claim reached.
+  void UpdateTaskRewards();
+  // The claim's flights have landed: the reward pop-up tells what was paid, then the task goes on.
+  virtual void ShowTaskRewardsDialog(const std::vector<Tol>& granted);
+  // The claim has been told: the next task's panel when the task is finished.
+  void CheckTask2();
+
+ protected:
+  // The reward pop-up (when the claim paid anything), then `next`.
+  void TellThen(const std::vector<Tol>& granted, std::function<void(DailyTasksPanel1&)> next);
 };
 
 // Task 2: one clip at a time; the active one stands above the later ones.
@@ -151,6 +189,9 @@ class DailyTasksPanel2 : public DailyTasksPanel1 {
   void UpdateTaskProgress() override;
   void UpdateTaskScrollPanel() override;
   void CheckNoADTask() override;
+  void ShowTaskRewardsDialog(const std::vector<Tol>& granted) override;
+  // The claim has been told: the next task's panel when the task is finished, else the next clip.
+  void CheckTask3();
   // The claimed clip leaves the active place and the next one takes it.
   void CheckTask() override { UpdateTaskScrollPanel(); }
 };
@@ -164,6 +205,8 @@ class DailyTasksPanel3 : public DailyTasksPanelBase {
 
   void OnDialogShowFinish() override;
   void Refresh() override;
+  // The task's pack, shown under the levels.
+  void UpdateItemsPanel();
   void UpdateCurrentLevel();
   void OnButtonClick();
 };
@@ -188,6 +231,8 @@ class DailyTasksDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void OnDialogShowFinish() override;
   void OnDialogClosing() override;
+  // Ignored while the current panel tells a claim.
+  void CloseDialog() override;
   void UpdateNewTaskUI();
   // A claim has been told: the next task, if one became current, is shown.
   void EndClaim();

@@ -142,9 +142,6 @@ void BuildDialog(Node& root) {
   }
   panel1.dailyTaskValueWidget = &points;
   panel2.dailyTaskValueWidget = &points;
-  if (DailyTasksRecord* record = DailyRecord()) {
-    if (const auto* task = record->GetDailyTaskJson(3)) PackCells(*panel3.itemTolPanel, task->rewards, 150);
-  }
   Node& fly = root.AddUiChild("fly");
   fly.Stretch();
   effects.effectFolder = &fly;

@@ -89,6 +89,10 @@ void KingTreasureLogic::OnStart() {
   });
 }
 
+void KingTreasureLogic::OnClose() {
+  if (iconObject) iconObject->Hide();
+}
+
 void KingTreasureLogic::UpdateIcon() {
   KingTreasureRecords* record = KingRecord();
   if (!record || !iconObject) return;
@@ -199,9 +203,7 @@ void KingTreasureStepPanel::OnButtonClick() {
   const KingTreasureStep* current = record->CurrentStep();
   if (idx < record->step || !current) return;
   if (current->pt == 0) {
-    // The row begins its flight before the record moves on, so the step's state event leaves it flying.
-    if (treasureDialog) treasureDialog->ShowTaken(idx);
-    record->TakeStep();
+    DoGoNext();
   } else if (current->pt > 0) {
     PayLogic* pay = PayLogic::Ins();
     if (!pay) return;
@@ -211,23 +213,26 @@ void KingTreasureStepPanel::OnButtonClick() {
   }
 }
 
+void KingTreasureStepPanel::DoGoNext() {
+  KingTreasureRecords* record = KingRecord();
+  if (!record || isHide) return;
+  // The row begins its flight before the record moves on, so the step's state event leaves it flying.
+  if (treasureDialog) treasureDialog->ShowTaken(idx);
+  record->TakeStep();
+}
+
+std::vector<engine::Node*> KingTreasureStepPanel::GetUIItemTols() const {
+  std::vector<engine::Node*> cells;
+  if (!itemLayout) return cells;
+  for (const auto& cell : itemLayout->Children()) cells.push_back(cell.get());
+  return cells;
+}
+
 void KingTreasureStepPanel::PlayTaken() {
   if (isHide) return;
   isHide = true;
   if (button) button->Host().SetActive(false);
-  KingTreasureDialog* dialog = treasureDialog.Get();
-  if (dialog && keyImage && dialog->keyTarget) {
-    dialog->Fly(*keyImage, "key", *dialog->keyTarget, 0);
-    keyImage->SetActive(false);
-  }
-  if (dialog && itemLayout && dialog->keyTarget) {
-    float delay = 0.2f;
-    for (const auto& cell : itemLayout->Children()) {
-      if (!cell->ActiveSelf()) continue;
-      if (auto* icon = cell->FindDeep("icon")) dialog->Fly(*icon, "gift", *dialog->keyTarget, delay);
-      delay += 0.2f;
-    }
-  }
+  if (auto* animation = Host().GetInParents<KingTreasureAnimation>()) animation->PlayKeyAnimation(*this, {});
   engine::Ref<KingTreasureStepPanel> self(this);
   engine::TweenScale(Host(), 0.0f, 0.35f).SetDelay(0.5f).OnComplete([self] {
     if (!self) return;
@@ -244,8 +249,14 @@ void KingTreasureBox::UpdateState() {
   const bool reached = record->step >= step;
   const bool opened = record->HasSetpTakeRecord(step);
   SetShown(lockedLook.Get(), !reached);
-  SetShown(fullLook.Get(), reached && !opened);
-  SetShown(openLook.Get(), reached && opened);
+  if (reached && opened) {
+    PlayOpened();
+  } else if (reached) {
+    PlayFull();
+  } else {
+    SetShown(fullLook.Get(), false);
+    SetShown(openLook.Get(), false);
+  }
   bool known = false;
   for (const auto& box : record->stepTakes) known = known || box.step == step;
   // A chest reached by a save of before its record existed is recorded here.
@@ -256,15 +267,39 @@ void KingTreasureBox::OnButtonClick() {
   KingTreasureRecords* record = KingRecord();
   if (!record) return;
   if (record->step >= step && !record->HasSetpTakeRecord(step)) {
-    std::vector<Tol> granted = record->OpenChest(step);
-    if (!granted.empty()) {
+    engine::Ref<KingTreasureBox> self(this);
+    PlayOpen([self] {
+      KingTreasureRecords* r = KingRecord();
+      if (!self || !r) return;
+      std::vector<Tol> granted = r->OpenChest(self->step);
+      KingTreasureDialog* dialog = self->treasureDialog.Get();
+      // A chest whose pack the row does not name shows its preview instead.
+      if (granted.empty()) {
+        if (dialog) dialog->OpenPreview(self->step);
+        return;
+      }
       PrizeDialogMultiple::Open(granted, false, {});
-      UpdateState();
-      if (treasureDialog) treasureDialog->OnPlayHide();
-      return;
-    }
+      self->UpdateState();
+      if (dialog) dialog->OnPlayHide();
+    });
+    return;
   }
   if (treasureDialog) treasureDialog->OpenPreview(step);
+}
+
+// The chest's looks change at once; its open plays no clip of its own before the pack shows.
+void KingTreasureBox::PlayOpen(const std::function<void()>& OnCompleteAction) {
+  if (OnCompleteAction) OnCompleteAction();
+}
+
+void KingTreasureBox::PlayFull() {
+  SetShown(fullLook.Get(), true);
+  SetShown(openLook.Get(), false);
+}
+
+void KingTreasureBox::PlayOpened() {
+  SetShown(fullLook.Get(), false);
+  SetShown(openLook.Get(), true);
 }
 
 // The progress.
@@ -308,6 +343,10 @@ void KingTreasureBoxPanel::SetupItems(int chestStep, const std::string& packId) 
   Host().SetActive(true);
 }
 
+void KingTreasureBoxPanel::OnClickS1() { SetupItems(6, "tolP41"); }
+void KingTreasureBoxPanel::OnClickS2() { SetupItems(12, "tolP42"); }
+void KingTreasureBoxPanel::OnClickS3() { SetupItems(20, "tolP43"); }
+
 void KingTreasureBoxPanel::OnClickClose() {
   shownStep = 0;
   Host().SetActive(false);
@@ -333,6 +372,9 @@ void KingTreasureDialog::OnInitUI() {
       if (row) row->UpdateLockUI();
     }
     if (KingTreasureRecords* r = KingRecord()) self->endTime = r->GetEndDateTime();
+  });
+  record->GetOnStepChangeEvent().AddListener(*this, [self] {
+    if (self) self->OnPlayHide();
   });
   GameExtensions::StartRepeatingAction(*this, 0, 1, [self] {
     if (self) self->UpdateTime();
@@ -369,15 +411,40 @@ void KingTreasureDialog::OpenPreview(int chestStep) {
     return;
   }
   // The previews show the three chests' packs by their fixed names.
-  const char* pack = chestStep == 6 ? "tolP41" : chestStep == 12 ? "tolP42" : chestStep == 20 ? "tolP43" : nullptr;
-  if (pack) boxPanel->SetupItems(chestStep, pack);
+  if (chestStep == 6) boxPanel->OnClickS1();
+  if (chestStep == 12) boxPanel->OnClickS2();
+  if (chestStep == 20) boxPanel->OnClickS3();
 }
 
-void KingTreasureDialog::Fly(engine::Node& from, const std::string& sprite, engine::Node& to, float delay) {
-  if (!flyLayer) return;
-  engine::Node& flyer = kit::Icon(*flyLayer, sprite, 90);
+// The flight.
+
+void KingTreasureAnimation::PlayKeyAnimation(KingTreasureStepPanel& treasureStepPanel,
+                                             std::function<void()> OnCompleteAction) {
+  if (treasureStepPanel.keyImage && key) {
+    Fly(*treasureStepPanel.keyImage, "key", *key, 0);
+    treasureStepPanel.keyImage->SetActive(false);
+  }
+  PlayItemAnimation(treasureStepPanel, std::move(OnCompleteAction));
+}
+
+void KingTreasureAnimation::PlayItemAnimation(KingTreasureStepPanel& treasureStepPanel,
+                                              std::function<void()> OnCompleteAction) {
+  float delay = itemDelay;
+  if (itemPos) {
+    for (engine::Node* cell : treasureStepPanel.GetUIItemTols()) {
+      if (!cell->ActiveSelf()) continue;
+      if (auto* icon = cell->FindDeep("icon")) Fly(*icon, "gift", *itemPos, delay);
+      delay += itemDelay;
+    }
+  }
+  if (OnCompleteAction) GameExtensions::StartDelayAction(*this, delay, std::move(OnCompleteAction));
+}
+
+void KingTreasureAnimation::Fly(engine::Node& from, const std::string& sprite, engine::Node& to, float delay) {
+  if (!animationLayout) return;
+  engine::Node& flyer = kit::Icon(*animationLayout, sprite, 90);
   flyer.SetWorldPosition(from.WorldPosition());
-  const glm::vec3 target = flyLayer->InverseTransformPoint(to.WorldPosition());
+  const glm::vec3 target = animationLayout->InverseTransformPoint(to.WorldPosition());
   engine::Ref<engine::Node> ref(&flyer);
   engine::TweenPosition(flyer, target, 0.6f).SetDelay(delay).SetEase(engine::Ease::InOutSine).OnComplete([ref] {
     if (engine::Node* n = ref.Get()) n->GetWorld().Destroy(*n);

@@ -11,6 +11,7 @@
 #include "data/config/rows/tol.h"
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "offers/logic_testable.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -32,12 +33,13 @@ bool TakeKingStepBought(const std::string& sku);
 // Lets the store's confirmations of the paid steps arrive without the dialog that asked (after a restart).
 void RegisterKingTreasureGrants();
 
-class KingTreasureLogic : public engine::Component {
+class KingTreasureLogic : public engine::Component, public ILogicTestable {
  public:
   engine::Ref<KingTreasureIcon> iconObject;
 
   int ExecutionOrder() const override { return 14; }
   void UpdateIcon();
+  void OnClose() override;
 
  protected:
   void OnStart() override;
@@ -72,8 +74,13 @@ class KingTreasureStepPanel : public engine::Component {
   // ones are locked.
   void UpdateLockUI();
   void OnButtonClick();
+  // Takes the free step, or the bought one once the store confirmed it: the row's flight begins, then the
+  // record grants the step and moves on.
+  void DoGoNext();
   // The step was taken: the key and the rewards fly off and the row folds away.
   void PlayTaken();
+  // The row's reward cells.
+  std::vector<engine::Node*> GetUIItemTols() const;
 };
 
 class KingTreasureBox : public engine::Component {
@@ -84,6 +91,10 @@ class KingTreasureBox : public engine::Component {
 
   void UpdateState();
   void OnButtonClick();
+  // The chest opens, then `OnCompleteAction` runs.
+  void PlayOpen(const std::function<void()>& OnCompleteAction);
+  void PlayFull();
+  void PlayOpened();
 };
 
 // The bar over the ladder with the three chests along it: the steps taken of all, and each chest's state. It
@@ -108,7 +119,24 @@ class KingTreasureBoxPanel : public engine::Component {
   int shownStep = 0;
 
   void SetupItems(int chestStep, const std::string& packId);
+  // The three chests' previews, each of its fixed pack.
+  void OnClickS1();
+  void OnClickS2();
+  void OnClickS3();
   void OnClickClose();
+};
+
+// The taken step's flight: its key leaves the row for `key`, then its rewards leave for `itemPos` one after
+// another, on `animationLayout` over the rows.
+class KingTreasureAnimation : public engine::Component {
+ public:
+  engine::Ref<engine::Node> key, animationLayout, itemPos;
+  float itemDelay = 0.2f;
+
+  // The key flies; the rewards follow; `OnCompleteAction` runs when the last has left.
+  void PlayKeyAnimation(KingTreasureStepPanel& treasureStepPanel, std::function<void()> OnCompleteAction);
+  void PlayItemAnimation(KingTreasureStepPanel& treasureStepPanel, std::function<void()> OnCompleteAction);
+  void Fly(engine::Node& from, const std::string& sprite, engine::Node& to, float delay);
 };
 
 class KingTreasureDialog : public UIDialogAdapter {
@@ -120,7 +148,7 @@ class KingTreasureDialog : public UIDialogAdapter {
 
   engine::Ref<UITexts> time;
   engine::Ref<KingTreasureProgress> progress;
-  engine::Ref<engine::Node> rowsContent, keyTarget, flyLayer;
+  engine::Ref<engine::Node> rowsContent;
   engine::Ref<KingTreasureBoxPanel> boxPanel;
   std::vector<engine::Ref<KingTreasureStepPanel>> rows;
   engine::LocalTime endTime;
@@ -136,7 +164,6 @@ class KingTreasureDialog : public UIDialogAdapter {
   // Closes the dialog once nothing is left: no row and no full chest.
   void OnPlayHide();
   void OpenPreview(int chestStep);
-  void Fly(engine::Node& from, const std::string& sprite, engine::Node& to, float delay);
 };
 
 void AddKingTreasureToHome(engine::Node& homeRoot);

@@ -103,7 +103,9 @@ void BuildDialog(Node& root) {
   Node& head = kit::Panel(body, "ladder", {900, 250}, kit::kCreamDeep, 30);
   Node& key = kit::Icon(head, "key", 90);
   key.SetAnchoredPosition({-400, -50});
-  logic.keyTarget = &key;
+  auto& animation = root.Add<KingTreasureAnimation>();
+  animation.key = &key;
+  animation.itemPos = &key;
   Node& barSlot = head.AddUiChild("bar");
   barSlot.Place({0.5f, 0.5f}, {kBarLeft + kBarWidth / 2, -50}, {kBarWidth, 56});
   auto& progress = head.Add<KingTreasureProgress>();
@@ -131,7 +133,7 @@ void BuildDialog(Node& root) {
   logic.rowsContent = &list.content;
   Node& fly = root.AddUiChild("fly");
   fly.Stretch();
-  logic.flyLayer = &fly;
+  animation.animationLayout = &fly;
 }
 
 }  // namespace

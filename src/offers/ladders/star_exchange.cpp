@@ -73,6 +73,10 @@ void StarExchangeLogic::OnStart() {
   });
 }
 
+void StarExchangeLogic::OnClose() {
+  if (iconObject) iconObject->Hide();
+}
+
 void StarExchangeLogic::UpdateIcon() {
   StarExchangeRecords* record = StarExchangeRecord();
   if (!record || !iconObject) return;
@@ -155,11 +159,19 @@ void StarExchangeStepPanel::UpdateButtonBlock() {
   if (starButton) starButton->SetForceBlock(!isCurrent || isVideo || record->star < step->star);
   videoReady_ = HasVideo();
   if (adButton) adButton->SetForceBlock(!isCurrent || !videoReady_);
-  // A later step shows its lock where its button will be.
-  const bool locked = idx > current;
-  SetShown(starButton ? &starButton->Host() : nullptr, !locked && !isVideo);
-  SetShown(adButton ? &adButton->Host() : nullptr, !locked && isVideo);
-  SetShown(lockMark.Get(), locked);
+  if (idx > current) {
+    UpdateLock();
+    return;
+  }
+  SetShown(starButton ? &starButton->Host() : nullptr, !isVideo);
+  SetShown(adButton ? &adButton->Host() : nullptr, isVideo);
+  SetShown(lockMark.Get(), false);
+}
+
+void StarExchangeStepPanel::UpdateLock() {
+  SetShown(starButton ? &starButton->Host() : nullptr, false);
+  SetShown(adButton ? &adButton->Host() : nullptr, false);
+  SetShown(lockMark.Get(), true);
 }
 
 void StarExchangeStepPanel::OnClickButton() {

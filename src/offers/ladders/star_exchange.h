@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "offers/logic_testable.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
 #include "ui/dialogs/ui_dialog_mgr.h"
 #include "ui/widgets/main_scene_activity_icon.h"
@@ -27,12 +28,13 @@ StarExchangeRecords* StarExchangeRecord();
 // A video of the step `idx` watched to its end: that step, if still current, is granted and passed.
 bool PayStarExchangeVideo(int idx);
 
-class StarExchangeLogic : public engine::Component {
+class StarExchangeLogic : public engine::Component, public ILogicTestable {
  public:
   engine::Ref<StarExchangeIcon> iconObject;
 
   int ExecutionOrder() const override { return 15; }
   void UpdateIcon();
+  void OnClose() override;
 
  protected:
   void OnStart() override;
@@ -67,6 +69,8 @@ class StarExchangeStepPanel : public engine::Component {
   void OnClickButton();
   void PlayHideAnimation();
   void ShowOff();
+  // A later step: its lock stands where its button will be.
+  void UpdateLock();
   // A rewarded video can be shown now (asked without a placement: no daily cap applies).
   bool HasVideo() const;
 

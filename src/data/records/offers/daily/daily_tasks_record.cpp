@@ -8,13 +8,11 @@
 #include "data/records/offers/offer_rules.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
-
-constexpr std::string_view kToolStar = "tol_star";
-constexpr std::string_view kToolAd = "tol_ad";
 
 std::shared_ptr<ActivityJson> DefaultRow() {
   static const auto row = [] {
@@ -49,28 +47,35 @@ std::vector<std::string> DailyTasksRecord::DailyTaskClipJson::Levels() const {
   return out;
 }
 
-bool DailyTasksRecord::DailyTaskClipRecord::OnCollect(const DailyTaskClipJson& row, std::string_view itemId,
-                                                      int itemCount) {
-  if (row.itemId.empty()) return false;
-  const bool counts = row.action.empty() ? row.itemId == kToolStar && itemId == kToolStar
+std::string DailyTasksRecord::DailyTaskClipJson::GetRandomLevel(engine::Random& rng) const {
+  const std::vector<std::string> parts = Levels();
+  if (parts.empty()) return {};
+  return parts[static_cast<size_t>(rng.Range(0, static_cast<int>(parts.size())))];
+}
+
+bool DailyTasksRecord::DailyTaskClipRecord::OnCollect(std::string_view itemId, int itemCount) {
+  if (!clipJson || clipJson->itemId.empty()) return false;
+  const DailyTaskClipJson& row = *clipJson;
+  const bool counts = row.action.empty() ? row.itemId == KeyWords::Tool_Star && itemId == KeyWords::Tool_Star
                                          : row.action == "collect" && row.itemId == itemId;
-  if (counts) count += itemCount;
+  if (counts) AddCount(itemCount);
   return counts;
 }
 
-bool DailyTasksRecord::DailyTaskClipRecord::OnCost(const DailyTaskClipJson& row, std::string_view itemId,
-                                                   int itemCount) {
-  if (row.itemId.empty()) return false;
-  const bool action = row.action.empty() ? row.itemId != kToolStar : row.action == "cost";
+bool DailyTasksRecord::DailyTaskClipRecord::OnCost(std::string_view itemId, int itemCount) {
+  if (!clipJson || clipJson->itemId.empty()) return false;
+  const DailyTaskClipJson& row = *clipJson;
+  const bool action = row.action.empty() ? row.itemId != KeyWords::Tool_Star : row.action == "cost";
   const bool counts = action && row.itemId == itemId;
-  if (counts) count += itemCount;
+  if (counts) AddCount(itemCount);
   return counts;
 }
 
-bool DailyTasksRecord::DailyTaskClipRecord::OnShowAD(const DailyTaskClipJson& row) {
-  if (row.itemId.empty()) return false;
-  const bool counts = (row.action.empty() || row.action == "ad") && row.itemId == kToolAd;
-  if (counts) ++count;
+bool DailyTasksRecord::DailyTaskClipRecord::OnShowAD() {
+  if (!clipJson || clipJson->itemId.empty()) return false;
+  const DailyTaskClipJson& row = *clipJson;
+  const bool counts = (row.action.empty() || row.action == "ad") && row.itemId == KeyWords::Tool_AD;
+  if (counts) AddCount(1);
   return counts;
 }
 
@@ -91,8 +96,27 @@ const std::vector<DailyTasksRecord::DailyTaskRewardJson>& DailyTasksRecord::GetD
 }
 
 const std::vector<DailyTasksRecord::DailyTaskClipJson>& DailyTasksRecord::GetDailyTaskClipJsons() const {
-  if (clips_.empty()) clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", GetActivityJson()->data3);
+  if (clips_.empty()) {
+    clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", GetActivityJson()->data3);
+    // Every clip gets its entry from now on (saved with the next change).
+    auto& self = const_cast<DailyTasksRecord&>(*this);
+    for (const auto& clip : clips_) self.GetDailyTaskClipRecord(clip.tid);
+    self.LinkClipRecords();
+  }
   return clips_;
+}
+
+void DailyTasksRecord::LinkClipRecords() {
+  for (auto& entry : _clipRecords) entry.clipJson = nullptr;
+  for (const auto& clip : clips_) {
+    clip.SetRecord(nullptr);
+    for (auto& entry : _clipRecords) {
+      if (entry.tid != clip.tid) continue;
+      entry.SetDailyTaskClipJson(&clip);
+      clip.SetRecord(&entry);
+      break;
+    }
+  }
 }
 
 std::vector<const DailyTasksRecord::DailyTaskClipJson*> DailyTasksRecord::GetDailyTaskClipJsons(int taskId) const {
@@ -112,18 +136,94 @@ const DailyTasksRecord::DailyTaskJson* DailyTasksRecord::GetDailyTaskJson(int ta
 
 DailyTasksRecord::DailyTaskClipRecord& DailyTasksRecord::GetDailyTaskClipRecord(int tid) {
   for (auto& entry : _clipRecords) {
-    if (entry.tid == tid) return entry;
+    if (entry.tid == tid) {
+      // An entry loaded from the save file meets its row here.
+      if (!entry.clipJson && !clips_.empty()) LinkClipRecords();
+      return entry;
+    }
   }
   _clipRecords.push_back({tid, 0, false});
+  // The list may have moved: every row finds its entry again.
+  LinkClipRecords();
   return _clipRecords.back();
 }
 
-DailyTasksRecord::DailyTaskRewardRecord& DailyTasksRecord::GetDailyTaskRewardRecord(int id) {
-  for (auto& entry : _rewardRecords) {
-    if (entry.id == id) return entry;
+DailyTasksRecord::DailyTaskClipRecord* DailyTasksRecord::GetDailyTaskClipRecord(const DailyTaskClipJson& clipJson,
+                                                                                bool autoCreate) {
+  for (auto& entry : _clipRecords) {
+    if (entry.tid == clipJson.tid) return &GetDailyTaskClipRecord(clipJson.tid);
   }
-  _rewardRecords.push_back({id, false});
-  return _rewardRecords.back();
+  return autoCreate ? &GetDailyTaskClipRecord(clipJson.tid) : nullptr;
+}
+
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetAllDailyTaskClipRecords() {
+  std::vector<const DailyTaskClipJson*> rows;
+  for (const auto& clip : GetDailyTaskClipJsons()) rows.push_back(&clip);
+  return EntriesOf(rows);
+}
+
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetDailyTaskClipRecords(int taskId) {
+  return EntriesOf(GetDailyTaskClipJsons(taskId));
+}
+
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::EntriesOf(
+    const std::vector<const DailyTaskClipJson*>& rows) {
+  // Every entry is made first: making one may move the others.
+  for (const DailyTaskClipJson* clip : rows) GetDailyTaskClipRecord(clip->tid);
+  std::vector<DailyTaskClipRecord*> out;
+  for (const DailyTaskClipJson* clip : rows) out.push_back(&GetDailyTaskClipRecord(clip->tid));
+  return out;
+}
+
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetCurrentDailyTaskClipRecords() {
+  const DailyTaskJson* task = GetCurrentTaskJson();
+  return task ? GetDailyTaskClipRecords(task->taskId) : std::vector<DailyTaskClipRecord*>{};
+}
+
+DailyTasksRecord::DailyTaskClipRecord* DailyTasksRecord::GetCurrentDailyTaskClipRecordTop() {
+  for (DailyTaskClipRecord* entry : GetCurrentDailyTaskClipRecords()) {
+    if (!entry->IsComplete()) return entry;
+  }
+  return nullptr;
+}
+
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetCompleteTaskClipRecords() {
+  std::vector<DailyTaskClipRecord*> out;
+  for (DailyTaskClipRecord* entry : GetCurrentDailyTaskClipRecords()) {
+    if (entry->HasCompleteRecords()) out.push_back(entry);
+  }
+  return out;
+}
+
+DailyTasksRecord::DailyTaskRewardRecord& DailyTasksRecord::GetDailyTaskRewardRecord(int id) {
+  DailyTaskRewardRecord* found = nullptr;
+  for (auto& entry : _rewardRecords) {
+    if (entry.id == id) found = &entry;
+  }
+  if (!found) {
+    _rewardRecords.push_back({id, false});
+    found = &_rewardRecords.back();
+  }
+  for (const auto& row : GetDailyTaskRewardJsons()) {
+    if (row.id == id) found->SetDailyTaskRewardJson(&row);
+  }
+  return *found;
+}
+
+std::vector<DailyTasksRecord::DailyTaskRewardRecord*> DailyTasksRecord::GetTaskCompleteRewards() {
+  // Every entry is made first: making one may move the others.
+  for (const auto& milestone : GetDailyTaskRewardJsons()) GetDailyTaskRewardRecord(milestone.id);
+  std::vector<DailyTaskRewardRecord*> out;
+  for (const auto& milestone : GetDailyTaskRewardJsons()) {
+    DailyTaskRewardRecord& entry = GetDailyTaskRewardRecord(milestone.id);
+    if (entry.IsComplete(_taskValue)) out.push_back(&entry);
+  }
+  return out;
+}
+
+void DailyTasksRecord::AddTaskValue(int value) {
+  _taskValue += value;
+  Save();
 }
 
 bool DailyTasksRecord::IsAllCompleteTaskClip(int taskId) const {
@@ -152,29 +252,12 @@ const DailyTasksRecord::DailyTaskJson* DailyTasksRecord::GetCurrentTaskJson(bool
   return currentTask_;
 }
 
-const DailyTasksRecord::DailyTaskClipJson* DailyTasksRecord::GetCurrentClipTop() {
-  const DailyTaskJson* task = GetCurrentTaskJson();
-  if (!task) return nullptr;
-  for (const DailyTaskClipJson* clip : GetDailyTaskClipJsons(task->taskId)) {
-    if (!GetDailyTaskClipRecord(clip->tid).isGet) return clip;
-  }
-  return nullptr;
-}
-
 bool DailyTasksRecord::IsAllCompleteTaskClip() {
   const DailyTaskJson* task = GetCurrentTaskJson();
   return !task || IsAllCompleteTaskClip(task->taskId);
 }
 
-bool DailyTasksRecord::HasCompleteTaskClipRecords() {
-  const DailyTaskJson* task = GetCurrentTaskJson();
-  if (!task) return false;
-  for (const DailyTaskClipJson* clip : GetDailyTaskClipJsons(task->taskId)) {
-    const auto& entry = GetDailyTaskClipRecord(clip->tid);
-    if (!entry.isGet && entry.IsCompleteValue(*clip)) return true;
-  }
-  return false;
-}
+bool DailyTasksRecord::HasCompleteTaskClipRecords() { return !GetCompleteTaskClipRecords().empty(); }
 
 bool DailyTasksRecord::IsAllComplete() {
   if (_isAllComplete) return true;
@@ -214,6 +297,7 @@ void DailyTasksRecord::OnClear() {
   _clipRecords.clear();
   _rewardRecords.clear();
   tasks_.clear();
+  milestones_.clear();
   clips_.clear();
 }
 
@@ -225,11 +309,9 @@ bool DailyTasksRecord::Count(F rule) {
   if (!task) return false;
   bool counted = false;
   if (task->taskId == 1) {
-    for (const DailyTaskClipJson* clip : GetDailyTaskClipJsons(1)) {
-      counted = rule(GetDailyTaskClipRecord(clip->tid), *clip) || counted;
-    }
+    for (DailyTaskClipRecord* entry : GetDailyTaskClipRecords(1)) counted = rule(*entry) || counted;
   } else if (task->taskId == 2) {
-    if (const DailyTaskClipJson* top = GetCurrentClipTop()) counted = rule(GetDailyTaskClipRecord(top->tid), *top);
+    if (DailyTaskClipRecord* top = GetCurrentDailyTaskClipRecordTop()) counted = rule(*top);
   }
   if (counted) {
     Save();
@@ -240,23 +322,22 @@ bool DailyTasksRecord::Count(F rule) {
 }
 
 bool DailyTasksRecord::OnCollect(std::string_view itemId, int itemCount) {
-  return Count(
-      [&](DailyTaskClipRecord& e, const DailyTaskClipJson& row) { return e.OnCollect(row, itemId, itemCount); });
+  return Count([&](DailyTaskClipRecord& e) { return e.OnCollect(itemId, itemCount); });
 }
 
 bool DailyTasksRecord::OnCost(std::string_view itemId, int itemCount) {
-  return Count([&](DailyTaskClipRecord& e, const DailyTaskClipJson& row) { return e.OnCost(row, itemId, itemCount); });
+  return Count([&](DailyTaskClipRecord& e) { return e.OnCost(itemId, itemCount); });
 }
 
 bool DailyTasksRecord::OnShowAD() {
-  return Count([](DailyTaskClipRecord& e, const DailyTaskClipJson& row) { return e.OnShowAD(row); });
+  return Count([](DailyTaskClipRecord& e) { return e.OnShowAD(); });
 }
 
 void DailyTasksRecord::OnChallengeLevelWon() {
   if (!IsUnlock() || _isFail) return;
-  const DailyTaskClipJson* top = GetCurrentClipTop();
+  DailyTaskClipRecord* top = GetCurrentDailyTaskClipRecordTop();
   if (!top) return;
-  GetDailyTaskClipRecord(top->tid).isGet = true;
+  top->SetGet();
   Save();
 }
 
@@ -283,7 +364,7 @@ bool DailyTasksRecord::InitNextTask() {
   if (!IsAllCompleteTaskClip()) return false;
   GetCurrentTaskJson(true);
   Save();
-  Raise(onNewTaskEvent_);
+  Raise(OnNewTaskEvent);
   return true;
 }
 
@@ -291,20 +372,18 @@ DailyTasksRecord::Claim DailyTasksRecord::ClaimFinishedClips() {
   Claim claim;
   const DailyTaskJson* task = GetCurrentTaskJson();
   if (!task || (task->taskId != 1 && task->taskId != 2) || _isFail) return claim;
-  for (const DailyTaskClipJson* clip : GetDailyTaskClipJsons(task->taskId)) {
-    auto& entry = GetDailyTaskClipRecord(clip->tid);
-    if (entry.isGet || !entry.IsCompleteValue(*clip)) continue;
-    entry.isGet = true;
-    claim.clips.push_back(clip->tid);
-    claim.points += clip->value;
-    if (!clip->reItemId.empty() && clip->reItemCount > 0)
-      claim.granted.push_back(RewardTol(clip->reItemId, clip->reItemCount));
+  for (DailyTaskClipRecord* entry : GetCompleteTaskClipRecords()) {
+    const DailyTaskClipJson& clip = *entry->GetDailyTaskClipJson();
+    entry->SetGet();
+    claim.clips.push_back(clip.tid);
+    claim.points += clip.value;
+    if (!clip.reItemId.empty() && clip.reItemCount > 0)
+      claim.granted.push_back(RewardTol(clip.reItemId, clip.reItemCount));
   }
-  _taskValue += claim.points;
-  for (const auto& milestone : GetDailyTaskRewardJsons()) {
-    auto& entry = GetDailyTaskRewardRecord(milestone.id);
-    if (entry.isGet || _taskValue < milestone.value) continue;
-    entry.isGet = true;
+  if (!claim.clips.empty()) AddTaskValue(claim.points);
+  for (DailyTaskRewardRecord* entry : GetTaskCompleteRewards()) {
+    const DailyTaskRewardJson& milestone = *entry->GetTaskRewardJson();
+    entry->SetGet();
     claim.rewards.push_back(milestone.id);
     if (!milestone.itemId.empty() && milestone.itemCount > 0) {
       claim.granted.push_back(RewardTol(milestone.itemId, milestone.itemCount));
@@ -354,8 +433,8 @@ bool DailyTasksRecord::OnHomeStart(bool& queuePopUp) {
 }
 
 GameObjectEvent<>& DailyTasksRecord::GetOnNewTaskEvent() {
-  if (!onNewTaskEvent_) onNewTaskEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onNewTaskEvent_;
+  if (!OnNewTaskEvent) OnNewTaskEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnNewTaskEvent;
 }
 
 void DailyTasksRecord::CheckLoaded(LoadCheck& check) {

@@ -6,12 +6,17 @@
 // what was paid. Read on first request by the record manager.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_record.h"
+
+namespace engine {
+class Random;
+}
 
 namespace larder {
 
@@ -21,6 +26,7 @@ class DailyTasksRecord : public ActivityRecord {
  public:
   static constexpr std::string_view Source = "daily_challenge";
 
+  struct DailyTaskClipRecord;
   struct DailyTaskJson {
     int taskId = 0;
     int value = 0;
@@ -43,20 +49,45 @@ class DailyTasksRecord : public ActivityRecord {
     int reItemCount = 0;
     std::string lan;
     int value = 0;
+    // The clip's progress entry, linked by the record (not saved).
+    mutable DailyTaskClipRecord* clipRecord = nullptr;
     std::vector<std::string> Levels() const;
+    // One of `levels`, picked uniformly; empty when the clip names none.
+    std::string GetRandomLevel(engine::Random& rng) const;
+    DailyTaskClipRecord* GetRecord() const { return clipRecord; }
+    void SetRecord(DailyTaskClipRecord* record) const { clipRecord = record; }
   };
   struct DailyTaskClipRecord {
     int tid = 0;
     int count = 0;
     bool isGet = false;
-    bool OnCollect(const DailyTaskClipJson& row, std::string_view itemId, int itemCount);
-    bool OnCost(const DailyTaskClipJson& row, std::string_view itemId, int itemCount);
-    bool OnShowAD(const DailyTaskClipJson& row);
-    bool IsCompleteValue(const DailyTaskClipJson& row) const { return count >= row.itemCount; }
+    // The clip's row, linked by the record (not saved); the counting rules read it.
+    const DailyTaskClipJson* clipJson = nullptr;
+    void SetDailyTaskClipJson(const DailyTaskClipJson* taskClipJson) {
+      clipJson = taskClipJson;
+      if (clipJson) tid = clipJson->tid;
+    }
+    const DailyTaskClipJson* GetDailyTaskClipJson() const { return clipJson; }
+    bool OnCollect(std::string_view itemId, int itemCount);
+    bool OnCost(std::string_view itemId, int itemCount);
+    bool OnShowAD();
+    bool IsCompleteValue() const { return clipJson && count >= clipJson->itemCount; }
+    bool HasCompleteRecords() const { return IsCompleteValue() && !isGet; }
+    bool IsComplete() const { return isGet; }
+    int GetMaxCount(int maxCount) const { return std::min(count, maxCount); }
+    void AddCount(int add) { count += add; }
+    void SetGet() { isGet = true; }
   };
   struct DailyTaskRewardRecord {
     int id = 0;
     bool isGet = false;
+    const DailyTaskRewardJson* taskRewardJson = nullptr;
+    bool IsComplete(int currentValue) const {
+      return taskRewardJson && currentValue >= taskRewardJson->value && !isGet;
+    }
+    void SetGet() { isGet = true; }
+    void SetDailyTaskRewardJson(const DailyTaskRewardJson* rewardJson) { taskRewardJson = rewardJson; }
+    const DailyTaskRewardJson* GetTaskRewardJson() const { return taskRewardJson; }
   };
 
   // What one claim paid, for the dialog to show.
@@ -89,12 +120,24 @@ class DailyTasksRecord : public ActivityRecord {
   std::vector<const DailyTaskClipJson*> GetDailyTaskClipJsons(int taskId) const;
   const DailyTaskJson* GetDailyTaskJson(int taskId) const;
 
+  // The progress entry of a clip, created (not saved) when missing; the entry and its row are linked.
   DailyTaskClipRecord& GetDailyTaskClipRecord(int tid);
+  DailyTaskClipRecord* GetDailyTaskClipRecord(const DailyTaskClipJson& clipJson, bool autoCreate);
+  std::vector<DailyTaskClipRecord*> GetAllDailyTaskClipRecords();
+  std::vector<DailyTaskClipRecord*> GetDailyTaskClipRecords(int taskId);
+  std::vector<DailyTaskClipRecord*> GetCurrentDailyTaskClipRecords();
+  // The current task's first unclaimed clip entry; none when all are claimed.
+  DailyTaskClipRecord* GetCurrentDailyTaskClipRecordTop();
+  // The current task's entries that reached their target and are not claimed, in row order.
+  std::vector<DailyTaskClipRecord*> GetCompleteTaskClipRecords();
   DailyTaskRewardRecord& GetDailyTaskRewardRecord(int id);
+  // The milestones the points have reached and that are not claimed, in row order.
+  std::vector<DailyTaskRewardRecord*> GetTaskCompleteRewards();
+  int GetTaskValue() const { return _taskValue; }
+  void AddTaskValue(int value);
   // The current task, derived once a process (or when forced): the first task with an unclaimed clip; when
   // every task is finished the last stays current, so its pack can still be paid after a restart.
   const DailyTaskJson* GetCurrentTaskJson(bool forceUpdate = false);
-  const DailyTaskClipJson* GetCurrentClipTop();
   bool IsAllCompleteTaskClip(int taskId) const;
   bool IsAllCompleteTaskClip();
   bool HasCompleteTaskClipRecords();
@@ -128,12 +171,15 @@ class DailyTasksRecord : public ActivityRecord {
   template <class F>
   bool Count(F rule);
   void EndDay();
+  // Links every parsed clip row with its entry, both ways; run whenever either list changes.
+  void LinkClipRecords();
+  std::vector<DailyTaskClipRecord*> EntriesOf(const std::vector<const DailyTaskClipJson*>& rows);
   mutable std::vector<DailyTaskJson> tasks_;
   mutable std::vector<DailyTaskRewardJson> milestones_;
   mutable std::vector<DailyTaskClipJson> clips_;
   const DailyTaskJson* currentTask_ = nullptr;
   bool isInitCurrentId_ = false;
-  std::shared_ptr<GameObjectEvent<>> onNewTaskEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnNewTaskEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(DailyTasksRecord::DailyTaskJson, (), (taskId, value, rewards))

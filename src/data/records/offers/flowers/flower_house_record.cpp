@@ -45,18 +45,72 @@ std::vector<Tol> FlowerHouseRecord::FlowerBillClip::Needs() const {
   return needs;
 }
 
+const TolPackJson* FlowerHouseRecord::FlowerStep::GetRewardStart() const {
+  return rewdst.empty() ? nullptr : OfferRules::Pack(rewdst);
+}
+
+const TolPackJson* FlowerHouseRecord::FlowerStep::GetRewardFinish() const {
+  return rewded.empty() ? nullptr : OfferRules::Pack(rewded);
+}
+
 bool FlowerHouseRecord::FlowerBillRecord::IsPassTime() const {
-  return billTime.empty() || OfferRules::Now() > OfferRules::ReadTime(billTime);
+  return billTime.empty() || OfferRules::Now() > GetDateTime();
+}
+
+engine::LocalTime FlowerHouseRecord::FlowerBillRecord::GetDateTime() const {
+  return billTime.empty() ? OfferRules::Now() : OfferRules::ReadTime(billTime);
+}
+
+void FlowerHouseRecord::FlowerBillRecord::SetBillTime(const FlowerBillClip& clip) {
+  billTime = OfferRules::Now().AddSeconds(clip.sec).Format();
+}
+
+const TolPackJson* FlowerHouseRecord::FlowerBillRecord::GetRewardTolPackJson() const {
+  return flowerBillClip ? OfferRules::Pack(flowerBillClip->rewards) : nullptr;
+}
+
+engine::LocalTime FlowerHouseRecord::FlowerPack::GetUpgradeStartTime() const {
+  return upgtSt.empty() ? OfferRules::Now() : OfferRules::ReadTime(upgtSt);
+}
+
+engine::LocalTime FlowerHouseRecord::FlowerPack::GetOriginalUpgradeEndTime() const {
+  return upgtEd.empty() ? OfferRules::Now() : OfferRules::ReadTime(upgtEd);
+}
+
+engine::LocalTime FlowerHouseRecord::FlowerPack::GetUpgradeEndTime() const {
+  return upgtEd.empty() ? OfferRules::Now() : OfferRules::ReadTime(upgtEd).AddSeconds(-fertilizerSeconds);
+}
+
+void FlowerHouseRecord::FlowerPack::UseBottleWater(const FlowerStep& step) {
+  const engine::LocalTime now = OfferRules::Now();
+  SetUpgradeStartTime(now);
+  SetUpgradeEndTime(now.AddSeconds(step.sec));
+  isUpgrading = true;
+  if (lv < 0) lv = 0;
+  if (!step.rewdst.empty()) startRewards.push_back(step.round == 0 ? 1 : step.round);
+}
+
+void FlowerHouseRecord::FlowerPack::UseFertilizer(bool quickFinish) {
+  if (quickFinish) {
+    const double planned = GetOriginalUpgradeEndTime().seconds - GetUpgradeStartTime().seconds;
+    fertilizerSeconds = static_cast<int>(planned) + 1;
+  } else {
+    fertilizerSeconds += OfferRules::ConfigInt("conf_15");
+  }
 }
 
 bool FlowerHouseRecord::FlowerPack::IsUpgradeFinish() const {
   return !upgtEd.empty() && !(OfferRules::Now().AddSeconds(fertilizerSeconds) < OfferRules::ReadTime(upgtEd));
 }
 
-double FlowerHouseRecord::FlowerPack::GetUpgradeFinishSeconds() const {
+double FlowerHouseRecord::FlowerPack::GetUpgradeFinishTimeSpan() const {
   if (upgtEd.empty()) return 0;
   return OfferRules::ReadTime(upgtEd).seconds - OfferRules::Now().AddSeconds(fertilizerSeconds).seconds;
 }
+
+bool FlowerHouseRecord::FlowerPack::HasRewards(int level) const { return Holds(rewards, level); }
+
+bool FlowerHouseRecord::FlowerPack::HasTakeRewards(int level) const { return Holds(takeRewards, level); }
 
 bool FlowerHouseRecord::FlowerPack::IsFinish() const {
   return lv >= kMaxLevel && rewards.empty() && flowerCount == 0 && startRewards.empty();
@@ -77,7 +131,7 @@ void FlowerHouseRecord::FlowerPack::MarkTakeRewards(int level) {
   if (auto it = std::find(rewards.begin(), rewards.end(), level); it != rewards.end()) {
     rewards.erase(it);
     takeRewards.push_back(level);
-  } else if (!Holds(takeRewards, level)) {
+  } else if (!HasTakeRewards(level)) {
     takeRewards.push_back(level);
   }
 }
@@ -126,6 +180,7 @@ const FlowerHouseRecord::FlowerStep* FlowerHouseRecord::GetFlowerStep(std::strin
 }
 
 const FlowerHouseRecord::FlowerBillClip* FlowerHouseRecord::GetBillClip(const FlowerBillRecord& bill) const {
+  if (bill.GetFlowerBillClip()) return bill.GetFlowerBillClip();
   for (const auto& clip : GetFlowerBillClips()) {
     if (clip.fid == bill.fid) return &clip;
   }
@@ -141,6 +196,13 @@ FlowerHouseRecord::FlowerPack& FlowerHouseRecord::GetFlowerPack(std::string_view
   flowerPacks.push_back(std::move(pack));
   Save();
   return flowerPacks.back();
+}
+
+bool FlowerHouseRecord::HasBill() const { return billRecord && !billRecord->IsPassTime(); }
+
+void FlowerHouseRecord::MarkFirstPlay() {
+  isFirstPlay = true;
+  Save();
 }
 
 FlowerHouseRecord::FlowerBillRecord& FlowerHouseRecord::Draw(int round, int avoidFid, bool avoidGuideFlower,
@@ -164,8 +226,8 @@ FlowerHouseRecord::FlowerBillRecord& FlowerHouseRecord::Draw(int round, int avoi
   billRecord = std::make_shared<FlowerBillRecord>();
   billRecord->round = at;
   if (chosen) {
-    billRecord->fid = chosen->fid;
-    billRecord->billTime = OfferRules::Now().AddSeconds(chosen->sec).Format();
+    billRecord->SetFlowerBillClip(chosen);
+    billRecord->SetBillTime(*chosen);
   } else {
     engine::Log::Error("activity 17 has no order for round {}", round);
   }
@@ -179,6 +241,15 @@ FlowerHouseRecord::FlowerBillRecord& FlowerHouseRecord::GetCurrentBillRecord(eng
     isRemove01 = false;
     return Draw(1, 0, avoid, rng);
   }
+  // A loaded order meets its row again.
+  if (!billRecord->GetFlowerBillClip()) {
+    for (const auto& clip : GetFlowerBillClips()) {
+      if (clip.fid == billRecord->fid) {
+        billRecord->SetFlowerBillClip(&clip);
+        break;
+      }
+    }
+  }
   return *billRecord;
 }
 
@@ -191,8 +262,8 @@ FlowerHouseRecord::FlowerBillRecord& FlowerHouseRecord::InitGuildRecord() {
   billRecord = std::make_shared<FlowerBillRecord>();
   for (const auto& clip : GetFlowerBillClips()) {
     if (clip.round != 0) continue;
-    billRecord->fid = clip.fid;
-    billRecord->billTime = OfferRules::Now().AddSeconds(clip.sec).Format();
+    billRecord->SetFlowerBillClip(&clip);
+    billRecord->SetBillTime(clip);
     break;
   }
   isRemove01 = true;
@@ -232,19 +303,13 @@ bool FlowerHouseRecord::Water(std::string_view flowerId) {
     return false;
   }
   if (!Spend(ZH_Bottle, 1)) return false;
-  FlowerPack& grown = GetFlowerPack(flowerId);
-  const engine::LocalTime now = OfferRules::Now();
-  grown.upgtSt = now.Format();
-  grown.upgtEd = now.AddSeconds(step->sec).Format();
-  grown.isUpgrading = true;
-  if (grown.lv < 0) grown.lv = 0;
-  if (!step->rewdst.empty()) grown.startRewards.push_back(step->round == 0 ? 1 : step->round);
+  GetFlowerPack(flowerId).UseBottleWater(*step);
   Save();
   OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "water", 0); });
   return true;
 }
 
-void FlowerHouseRecord::Finish(FlowerPack& pack) {
+void FlowerHouseRecord::MarkFinish(FlowerPack& pack) {
   pack.lv += 1;
   pack.upgtEd.clear();
   pack.upgtSt.clear();
@@ -259,7 +324,7 @@ void FlowerHouseRecord::Finish(FlowerPack& pack) {
       if (t.id == pack.id) grown += t.sm;
     }
     if (grown > 0) {
-      pack.flowerCount += grown;
+      pack.AddFlowerCount(grown);
       pack.showFlowerIcons = {1, 2, 3, 4, 5};
       pack.newFlowerIcons = {1, 2, 3, 4, 5};
       pack.MarkTakeRewards(pack.lv);
@@ -274,13 +339,8 @@ bool FlowerHouseRecord::Fertilize(std::string_view flowerId, bool quickFinish) {
   FlowerPack& pack = GetFlowerPack(flowerId);
   if (Stock(ZH_Fertilizer) < 1 || !pack.IsUpgrading() || !Spend(ZH_Fertilizer, 1)) return false;
   FlowerPack& sped = GetFlowerPack(flowerId);
-  if (quickFinish) {
-    const double planned = OfferRules::ReadTime(sped.upgtEd).seconds - OfferRules::ReadTime(sped.upgtSt).seconds;
-    sped.fertilizerSeconds = static_cast<int>(planned) + 1;
-  } else {
-    sped.fertilizerSeconds += OfferRules::ConfigInt("conf_15");
-  }
-  if (sped.IsUpgradeFinish()) Finish(sped);
+  sped.UseFertilizer(quickFinish);
+  if (sped.IsUpgradeFinish()) MarkFinish(sped);
   Save();
   OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "fertilize", 0); });
   return true;
@@ -289,7 +349,7 @@ bool FlowerHouseRecord::Fertilize(std::string_view flowerId, bool quickFinish) {
 bool FlowerHouseRecord::CheckUpgradeFinish(std::string_view flowerId) {
   FlowerPack& pack = GetFlowerPack(flowerId);
   if (!pack.IsUpgrading() || !pack.IsUpgradeFinish()) return false;
-  Finish(pack);
+  MarkFinish(pack);
   Save();
   return true;
 }
@@ -301,8 +361,8 @@ int FlowerHouseRecord::Harvest(std::string_view flowerId, int slot) {
   const int n = static_cast<int>(pack.showFlowerIcons.size());
   const int amount = n == 1 ? pack.flowerCount : pack.flowerCount / n;
   pack.showFlowerIcons.erase(it);
-  std::erase(pack.newFlowerIcons, slot);
-  pack.flowerCount = std::max(0, pack.flowerCount - amount);
+  pack.RemoveMoveNewFlower(slot);
+  pack.ClickFlowerCount(amount);
   const std::string id(flowerId);
   OfferRules::Grant({Tol{id, amount, 0}}, kHarvestSource);
   if (pack.IsFinish()) pack.Reset();
@@ -313,7 +373,9 @@ int FlowerHouseRecord::Harvest(std::string_view flowerId, int slot) {
 
 bool FlowerHouseRecord::TakeNewFlowerIcon(std::string_view flowerId, int slot) {
   FlowerPack& pack = GetFlowerPack(flowerId);
-  if (std::erase(pack.newFlowerIcons, slot) == 0) return false;
+  if (std::find(pack.newFlowerIcons.begin(), pack.newFlowerIcons.end(), slot) == pack.newFlowerIcons.end())
+    return false;
+  pack.RemoveMoveNewFlower(slot);
   Save();
   return true;
 }
@@ -361,7 +423,7 @@ FlowerHouseRecord::Delivery FlowerHouseRecord::DeliverOrder(engine::Random& rng)
 
 std::vector<Tol> FlowerHouseRecord::GiveFirstGift() {
   if (isFirstPlay) return {};
-  isFirstPlay = true;
+  MarkFirstPlay();
   auto row = GetActivityJson();
   std::vector<Tol> gift = row ? OfferRules::PackEntries(row->data3) : std::vector<Tol>{};
   OfferRules::Grant(gift, kHarvestSource);

@@ -5,6 +5,7 @@
 // together; the dialogs only show. Read on first request.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +47,27 @@ class FlowerHouseRecord : public ActivityCDRecord {
     std::string rewdst;
     std::string rewded;
     int sec = 0;
+    // The start and finish rewards' item packs; none when the step names none or an unknown one.
+    const TolPackJson* GetRewardStart() const;
+    const TolPackJson* GetRewardFinish() const;
   };
   struct FlowerBillRecord {
     int fid = 0;
     int round = 0;
     std::string billTime;
+    // The order's row (not saved; found again by `fid` after loading).
+    const FlowerBillClip* flowerBillClip = nullptr;
+
     bool IsPassTime() const;
+    engine::LocalTime GetDateTime() const;
+    void SetFlowerBillClip(const FlowerBillClip* clip) {
+      flowerBillClip = clip;
+      if (clip) fid = clip->fid;
+    }
+    const FlowerBillClip* GetFlowerBillClip() const { return flowerBillClip; }
+    // The deadline: now and the order's open seconds.
+    void SetBillTime(const FlowerBillClip& clip);
+    const TolPackJson* GetRewardTolPackJson() const;
   };
   struct FlowerPack {
     std::string id;
@@ -68,9 +84,29 @@ class FlowerHouseRecord : public ActivityCDRecord {
     int fertilizerSeconds = 0;
 
     bool IsUpgrading() const { return !upgtEd.empty(); }
+    bool HasUpgradeTime() const { return !upgtEd.empty(); }
+    // The running growth's start, planned end and effective end (less the fertilizer); now when none runs.
+    engine::LocalTime GetUpgradeStartTime() const;
+    engine::LocalTime GetOriginalUpgradeEndTime() const;
+    engine::LocalTime GetUpgradeEndTime() const;
+    void SetUpgradeStartTime(engine::LocalTime dateTime) { upgtSt = dateTime.Format(); }
+    void SetUpgradeEndTime(engine::LocalTime dateTime) { upgtEd = dateTime.Format(); }
+    // Starts the growth of `step` (the flower's next level); the caller spends the can and saves.
+    void UseBottleWater(const FlowerStep& step);
+    // Shortens the running growth by the fertilizer's seconds, or (`quickFinish`) makes it due at once; the
+    // caller spends the fertilizer and saves.
+    void UseFertilizer(bool quickFinish);
     bool IsUpgradeFinish() const;
-    double GetUpgradeFinishSeconds() const;
+    // Seconds left of the running growth; 0 when none runs.
+    double GetUpgradeFinishTimeSpan() const;
     bool IsFinish() const;
+    bool IsMaxLevel() const { return lv > 4; }
+    bool HasRewards() const { return !rewards.empty(); }
+    bool HasRewards(int level) const;
+    bool HasTakeRewards(int level) const;
+    void RemoveMoveNewFlower(int slot) { std::erase(newFlowerIcons, slot); }
+    void AddFlowerCount(int add) { flowerCount += add; }
+    void ClickFlowerCount(int cost) { flowerCount = std::max(0, flowerCount - cost); }
     void Reset();
     void MarkTakeRewards(int level);
     // The amounts the grown-flower slots show, in slot order: all but the last share evenly, the last the rest.
@@ -93,6 +129,11 @@ class FlowerHouseRecord : public ActivityCDRecord {
   const FlowerStep* GetFlowerStep(std::string_view flowerId, int level) const;
   const FlowerBillClip* GetBillClip(const FlowerBillRecord& bill) const;
   FlowerPack& GetFlowerPack(std::string_view id);
+  // An order is out and its deadline has not passed.
+  bool HasBill() const;
+  void MarkFirstPlay();
+  // The flower reaches its next level and its finish reward applies; the caller saves.
+  void MarkFinish(FlowerPack& pack);
 
   // The current order, a new one drawn when there is none or its deadline has passed.
   FlowerBillRecord& GetCurrentBillRecord(engine::Random& rng);
@@ -142,7 +183,6 @@ class FlowerHouseRecord : public ActivityCDRecord {
 
  private:
   static engine::LocalTime OfferNow();
-  void Finish(FlowerPack& pack);
   FlowerBillRecord& Draw(int round, int avoidFid, bool avoidGuideFlower, engine::Random& rng);
   mutable std::vector<FlowerBillClip> clips_;
   mutable std::vector<FlowerStep> steps_;

@@ -99,6 +99,7 @@ void KingTreasureRecords::AddSetpRecord(int chestStep, bool full, bool take) {
   }
   if (!found) stepTakes.push_back({chestStep, full, take});
   Save();
+  Raise(OnStepChangeEvent);
 }
 
 bool KingTreasureRecords::HasStepFullRecords() const {
@@ -177,6 +178,11 @@ bool KingTreasureRecords::OnHomeStart(bool& queuePopUp) {
   if (!ShouldShowIcon()) return false;
   queuePopUp = ShouldAutoPop();
   return true;
+}
+
+GameObjectEvent<>& KingTreasureRecords::GetOnStepChangeEvent() {
+  if (!OnStepChangeEvent) OnStepChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *OnStepChangeEvent;
 }
 
 GameObjectEvent<>& KingTreasureRecords::GetOnStateChangeEvent() {

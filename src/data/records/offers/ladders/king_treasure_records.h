@@ -80,11 +80,14 @@ class KingTreasureRecords : public RecordBase {
   bool OnHomeStart(bool& queuePopUp);
 
   GameObjectEvent<>& GetOnStateChangeEvent();
+  // Fires after every chest record.
+  GameObjectEvent<>& GetOnStepChangeEvent();
 
  private:
   void RecordReachedChests(int reached);
   std::vector<KingTreasureStep> steps_;
   std::shared_ptr<GameObjectEvent<>> onStateChangeEvent_;
+  std::shared_ptr<GameObjectEvent<>> OnStepChangeEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(KingTreasureRecords::BoxState, (), (step, isFull, isTake))

@@ -57,8 +57,7 @@ void StarExchangeRecords::CheckUnlock() { OfferRules::UnlockAtRowLevel(KEY, GetA
 
 bool StarExchangeRecords::TryRestart() {
   const DateTimePeriod window = GetActiviyDateTime();
-  const engine::LocalTime now = OfferRules::Now();
-  if (now < window.startTime || now > window.endTime) return false;
+  if (!window.IsInPeriod()) return false;
   Clear();
   isStart = true;
   endDay = window.endTime.Format();
@@ -95,6 +94,18 @@ void StarExchangeRecords::AddStar(int count) {
   star += count;
   Save();
   Raise(onStarChangeEvent_);
+}
+
+void StarExchangeRecords::CostStar(int count) {
+  if (!isStart) return;
+  star = std::max(0, star - count);
+  Save();
+  Raise(onStarChangeEvent_);
+}
+
+bool StarExchangeRecords::DateTimePeriod::IsInPeriod() const {
+  const engine::LocalTime now = OfferRules::Now();
+  return !(now < startTime) && !(endTime < now);
 }
 
 void StarExchangeRecords::OnStarsGained(int count) {
@@ -154,8 +165,7 @@ std::vector<Tol> StarExchangeRecords::TakeCurrent() {
 std::vector<Tol> StarExchangeRecords::PayWithStars() {
   const StarExchangeStep* current = isStart ? GetExchangeStep() : nullptr;
   if (!current || current->pt != 0 || star < current->star) return {};
-  star = std::max(0, star - current->star);
-  Raise(onStarChangeEvent_);
+  CostStar(current->star);
   return TakeCurrent();
 }
 

@@ -36,6 +36,7 @@ class StarExchangeRecords : public RecordBase {
   struct DateTimePeriod {
     engine::LocalTime startTime;
     engine::LocalTime endTime;
+    bool IsInPeriod() const;
   };
 
   std::string endDay;
@@ -60,6 +61,8 @@ class StarExchangeRecords : public RecordBase {
   bool TryRestart();
   void CheckEnd();
   void AddStar(int count);
+  // Spends counted stars (never below none) while a run has been started, also one that ran out.
+  void CostStar(int count);
   // A star gain of the player: a run past its end is brought up to date first.
   void OnStarsGained(int count);
   void GoNext();
