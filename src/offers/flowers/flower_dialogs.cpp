@@ -416,7 +416,8 @@ void FlowerInfoDialog::OnDialogClosing() {
 }
 
 void FlowerInfoDialog::OnInitUI() {
-  FlowerHouseRecord* record = HouseRecord();
+  flowerHouseRecord = HouseRecord();
+  FlowerHouseRecord* record = flowerHouseRecord;
   if (!record) return;
   const std::string id = flowerInfoId;
   record->CheckUpgradeFinish(id);
@@ -509,11 +510,11 @@ void FlowerInfoDialog::UpdateUI() {
   if (bottleCount) bottleCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle));
   if (fertilizerCount) fertilizerCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer));
   if (flowerLv) flowerLv->SetText("lv " + std::to_string(pack.lv));
-  if (center) {
+  if (flowerCenter) {
     // A level reached while the dialog shows it: the grown flower appears with its sound.
-    if (center->level >= 0 && pack.lv > center->level) SoundTools::Play("抽奖物品出现");
-    center->SetFlower(id);
-    center->SetLevel(pack.lv);
+    if (flowerCenter->level >= 0 && pack.lv > flowerCenter->level) SoundTools::Play("抽奖物品出现");
+    flowerCenter->SetFlower(id);
+    flowerCenter->SetLevel(pack.lv);
   }
   isRunning = pack.IsUpgrading();
   if (stateText) stateText->SetText(pack.lv >= 5 ? "tx2566" : isRunning ? "tx2565" : "tx2564");
@@ -643,12 +644,12 @@ void FlowerInfoDialog::UpdateStartRewards() {
 
 void FlowerInfoDialog::ShowItemPanel(int level, bool clickable) {
   FlowerHouseRecord* record = HouseRecord();
-  if (!record || isGuilding || !itemPanel || !itemCells) return;
+  if (!record || isGuilding || !iItemPanel || !itemCells) return;
   const auto* step = record->GetFlowerStep(flowerInfoId, level);
   if (!step || step->rewdst.empty() || !OfferRules::Pack(step->rewdst)) return;
   GetWorld().DestroyChildren(*itemCells);
   PackCells(*itemCells, step->rewdst, 120);
-  itemPanel->SetActive(true);
+  iItemPanel->SetActive(true);
   SetShown(itemClaim, clickable);
   claimable = clickable ? level : 0;
   previewing = clickable ? 0 : level;
@@ -657,7 +658,7 @@ void FlowerInfoDialog::ShowItemPanel(int level, bool clickable) {
 }
 
 void FlowerInfoDialog::HideItemPanelDelay(float delay) {
-  if (!itemPanel || !itemPanel->ActiveSelf()) return;
+  if (!iItemPanel || !iItemPanel->ActiveSelf()) return;
   hidingTimming = 0;
   hidingDelay = delay;
   isHidingItemPanel = true;
@@ -665,7 +666,7 @@ void FlowerInfoDialog::HideItemPanelDelay(float delay) {
 
 void FlowerInfoDialog::HideItemPanel() {
   if (claimable != 0 || previewing != 0) return;
-  SetShown(itemPanel, false);
+  SetShown(iItemPanel, false);
 }
 
 bool FlowerInfoDialog::Water(const std::function<void()>& after) {

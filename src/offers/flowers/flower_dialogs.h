@@ -34,6 +34,7 @@ class FlowerGuideEvents;
 class FlowerGuideLayer;
 class FlowerPassJson;
 class FlowerPassRecord;
+class FlowerHouseRecord;
 
 // One tier of the pass: its number, its free and gold reward, its bar and its claim.
 class FlowerPassSlotGroupItem : public engine::Component {
@@ -197,11 +198,12 @@ class FlowerInfoDialog : public UIDialogAdapter {
   static constexpr float kPreviewShown = 3.5f;
   engine::Ref<FlowerCount> flowerCount, fertilizerCount, bottleCount;
   engine::Ref<UITexts> stateText, flowerLv;
-  engine::Ref<FlowerID> center;
+  engine::Ref<FlowerID> flowerCenter;
   engine::Ref<engine::Node> progress, water, fertilizer;
-  engine::Ref<engine::Node> itemPanel, itemCells, itemClaim;
+  engine::Ref<engine::Node> iItemPanel, itemCells, itemClaim;
   engine::Ref<FlowerBillboard> billboard;
   engine::Ref<FlowerInfoEffect> flowerInfoEffect;
+  FlowerHouseRecord* flowerHouseRecord = nullptr;
   std::vector<engine::Ref<FlowerIcon>> flowerIcons;
   std::vector<engine::Ref<FlowerStepIcon>> flowerStepIcons;
   engine::Ref<FlowerGuideEvents> guide;

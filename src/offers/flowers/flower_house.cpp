@@ -122,7 +122,8 @@ void SetGuideStep(FlowerGuideStep step) { FlowerGuideRecord::Load().SetStep(step
 // The tutorial's events.
 
 void FlowerGuideEvents::OnStart() {
-  FlowerGuideRecord& record = FlowerGuideRecord::Load();
+  flowerGuideRecord = &FlowerGuideRecord::Load();
+  FlowerGuideRecord& record = *flowerGuideRecord;
   engine::Ref<FlowerGuideEvents> self(this);
   record.GetOnStateChangeEvent().AddListener(*this, [self] {
     if (self) self->UpdateStep();
@@ -137,7 +138,7 @@ void FlowerGuideEvents::UpdateStep() {
     currentStep = step;
     engine::Ref<FlowerGuideEvents> self(this);
     if (OnBeforeNewStepEvent) OnBeforeNewStepEvent();
-    if (self && entry.action) entry.action();
+    if (self && entry.orvoEvent) entry.orvoEvent();
     return;
   }
 }
@@ -159,7 +160,8 @@ bool FlowerGuideEvents::SetStep(int step) {
 
 void TheFlowerHouseMainSceneLogic::OnStart() {
   if (iconObject) iconObject->Hide();
-  FlowerHouseRecord* record = HouseRecord();
+  flowerHouseRecord = HouseRecord();
+  FlowerHouseRecord* record = flowerHouseRecord;
   if (!record) return;
   UpdateIconState(true);
   engine::Ref<TheFlowerHouseMainSceneLogic> self(this);
@@ -193,7 +195,8 @@ void TheFlowerHouseMainSceneLogic::UpdateIconState(bool addTask) {
 // The icon.
 
 void TheFlowerHouseIcon::OnIconStart() {
-  FlowerHouseRecord* record = HouseRecord();
+  flowerHouseRecord = HouseRecord();
+  FlowerHouseRecord* record = flowerHouseRecord;
   if (!record) return;
   engine::Ref<TheFlowerHouseIcon> self(this);
   auto refresh = [self] {
@@ -246,7 +249,8 @@ void FlowerHouseDialog::Open(std::function<void()> onClose) {
 }
 
 void FlowerHouseDialog::OnInitUI() {
-  FlowerHouseRecord* record = HouseRecord();
+  flowerHouseRecord = HouseRecord();
+  FlowerHouseRecord* record = flowerHouseRecord;
   if (!record) return;
   engine::Ref<FlowerHouseDialog> self(this);
   auto update = [self] {
@@ -493,9 +497,9 @@ void FlowerHouseBookingDialog::UpdateUI() {
   if (dateTimeWidget) dateTimeWidget->SetDateTimeCountDown(OfferRules::ReadTime(bill.billTime));
   const auto* clip = record->GetBillClip(bill);
   if (flowerBiilLayout) flowerBiilLayout->UpdateUI(*record, bill);
-  if (rewards) {
-    GetWorld().DestroyChildren(*rewards);
-    if (clip) PackCells(*rewards, clip->rewards, 130);
+  if (rewardsLayout) {
+    GetWorld().DestroyChildren(*rewardsLayout);
+    if (clip) PackCells(*rewardsLayout, clip->rewards, 130);
   }
   const bool done = record->IsBillFinish(bill);
   if (finished) finished->SetActive(done);

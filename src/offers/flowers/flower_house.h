@@ -64,9 +64,10 @@ class FlowerGuideEvents : public engine::Component {
  public:
   struct GuideEvent {
     FlowerGuideStep step = FlowerGuideStep::None;
-    std::function<void()> action;
+    std::function<void()> orvoEvent;
   };
   bool autoStart = false;
+  FlowerGuideRecord* flowerGuideRecord = nullptr;
   FlowerGuideStep currentStep = FlowerGuideStep::None;
   std::function<void()> OnBeforeNewStepEvent;
   std::vector<GuideEvent> guideEvents;
@@ -105,6 +106,7 @@ FlowerGuideLayer& BuildGuideLayer(engine::Node& root);
 class TheFlowerHouseMainSceneLogic : public engine::Component, public ILogicTestable {
  public:
   engine::Ref<TheFlowerHouseIcon> iconObject;
+  FlowerHouseRecord* flowerHouseRecord = nullptr;
 
   int ExecutionOrder() const override { return 21; }
   void UpdateIconState(bool addTask);
@@ -119,6 +121,7 @@ class TheFlowerHouseIcon : public MainSceneActivityIcon {
   engine::Ref<UITexts> timeText;
   engine::Ref<engine::Node> dot;
   engine::LocalTime endTime;
+  FlowerHouseRecord* flowerHouseRecord = nullptr;
 
   int ExecutionOrder() const override { return 121; }
   void OnIconStart() override;
@@ -151,6 +154,7 @@ class FlowerHouseDialog : public UIDialogAdapter {
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;
   bool isMarkGuilde = false;
+  FlowerHouseRecord* flowerHouseRecord = nullptr;
 
   static void Open(std::function<void()> onClose = {});
   void OnInitUI() override;
@@ -181,7 +185,7 @@ class FlowerHouseBookingDialog : public UIDialogAdapter {
   static inline std::function<void()> OnCloseAction;
   engine::Ref<UIDateTimeWidget> dateTimeWidget;
   engine::Ref<FlowerBillLayout> flowerBiilLayout;
-  engine::Ref<engine::Node> rewards, finished, unfinished;
+  engine::Ref<engine::Node> rewardsLayout, finished, unfinished;
   engine::Ref<UIButton> okButton;
   engine::Ref<FlowerGuideEvents> guide;
   engine::Ref<FlowerGuideLayer> guideLayer;

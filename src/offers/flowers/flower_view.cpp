@@ -143,7 +143,7 @@ void BuildBookingDialog(Node& root) {
   layout.itemFolder = &kit::Column(body, 16);
   logic.flowerBiilLayout = &layout;
   kit::Caption(body, "tx2591", {760, 60}, 40);
-  logic.rewards = &kit::Row(body, 16);
+  logic.rewardsLayout = &kit::Row(body, 16);
   Node& state = kit::Spacer(body, {760, 70});
   logic.unfinished = &state.AddUiChild("unfinished");
   logic.unfinished->Stretch();
@@ -271,7 +271,7 @@ void BuildInfoDialog(Node& root) {
 
   Node& stage = kit::Spacer(body, {900, 560});
   Node& centre = Placed(stage, "centre", {0.5f, 0.5f}, {0, 0}, {340, 340});
-  logic.center = &FlowerArt(centre, "flower", id, 340, true);
+  logic.flowerCenter = &FlowerArt(centre, "flower", id, 340, true);
   Node& drops = Placed(stage, "watering", {0.5f, 0.5f}, {0, 150}, {160, 160});
   kit::Icon(drops, "droplet", 150);
   effect.bottleEffect = &drops;
@@ -338,7 +338,7 @@ void BuildInfoDialog(Node& root) {
                                   .onClick = kit::Bind(logic, &FlowerInfoDialog::OnClickItemPanel),
                                   .pop = false})
                          .Host();
-  logic.itemPanel = &panel;
+  logic.iItemPanel = &panel;
   panel.SetActive(false);
 
   Node& tools = kit::Row(body, 60);

@@ -394,14 +394,15 @@ void DailyTasksPanel2::UpdateTaskScrollPanel() {
   if (!record || !content) return;
   widgetMaps.clear();
   GetWorld().DestroyChildren(*content);
-  if (currentClip) GetWorld().DestroyChildren(*currentClip);
+  if (currentTaskClipWidget) GetWorld().DestroyChildren(*currentTaskClipWidget);
   const DailyTasksRecord::DailyTaskClipJson* top = nullptr;
   for (const auto* clip : record->GetDailyTaskClipJsons(taskId)) {
     if (record->GetDailyTaskClipRecord(clip->tid).isGet) continue;
     if (!top) {
       top = clip;
-      if (currentClip)
-        widgetMaps[clip->tid] = &BuildDailyClipWidget(*currentClip, *clip, record->GetDailyTaskClipRecord(clip->tid));
+      if (currentTaskClipWidget)
+        widgetMaps[clip->tid] =
+            &BuildDailyClipWidget(*currentTaskClipWidget, *clip, record->GetDailyTaskClipRecord(clip->tid));
       continue;
     }
     auto& widget = BuildDailyClipWidget(*content, *clip, record->GetDailyTaskClipRecord(clip->tid));

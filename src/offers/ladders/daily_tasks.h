@@ -184,7 +184,7 @@ class DailyTasksPanel1 : public DailyTasksPanelBase {
 // Task 2: one clip at a time; the active one stands above the later ones.
 class DailyTasksPanel2 : public DailyTasksPanel1 {
  public:
-  engine::Ref<engine::Node> currentClip;
+  engine::Ref<engine::Node> currentTaskClipWidget;
 
   void UpdateTaskProgress() override;
   void UpdateTaskScrollPanel() override;

@@ -103,7 +103,7 @@ void BuildDialog(Node& root) {
   panel2.taskId = 2;
   panel2.taskProgress = &kit::Bar(two, "task_bar", {.size = {800, 56}});
   Node& current = kit::Spacer(two, {880, 180});
-  panel2.currentClip = &kit::Column(current, 0);
+  panel2.currentTaskClipWidget = &kit::Column(current, 0);
   kit::Caption(two, "tx2476", {860, 60}, 36);
   panel2.content = &kit::ScrollList(two, "clips", {.size = {900, 600}, .face = kit::kTray, .spacing = 10}).content;
 

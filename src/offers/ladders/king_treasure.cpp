@@ -154,19 +154,19 @@ void KingTreasureIcon::OnButtonClick() {
 
 // One row.
 
-void KingTreasureStepPanel::SetupUI(const KingTreasureStep& step) {
-  idx = step.idx;
-  if (stepText) stepText->SetText(std::to_string(step.idx + 1));
+void KingTreasureStepPanel::SetupUI(const KingTreasureStep& treasureStep) {
+  idx = treasureStep.idx;
+  if (stepText) stepText->SetText(std::to_string(treasureStep.idx + 1));
   if (itemLayout) {
     GetWorld().DestroyChildren(*itemLayout);
     // Up to three gifts at full size; a bigger pack shrinks to keep clear of the key and the button.
-    const size_t count = step.tolPackJson ? step.tolPackJson->tol.size() : 1;
+    const size_t count = treasureStep.tolPackJson ? treasureStep.tolPackJson->tol.size() : 1;
     const float size = count > 3 ? (380.0f - 10.0f * static_cast<float>(count - 1)) / static_cast<float>(count) : 116;
-    PackCells(*itemLayout, step.rewards, size);
+    PackCells(*itemLayout, treasureStep.rewards, size);
   }
   if (button) {
-    if (step.pt > 0) {
-      const std::string price = PurchaseSDK::GetPriceOverride(step.sku, fmt::format("$ {}", step.pt));
+    if (treasureStep.pt > 0) {
+      const std::string price = PurchaseSDK::GetPriceOverride(treasureStep.sku, fmt::format("$ {}", treasureStep.pt));
       button->SetText(price);
       if (purchasePrice) purchasePrice->SetText(price);
     } else {
@@ -334,11 +334,11 @@ void KingTreasureProgress::UpdateBox() {
   }
 }
 
-void KingTreasureBoxPanel::SetupItems(int chestStep, const std::string& packId) {
+void KingTreasureBoxPanel::SetupItems(int chestStep, const std::string& tpId) {
   shownStep = chestStep;
   if (cells) {
     GetWorld().DestroyChildren(*cells);
-    PackCells(*cells, packId, 120);
+    PackCells(*cells, tpId, 120);
   }
   Host().SetActive(true);
 }

@@ -69,7 +69,7 @@ class KingTreasureStepPanel : public engine::Component {
   int idx = 0;
   bool isHide = false;
 
-  void SetupUI(const KingTreasureStep& step);
+  void SetupUI(const KingTreasureStep& treasureStep);
   // Shows the row for the ladder's current step: passed rows are gone, the current one can be taken, later
   // ones are locked.
   void UpdateLockUI();
@@ -118,7 +118,7 @@ class KingTreasureBoxPanel : public engine::Component {
   engine::Ref<UITexts> title;
   int shownStep = 0;
 
-  void SetupItems(int chestStep, const std::string& packId);
+  void SetupItems(int chestStep, const std::string& tpId);
   // The three chests' previews, each of its fixed pack.
   void OnClickS1();
   void OnClickS2();

@@ -85,30 +85,31 @@ std::shared_ptr<ActivityJson> DailyTasksRecord::GetActivityJson() const {
 }
 
 const std::vector<DailyTasksRecord::DailyTaskJson>& DailyTasksRecord::GetDailyTaskJsons() const {
-  if (tasks_.empty()) tasks_ = OfferRules::ParseRows<DailyTaskJson>("activity 15 data1", GetActivityJson()->data1);
-  return tasks_;
+  if (taskJsonCaches.empty())
+    taskJsonCaches = OfferRules::ParseRows<DailyTaskJson>("activity 15 data1", GetActivityJson()->data1);
+  return taskJsonCaches;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskRewardJson>& DailyTasksRecord::GetDailyTaskRewardJsons() const {
-  if (milestones_.empty())
-    milestones_ = OfferRules::ParseRows<DailyTaskRewardJson>("activity 15 data2", GetActivityJson()->data2);
-  return milestones_;
+  if (taskRewardJsons.empty())
+    taskRewardJsons = OfferRules::ParseRows<DailyTaskRewardJson>("activity 15 data2", GetActivityJson()->data2);
+  return taskRewardJsons;
 }
 
 const std::vector<DailyTasksRecord::DailyTaskClipJson>& DailyTasksRecord::GetDailyTaskClipJsons() const {
-  if (clips_.empty()) {
-    clips_ = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", GetActivityJson()->data3);
+  if (taskClipJsonCaches.empty()) {
+    taskClipJsonCaches = OfferRules::ParseRows<DailyTaskClipJson>("activity 15 data3", GetActivityJson()->data3);
     // Every clip gets its entry from now on (saved with the next change).
     auto& self = const_cast<DailyTasksRecord&>(*this);
-    for (const auto& clip : clips_) self.GetDailyTaskClipRecord(clip.tid);
+    for (const auto& clip : taskClipJsonCaches) self.GetDailyTaskClipRecord(clip.tid);
     self.LinkClipRecords();
   }
-  return clips_;
+  return taskClipJsonCaches;
 }
 
 void DailyTasksRecord::LinkClipRecords() {
   for (auto& entry : _clipRecords) entry.clipJson = nullptr;
-  for (const auto& clip : clips_) {
+  for (const auto& clip : taskClipJsonCaches) {
     clip.SetRecord(nullptr);
     for (auto& entry : _clipRecords) {
       if (entry.tid != clip.tid) continue;
@@ -138,7 +139,7 @@ DailyTasksRecord::DailyTaskClipRecord& DailyTasksRecord::GetDailyTaskClipRecord(
   for (auto& entry : _clipRecords) {
     if (entry.tid == tid) {
       // An entry loaded from the save file meets its row here.
-      if (!entry.clipJson && !clips_.empty()) LinkClipRecords();
+      if (!entry.clipJson && !taskClipJsonCaches.empty()) LinkClipRecords();
       return entry;
     }
   }
@@ -159,19 +160,23 @@ DailyTasksRecord::DailyTaskClipRecord* DailyTasksRecord::GetDailyTaskClipRecord(
 std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetAllDailyTaskClipRecords() {
   std::vector<const DailyTaskClipJson*> rows;
   for (const auto& clip : GetDailyTaskClipJsons()) rows.push_back(&clip);
-  return EntriesOf(rows);
+  return GetDailyTaskClipRecord(rows, true);
 }
 
 std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetDailyTaskClipRecords(int taskId) {
-  return EntriesOf(GetDailyTaskClipJsons(taskId));
+  return GetDailyTaskClipRecord(GetDailyTaskClipJsons(taskId), true);
 }
 
-std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::EntriesOf(
-    const std::vector<const DailyTaskClipJson*>& rows) {
+std::vector<DailyTasksRecord::DailyTaskClipRecord*> DailyTasksRecord::GetDailyTaskClipRecord(
+    const std::vector<const DailyTaskClipJson*>& clipJsons, bool autoCreate) {
   // Every entry is made first: making one may move the others.
-  for (const DailyTaskClipJson* clip : rows) GetDailyTaskClipRecord(clip->tid);
+  if (autoCreate) {
+    for (const DailyTaskClipJson* clip : clipJsons) GetDailyTaskClipRecord(clip->tid);
+  }
   std::vector<DailyTaskClipRecord*> out;
-  for (const DailyTaskClipJson* clip : rows) out.push_back(&GetDailyTaskClipRecord(clip->tid));
+  for (const DailyTaskClipJson* clip : clipJsons) {
+    if (DailyTaskClipRecord* entry = GetDailyTaskClipRecord(*clip, false)) out.push_back(entry);
+  }
   return out;
 }
 
@@ -236,20 +241,20 @@ bool DailyTasksRecord::IsAllCompleteTaskClip(int taskId) const {
 }
 
 const DailyTasksRecord::DailyTaskJson* DailyTasksRecord::GetCurrentTaskJson(bool forceUpdate) {
-  if (!forceUpdate && isInitCurrentId_) return currentTask_;
-  isInitCurrentId_ = true;
-  currentTask_ = nullptr;
+  if (!forceUpdate && isInitCurrentId) return currentTaskJson;
+  isInitCurrentId = true;
+  currentTaskJson = nullptr;
   currentTaskId = 0;
   const auto& tasks = GetDailyTaskJsons();
   for (const auto& task : tasks) {
     if (!IsAllCompleteTaskClip(task.taskId)) {
-      currentTask_ = &task;
+      currentTaskJson = &task;
       break;
     }
   }
-  if (!currentTask_ && !tasks.empty()) currentTask_ = &tasks.back();
-  if (currentTask_) currentTaskId = currentTask_->taskId;
-  return currentTask_;
+  if (!currentTaskJson && !tasks.empty()) currentTaskJson = &tasks.back();
+  if (currentTaskJson) currentTaskId = currentTaskJson->taskId;
+  return currentTaskJson;
 }
 
 bool DailyTasksRecord::IsAllCompleteTaskClip() {
@@ -290,15 +295,15 @@ void DailyTasksRecord::OnClear() {
   _isAllComplete = false;
   _taskValue = 0;
   currentTaskId = 0;
-  currentTask_ = nullptr;
-  isInitCurrentId_ = false;
+  currentTaskJson = nullptr;
+  isInitCurrentId = false;
   _isFail = false;
   _failTime.clear();
   _clipRecords.clear();
   _rewardRecords.clear();
-  tasks_.clear();
-  milestones_.clear();
-  clips_.clear();
+  taskJsonCaches.clear();
+  taskRewardJsons.clear();
+  taskClipJsonCaches.clear();
 }
 
 template <class F>

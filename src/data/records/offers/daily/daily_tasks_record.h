@@ -118,11 +118,17 @@ class DailyTasksRecord : public ActivityRecord {
   const std::vector<DailyTaskRewardJson>& GetDailyTaskRewardJsons() const;
   const std::vector<DailyTaskClipJson>& GetDailyTaskClipJsons() const;
   std::vector<const DailyTaskClipJson*> GetDailyTaskClipJsons(int taskId) const;
+  std::vector<const DailyTaskClipJson*> GetDailyTaskClipJsons(const DailyTaskJson& dailyTaskJson) const {
+    return GetDailyTaskClipJsons(dailyTaskJson.taskId);
+  }
   const DailyTaskJson* GetDailyTaskJson(int taskId) const;
 
   // The progress entry of a clip, created (not saved) when missing; the entry and its row are linked.
   DailyTaskClipRecord& GetDailyTaskClipRecord(int tid);
   DailyTaskClipRecord* GetDailyTaskClipRecord(const DailyTaskClipJson& clipJson, bool autoCreate);
+  // The entries of the rows, in row order; rows without one are left out unless `autoCreate` makes it.
+  std::vector<DailyTaskClipRecord*> GetDailyTaskClipRecord(const std::vector<const DailyTaskClipJson*>& clipJsons,
+                                                           bool autoCreate);
   std::vector<DailyTaskClipRecord*> GetAllDailyTaskClipRecords();
   std::vector<DailyTaskClipRecord*> GetDailyTaskClipRecords(int taskId);
   std::vector<DailyTaskClipRecord*> GetCurrentDailyTaskClipRecords();
@@ -173,12 +179,11 @@ class DailyTasksRecord : public ActivityRecord {
   void EndDay();
   // Links every parsed clip row with its entry, both ways; run whenever either list changes.
   void LinkClipRecords();
-  std::vector<DailyTaskClipRecord*> EntriesOf(const std::vector<const DailyTaskClipJson*>& rows);
-  mutable std::vector<DailyTaskJson> tasks_;
-  mutable std::vector<DailyTaskRewardJson> milestones_;
-  mutable std::vector<DailyTaskClipJson> clips_;
-  const DailyTaskJson* currentTask_ = nullptr;
-  bool isInitCurrentId_ = false;
+  mutable std::vector<DailyTaskJson> taskJsonCaches;
+  mutable std::vector<DailyTaskRewardJson> taskRewardJsons;
+  mutable std::vector<DailyTaskClipJson> taskClipJsonCaches;
+  const DailyTaskJson* currentTaskJson = nullptr;
+  bool isInitCurrentId = false;
   std::shared_ptr<GameObjectEvent<>> OnNewTaskEvent;
 };
 

@@ -159,17 +159,18 @@ void FlowerHouseRecord::OnClear() {
 }
 
 const std::vector<FlowerHouseRecord::FlowerBillClip>& FlowerHouseRecord::GetFlowerBillClips() const {
-  if (clips_.empty()) {
-    if (auto row = GetActivityJson()) clips_ = OfferRules::ParseRows<FlowerBillClip>("activity 17 data1", row->data1);
+  if (_flowerBillClips.empty()) {
+    if (auto row = GetActivityJson())
+      _flowerBillClips = OfferRules::ParseRows<FlowerBillClip>("activity 17 data1", row->data1);
   }
-  return clips_;
+  return _flowerBillClips;
 }
 
 const std::vector<FlowerHouseRecord::FlowerStep>& FlowerHouseRecord::GetFlowerSteps() const {
-  if (steps_.empty()) {
-    if (auto row = GetActivityJson()) steps_ = OfferRules::ParseRows<FlowerStep>("activity 17 data2", row->data2);
+  if (_flowerSteps.empty()) {
+    if (auto row = GetActivityJson()) _flowerSteps = OfferRules::ParseRows<FlowerStep>("activity 17 data2", row->data2);
   }
-  return steps_;
+  return _flowerSteps;
 }
 
 const FlowerHouseRecord::FlowerStep* FlowerHouseRecord::GetFlowerStep(std::string_view flowerId, int level) const {
@@ -417,7 +418,7 @@ FlowerHouseRecord::Delivery FlowerHouseRecord::DeliverOrder(engine::Random& rng)
     OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(need.id, "finish_order", need.sm); });
   }
   GoNextRound(rng);
-  Raise(onBillChangeEvent_);
+  Raise(_OnBillChangeEvent);
   return result;
 }
 
@@ -460,8 +461,8 @@ bool FlowerHouseRecord::OnHomeStart(engine::Random& rng) {
 }
 
 GameObjectEvent<>& FlowerHouseRecord::GetOnBillChangeEvent() {
-  if (!onBillChangeEvent_) onBillChangeEvent_ = std::make_shared<GameObjectEvent<>>();
-  return *onBillChangeEvent_;
+  if (!_OnBillChangeEvent) _OnBillChangeEvent = std::make_shared<GameObjectEvent<>>();
+  return *_OnBillChangeEvent;
 }
 
 }  // namespace larder

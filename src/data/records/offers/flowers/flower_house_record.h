@@ -184,9 +184,9 @@ class FlowerHouseRecord : public ActivityCDRecord {
  private:
   static engine::LocalTime OfferNow();
   FlowerBillRecord& Draw(int round, int avoidFid, bool avoidGuideFlower, engine::Random& rng);
-  mutable std::vector<FlowerBillClip> clips_;
-  mutable std::vector<FlowerStep> steps_;
-  std::shared_ptr<GameObjectEvent<>> onBillChangeEvent_;
+  mutable std::vector<FlowerBillClip> _flowerBillClips;
+  mutable std::vector<FlowerStep> _flowerSteps;
+  std::shared_ptr<GameObjectEvent<>> _OnBillChangeEvent;
 };
 
 BOOST_DESCRIBE_STRUCT(FlowerHouseRecord::FlowerBillClip, (), (fid, round, req, rewards, sec))
