@@ -1,6 +1,6 @@
-// The item ids that every folder shares: coins, lives, the boosters, no-ads, the pass item, the extra-life item
-// and the no-banner items, and the two ids the daily goals count that no inventory holds. Ids that begin with "tolP"
-// are item boxes of the "tolPack" table.
+// The item ids that every folder shares: coins, lives, the boosters, no-ads, the pass item, the extra-life item,
+// the no-banner items, the two ids the daily goals count that no inventory holds, and the flower house's tools.
+// Ids that begin with "tolP" are item boxes of the "tolPack" table.
 #pragma once
 
 #include <string_view>
@@ -27,6 +27,10 @@ struct KeyWords {
   // Not held in the inventory: the stars a level wins and a rewarded video watched, as the daily goals count them.
   static constexpr std::string_view Tool_Star = "tol_star";
   static constexpr std::string_view Tool_AD = "tol_ad";
+  // The flower house's watering can and fertilizer, and the flower pass's water drops.
+  static constexpr std::string_view ZH_Bottle = "ZH07";
+  static constexpr std::string_view ZH_Fertilizer = "ZH08";
+  static constexpr std::string_view ZH_WaterDrop = "WaterDrop";
 };
 
 }  // namespace larder

@@ -507,8 +507,8 @@ void FlowerInfoDialog::UpdateUI() {
   const std::string id = flowerInfoId;
   const FlowerHouseRecord::FlowerPack& pack = record->GetFlowerPack(id);
   if (flowerCount) flowerCount->SetCount(mgr->resRecords->GetResNum(id));
-  if (bottleCount) bottleCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle));
-  if (fertilizerCount) fertilizerCount->SetCount(mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer));
+  if (bottleCount) bottleCount->SetCount(mgr->resRecords->GetResNum(KeyWords::ZH_Bottle));
+  if (fertilizerCount) fertilizerCount->SetCount(mgr->resRecords->GetResNum(KeyWords::ZH_Fertilizer));
   if (flowerLv) flowerLv->SetText("lv " + std::to_string(pack.lv));
   if (flowerCenter) {
     // A level reached while the dialog shows it: the grown flower appears with its sound.
@@ -618,12 +618,12 @@ void FlowerInfoDialog::UpdateFertilizerBottleHintEffect() {
   const FlowerHouseRecord::FlowerPack& pack = record->GetFlowerPack(flowerInfoId);
   const bool growing = pack.lv < 5 && pack.IsUpgrading();
   const bool idle = pack.lv < 5 && !pack.IsUpgrading();
-  if (growing && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Fertilizer) > 0) {
+  if (growing && mgr->resRecords->GetResNum(KeyWords::ZH_Fertilizer) > 0) {
     effect->PlayFertilizerHintEffect();
   } else {
     effect->StopFertilizerHintEffect();
   }
-  if (idle && mgr->resRecords->GetResNum(FlowerHouseRecord::ZH_Bottle) > 0) {
+  if (idle && mgr->resRecords->GetResNum(KeyWords::ZH_Bottle) > 0) {
     effect->PlayBottleHintEffect();
   } else {
     effect->StopPlayBottleHintEffect();

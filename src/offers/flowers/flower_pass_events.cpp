@@ -18,7 +18,7 @@ using DropBag = std::shared_ptr<std::vector<bool>>;
 
 std::shared_ptr<GlobalTask> WaterTask() {
   GlobalTaskManager* tasks = GlobalTaskManager::Ins();
-  return tasks ? tasks->GetTask(std::string(FlowerHouseRecord::ZH_WaterDrop)) : nullptr;
+  return tasks ? tasks->GetTask(std::string(KeyWords::ZH_WaterDrop)) : nullptr;
 }
 
 }  // namespace

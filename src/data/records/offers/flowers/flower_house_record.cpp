@@ -297,13 +297,13 @@ void FlowerHouseRecord::MarkFlowerShopPop() {
 
 bool FlowerHouseRecord::Water(std::string_view flowerId) {
   FlowerPack& pack = GetFlowerPack(flowerId);
-  if (Stock(ZH_Bottle) < 1 || pack.IsUpgrading() || pack.lv > 4) return false;
+  if (Stock(KeyWords::ZH_Bottle) < 1 || pack.IsUpgrading() || pack.lv > 4) return false;
   const FlowerStep* step = GetFlowerStep(flowerId, pack.lv + 1);
   if (!step) {
     engine::Log::Error("activity 17 has no step {} of flower {}; nothing watered", pack.lv + 1, flowerId);
     return false;
   }
-  if (!Spend(ZH_Bottle, 1)) return false;
+  if (!Spend(KeyWords::ZH_Bottle, 1)) return false;
   GetFlowerPack(flowerId).UseBottleWater(*step);
   Save();
   OfferRules::Events([&](OfferEventsPort& e) { e.Petalrally(flowerId, "water", 0); });
@@ -338,7 +338,7 @@ void FlowerHouseRecord::MarkFinish(FlowerPack& pack) {
 
 bool FlowerHouseRecord::Fertilize(std::string_view flowerId, bool quickFinish) {
   FlowerPack& pack = GetFlowerPack(flowerId);
-  if (Stock(ZH_Fertilizer) < 1 || !pack.IsUpgrading() || !Spend(ZH_Fertilizer, 1)) return false;
+  if (Stock(KeyWords::ZH_Fertilizer) < 1 || !pack.IsUpgrading() || !Spend(KeyWords::ZH_Fertilizer, 1)) return false;
   FlowerPack& sped = GetFlowerPack(flowerId);
   sped.UseFertilizer(quickFinish);
   if (sped.IsUpgradeFinish()) MarkFinish(sped);
@@ -429,9 +429,9 @@ std::vector<Tol> FlowerHouseRecord::GiveFirstGift() {
   std::vector<Tol> gift = row ? OfferRules::PackEntries(row->data3) : std::vector<Tol>{};
   OfferRules::Grant(gift, kHarvestSource);
   if (RecordMgr* mgr = OfferRules::Mgr()) {
-    const int drops = mgr->resRecords->GetResNum(ZH_WaterDrop);
+    const int drops = mgr->resRecords->GetResNum(KeyWords::ZH_WaterDrop);
     if (drops > 0) {
-      mgr->resRecords->ClearRes(ZH_WaterDrop);
+      mgr->resRecords->ClearRes(KeyWords::ZH_WaterDrop);
       FlowerPassRecord::Load().AddWaterDrop(drops);
     }
   }
@@ -455,7 +455,7 @@ bool FlowerHouseRecord::OnHomeStart(engine::Random& rng) {
   GetCurrentBillRecord(rng);
   // The levels drop water only while this task is registered; it stays once added.
   WithPort(DataPorts().collectTasks, [](CollectTaskPort& tasks) {
-    if (!tasks.HasTask(ZH_WaterDrop)) tasks.AddCollectTask(ZH_WaterDrop);
+    if (!tasks.HasTask(KeyWords::ZH_WaterDrop)) tasks.AddCollectTask(KeyWords::ZH_WaterDrop);
   });
   return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/key_words.h"
 #include "data/config/rows/tol.h"
 #include "data/records/liveops/activity_record.h"
 
@@ -25,9 +26,6 @@ class FlowerHouseRecord : public ActivityCDRecord {
   LARDER_RECORD(FlowerHouseRecord)
 
  public:
-  static constexpr std::string_view ZH_Bottle = "ZH07";
-  static constexpr std::string_view ZH_Fertilizer = "ZH08";
-  static constexpr std::string_view ZH_WaterDrop = "WaterDrop";
   static constexpr std::string_view GuideFlower = "ZH01";
   static constexpr int kMaxLevel = 5;
 
