@@ -434,8 +434,7 @@ void FlowerInfoDialog::OnInitUI() {
     });
   }
   if (flowerLv) flowerLv->Host().SetActive(UiPorts::Of(GetWorld()).IsDebug());
-  UpdateUI();
-  UpdateStartRewards();
+  UpdateUI(true);
   if (!guide) return;
   using S = FlowerGuideStep;
   guide->autoStart = true;
@@ -500,7 +499,7 @@ void FlowerInfoDialog::OnInitUI() {
   };
 }
 
-void FlowerInfoDialog::UpdateUI() {
+void FlowerInfoDialog::UpdateUI(bool firstUpdate) {
   FlowerHouseRecord* record = HouseRecord();
   RecordMgr* mgr = OfferRules::Mgr();
   if (!record || !mgr) return;
@@ -548,6 +547,7 @@ void FlowerInfoDialog::UpdateUI() {
     billboard->SetFlower(id);
     billboard->UpdateBillState();
   }
+  if (firstUpdate) UpdateStartRewards();
 }
 
 void FlowerInfoDialog::UpdateStepIcon(FlowerStepIcon& stepIcon) {

@@ -223,9 +223,10 @@ class FlowerInfoDialog : public UIDialogAdapter {
   void OnInitUI() override;
   void OnDialogClosing() override;
 
-  void UpdateUI();
+  // Shows the flower; the first time also its waiting start reward.
+  void UpdateUI(bool firstUpdate = false);
   // The flower's pack changed: the dialog shows it.
-  void OnStateUpdate() { UpdateUI(); }
+  void OnStateUpdate() { UpdateUI(false); }
   void UpdateProgress();
   // A step icon's state: reward taken, reached, or not yet.
   void UpdateStepIcon(FlowerStepIcon& stepIcon);

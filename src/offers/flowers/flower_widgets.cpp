@@ -47,7 +47,7 @@ void FlowerIcon::SetFlower(const std::string& id) {
 }
 
 void FlowerIcon::SetNum(int num) {
-  num_ = num;
+  _num = num;
   if (numText) numText->SetText(std::to_string(num));
 }
 

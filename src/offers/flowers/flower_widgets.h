@@ -38,7 +38,7 @@ class FlowerIcon : public engine::Component {
   virtual void SetFlower(const std::string& id);
   const std::string& GetCurrentFlower() const { return flowerId_; }
   void SetNum(int num);
-  int GetNum() const { return num_; }
+  int GetNum() const { return _num; }
   void SetOnClickAction(std::function<void(FlowerIcon&)> action) { OnClickAction = std::move(action); }
   void OnClickFlowerIcon();
   // The slot's appearance: it pops up with its sound.
@@ -48,7 +48,7 @@ class FlowerIcon : public engine::Component {
 
  private:
   std::string flowerId_;
-  int num_ = 0;
+  int _num = 0;
 };
 
 // One of a flower's level steps under it: the flower at that level, with its start reward's state (not yet

@@ -302,7 +302,6 @@ void DailyTasksRecord::OnClear() {
   _clipRecords.clear();
   _rewardRecords.clear();
   taskJsonCaches.clear();
-  taskRewardJsons.clear();
   taskClipJsonCaches.clear();
 }
 
