@@ -6,6 +6,7 @@
 #include "data/config/tables/table_text.h"
 #include "data/records/liveops/race_rules.h"
 #include "data/records/offers/offer_rules.h"
+#include "data/records/record_env.h"
 #include "data/records/record_mgr.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -376,6 +377,8 @@ DailyTasksRecord::Claim DailyTasksRecord::ClaimFinishedClips() {
   Claim claim;
   const DailyTaskJson* task = GetCurrentTaskJson();
   if (!task || (task->taskId != 1 && task->taskId != 2) || _isFail) return claim;
+  // The marks, the points and the gifts reach the disk together.
+  SaveGroup saves;
   for (DailyTaskClipRecord* entry : GetCompleteTaskClipRecords()) {
     const DailyTaskClipJson& clip = *entry->GetDailyTaskClipJson();
     entry->SetGet();

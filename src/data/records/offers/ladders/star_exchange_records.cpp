@@ -165,6 +165,8 @@ std::vector<Tol> StarExchangeRecords::TakeCurrent() {
 std::vector<Tol> StarExchangeRecords::PayWithStars() {
   const StarExchangeStep* current = isStart ? GetExchangeStep() : nullptr;
   if (!current || current->pt != 0 || star < current->star) return {};
+  // The stars spent are saved with the gifts and the step they pay for.
+  SaveGroup saves;
   CostStar(current->star);
   return TakeCurrent();
 }
