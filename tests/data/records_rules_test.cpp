@@ -120,6 +120,8 @@ TEST_F(RulesTest, StarsFeedTheWheelTheDecorationBalanceAndTheirListeners) {
   stars.StartNextWheel();
   EXPECT_EQ(stars.GetStarWheel().wheel, 1);
   EXPECT_EQ(stars.round, 2);
+  // Opened before the bar had shown every star, the shown count never goes below none.
+  EXPECT_EQ(stars.showStarCount, 0);
   stars.AddShowStar(-1000);
   EXPECT_EQ(stars.showStarCount, 0);
   R().themeEleRecord->RecStar(2000000);

@@ -111,7 +111,8 @@ std::vector<Tol> StarRecords::StartNextWheel() {
   if (!starWheel || !starWheel->IsFull()) return rewards;
   StarJson* row = starWheel->GetStarJson();
   starCount = std::max(0, starCount - row->mu);
-  showStarCount -= row->mu;
+  // A chest opened before the bar had shown every star (a kill mid-flight) keeps the shown count in range.
+  showStarCount = std::clamp(showStarCount - row->mu, 0, starCount);
   rewards = row->tol;
   AnalyticsSources::coinGet = std::string(AnalyticsSources::kStarCollect);
   AnalyticsSources::propGet = std::string(AnalyticsSources::kStarCollect);
