@@ -165,26 +165,28 @@ TEST_F(DialogRoadsJourney, ClosingEverythingAtARewardStepGoesOnAndPaysOnce) {
     const char* name;
     const char* reward;
     const char* task;  // the queue's turn that waits on the reward; none in a level
+    int claimPays;     // coins the claim itself pays: the chests at home paid before their reward showed
     std::function<void()> fixture;
     std::function<void(DriveProcess&)> reach;
   };
   const auto atHome = [](DriveProcess& drive) { drive.Send("until scene MainScene"); };
   const std::vector<Case> cases{
-      {"star chest", "0010", "StarTask",
+      {"star chest", "0010", "StarTask", 0,
        [this] {
          WriteSave(dir, "StarRecords",
                    R"({"wheelId":0,"starCount":65,"showStarCount":5,"totalStarCount":65,"round":1,)"
                    R"("starWheel":{"wheel":1},"$type":"StarRecords"})");
        },
        atHome},
-      {"collection chest", "0010", "CollectTask",
+      {"collection chest", "0010", "CollectTask", 0,
        [this] {
          WriteSave(dir, "CollectRecords",
                    R"({"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},)"
                    R"("collectId":0,"updateTime":"","takes":["1","2","3","4"],"$type":"CollectRecords"})");
        },
        atHome},
-      {"victory chest", "0012", "",
+      // The won level's chest pays as it is taken: the first step's 60 coins.
+      {"victory chest", "0012", "", 60,
        [this] {
          WriteSave(dir, "VictoryRecords", R"({"victoryCount":2,"victoryWheel":{"wheel":1},"$type":"VictoryRecords"})");
        },
@@ -197,7 +199,8 @@ TEST_F(DialogRoadsJourney, ClosingEverythingAtARewardStepGoesOnAndPaysOnce) {
        }},
   };
   const auto coinsNow = [this] {
-    for (const auto& item : ReadSave("ResRecords")["idNumArr"]) {
+    const nlohmann::json saved = ReadSave("ResRecords");
+    for (const auto& item : saved["idNumArr"]) {
       if (item["id"] == "tol_01") return item["num"].get<int>();
     }
     return 0;
@@ -223,14 +226,14 @@ TEST_F(DialogRoadsJourney, ClosingEverythingAtARewardStepGoesOnAndPaysOnce) {
       if (*c.task) EXPECT_NE(drive.State()["home"]["task"], c.task) << "the close did not end the reward's turn";
       drive.Send("until scene MainScene");
       drive.SettleHome();
-      EXPECT_EQ(coinsNow(), coins) << "the close paid again";
+      EXPECT_EQ(coinsNow(), coins + c.claimPays) << "the close paid again or not at all";
       ExpectHomeAnswers(drive, std::string("the drive's close over the reward of the ") + c.name);
     }
     DriveProcess drive(dir, {"--seed", "5", "--clock", kMonday});
     drive.Send("until scene MainScene");
     const std::vector<std::string> seen = drive.SettleHome();
     EXPECT_TRUE(std::find(seen.begin(), seen.end(), c.reward) == seen.end()) << "the reward was told again";
-    EXPECT_EQ(coinsNow(), coins) << "paid again or lost after a restart";
+    EXPECT_EQ(coinsNow(), coins + c.claimPays) << "paid again or lost after a restart";
   }
 }
 
