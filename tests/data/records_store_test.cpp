@@ -255,6 +255,23 @@ TEST_F(RecordStoreTest, NumbersOutOfRangeAreClampedWhenTheyLoadWithOneLineEach) 
       << engine::Log::Errors()[0];
 }
 
+// A sound timer read under a clock set back (it was started a day "later") is mended as damage is, but it is no
+// damage: the start logs no error.
+TEST_F(RecordStoreTest, ATimerSetUnderALaterClockEndsWithinItsRuleWithoutAnError) {
+  game.Start();
+  game.Stop();
+  auto held = nlohmann::json::parse(game.ReadSave("TimeRecords").substr(3));
+  held.merge_patch(nlohmann::json::parse(R"({"times":[{"id":"LifeRecover","startTimeString":"2026-01-06 09:00:00",)"
+                                         R"("finishTimeString":"2026-01-06 09:20:00","state":"Working"}]})"));
+  game.WriteSave("TimeRecords", Saved(held.dump()));
+  engine::Log::ClearErrors();
+  game.Start();
+  EXPECT_TRUE(engine::Log::Errors().empty()) << engine::Log::Errors()[0];
+  const double left = game.Records().timeRecords->GetRecords("LifeRecover")->GetLeftTime();
+  EXPECT_GT(left, 0.0);
+  EXPECT_LE(left, 1800.0);
+}
+
 // Each damaged save, through the game's own start: the value lands inside what the game and its tables allow, one
 // line names the file and the field, and the mended record is what the next start reads.
 TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingFileAndField) {

@@ -34,6 +34,18 @@ class LoadCheck {
                        value);
     return true;
   }
+  // A time left longer than its rule, which a device clock set back leaves behind in a sound file: mended the
+  // same way, but told as a warning rather than as damage.
+  bool ClampTimeLeft(const std::string& field, int64_t& value, int64_t highest) {
+    if (value <= highest) return false;
+    const int64_t was = value;
+    value = highest;
+    changed_ = true;
+    engine::Log::Warning(
+        "Save file {}: {} is {}, more than {} (the clock stands earlier than when it was saved); set to {}", file_,
+        field, was, highest, value);
+    return true;
+  }
   bool AtLeastZero(const std::string& field, int& value) {
     return Clamp(field, value, 0, std::numeric_limits<int>::max());
   }

@@ -74,7 +74,7 @@ void TimerClip::CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t lon
     }
   }
   int64_t left = to - now.WholeSeconds();
-  if (check.Clamp(name + "'s seconds left", left, std::numeric_limits<int64_t>::min(), most)) {
+  if (check.ClampTimeLeft(name + "'s seconds left", left, most)) {
     to = now.WholeSeconds() + left;
     from = to - length;
   }
