@@ -7,5 +7,7 @@ namespace engine {
 void GfxLogError(std::string_view line);
 // What the game carries on without, such as vsync that the driver lacks.
 void GfxLogWarning(std::string_view line);
+// How the drawing goes, once per change, such as where frames are kept.
+void GfxLogInfo(std::string_view line);
 
 }  // namespace engine

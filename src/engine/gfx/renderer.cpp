@@ -198,9 +198,11 @@ struct Renderer::Impl {
   bool meshesTried = false;
   MeshLight meshLight;
 
-  // Retained frames (SetRetained): the frame is drawn into frameFbo, which keeps it between frames, and only the
-  // part where this frame's quads differ from the last one's is drawn again. A frame with anything the quads do
-  // not describe (meshes, the reduced scale, a flush before its end) is drawn whole, and so is the next one.
+  // Retained frames (SetRetained): the frame is kept between frames, and only the part where this frame's quads
+  // differ from the last one's is drawn again. It is kept in the window's own buffer when the window keeps that
+  // across a swap (inPlace), otherwise in frameFbo, copied whole to the window after each changed frame. A frame with
+  // anything the quads do not describe (meshes, the reduced scale, a flush before its end) is drawn whole, and so is
+  // the next one.
   bool retained = false;
   bool targetStarted = true;  // the frame's target is cleared and drawn into
   bool wholeNext = true;
@@ -212,6 +214,7 @@ struct Renderer::Impl {
   glm::ivec2 lastDrawable{};
   GLuint frameFbo = 0, frameTexture = 0;
   glm::ivec2 frameSize{};
+  bool inPlace = false, keptSaid = false;
 
   Impl(Window& w, FontLibrary& f, std::string dir) : window(w), fonts(f), assetsDir(std::move(dir)) {}
 
@@ -390,7 +393,7 @@ struct Renderer::Impl {
 
   // ---- retained frames ----
 
-  GLuint OnscreenFbo() const { return retained ? frameFbo : 0; }
+  GLuint OnscreenFbo() const { return retained && !inPlace ? frameFbo : 0; }
 
   // Clears the frame's target whole, once, before anything is drawn into it: the frame is then drawn whole.
   void StartTarget() {
@@ -403,6 +406,17 @@ struct Renderer::Impl {
 
   // A texture of the drawable's size that holds the last frame; false when the driver refuses one.
   bool PrepareFrameTarget() {
+    const bool keeps = window.KeepsBackBuffer();
+    if (!keptSaid || keeps != inPlace) {
+      keptSaid = true;
+      GfxLogInfo(keeps ? "Frames are kept in the window's own buffer; each draws only what changed"
+                       : "Frames are kept in a texture and copied to the window; each draws only what changed");
+    }
+    inPlace = keeps;
+    if (inPlace) {
+      if (frameSize != drawable) frameSize = drawable, wholeNext = true;
+      return true;
+    }
     if (frameFbo && frameSize == drawable) return true;
     if (!frameFbo) glGenFramebuffers(1, &frameFbo);
     if (frameTexture) glDeleteTextures(1, &frameTexture);
@@ -880,7 +894,7 @@ void Renderer::EndFrame() {
     }
   }
   if (m.retained) {
-    if (m.frameChanged) {
+    if (m.frameChanged && !m.inPlace) {
       // The kept frame to the window, whole: what the window's own buffer held before is not known.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frameFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -29,11 +30,31 @@ void PinGlDriver() {
       nullptr);
 }
 
+// Asks an EGL window surface to keep its back buffer across a swap, and whether it will: a frame can then be
+// finished by drawing only what changed. A GLX context (no current EGL surface) and configs without the
+// behaviour answer false.
+bool KeepBackBuffer() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint id = 0, count = 0, types = 0;
+  EGLConfig config = nullptr;
+  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+  EGLint ask[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  if (!eglChooseConfig(display, ask, &config, 1, &count) || count != 1) return false;
+  if (!eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) || !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
+    return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool keepsBackBuffer = false;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -85,13 +106,26 @@ std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOp
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  // On X11, EGL rather than GLX where the player has not chosen: only an EGL surface can be asked to keep its
+  // buffer across a swap. Where EGL cannot make the window, GLX is tried.
+  const bool chooseEgl = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+  if (chooseEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  for (bool egl : {true, false}) {
+    if (!egl) {
+      if (!chooseEgl || impl->context) break;
+      if (impl->window) SDL_DestroyWindow(impl->window), impl->window = nullptr;
+      SDL_GL_UnloadLibrary();
+      SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    }
+    impl->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
+  }
   if (!impl->window) return fmt::format("cannot create a {}x{} window: {}", size.x, size.y, SDL_GetError());
-  impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) return fmt::format("cannot create an OpenGL ES 3.0 context: {}", SDL_GetError());
   SDL_GL_MakeCurrent(impl->window, impl->context);
   PinGlDriver();
+  impl->keepsBackBuffer = KeepBackBuffer();
   std::unique_ptr<Window> window(new Window(std::move(impl)));
   window->SetVsync(options.vsync);
   return window;
@@ -126,6 +160,8 @@ void Window::SetVsync(bool on) {
 }
 
 void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }
+
+bool Window::KeepsBackBuffer() const { return impl_->keepsBackBuffer; }
 
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
 

@@ -41,6 +41,8 @@ class Window {
   void SetSize(glm::ivec2 size);
   // Shows the frame the renderer finished.
   void Present();
+  // Whether the window's buffer still holds the last frame after Present, so a frame may redraw only a part.
+  bool KeepsBackBuffer() const;
 
  private:
   struct Impl;
