@@ -15,6 +15,7 @@ struct Ray {
 
 class Camera : public Component {
  public:
+  using TrackedAs = Camera;
   bool orthographic = true;
   float orthographicSize = 960;  // half the visible height in world units
   float fieldOfView = 60;        // vertical, degrees

@@ -154,10 +154,11 @@ void Node::SetLayer(int layer, bool recursive) {
   }
 }
 
-void Node::AttachComponent(std::unique_ptr<Component> component) {
+void Node::AttachComponent(std::unique_ptr<Component> component, const std::type_info* tracked) {
   Component& c = *component;
   c.node_ = this;
   components_.push_back(std::move(component));
+  if (tracked) world_->Track(*tracked, c);
   world_->Register(c);
 }
 

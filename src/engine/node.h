@@ -126,7 +126,8 @@ class Node final : public Object {
   friend class World;
   friend class Component;
   Node(World& world, std::string name, Node* parent);
-  void AttachComponent(std::unique_ptr<Component> component);
+  // `tracked`: the type the world lists the component under (its TrackedAs), if any.
+  void AttachComponent(std::unique_ptr<Component> component, const std::type_info* tracked);
   void UpdateActiveInHierarchy(bool parentActive);
   static void Touch() { ++epoch_; }
 

@@ -10,7 +10,9 @@ T& Node::Add(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "Add takes a component type");
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
-  AttachComponent(std::move(owned));
+  const std::type_info* tracked = nullptr;
+  if constexpr (requires { typename T::TrackedAs; }) tracked = &typeid(typename T::TrackedAs);
+  AttachComponent(std::move(owned), tracked);
   return ref;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/log.h"
@@ -120,6 +121,53 @@ void World::Register(Component& c) {
   } else {
     CreateNow(c);
   }
+}
+
+void World::Track(const std::type_info& type, Component& c) { tracked_[std::type_index(type)].emplace_back(&c); }
+
+// The live components listed under `type`, in the order GetAllInChildren meets them: the scene's tree before the
+// persistent one, a node's own components before its children's, siblings in their order.
+std::vector<Component*> World::Tracked(const std::type_info& type, bool includeInactive) const {
+  std::vector<Component*> out;
+  auto found = tracked_.find(std::type_index(type));
+  if (found == tracked_.end()) return out;
+  std::erase_if(found->second, [](const Ref<Component>& r) { return !r; });
+  for (const Ref<Component>& r : found->second) {
+    Component* c = r.Get();
+    if (c->IsDestroying() || (!includeInactive && !c->Host().ActiveInHierarchy())) continue;
+    out.push_back(c);
+  }
+  if (out.size() < 2) return out;
+  auto place = [this](const Component* c) {
+    std::vector<size_t> path;
+    const Node* node = &c->Host();
+    const auto& own = node->components_;
+    path.push_back(static_cast<size_t>(
+        std::find_if(own.begin(), own.end(), [c](const auto& p) { return p.get() == c; }) - own.begin()));
+    for (; node->parent_; node = node->parent_) {
+      const auto& siblings = node->parent_->children_;
+      path.push_back(static_cast<size_t>(
+          std::find_if(siblings.begin(), siblings.end(), [node](const auto& p) { return p.get() == node; }) -
+          siblings.begin()));
+    }
+    path.push_back(node == sceneRoot_.get() ? 0 : 1);
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  // The last entry is the component's index on its node: an ancestor's path without it is a prefix of a
+  // descendant's, so compare the nodes' paths first and the component's index only between equal nodes.
+  std::vector<std::pair<std::vector<size_t>, Component*>> keyed;
+  for (Component* c : out) keyed.emplace_back(place(c), c);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const auto& x = a.first;
+    const auto& y = b.first;
+    const bool nodeBefore = std::lexicographical_compare(x.begin(), x.end() - 1, y.begin(), y.end() - 1);
+    const bool nodeAfter = std::lexicographical_compare(y.begin(), y.end() - 1, x.begin(), x.end() - 1);
+    if (nodeBefore || nodeAfter) return nodeBefore;
+    return x.back() < y.back();
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+  return out;
 }
 
 void World::CreateNow(Component& c) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/clock.h"
@@ -98,7 +100,9 @@ class World {
   void Destroy(Component& component);
   void DestroyChildren(Node& node);
 
-  // Searches the scene and the persistent objects; inactive ones only when asked.
+  // Searches the scene and the persistent objects; inactive ones only when asked. A type that names itself as
+  // its `TrackedAs` (cameras and canvases, which the drawing looks for every frame) is listed as it is added and
+  // found without walking the tree, in the same order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
@@ -134,6 +138,8 @@ class World {
   friend class Component;
   static bool ByOrder(const Component* a, const Component* b);
   void Register(Component& c);
+  void Track(const std::type_info& type, Component& c);
+  std::vector<Component*> Tracked(const std::type_info& type, bool includeInactive) const;
   void CreateNow(Component& c);
   void MergeAdded();
   void StartPending();
@@ -165,6 +171,7 @@ class World {
   uint64_t nextSeq_ = 1;
   std::vector<Component*> ordered_;
   std::vector<Component*> added_;
+  mutable std::unordered_map<std::type_index, std::vector<Ref<Component>>> tracked_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::vector<Component*>> batches_;
   std::vector<Ref<Node>> destroyNodes_;
@@ -188,6 +195,13 @@ T* World::FindObjectOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  if constexpr (requires { typename T::TrackedAs; }) {
+    if constexpr (std::is_same_v<typename T::TrackedAs, T>) {
+      std::vector<T*> out;
+      for (Component* c : Tracked(typeid(T), includeInactive)) out.push_back(static_cast<T*>(c));
+      return out;
+    }
+  }
   auto out = sceneRoot_->GetAllInChildren<T>(includeInactive);
   auto more = persistentRoot_->GetAllInChildren<T>(includeInactive);
   out.insert(out.end(), more.begin(), more.end());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera.h"
+
 using namespace engine;
 
 namespace {
@@ -234,3 +236,52 @@ TEST_F(WorldTest, DisablingComponentCallsHooksOnce) {
 }
 
 }  // namespace
+
+namespace {
+// A camera of a type the world lists as it is added, and a subclass it lists under the base.
+class ListedCamera : public Camera {};
+}  // namespace
+
+// The listed cameras come back in the order a walk of the tree meets them, through every change of the tree: a
+// node's own camera before its children's, siblings reordered, a subtree moved or switched off, a camera gone,
+// the persistent objects after the scene's.
+TEST_F(WorldTest, ListedCamerasComeInTreeOrderThroughEveryChangeOfTheTree) {
+  world.RegisterScene("S", [](Node&) {});
+  world.Boot("S");
+  Node& root = world.SceneRoot();
+  Node& a = root.AddChild("a");
+  Node& b = root.AddChild("b");
+  Node& a1 = a.AddChild("a1");
+  Node& keep = root.AddChild("keep");
+  Camera& ca1 = a1.Add<Camera>();
+  Camera& cb = b.Add<ListedCamera>();
+  Camera& ca = a.Add<Camera>();
+  Camera& ca2 = a.Add<Camera>();
+  Camera& ck = keep.Add<Camera>();
+  world.MakePersistent(keep);
+  auto walked = [&](bool inactive) {
+    std::vector<Camera*> out = root.GetAllInChildren<Camera>(inactive);
+    for (Camera* c : world.PersistentRoot().GetAllInChildren<Camera>(inactive)) out.push_back(c);
+    return out;
+  };
+  auto same = [&](const char* step, std::vector<Camera*> expected) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(world.FindObjectsOfType<Camera>(), expected);
+    EXPECT_EQ(world.FindObjectsOfType<Camera>(), walked(false));
+    EXPECT_EQ(world.FindObjectsOfType<Camera>(true), walked(true));
+  };
+  same("as built", {&ca, &ca2, &ca1, &cb, &ck});
+  b.SetAsFirstSibling();
+  same("b first", {&cb, &ca, &ca2, &ca1, &ck});
+  a1.SetParent(&b);
+  same("a1 under b", {&cb, &ca1, &ca, &ca2, &ck});
+  b.SetActive(false);
+  same("b off", {&ca, &ca2, &ck});
+  b.SetActive(true);
+  world.Destroy(ca);
+  Frame();
+  same("a's first camera gone", {&cb, &ca1, &ca2, &ck});
+  world.Destroy(b);
+  Frame();
+  same("b gone", {&ca2, &ck});
+}

@@ -11,6 +11,7 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  using TrackedAs = Canvas;
   int sortOrder = 0;
   bool overrideSorting = false;
   // Whether the pointer can reach this canvas's graphics at all.
