@@ -79,7 +79,7 @@ std::vector<Script> Scripts() {
        {{"week starts", [](Play& p) { p.R().weekRank->GetRank(p.rng); }},
         {"a win", [](Play& p) { p.R().weekRank->AddRank(p.rng); }},
         {"week ends", [](Play& p) { p.game.clock->Advance(6 * 86400.0); }},
-        {"home start", [](Play& p) { EXPECT_TRUE(p.R().weekRank->OnHomeStart(p.rng).resultPopUp); }},
+        {"home start", [](Play& p) { EXPECT_TRUE(p.R().weekRank->OnHomeStart(p.rng, kAvatars).resultPopUp); }},
         claimWeek,
         claimWeek},
        100},
@@ -247,6 +247,67 @@ TEST_F(LiveopsTest, TheWeeklyRankStartsClimbsAndTurnsWithTheWeek) {
     const auto reward = WeekRankRecords::RewardOf(p);
     EXPECT_EQ(reward ? reward->sm : -1, gold) << p;
   }
+}
+
+// A finished week's board is drawn at its settlement and read back the same after restarts with other draws; a
+// result saved without a board gets one at the next home start and keeps it; a place that had to be pinned on
+// loading is not shown with the board of the place it was.
+TEST_F(LiveopsTest, TheWeeklyBoardIsKeptWithItsResult) {
+  auto board = [this] {
+    std::vector<std::tuple<int, std::string, std::string>> rows;
+    for (const PlayerScore& e : R().weekRank->lastBoard) rows.emplace_back(e.score, e.name, e.icon);
+    return rows;
+  };
+  auto places = [&board] {
+    std::vector<int> out;
+    for (const auto& row : board()) out.push_back(std::get<0>(row));
+    return out;
+  };
+  game.clock->Set(Day(7, 12));
+  R().weekRank->GetRank(play.rng);
+  R().weekRank->rank = 650;
+  R().weekRank->Save();
+  game.clock->Set(Day(12, 10));
+  ASSERT_TRUE(R().weekRank->OnHomeStart(play.rng, kAvatars).resultPopUp);
+  // The podium and the list rows 648 to 652 around the player's 650, which is the player's own.
+  EXPECT_EQ(places(), (std::vector<int>{1, 2, 3, 648, 649, 651, 652}));
+  for (const auto& [place, name, icon] : board()) {
+    EXPECT_FALSE(name.empty()) << place;
+    EXPECT_NE(std::find(kAvatars.begin(), kAvatars.end(), icon), kAvatars.end()) << place;
+  }
+  const auto settled = board();
+  engine::Random other{99};
+  game.Restart();
+  R().weekRank->OnHomeStart(other, kAvatars);
+  EXPECT_EQ(board(), settled);
+  EXPECT_EQ(R().weekRank->ResultReward()->sm, 100);
+
+  struct Saved {
+    int lastRank;
+    std::vector<int> places;
+    int prize;
+  };
+  for (auto [lastRank, expected, prize] :
+       std::vector<Saved>{{2, {1, 3, 4, 5}, 600}, {5000, {1, 2, 3, 797, 798, 800, 801}, 100}}) {
+    SCOPED_TRACE(lastRank);
+    R().weekRank->lastRank = lastRank;
+    if (lastRank == 2) R().weekRank->lastBoard.clear();
+    R().weekRank->lastReward.reset();
+    R().weekRank->Save();
+    game.Restart();
+    R().weekRank->OnHomeStart(play.rng, kAvatars);
+    EXPECT_EQ(places(), expected);
+    const auto drawn = board();
+    game.Restart();
+    R().weekRank->OnHomeStart(other, kAvatars);
+    EXPECT_EQ(board(), drawn);
+    EXPECT_EQ(R().weekRank->ResultReward()->sm, prize);
+  }
+  const int gold = play.Gold();
+  ASSERT_TRUE(R().weekRank->TakeResult());
+  EXPECT_EQ(play.Gold() - gold, 100);
+  EXPECT_TRUE(R().weekRank->lastBoard.empty());
+  EXPECT_FALSE(R().weekRank->TakeResult());
 }
 
 TEST_F(LiveopsTest, LightningRacePaysOnlyTheWinnerAndReopensTheNextDay) {
@@ -635,6 +696,11 @@ TEST_F(LiveopsTest, SpeedRaceCountsPiecesCarriesRivalsAndRegistersItsTaskAtEvery
   for (size_t i = 1; i <= 3; ++i) step->npcs[i]->userStar = 60;
   step->npcs[4]->userStar = 0;
   ASSERT_TRUE(again.IsAllComplete());
+  // The complete step stands as its settlement shows it: groups cleared before it is taken move nobody.
+  std::vector<int> standing;
+  for (const auto& npc : step->npcs) standing.push_back(npc->userStar);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(again.CountCollectedGroup(play.bag, play.rng));
+  for (size_t i = 0; i < step->npcs.size(); ++i) EXPECT_EQ(step->npcs[i]->userStar, standing[i]) << i;
   const int before = play.Gold();
   auto settled = again.SettleStep();
   EXPECT_EQ(settled.place, 4);

@@ -1,6 +1,7 @@
 #include "drive_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,11 @@ void DriveProcess::Close() {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
+}
+
+void DriveProcess::Kill() {
+  if (pid_ > 0) kill(pid_, SIGKILL);
+  Close();
 }
 
 nlohmann::json DriveProcess::Send(const std::string& command, bool mayFail) {

@@ -34,6 +34,8 @@ class DriveProcess {
   // dialog is one of `stopAt`, which is left open. The nicknames seen, in order.
   std::vector<std::string> SettleHome(const std::set<std::string>& stopAt = {});
   void Close();
+  // Ends the process at once, as a kill would: it gets no chance to write anything more.
+  void Kill();
   // Plays the next level from home through its start dialog and wins it, up to the win dialog.
   void PlayAndWin();
   // With LARDER_SHOT_DIR set, leaves a picture of the screen there as NAME.png; otherwise does nothing.

@@ -1,8 +1,8 @@
 #include "liveops/weekly/weekly_rank.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/week_rank_records.h"
 #include "data/records/record_mgr.h"
 #include "engine/world.h"
@@ -12,11 +12,6 @@
 #include "ui/text/ui_text_base.h"
 
 namespace larder {
-int WeekListFirstPlace(int place, int rows) {
-  if (place <= 2) return 1;
-  return std::clamp(place - rows + 2, 0, 1000) + 1;
-}
-
 WeekRankDialog* WeekRankDialog::Open(std::function<void()> onClose) {
   return OpenWithClose<WeekRankDialog>(kNickName, std::move(onClose));
 }
@@ -33,7 +28,9 @@ void WeekActivityLogic::CheckWeekRank() {
   RecordMgr* records = RecordMgr::Ins();
   if (!records || !records->weekRank) return;
   // A week's result is offered at every home start while it waits, so a full queue or leaving does not lose it.
-  const HomeOffer offer = records->weekRank->OnHomeStart(GetWorld().Rng());
+  const InitUserNameLogic* names = InitUserNameLogic::Ins();
+  const HomeOffer offer =
+      records->weekRank->OnHomeStart(GetWorld().Rng(), names ? names->avatars : std::vector<std::string>{});
   if (!offer.resultPopUp) return;
   MainSceneTaskManager* queue = MainSceneTaskManager::Ins();
   if (!queue) return;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/records/liveops/week_rank_records.h"
 #include "engine/component.h"
 #include "engine/node.h"
 #include "ui/dialogs/ui_dialog_adapter.h"
@@ -16,7 +17,7 @@ class UITexts;
 class WeekRankDialog : public UIDialogAdapter {
  public:
   static constexpr const char* kNickName = "0501";
-  static constexpr int kListRows = 5;
+  static constexpr int kListRows = WeekRankRecords::kBoardRows;
   engine::Ref<engine::Node> first3, list;
   std::vector<engine::Ref<UITexts>> goldTexts;
 
@@ -33,9 +34,6 @@ class WeekActivityLogic : public engine::Component {
   void OnStart() override { CheckWeekRank(); }
 };
 
-// The first place of the results list for the player's place p and n rows: the player's place is the third row
-// from the bottom, kept inside places 1 to 1001.
-int WeekListFirstPlace(int place, int rows);
 void AddWeeklyRankToHome(engine::Node& root);
 std::vector<DialogTemplate> WeeklyDialogTemplates();
 

@@ -1,5 +1,7 @@
 // The weekly results' looks: a podium of three (the winner raised in the middle), the places around the
 // player's as the kit's rank rows, and the reward of each tier.
+#include <algorithm>
+
 #include "data/records/liveops/init_user_name_logic.h"
 #include "data/records/liveops/week_rank_records.h"
 #include "data/records/record_mgr.h"
@@ -21,6 +23,10 @@ struct Shown {
 Shown PlayerAt(int place, int player, WeekRankRecords& record, engine::Random& rng) {
   RecordMgr* records = RecordMgr::Ins();
   if (place == player && records) return {records->GetUserName("Player"), records->GetUserAvatarSprite()};
+  // The finished week's board as it was kept at its settlement.
+  if (const PlayerScore* kept = record.BoardEntry(place))
+    return {kept->name, records ? records->GetAvatarSprite(kept->icon) : kept->icon};
+  // Without a waiting result (a developer's look at the dialog) the places are drawn for this look only.
   const InitUserNameLogic* names = InitUserNameLogic::Ins();
   std::vector<std::string> none;
   const PlayerScore& score = record.GetUserScore(place, rng, names ? names->avatars : none);
@@ -71,8 +77,11 @@ void WeekRankDialog::OnInitUI() {
                  {.rank = place, .avatar = shown.avatar, .name = shown.name, .mine = place == player, .scoreIcon = ""},
                  800);
   }
+  // The tiers as the table has them; the player's own tier shows the prize kept with the result.
+  const size_t own = static_cast<size_t>(std::clamp(player, 1, 4) - 1);
   for (size_t i = 0; i < goldTexts.size(); ++i) {
-    std::optional<Tol> tier = WeekRankRecords::RewardOf(static_cast<int>(i) + 1);
+    std::optional<Tol> tier =
+        i == own && record.HasResult() ? record.ResultReward() : WeekRankRecords::RewardOf(static_cast<int>(i) + 1);
     if (goldTexts[i] && tier) goldTexts[i]->SetText("x" + std::to_string(tier->sm));
   }
 }

@@ -336,6 +336,9 @@ bool SpeedRacingRecord::CountCollectedGroup(std::vector<bool>& bag, engine::Rand
   if (!IsActive() || !IsCurrentStep()) return false;
   auto step = CurrentStep();
   if (!step || !step->stepJson) return false;
+  // A complete step stands as its settlement shows it until that is taken: a later group moves nobody, so the
+  // place shown is the place paid, however often the settlement is left and shown again.
+  if (step->IsComplete()) return false;
   if (bag.empty()) {
     const int trues = std::min(kBagSize, static_cast<int>(step->stepJson->gp * 100.0f));
     bag.assign(static_cast<size_t>(kBagSize), false);

@@ -129,7 +129,7 @@ class SpeedRacingRecord : public ActivityCDRecord {
   // (marked waiting), then the step starts and the record saves. Nothing for a started or unknown step.
   void SetUpStep(int sid, NpcList carried, engine::Random& rng, std::span<const std::string> avatars);
   // One cleared group of three in a level, dealt from `bag` (refilled with the step's chance when empty); true
-  // when it counted as a piece.
+  // when it counted as a piece. A complete step counts nothing more.
   bool CountCollectedGroup(std::vector<bool>& bag, engine::Random& rng);
   // Settles a complete current step in one step: the pack of places 1 to 3 is granted and the race moves to
   // step 2 or ends (a place below 3 only ends it).

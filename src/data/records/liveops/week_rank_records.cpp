@@ -1,5 +1,7 @@
 #include "data/records/liveops/week_rank_records.h"
 
+#include <algorithm>
+
 #include "data/ports.h"
 #include "data/records/names/player_names.h"
 #include "data/records/record_mgr.h"
@@ -9,6 +11,11 @@
 namespace larder {
 
 LARDER_RECORD_IO(WeekRankRecords)
+
+int WeekListFirstPlace(int place, int rows) {
+  if (place <= 2) return 1;
+  return std::clamp(place - rows + 2, 0, 1000) + 1;
+}
 
 void WeekRankRecords::InitState(engine::Random& rng) {
   bool changed = false;
@@ -26,7 +33,7 @@ void WeekRankRecords::InitState(engine::Random& rng) {
   if (changed) Save();
 }
 
-bool WeekRankRecords::CheckEndTime(engine::Random& rng) {
+bool WeekRankRecords::CheckEndTime(engine::Random& rng, std::span<const std::string> avatars) {
   if (endTime.empty()) {
     InitState(rng);
     return false;
@@ -35,11 +42,47 @@ bool WeekRankRecords::CheckEndTime(engine::Random& rng) {
   // A stored end that does not read counts as over: the week is started afresh rather than never.
   if (engine::LocalTime::Parse(endTime, end) && !(RecordEnv::Now() > end)) return false;
   lastRank = rank;
+  // The board is drawn now, with the result, and saved with the new week below: what the results pop-up shows
+  // is what is kept, whichever way it is closed.
+  SettleBoard(rng, avatars);
   rank = 0;
   endTime.clear();
   InitState(rng);
   return true;
 }
+
+void WeekRankRecords::SettleBoard(engine::Random& rng, std::span<const std::string> avatars) {
+  lastBoard.clear();
+  lastReward.reset();
+  if (!HasResult()) return;
+  for (int place : BoardPlaces(lastRank)) {
+    if (place == lastRank) continue;
+    PlayerScore entry;
+    entry.score = place;
+    entry.name = RecordMgr::GiveAName(rng);
+    if (!avatars.empty()) entry.icon = avatars[static_cast<size_t>(rng.Range(0, static_cast<int>(avatars.size())))];
+    lastBoard.push_back(std::move(entry));
+  }
+  lastReward = RewardOf(lastRank);
+}
+
+std::vector<int> WeekRankRecords::BoardPlaces(int place) {
+  std::vector<int> places{1, 2, 3};
+  const int first = WeekListFirstPlace(place, kBoardRows);
+  for (int p = first; p < first + kBoardRows; ++p) {
+    if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
+  }
+  return places;
+}
+
+const PlayerScore* WeekRankRecords::BoardEntry(int place) const {
+  for (const PlayerScore& entry : lastBoard) {
+    if (entry.score == place) return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<Tol> WeekRankRecords::ResultReward() const { return lastReward ? lastReward : RewardOf(lastRank); }
 
 int WeekRankRecords::GetRank(engine::Random& rng) {
   InitState(rng);
@@ -73,11 +116,19 @@ void WeekRankRecords::Clear() {
   rank = 0;
   lastRank = 0;
   endTime.clear();
+  lastBoard.clear();
+  lastReward.reset();
   Save();
 }
 
-HomeOffer WeekRankRecords::OnHomeStart(engine::Random& rng) {
-  CheckEndTime(rng);
+HomeOffer WeekRankRecords::OnHomeStart(engine::Random& rng, std::span<const std::string> avatars) {
+  CheckEndTime(rng, avatars);
+  if (HasResult() && lastBoard.empty()) {
+    // A result saved before boards were kept: its board is drawn once, now, and shown the same from here on.
+    engine::Log::Warning("WeekRankRecords: the result of place {} was kept without its board; drawn now", lastRank);
+    SettleBoard(rng, avatars);
+    Save();
+  }
   HomeOffer offer;
   offer.resultPopUp = HasResult();
   return offer;
@@ -93,7 +144,7 @@ std::optional<Tol> WeekRankRecords::RewardOf(int place) {
 
 std::optional<Tol> WeekRankRecords::TakeResult() {
   if (!HasResult()) return std::nullopt;
-  auto reward = RewardOf(lastRank);
+  auto reward = ResultReward();
   if (!reward) engine::Log::Error("WeekRankRecords: no reward for place {}", lastRank);
   // The result is forgotten and the reward granted together, so neither a restart nor a closed dialog can
   // separate them.
@@ -107,6 +158,8 @@ std::optional<Tol> WeekRankRecords::TakeResult() {
 
 void WeekRankRecords::MarkTakeReword() {
   lastRank = 0;
+  lastBoard.clear();
+  lastReward.reset();
   Save();
 }
 
@@ -125,7 +178,11 @@ void WeekRankRecords::PassWeekTEst(engine::Random& rng) {
 
 void WeekRankRecords::CheckLoaded(LoadCheck& check) {
   check.Clamp("rank", rank, 0, kLastPlace);
-  check.Clamp("lastRank", lastRank, 0, kLastPlace);
+  // A board drawn for a place that had to move is not that place's board: it is drawn afresh at the home start.
+  if (check.Clamp("lastRank", lastRank, 0, kLastPlace)) {
+    lastBoard.clear();
+    lastReward.reset();
+  }
 }
 
 }  // namespace larder
