@@ -303,6 +303,13 @@ TEST_F(LiveopsTest, TheWeeklyBoardIsKeptWithItsResult) {
     EXPECT_EQ(board(), drawn);
     EXPECT_EQ(R().weekRank->ResultReward()->sm, prize);
   }
+  // A week that ends while the result waits does not replace it: a new week starts, the result stays as shown.
+  const auto waiting = board();
+  game.clock->Set(Day(19, 10));
+  EXPECT_TRUE(R().weekRank->OnHomeStart(other, kAvatars).resultPopUp);
+  EXPECT_EQ(R().weekRank->lastRank, 799);
+  EXPECT_EQ(board(), waiting);
+  EXPECT_EQ(R().weekRank->endTime, "2026-01-26 00:00:00");
   const int gold = play.Gold();
   ASSERT_TRUE(R().weekRank->TakeResult());
   EXPECT_EQ(play.Gold() - gold, 100);

@@ -119,8 +119,8 @@ const std::vector<ResultCase>& Cases() {
        [](const std::string& dir) {
          Prepare(dir, "2026-01-07", {"speed"});
          nlohmann::json racers = {{{"userName", ""}, {"userStar", 60}, {"isUser", true}}};
-         for (const nlohmann::json& rival : {Rival("Ava", 20, 1), Rival("Bruno", 55, 2), Rival("Cleo", 41, 3),
-                                             Rival("Dmitri", 59, 4)})
+         for (const nlohmann::json& rival :
+              {Rival("Ava", 20, 1), Rival("Bruno", 55, 2), Rival("Cleo", 41, 3), Rival("Dmitri", 59, 4)})
            racers.push_back(rival);
          const std::string end = "2026-01-07 11:30:00";
          WriteRecord(dir, "SpeedRacingRecord",
@@ -223,7 +223,8 @@ TEST_P(ResultsKeptJourneyTest, ShownTheSameUntilCollectedThenPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Results, ResultsKeptJourneyTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ResultCase>& info) {
                            std::string name;
-                           for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           for (char ch : info.param.name)
+                             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
 

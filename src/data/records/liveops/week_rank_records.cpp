@@ -41,10 +41,17 @@ bool WeekRankRecords::CheckEndTime(engine::Random& rng, std::span<const std::str
   engine::LocalTime end;
   // A stored end that does not read counts as over: the week is started afresh rather than never.
   if (engine::LocalTime::Parse(endTime, end) && !(RecordEnv::Now() > end)) return false;
-  lastRank = rank;
-  // The board is drawn now, with the result, and saved with the new week below: what the results pop-up shows
-  // is what is kept, whichever way it is closed.
-  SettleBoard(rng, avatars);
+  if (HasResult()) {
+    // The waiting result has been offered as it stands; it is kept so until it is collected, and the week that
+    // ended meanwhile does not replace it.
+    engine::Log::Warning("WeekRankRecords: the week to {} ended at place {} while the result of place {} waited",
+                         endTime, rank, lastRank);
+  } else {
+    lastRank = rank;
+    // The board is drawn now, with the result, and saved with the new week below: what the results pop-up shows
+    // is what is kept, whichever way it is closed.
+    SettleBoard(rng, avatars);
+  }
   rank = 0;
   endTime.clear();
   InitState(rng);

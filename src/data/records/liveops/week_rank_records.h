@@ -57,7 +57,7 @@ class WeekRankRecords : public RecordBase {
 
   void InitState(engine::Random& rng);
   // True once, when the stored week is over: its place becomes lastRank, its board is drawn (avatars from
-  // `avatars`) and a new week starts.
+  // `avatars`) and a new week starts. A result still waiting is kept as it is instead.
   bool CheckEndTime(engine::Random& rng, std::span<const std::string> avatars = {});
   int GetRank(engine::Random& rng);
   engine::LocalTime GetEndTime(engine::Random& rng);
