@@ -703,10 +703,13 @@ TEST_F(LiveopsTest, SpeedRaceCountsPiecesCarriesRivalsAndRegistersItsTaskAtEvery
   for (size_t i = 1; i <= 3; ++i) step->npcs[i]->userStar = 60;
   step->npcs[4]->userStar = 0;
   ASSERT_TRUE(again.IsAllComplete());
-  // The complete step stands as its settlement shows it: groups cleared before it is taken move nobody.
+  // The complete step stands as its settlement shows it: neither groups cleared nor time passed before it is
+  // taken move anybody.
   std::vector<int> standing;
   for (const auto& npc : step->npcs) standing.push_back(npc->userStar);
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(again.CountCollectedGroup(play.bag, play.rng));
+  game.clock->Advance(1800);
+  step->UpdateTimeValue(again, play.rng);
   for (size_t i = 0; i < step->npcs.size(); ++i) EXPECT_EQ(step->npcs[i]->userStar, standing[i]) << i;
   const int before = play.Gold();
   auto settled = again.SettleStep();

@@ -110,7 +110,8 @@ void SpeedRacingStepRecord::AddValue(int addValue, SpeedRacingRecord& record, en
 }
 
 void SpeedRacingStepRecord::UpdateTimeValue(SpeedRacingRecord& record, engine::Random& rng) {
-  if (npcs.empty()) return;
+  // A complete step waits for its settlement as it was shown: the time that passes moves nobody.
+  if (npcs.empty() || IsComplete()) return;
   const int finish = ItemCount();
   for (auto& racer : npcs) {
     if (racer->isUser) continue;

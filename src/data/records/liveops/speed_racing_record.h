@@ -61,6 +61,7 @@ struct SpeedRacingStepRecord {
   void AddValue(int addValue, SpeedRacingRecord& record, engine::Random& rng);
   // Every rival gains `value` pieces, past the finish too.
   void AddNpcValue(int value);
+  // The rivals' time progress; nothing once the step is complete.
   void UpdateTimeValue(SpeedRacingRecord& record, engine::Random& rng);
   bool IsComplete() const;
   // A copy of the racers by pieces, most first; ties keep their stored order (the player, stored first, wins).
