@@ -179,10 +179,15 @@ void MainTabMgr::OnStartGameButtonClick() {
   // The level's lesson of a pre-level booster begins here: the booster is unlocked and one handed over, and the
   // level-start dialog shows it in its lesson mode.
   if (GameGuide* guide = MainSceneDialogGuide(); guide && records) {
-    AnalyticsSources::propGet = "coin_get";
-    records->unlockRecords->AddUnlock(guide->unlockItemId);
-    records->resRecords->AddRes(guide->unlockItemId, 1, true);
-    guide->StartGuide();
+    {
+      // The unlock and the booster handed over are saved together: a kill in between would end the lesson
+      // before it began, with nothing in hand.
+      SaveGroup saves;
+      AnalyticsSources::propGet = "coin_get";
+      records->unlockRecords->AddUnlock(guide->unlockItemId);
+      records->resRecords->AddRes(guide->unlockItemId, 1, true);
+      guide->StartGuide();
+    }
     engine::World* world = &GetWorld();
     LvStartDialog::OpenGuideDialog([world] { LoadSceneLogic::GoToNextScene(*world, kGameScene); }, guide->unlockItemId);
     return;

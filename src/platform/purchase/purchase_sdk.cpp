@@ -105,6 +105,9 @@ void PurchaseSDK::OnPurchaseCompleted(const std::string& text) {
   }
   DebugLog("OnPurchaseCompleted 2 : " + ToLogText(*purchase));
   const std::string& sku = purchase->productId;
+  // The order's mark as granted and its goods are saved together: a kill in between would lose the goods or
+  // grant the order again when the store repeats it.
+  SaveGroup saves;
   if (records_ && records_->WasGranted(purchase->orderId)) {
     engine::Log::Warning("PurchaseSDK : order {} of {} was granted already; nothing more", purchase->orderId, sku);
     return;

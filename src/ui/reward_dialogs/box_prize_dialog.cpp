@@ -1,6 +1,7 @@
 #include "ui/reward_dialogs/box_prize_dialog.h"
 
 #include "data/ports.h"
+#include "data/records/record_env.h"
 #include "framework/extensions/game_extensions.h"
 #include "framework/extensions/transform_extensions.h"
 #include "ui/buttons/ui_ad_button_block_adapter.h"
@@ -104,8 +105,12 @@ void BoxPrizeDialog::OnAdClick() {
     request->done = true;
     if (skipInterstitial) skipInterstitial();
     TagSources();
-    GrantRewards(granted);
-    if (!request->granted) GrantRewards(granted);
+    {
+      // The claim and the video's extra reach the disk as one.
+      SaveGroup saves;
+      GrantRewards(granted);
+      if (!request->granted) GrantRewards(granted);
+    }
     if (self) self->CloseDialog();
     if (request->onClose) request->onClose();
   };

@@ -186,6 +186,7 @@ int IslandActivityRecord::TakeReward() {
   if (!IsRewardDue()) return 0;
   const int share = Share();
   // Paid and completed together: the run that owes the share is gone the moment it is paid.
+  SaveGroup saves;
   OnReward();
   AnalyticsSources::coinGet = "pirate's_treasure";
   AnalyticsSources::propGet = "pirate's_treasure";

@@ -54,6 +54,8 @@ void LightningChallengeRecords::MarkAddNpc() {
 
 std::vector<Tol> LightningChallengeRecords::TakeReward() {
   if (!ShouldShowSettlement()) return {};
+  // The prize and its mark as taken are saved together.
+  SaveGroup saves;
   std::vector<Tol> rewards;
   if (lastRank == 1) {
     if (auto row = GetActivityJson()) rewards = row->tol;

@@ -380,7 +380,8 @@ SpeedRacingRecord::Settlement SpeedRacingRecord::SettleStep() {
   }
   if (result.rewards.empty())
     engine::Log::Error("SpeedRacingRecord: step {} has no pack for place {}", sid, result.place);
-  // The step moves on together with its grant: a reward pop-up closed by quitting cannot pay it again.
+  // The step moves on together with its grant: a reward pop-up closed by quitting, or a kill, cannot pay it again.
+  SaveGroup saves;
   NpcList carried;
   if (sid == 2) {
     MarkEnd();

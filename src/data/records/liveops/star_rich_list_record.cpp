@@ -74,6 +74,8 @@ const TolPackJson* StarRichListRecord::RewardPackOf(int place) const {
 
 std::vector<Tol> StarRichListRecord::TakeReward() {
   if (!ShouldShowSettlement()) return {};
+  // The prize and its mark as taken are saved together.
+  SaveGroup saves;
   std::vector<Tol> rewards = RaceRules::PackRewards(RewardPackOf(lastRank));
   if (rewards.empty() && lastRank >= 1 && lastRank <= kPaidPlaces) {
     engine::Log::Error("StarRichListRecord: no pack for place {}", lastRank);

@@ -201,6 +201,8 @@ int64_t TreasureHunterRecord::StripPriority() {
 
 std::vector<Tol> TreasureHunterRecord::ClaimRewards() {
   if (!CanClaim()) return {};
+  // The prize, its mark as taken and the wait that follows are saved together.
+  SaveGroup saves;
   const int place = RaceRules::UserPlace(GetRankList(true));
   std::vector<Tol> rewards;
   if (auto row = GetActivityJson()) {

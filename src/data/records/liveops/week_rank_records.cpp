@@ -155,6 +155,7 @@ std::optional<Tol> WeekRankRecords::TakeResult() {
   if (!reward) engine::Log::Error("WeekRankRecords: no reward for place {}", lastRank);
   // The result is forgotten and the reward granted together, so neither a restart nor a closed dialog can
   // separate them.
+  SaveGroup saves;
   MarkTakeReword();
   if (reward) {
     AnalyticsSources::coinGet = "rank_week_double";

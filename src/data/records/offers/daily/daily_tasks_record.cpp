@@ -416,6 +416,8 @@ std::vector<Tol> DailyTasksRecord::ClaimLevelTask() {
   if (!task || task->taskId != 3 || _isFail || GetDailyTaskClipJsons(3).empty() || !IsAllCompleteTaskClip(3)) {
     return {};
   }
+  // The task's gifts and its mark as complete are saved together.
+  SaveGroup saves;
   std::vector<Tol> granted = OfferRules::PackEntries(task->rewards);
   OfferRules::Grant(granted, Source);
   RaceRules::SendBehavior("daily_challenge", "challenge_complete_03");

@@ -359,6 +359,8 @@ int FlowerHouseRecord::Harvest(std::string_view flowerId, int slot) {
   FlowerPack& pack = GetFlowerPack(flowerId);
   auto it = std::find(pack.showFlowerIcons.begin(), pack.showFlowerIcons.end(), slot);
   if (it == pack.showFlowerIcons.end()) return 0;
+  // The flowers picked and the flowers paid are saved together.
+  SaveGroup saves;
   const int n = static_cast<int>(pack.showFlowerIcons.size());
   const int amount = n == 1 ? pack.flowerCount : pack.flowerCount / n;
   pack.showFlowerIcons.erase(it);
@@ -384,6 +386,7 @@ bool FlowerHouseRecord::TakeNewFlowerIcon(std::string_view flowerId, int slot) {
 std::vector<Tol> FlowerHouseRecord::ClaimStartReward(std::string_view flowerId) {
   FlowerPack& pack = GetFlowerPack(flowerId);
   if (pack.startRewards.empty()) return {};
+  SaveGroup saves;
   const int level = pack.startRewards.front();
   pack.startRewards.erase(pack.startRewards.begin());
   const FlowerStep* step = GetFlowerStep(flowerId, level);
@@ -408,6 +411,8 @@ FlowerHouseRecord::Delivery FlowerHouseRecord::DeliverOrder(engine::Random& rng)
   const FlowerBillRecord bill = GetCurrentBillRecord(rng);
   const FlowerBillClip* clip = GetBillClip(bill);
   if (!clip) return result;
+  // The flowers spent, the order's gifts and the next order are saved together.
+  SaveGroup saves;
   result.missing = GetUnFinishFlower(bill);
   RecordMgr* mgr = OfferRules::Mgr();
   if (!result.missing.empty() || !mgr || !mgr->resRecords->SpendRes(clip->Needs(), nullptr, nullptr)) return result;
@@ -424,6 +429,7 @@ FlowerHouseRecord::Delivery FlowerHouseRecord::DeliverOrder(engine::Random& rng)
 
 std::vector<Tol> FlowerHouseRecord::GiveFirstGift() {
   if (isFirstPlay) return {};
+  SaveGroup saves;
   MarkFirstPlay();
   auto row = GetActivityJson();
   std::vector<Tol> gift = row ? OfferRules::PackEntries(row->data3) : std::vector<Tol>{};

@@ -123,6 +123,8 @@ int FlowerPassRecord::UnlockReached() {
 std::vector<Tol> FlowerPassRecord::Claim(int step) {
   const FlowerPassJson* tier = GetFlowerPassById(step);
   if (!tier || !HasUnlocks(step) || IsTake(step)) return {};
+  // The tier's mark as taken and its gifts are saved together.
+  SaveGroup saves;
   MarkTake(step, false);
   std::vector<Tol> rewards;
   const bool vip = HasVip();
@@ -164,6 +166,8 @@ std::vector<Tol> FlowerPassRecord::MarkVip() {
 
 std::vector<Tol> FlowerPassRecord::BuyGold() {
   if (!OfferRules::Mgr() || HasVip()) return {};
+  // The gold track, the tiers it takes and their gifts are saved together.
+  SaveGroup saves;
   SetVip();
   std::vector<Tol> rewards = MarkVip();
   OfferRules::Grant(rewards, Source);
@@ -180,6 +184,7 @@ std::vector<Tol> FlowerPassRecord::TakeGuideRewards() {
     if (IsTake(step)) continue;
     const FlowerPassJson* tier = GetFlowerPassById(step);
     if (!tier) continue;
+    SaveGroup saves;
     MarkTake(step, false);
     OfferRules::Grant(tier->tol, Source);
     Save();

@@ -150,6 +150,8 @@ void KingTreasureRecords::RecordReachedChests(int reached) {
 std::vector<Tol> KingTreasureRecords::TakeStep() {
   const KingTreasureStep* current = isStart && !isEnd ? CurrentStep() : nullptr;
   if (!current) return {};
+  // The gifts and the step they close are saved together: a kill in between would pay the step twice.
+  SaveGroup saves;
   std::vector<Tol> rewards = OfferRules::PackEntries(current->rewards);
   OfferRules::Grant(rewards, "");
   RecordReachedChests(step + 1);
@@ -165,6 +167,8 @@ std::vector<Tol> KingTreasureRecords::OpenChest(int chestStep) {
   }
   std::vector<Tol> rewards = OfferRules::PackEntries(pack);
   if (rewards.empty()) return {};
+  // The chest's gifts and its mark as opened are saved together.
+  SaveGroup saves;
   OfferRules::Grant(rewards, ChestSource);
   AddSetpRecord(chestStep, true, true);
   Raise(onStateChangeEvent_);

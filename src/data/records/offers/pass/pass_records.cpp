@@ -205,6 +205,8 @@ bool PassRecords::IsFull() { return GetPassWheel().IsFull(); }
 bool PassRecords::StartNextWheel() {
   const PassJson* tier = passWheel ? passWheel->GetPassJson() : nullptr;
   if (!tier || !passWheel->IsFull()) return false;
+  // The keys spent, the tier's gifts and the next tier are saved together.
+  SaveGroup saves;
   keyCount = std::max(0, keyCount - tier->sm);
   showKeyCount = keyCount;
   std::vector<Tol> rewards;
@@ -297,6 +299,8 @@ std::vector<Tol> PassRecords::ClaimWhere(const PassJson* only) {
     }
   }
   if (rewards.empty()) return rewards;
+  // The gifts and the tiers' marks as taken are saved together: a kill in between would pay them twice.
+  SaveGroup saves;
   OfferRules::Grant(rewards, ClaimSource);
   Save();
   Raise(OnDataUpdateEvent);

@@ -159,6 +159,8 @@ int PiggyBankRecord::BeginPurchase() {
 int PiggyBankRecord::CompletePurchase() {
   const int paid = purchaseGold;
   if (paid <= 0) return 0;
+  // The coins and the emptied bank are saved together: a kill in between would pay the bank again.
+  SaveGroup saves;
   purchaseGold = 0;
   heldThisRun_ = false;
   earlierHold_ = 0;

@@ -80,6 +80,8 @@ std::vector<Tol> VictoryRecords::OpenChest() {
   VictoryJson* row = GetVictoryWheel().GetVictoryJson();
   if (!row || !victoryWheel->IsFull()) return {};
   std::vector<Tol> rewards = row->tol;
+  // The chest's gifts and the next goal are saved together: a kill in between would open the same chest again.
+  SaveGroup saves;
   StartNextWheel();
   OfferRules::Grant(rewards, Source);
   return rewards;

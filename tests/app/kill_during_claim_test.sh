@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A kill while a reward tap is being saved never pays the reward twice nor loses it. Each reward below is reached
+# through the game with real taps, and the game is killed at each file replacement from the tap on (strace stops
+# it right at the call) and started again: what the reward pays and its mark as taken are both on disk or both
+# not. Skips (exit 77) where strace is missing or may not trace.
+set -u
+build=$1
+. "$(dirname "$0")/../support/expect.sh"
+if ! command -v strace >/dev/null || ! strace -f -qq -o /dev/null true 2>/dev/null; then
+  echo "skipped: strace is missing or may not trace here"
+  exit 77
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/larder-kill-claim-XXXX")
+trap 'rm -rf "$work"' EXIT
+# A Wednesday morning: the pass has begun, the bank is open and no race starts.
+options=(--clock "2026-01-07 10:00:00" --seed 3)
+drive() { "$build/larder-drive" --data-dir "$1" "${options[@]}" "$work/$2" 2>/dev/null; }
+save() { printf '\xef\xbb\xbf%s' "$3" >"$1/$2"; }
+held() { grep -ao "\"id\":\"$2\",\"num\":[0-9]*" "$1/ResRecords" 2>/dev/null | head -1 | grep -o '[0-9]*$'; }
+field() { grep -ao "\"$3\":[^,}]*" "$1/$2" 2>/dev/null | head -1 | cut -d: -f2-; }
+
+# A player before level $2 with the lessons behind them and every race but those greeted for the day, in the
+# folder $1.
+player() {
+  local d=$work/$1 day=2026-01-07 greeted='"todayTiming":"2026-01-07","isAutoPop":true,"iconToday":"2026-01-07"'
+  mkdir -p "$d"
+  echo '{"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1, "_GG_6": 1, "_GG_7": 1,
+        "_GG_8": 1}' >"$d/prefs.json"
+  save "$d" LevelRecords "{\"levelidx\":$(($2 - 1)),\"showLevel\":0,\"victorycount_streak\":0,\"\$type\":\"LevelRecords\"}"
+  save "$d" ThemeGuideRecords '{"passRecords":["G1"],"$type":"ThemeGuideRecords"}'
+  save "$d" UnlockRecords '{"idArr":["tol_06","tol_04","tol_07","tol_03","tol_08","tol_05","tol_09"],"$type":"UnlockRecords"}'
+  save "$d" ResRecords '{"idNumArr":[{"id":"tol_01","num":500},{"id":"tol_03","num":2},{"id":"tol_09","num":2}],"$type":"ResRecords"}'
+  save "$d" LightningChallengeRecords "{\"todayTiming\":\"$day\",\"iconToday\":\"$day\",\"\$type\":\"LightningChallengeRecords\"}"
+  local record
+  for record in SpeedRacingRecord TreasureHunterRecord StarRichListRecord IslandActivityRecord; do
+    save "$d" $record "{$greeted,\"\$type\":\"$record\"}"
+  done
+  save "$d" KingTreasureRecords "{\"iconToday\":\"$day\",\"\$type\":\"KingTreasureRecords\"}"
+  save "$d" StarExchangeRecords "{\"isEnd\":true,\"endDay\":\"2100-01-01 00:00:00\",\"iconToday\":\"$day\",\"\$type\":\"StarExchangeRecords\"}"
+  save "$d" DailyTasksRecord "{\"_isFail\":true,\"_failTime\":\"$day\",\"isEnd\":true,\"\$type\":\"DailyTasksRecord\"}"
+  save "$d" FlowerHouseRecord '{"endDateTime":"2000-01-01 00:00:00","isStart":true,"isEnd":true,"cdDateTime":"2100-01-01 00:00:00","$type":"FlowerHouseRecord"}'
+}
+
+# Each reward: its folder (NAME.ready), the taps that take it (NAME; the line "list scenes" stands just before the
+# tap that pays, so that the calls after its reply are the tap's) and what it pays beside its mark (pair_NAME).
+printf 'wait 0.2\n' >"$work/start"
+
+# The piggy bank, full, bought through the store's sheet: the coins and the emptied bank.
+player piggy.ready 25
+save "$work/piggy.ready" PiggyBankRecord '{"isCD":false,"cdTime":"","fullTime":"2026-01-07 22:00:00","restartTime":"2026-01-08 10:00:00","gold":3000,"goldOld":3000,"isPop1500":true,"isPop3000":true,"isFull":true,"purchaseGold":0,"todayTiming":"","endDateTime":"","isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07","$type":"PiggyBankRecord"}'
+printf 'until scene MainScene\nwait 3\ntap piggy_bank\nuntil dialog 0660\nwait 1\ntap ok\nwait 1\nlist scenes\ntap ok\nwait 2\n' >"$work/piggy"
+pair_piggy() { echo "coins $(held "$1" tol_01), bank $(field "$1" PiggyBankRecord gold)"; }
+
+# A royal pass tier, its keys won in two levels and spent by the pass's first opening: the coins and the tier's
+# mark as taken.
+player pass.ready 10
+printf 'until scene MainScene\nwait 3\ncampaign 12\nwait 3\ntap pass\nuntil dialog 0016\nwait 1\ntap ok\nwait 2.5\n' \
+  >"$work/pass.first"
+drive "$work/pass.ready" pass.first >/dev/null
+printf 'until scene MainScene\nwait 3\ntap pass\nuntil dialog 0006\nwait 1.5\nlist scenes\ntap free_1\nwait 2\n' \
+  >"$work/pass"
+pair_pass() { echo "coins $(held "$1" tol_01), taken $(field "$1" PassRecords takePass)"; }
+
+# The victory chest, one win short of full: leaving the win screen opens it. Its boosters and the next chest.
+player chest.ready 25
+save "$work/chest.ready" VictoryRecords '{"victoryCount":6,"victoryWheel":{"wheel":3},"$type":"VictoryRecords"}'
+printf 'until scene MainScene\nwait 3\ntap play\nuntil dialog 0008\nwait 1\ntap ok\nuntil scene GameScene\nwait 3
+solve\nuntil dialog 0030\nwait 4\nlist scenes\ntap ok\nuntil dialog 0012\nwait 1\n' >"$work/chest"
+pair_chest() { echo "hammers $(held "$1" tol_03), next chest $(field "$1" VictoryRecords wheel)"; }
+
+# The lightning race won an hour ago: its settlement pops up at home. The coins and the race's mark as paid.
+player race.ready 25
+save "$work/race.ready" LightningChallengeRecords '{"todayTiming":"2026-01-07","endTiming":"2026-01-07 09:30:00","isStart":true,"isEnd":true,"userStar":30,"hasReward":true,"lastRank":1,"npcs":[],"iconToday":"2026-01-07","isAddNpc":true,"$type":"LightningChallengeRecords"}'
+printf 'until scene MainScene\nuntil dialog 0603\nwait 1\nlist scenes\ntap ok\nwait 2\n' >"$work/race"
+pair_race() { echo "coins $(held "$1" tol_01), owed $(field "$1" LightningChallengeRecords hasReward)"; }
+
+for name in piggy pass chest race; do
+  ready=$work/$name.ready
+  rm -f "$ready/.lock"
+  # What a restart shows without the tap, and after it.
+  rm -rf "$work/run" && cp -a "$ready" "$work/run" && drive "$work/run" start >/dev/null
+  before=$(pair_$name "$work/run")
+  rm -rf "$work/run" && cp -a "$ready" "$work/run"
+  strace -f -qq -e trace=rename,write -o "$work/calls" "$build/larder-drive" --data-dir "$work/run" "${options[@]}" \
+    "$work/$name" >/dev/null 2>&1
+  drive "$work/run" start >/dev/null
+  after=$(pair_$name "$work/run")
+  expect "$name: the tap pays ('$before', then '$after')" '^1$' "$([[ $before != "$after" ]] && echo 1)"
+  # The replacements as the kill counts them: those after the marker's reply are the tap's.
+  total=$(grep -c 'rename(' "$work/calls")
+  first=$(($(sed -n '/write(1, .*names/q;p' "$work/calls" | grep -c 'rename(') + 1))
+  expect "$name: the tap replaces files" '^1$' "$((first <= total))"
+  halves=""
+  for ((n = first; n <= total; n++)); do
+    rm -rf "$work/run" && cp -a "$ready" "$work/run"
+    (strace -f -qq -o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=$n "$build/larder-drive" \
+      --data-dir "$work/run" "${options[@]}" "$work/$name" >/dev/null 2>&1; true) 2>/dev/null
+    rm -f "$work/run/.lock"
+    drive "$work/run" start >/dev/null
+    now=$(pair_$name "$work/run")
+    [[ $now == "$before" || $now == "$after" ]] || halves+="killed at replacement $n: '$now' "
+  done
+  expect "$name: every kill from the tap on keeps all of it or none ($((total - first + 1)) kills)" '^$' "$halves"
+done
+exit $fail
