@@ -74,7 +74,14 @@ save "$work/race.ready" LightningChallengeRecords '{"todayTiming":"2026-01-07","
 printf 'until scene MainScene\nuntil dialog 0603\nwait 1\nlist scenes\ntap ok\nwait 2\n' >"$work/race"
 pair_race() { echo "coins $(held "$1" tol_01), owed $(field "$1" LightningChallengeRecords hasReward)"; }
 
-for name in piggy pass chest race; do
+# The king's treasure with its first chest reached and not yet opened: the coins and the chest's mark as opened.
+player king.ready 30
+save "$work/king.ready" KingTreasureRecords '{"endTiming":"2026-01-12 10:00:00","step":6,"isStart":true,"isEnd":false,"stepTakes":[{"step":6,"isFull":true,"isTake":false}],"iconToday":"2026-01-07","$type":"KingTreasureRecords"}'
+printf 'until scene MainScene\nwait 3\ntap king\nuntil dialog 0610\nwait 1\nlist scenes\ntap chest6\nuntil dialog 0010\nwait 1\n' \
+  >"$work/king"
+pair_king() { echo "coins $(held "$1" tol_01), opened $(field "$1" KingTreasureRecords isTake)"; }
+
+for name in piggy pass chest race king; do
   ready=$work/$name.ready
   rm -f "$ready/.lock"
   # What a restart shows without the tap, and after it.
