@@ -81,7 +81,12 @@ printf 'until scene MainScene\nwait 3\ntap king\nuntil dialog 0610\nwait 1\nlist
   >"$work/king"
 pair_king() { echo "coins $(held "$1" tol_01), opened $(field "$1" KingTreasureRecords isTake)"; }
 
-for name in piggy pass chest race king; do
+# Not a reward but the same fault the other way round: lives bought with coins. The coins and the lives' timer.
+player lives.ready 25
+printf 'until scene MainScene\nwait 3\ntap lives_plus\nuntil dialog 0002\nwait 1.5\nlist scenes\ntap ok\nwait 1\n' >"$work/lives"
+pair_lives() { echo "coins $(held "$1" tol_01), lives waiting $(grep -c LifeRecover "$1/TimeRecords")"; }
+
+for name in piggy pass chest race king lives; do
   ready=$work/$name.ready
   rm -f "$ready/.lock"
   # What a restart shows without the tap, and after it.
@@ -92,7 +97,7 @@ for name in piggy pass chest race king; do
     "$work/$name" >/dev/null 2>&1
   drive "$work/run" start >/dev/null
   after=$(pair_$name "$work/run")
-  expect "$name: the tap pays ('$before', then '$after')" '^1$' "$([[ $before != "$after" ]] && echo 1)"
+  expect "$name: the tap changes what is saved ('$before', then '$after')" '^1$' "$([[ $before != "$after" ]] && echo 1)"
   # The replacements as the kill counts them: those after the marker's reply are the tap's.
   total=$(grep -c 'rename(' "$work/calls")
   first=$(($(sed -n '/write(1, .*names/q;p' "$work/calls" | grep -c 'rename(') + 1))

@@ -135,6 +135,8 @@ bool ResRecords::SpendRes(std::string_view id, int num, const Action& successAct
     if (failAction) failAction();
     return false;
   }
+  // What is paid and what it buys (the success action's writes) reach the disk as one change.
+  SaveGroup saves;
   const std::string key(id);
   AddRes(key, -num, true);
   Raise(OnResUpdateEvent, key);
@@ -164,6 +166,7 @@ bool ResRecords::SpendRes(const std::vector<Tol>& tols, const Action& successAct
       return false;
     }
   }
+  SaveGroup saves;
   for (const auto& tol : tols) SpendRes(tol.id, tol.sm, nullptr, nullptr);
   if (successAction) successAction();
   return true;
