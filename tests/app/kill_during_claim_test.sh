@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A kill while a reward tap is being saved never pays the reward twice nor loses it. Each reward below is reached
-# through the game with real taps, and the game is killed at each file replacement from the tap on (strace stops
-# it right at the call) and started again: what the reward pays and its mark as taken are both on disk or both
-# not. Skips (exit 77) where strace is missing or may not trace.
+# A kill while a reward tap is being saved never pays the reward twice nor loses it, and coins spent are never
+# lost without what they buy. Each tap below is reached through the game with real taps, and the game is killed
+# at each file replacement from the tap on (strace stops it right at the call) and started again: what the tap
+# pays and what records it (the mark as taken, the coins, the day's count) are both on disk or both not. Skips
+# (exit 77) where strace is missing or may not trace.
 set -u
 build=$1
 . "$(dirname "$0")/../support/expect.sh"
@@ -86,7 +87,17 @@ player lives.ready 25
 printf 'until scene MainScene\nwait 3\ntap lives_plus\nuntil dialog 0002\nwait 1.5\nlist scenes\ntap ok\nwait 1\n' >"$work/lives"
 pair_lives() { echo "coins $(held "$1" tol_01), lives waiting $(grep -c LifeRecover "$1/TimeRecords")"; }
 
-for name in piggy pass chest race king lives; do
+# A life for a watched video: the life and the day's count of such videos.
+cp -a "$work/lives.ready" "$work/video.ready"
+printf 'until scene MainScene\nwait 3\ntap lives_plus\nuntil dialog 0002\nwait 1.5\nlist scenes\ntap video\nwait 6\n' >"$work/video"
+# (The day's count is written as none before the video, so no count and a count of 0 are the same.)
+pair_video() {
+  local seen
+  seen=$(field "$1" DailyCountRecords todayCount)
+  echo "lives waiting $(grep -c LifeRecover "$1/TimeRecords"), seen today ${seen:-0}"
+}
+
+for name in piggy pass chest race king lives video; do
   ready=$work/$name.ready
   rm -f "$ready/.lock"
   # What a restart shows without the tap, and after it.

@@ -19,6 +19,9 @@ void ADLogic::DebugLog(std::string_view text) const {
 void ADLogic::ShowVideo(const std::string& eventPage, Action OnPlayCompeletAction, Action OnPlayFailAction) {
   // The reward must be paid even when the screen that asked for it is gone: it holds values, not the screen.
   Action wrapper = [eventPage, complete = std::move(OnPlayCompeletAction), self = engine::Ref<ADLogic>(this)] {
+    // The reward and the day's count of views reach the disk as one change: a kill in between would pay a view
+    // beyond the day's limit.
+    SaveGroup saves;
     if (complete) complete();
     if (!self) return;
     self->AddEvent(eventPage);

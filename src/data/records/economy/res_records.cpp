@@ -90,7 +90,11 @@ void ResRecords::AddRes(std::string_view id, int num, bool playSound) {
   if (!AnalyticsSources::propGet.empty()) analytics->PropGet(key, AnalyticsSources::propGet, num, after);
 }
 
-void ResRecords::AddRes(const Tol& tol) { GrantTol(tol, 0); }
+void ResRecords::AddRes(const Tol& tol) {
+  // A timed item goes to the timers, a box to what it holds: the files reach the disk together.
+  SaveGroup saves;
+  GrantTol(tol, 0);
+}
 
 void ResRecords::GrantTol(const Tol& tol, int boxDepth) {
   if (tol.id.empty()) return;
@@ -123,6 +127,7 @@ void ResRecords::GrantTol(const Tol& tol, int boxDepth) {
 }
 
 void ResRecords::AddRes(const std::vector<Tol>& tols) {
+  SaveGroup saves;
   for (const auto& tol : tols) AddRes(tol);
 }
 
