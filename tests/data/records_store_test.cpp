@@ -83,6 +83,7 @@ TEST_F(RecordStoreTest, EachDamagedFileIsKeptAsideLoggedAndHarmsNoOtherRecord) {
       {"not an object", Saved("[1,2,3]")},
       {"unknown type", Saved(R"({"levelidx":7,"$type":"SomethingElse"})")},
       {"bad escape", Saved(R"({"levelidx":7,"x":"\q"})")},
+      {"null", Saved("null")},
   };
   game.Start();
   game.Records().levelRecords->JumpToLvIdx(7);
@@ -111,8 +112,7 @@ TEST_F(RecordStoreTest, EachDamagedFileIsKeptAsideLoggedAndHarmsNoOtherRecord) {
   }
 }
 
-TEST_F(RecordStoreTest, NullMissingAndForeignTypeLoadQuietly) {
-  game.WriteSave("LevelRecords", Saved("null"));
+TEST_F(RecordStoreTest, MissingAndForeignTypeLoadQuietly) {
   game.WriteSave("StarRecords", R"({"starCount":4,"$type":"LevelRecords"})");  // no mark, a known type
   game.Start();
   EXPECT_EQ(game.Records().levelRecords->levelidx, 0);
@@ -351,6 +351,55 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
        [](RecordMgr&) { EXPECT_EQ(FlowerPassRecord::Load().showWaterDrop, 0); }},
       {"DailyTasksRecord", R"({"_taskValue":-10})", "DailyTasksRecord: _taskValue is -10",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->_taskValue, 0); }},
+      {"PassRecords",
+       R"({"unlockPass":["1","99","1","2"],"takePass":["x"],"takePassVip":["2","2"],"passWheel":{"id":"nope"},)"
+       R"("currentJsonId":"77"})",
+       "PassRecords: unlockPass holds 99, 1, not in its table or repeated; dropped",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.passRecords->unlockPass, (std::vector<std::string>{"1", "2"}));
+         EXPECT_TRUE(m.passRecords->takePass.empty());
+         EXPECT_EQ(m.passRecords->takePassVip, std::vector<std::string>{"2"});
+         ASSERT_NE(m.passRecords->passWheel, nullptr);
+         EXPECT_EQ(m.passRecords->passWheel->id, "1");
+         // The next tier after the two unlocked ones, as an unlock would have set it.
+         EXPECT_EQ(m.passRecords->currentJsonId, "3");
+         // The claim pays the unlocked tiers, each once.
+         EXPECT_EQ(m.passRecords->GetPassCount(), 2);
+       }},
+      {"FlowerPassRecord", R"({"waterDrop":999999,"showWaterDrop":999999,"unlocks":[1,1,500,2],"takeRewards":[-3]})",
+       "FlowerPassRecord: waterDrop is 999999",
+       [](RecordMgr&) {
+         FlowerPassRecord& pass = FlowerPassRecord::Load();
+         ASSERT_GT(FlowerPassRecord::GetMaxWaterDrop(), 0);
+         EXPECT_EQ(pass.waterDrop, FlowerPassRecord::GetMaxWaterDrop());
+         EXPECT_EQ(pass.showWaterDrop, pass.waterDrop);
+         EXPECT_EQ(pass.unlocks, (std::vector<int>{1, 2}));
+         EXPECT_TRUE(pass.takeRewards.empty());
+       }},
+      {"StarRecords", R"({"starWheel":{"wheel":999}})",
+       "StarRecords: starWheel.wheel is 999, not in its table; set to 1",
+       [](RecordMgr& m) {
+         ASSERT_NE(m.starRecords->starWheel, nullptr);
+         EXPECT_EQ(m.starRecords->starWheel->wheel, 1);
+       }},
+      {"DailyTasksRecord", R"({"currentTaskId":42})",
+       "DailyTasksRecord: currentTaskId is 42, not in its table; set to 1",
+       [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->currentTaskId, 1); }},
+      // Unlimited lives to the year 2099 end within what every timed grant of the tables, once a day for a year,
+      // adds up to; a year-long run of extra time that began long ago and has two hours left is no damage.
+      {"TimeRecords",
+       R"({"times":[{"id":"tol_02","startTimeString":"2026-01-05 08:00:00","finishTimeString":"2099-01-01 00:00:00",)"
+       R"("state":"Working"},{"id":"tol_04","startTimeString":"2025-01-01 00:00:00",)"
+       R"("finishTimeString":"2026-01-05 11:00:00","state":"Working"}]})",
+       "TimeRecords: the timer tol_02's seconds left is",
+       [](RecordMgr& m) {
+         const double left = m.timeRecords->GetRecords("tol_02")->GetLeftTime();
+         EXPECT_GT(left, 300 * 86400.0);
+         EXPECT_LT(left, 420 * 86400.0);
+         EXPECT_TRUE(m.lifeRecords->IsUnlimitUseTime());
+         EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetFinishDateTime().Format(), "2026-01-05 11:00:00");
+         EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetStartDateTime().Format(), "2025-01-01 00:00:00");
+       }},
       {"SpeedRacingRecord", R"({"currentTaskId":-1,"_stepRecords":[{"sid":1,"count":-6}]})",
        "SpeedRacingRecord: currentTaskId is -1",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetSpeedRacingRecord()->_stepRecords.at(0)->count, 0); }},

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "data/records/record_env.h"
 #include "data/serial/fields.h"
@@ -48,6 +51,33 @@ class LoadCheck {
   }
   bool AtLeastZero(const std::string& field, int& value) {
     return Clamp(field, value, 0, std::numeric_limits<int>::max());
+  }
+  // A list of ids into a table: every id the table lacks (`known` says no) and every repeat is dropped, with one
+  // line for the field naming what went.
+  template <class Id, class Known>
+  bool KeepKnown(const std::string& field, std::vector<Id>& ids, Known known) {
+    std::vector<Id> kept;
+    std::vector<Id> dropped;
+    for (Id& id : ids) {
+      const bool fits = known(id) && std::find(kept.begin(), kept.end(), id) == kept.end();
+      (fits ? kept : dropped).push_back(std::move(id));
+    }
+    ids = std::move(kept);
+    if (dropped.empty()) return false;
+    changed_ = true;
+    engine::Log::Error("Save file {}: {} holds {}, not in its table or repeated; dropped", file_, field,
+                       fmt::join(dropped, ", "));
+    return true;
+  }
+  // One id into a table that the table lacks: set to what the game would pick itself, with one line.
+  template <class Id>
+  bool Replace(const std::string& field, Id& value, Id to) {
+    if (value == to) return false;
+    const Id was = value;
+    value = std::move(to);
+    changed_ = true;
+    engine::Log::Error("Save file {}: {} is {}, not in its table; set to {}", file_, field, was, value);
+    return true;
   }
   bool Changed() const { return changed_; }
 
@@ -96,9 +126,7 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   const SaveStore* store = RecordEnv::Store();
   if (!store) return std::make_shared<T>();
   auto read = store->Load(name);
-  if (read.status == SaveStore::Status::Missing || read.status == SaveStore::Status::Null) {
-    return std::make_shared<T>();
-  }
+  if (read.status == SaveStore::Status::Missing) return std::make_shared<T>();
   auto afresh = [&](const std::string& reason) {
     store->KeepBad(name, reason);
     auto fresh = std::make_shared<T>();
@@ -106,6 +134,8 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
     return fresh;
   };
   if (read.status == SaveStore::Status::Bad) return afresh(read.error);
+  // The game never writes a bare null: such a file is damage like any other.
+  if (read.status == SaveStore::Status::Null) return afresh("holds null, not a record");
   const JsonView root = read.doc.Root();
   if (!root.IsObject()) return afresh("holds " + root.KindName() + ", not a record");
   if (auto type = root.Find("$type"); type && !type->IsNull()) {

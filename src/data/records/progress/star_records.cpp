@@ -175,6 +175,11 @@ void StarRecords::CheckLoaded(LoadCheck& check) {
   check.AtLeastZero("round", round);
   check.AtLeastZero("wheelId", wheelId);
   if (starWheel) check.AtLeastZero("starWheel.wheel", starWheel->wheel);
+  // A goal the star table lacks could never fill: the chain starts again at its first goal, as after its last.
+  auto* rows = MainRows<StarJson>();
+  if (starWheel && starWheel->wheel != 0 && !StarRow(starWheel->wheel) && rows && !rows->empty()) {
+    check.Replace("starWheel.wheel", starWheel->wheel, rows->front()->wheel);
+  }
 }
 
 void StarRecords::Clear() {

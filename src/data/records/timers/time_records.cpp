@@ -1,5 +1,13 @@
 #include "data/records/timers/time_records.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/key_words.h"
+#include "data/config/tables/table_manager.h"
 #include "data/records/economy/life_records.h"
 #include "data/records/offers/pass/pass_records.h"
 #include "framework/extensions/common_extensions.h"
@@ -18,12 +26,80 @@ int64_t LongestSeconds(std::string_view id) {
   return 0;
 }
 
+using Grants = std::map<std::string, int64_t, std::less<>>;
+
+// Adds every timed grant found in one table value: an entry {"id", "sm", "time"} grants `time` seconds of
+// unlimited use of its item, and the daily challenge's rewards ("itemId"/"itemCount", "reItemId"/"reItemCount")
+// grant minutes of unlimited lives. Texts that hold a table of their own (the activities' data) are read too.
+void AddTimedGrants(const nlohmann::json& value, Grants& grants, int depth) {
+  if (depth > 16) return;
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.starts_with('[') || text.starts_with('{')) {
+      if (auto inner = nlohmann::json::parse(text, nullptr, false); !inner.is_discarded()) {
+        AddTimedGrants(inner, grants, depth + 1);
+      }
+    }
+    return;
+  }
+  if (value.is_array()) {
+    for (const auto& element : value) AddTimedGrants(element, grants, depth + 1);
+    return;
+  }
+  if (!value.is_object()) return;
+  const auto amount = [&](const char* key) {
+    auto it = value.find(key);
+    return it != value.end() && it->is_number_integer() ? std::max<int64_t>(0, it->get<int64_t>()) : int64_t{0};
+  };
+  const auto item = [&](const char* key) {
+    auto it = value.find(key);
+    return it != value.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  if (value.contains("sm") && amount("time") > 0 && !item("id").empty()) grants[item("id")] += amount("time");
+  const char* rewardKeys[][2] = {{"reItemId", "reItemCount"}, {"itemId", "itemCount"}};
+  for (const auto& [idKey, countKey] : rewardKeys) {
+    if (item(idKey) == KeyWords::Tool_Life) grants[std::string(KeyWords::Tool_Life)] += amount(countKey) * 60;
+  }
+  for (const auto& [key, member] : value.items()) AddTimedGrants(member, grants, depth + 1);
+}
+
+// Every timed grant the tables hold, by item, in seconds, each entry counted once.
+Grants TimedGrants() {
+  Grants grants;
+  const JsonMgr* tables = JsonMgr::Ins();
+  if (!tables) return grants;
+  for (const std::string& table : tables->Source().tables) {
+    const auto text = tables->TableText(table);
+    if (!text) continue;
+    if (auto json = nlohmann::json::parse(*text, nullptr, false); !json.is_discarded()) {
+      AddTimedGrants(json, grants, 0);
+    }
+  }
+  return grants;
+}
+
+// The most an unlimited-use item may have left: what a player would hold who took every timed grant of it that the
+// tables hold, each once a day, for a year: 365 times their sum (with the shipped tables about 400 days of
+// unlimited lives). No real play comes near it, so nothing earned is taken away, while an end in a damaged year
+// (2099) is brought back. An item that no table grants in time is not bounded.
+constexpr int64_t kUnlimitedGrantDays = 365;
+
 }  // namespace
 
 void TimeRecords::CheckLoaded(LoadCheck& check) {
   const engine::LocalTime now = RecordEnv::Now();
+  std::optional<Grants> grants;
   for (const auto& clip : times) {
-    if (clip) clip->CheckLoaded(check, now, LongestSeconds(clip->id.Str()));
+    if (!clip) continue;
+    const std::string& id = clip->id.Str();
+    const int64_t longest = LongestSeconds(id);
+    int64_t mostLeft = 0;
+    if (longest == 0 && id.starts_with("tol_")) {
+      // The tables are read only when a save holds such a timer.
+      if (!grants) grants = TimedGrants();
+      if (auto it = grants->find(id); it != grants->end()) mostLeft = it->second * kUnlimitedGrantDays;
+    }
+    clip->CheckLoaded(check, now, longest, mostLeft);
   }
 }
 

@@ -43,8 +43,9 @@ class TimeRecords : public RecordBase {
   void CheckWorking() { UpdateRecords(true); }
   void CallEvent(const std::shared_ptr<TimerClip>& clip, TimerClipState state);
   void Clear() override;
-  // Every clip within the game's rules: none ends before it starts, and the life recovery and the pass period
-  // run no longer, and end no later from now, than their tables give.
+  // Every clip within the game's rules: none ends before it starts, the life recovery and the pass period run no
+  // longer, and end no later from now, than their tables give, and an unlimited-use item ends no later from now
+  // than its timed grants in the tables could add up to (see the cap in the source).
   void CheckLoaded(LoadCheck& check) override;
 
  private:

@@ -53,7 +53,7 @@ void TimerClip::InitDateTime() {
   isLoadDataTime_ = true;
 }
 
-void TimerClip::CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest) {
+void TimerClip::CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest, int64_t mostLeft) {
   engine::LocalTime start;
   engine::LocalTime finish;
   if (!engine::LocalTime::Parse(startTimeString.Str(), start) ||
@@ -77,6 +77,12 @@ void TimerClip::CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t lon
   if (check.ClampTimeLeft(name + "'s seconds left", left, most)) {
     to = now.WholeSeconds() + left;
     from = to - length;
+  }
+  // Only the time still ahead is bounded here: the start may lie far back (grants added on to an old clip).
+  if (left = to - now.WholeSeconds(); mostLeft > 0 && left > mostLeft) {
+    check.Clamp(name + "'s seconds left", left, int64_t{0}, mostLeft);
+    to = now.WholeSeconds() + left;
+    from = std::min(from, to);
   }
   start = engine::LocalTime{static_cast<double>(from)};
   finish = engine::LocalTime{static_cast<double>(to)};

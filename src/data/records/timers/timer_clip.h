@@ -45,9 +45,10 @@ class TimerClip {
   void ForceComplete();
   void InitDateTime();
   // The check of a clip just read from a save: it runs from 0 up to `longest` seconds and ends no later than
-  // `longest` seconds after `now` (no bound when `longest` is 0). Moments that do not read are left to
+  // `longest` seconds after `now` (no bound when `longest` is 0), and, when `mostLeft` is more than 0, ends no
+  // later than that many seconds after `now` whatever its length. Moments that do not read are left to
   // InitDateTime.
-  void CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest);
+  void CheckLoaded(LoadCheck& check, engine::LocalTime now, int64_t longest, int64_t mostLeft = 0);
 
   engine::LocalTime GetDateTime();
   engine::LocalTime GetStartDateTime();

@@ -451,6 +451,14 @@ void DailyTasksRecord::CheckLoaded(LoadCheck& check) {
   for (DailyTaskClipRecord& clip : _clipRecords) {
     check.AtLeastZero("the count of task " + std::to_string(clip.tid), clip.count);
   }
+  // 0 stands for "not worked out yet"; any other id must be a task of the day's row.
+  if (currentTaskId != 0 && !GetDailyTaskJson(currentTaskId)) {
+    const int was = currentTaskId;
+    GetCurrentTaskJson(true);
+    int picked = currentTaskId;
+    currentTaskId = was;
+    check.Replace("currentTaskId", currentTaskId, picked);
+  }
 }
 
 }  // namespace larder

@@ -107,7 +107,7 @@ class DailyTasksRecord : public ActivityRecord {
   bool _isFail = false;
   std::string _failTime;
 
-  // The points and the tasks' counts from 0.
+  // The points and the tasks' counts from 0; the current task one of the row's tasks.
   void CheckLoaded(LoadCheck& check) override;
 
   std::string_view GetActivityJsonID() const override { return "15"; }

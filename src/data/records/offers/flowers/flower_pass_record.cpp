@@ -1,6 +1,7 @@
 #include "data/records/offers/flowers/flower_pass_record.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/config/rows/config_json.h"
 #include "data/config/tables/table_manager.h"
@@ -237,8 +238,15 @@ GameObjectEvent<>& FlowerPassRecord::GetOnStateChangeEvent() {
 }
 
 void FlowerPassRecord::CheckLoaded(LoadCheck& check) {
-  check.AtLeastZero("waterDrop", waterDrop);
+  // Drops are never added past the last tier's total; without the table there is nothing to hold them to.
+  const int most = GetMaxWaterDrop();
+  check.Clamp("waterDrop", waterDrop, 0, most > 0 ? most : std::numeric_limits<int>::max());
   check.Clamp("showWaterDrop", showWaterDrop, 0, waterDrop);
+  const auto* rows = GetFlowerPassJsons();
+  if (!rows || rows->empty()) return;
+  const auto known = [this](int step) { return GetFlowerPassById(step) != nullptr; };
+  check.KeepKnown("unlocks", unlocks, known);
+  check.KeepKnown("takeRewards", takeRewards, known);
 }
 
 }  // namespace larder

@@ -28,7 +28,7 @@ class FlowerPassRecord : public RecordBase {
   std::vector<int> unlocks;
   std::vector<int> takeRewards;
 
-  // Drops from 0; those shown no more than those held.
+  // Drops from 0 to the last tier's total, those shown no more than those held, and the tier steps in the table.
   void CheckLoaded(LoadCheck& check) override;
 
   static FlowerPassRecord& Load();

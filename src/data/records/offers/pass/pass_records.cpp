@@ -350,6 +350,24 @@ void PassRecords::CheckLoaded(LoadCheck& check) {
   check.AtLeastZero("keyCount", keyCount);
   check.Clamp("showKeyCount", showKeyCount, 0, keyCount);
   check.AtLeastZero("round", round);
+  // The tier ids against the pass table; without the table there is nothing to hold them to.
+  const auto* tiers = Tiers();
+  if (!tiers || tiers->empty()) return;
+  const auto known = [](const std::string& id) { return TierOf(id) != nullptr; };
+  check.KeepKnown("unlockPass", unlockPass, known);
+  check.KeepKnown("takePass", takePass, known);
+  check.KeepKnown("takePassVip", takePassVip, known);
+  // The wheel starts again at the first tier, as a new period's wheel does.
+  if (passWheel && !passWheel->id.empty() && !known(passWheel->id)) {
+    check.Replace("passWheel.id", passWheel->id, tiers->front()->id);
+  }
+  // The tier to unlock next follows from the unlocked ones, as the game works it out after each unlock.
+  if (!currentJsonId.empty() && !known(currentJsonId)) {
+    std::string was = currentJsonId;
+    UpdateCurrent();
+    std::swap(was, currentJsonId);
+    check.Replace("currentJsonId", currentJsonId, std::move(was));
+  }
 }
 
 }  // namespace larder

@@ -52,7 +52,7 @@ class PassRecords : public KeyValueRecords {
 
   static const Rows<PassJson>* Tiers();
 
-  // Keys and rounds from 0; the keys shown no more than those held.
+  // Keys and rounds from 0, the keys shown no more than those held, and every tier id in the pass table.
   void CheckLoaded(LoadCheck& check) override;
 
   // After loading (the timer, purchase and inventory records first): follows the period timer and starts a
