@@ -1,6 +1,9 @@
 // A player whose save files hold numbers the game never writes (a hand-edited or damaged folder) starts the game
 // through the drive: what the home shows is inside the game's rules, the log names each mended file and field,
 // play goes on from the mended values, and the next start has nothing left to mend.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +86,60 @@ TEST_F(DamagedSavesJourneyTest, TheHomeShowsMendedNumbersAndPlayGoesOnFromThem) 
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
   EXPECT_EQ(state["home"]["coins"], coins);
   EXPECT_EQ(state["home"]["level"], 21);
+}
+
+// A player at level 24 whose preferences file was emptied or cut (a full disk, a kill while it was written): the
+// saves show the won levels, so the start goes home as it always did for them, not down the first launch's road
+// into a level; the damaged file is kept aside and named once, and the next start has nothing to say.
+TEST_F(DamagedSavesJourneyTest, APlayerWithADamagedPreferencesFileStillLandsHomeAtTheirLevel) {
+  const std::string cut = R"({"FirstLoading": 1, "_GG_1": 1, "Volume.Music": 0.5, "_UserName": "Ro)";
+  for (const std::string& damage : {std::string(), cut}) {
+    SCOPED_TRACE(damage.size());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    WriteFile("prefs.json", damage);
+    WriteSave(dir, "app.firstStart", "true");
+    WriteSave(dir, "LevelRecords", R"({"levelidx":23,"showLevel":23,"victorycount_streak":0,"$type":"LevelRecords"})");
+    WriteSave(dir, "ResRecords", R"({"idNumArr":[{"id":"tol_01","num":800},{"id":"tol_02","num":5}]})");
+    QuietActivities(dir, "2026-01-05");
+
+    DriveProcess drive(dir, {"--seed", "4"});
+    drive.Send("until scene MainScene", true);
+    nlohmann::json state = drive.State();
+    ASSERT_EQ(state["scene"], "MainScene") << "a returning player was taken for a new one";
+    drive.SettleHome();
+    state = drive.State();
+    EXPECT_EQ(state["home"]["level"], 24);
+    // No lesson of the first levels comes back: they belong to levels behind the player.
+    EXPECT_EQ(state["home"]["tutorial"], "");
+    EXPECT_FALSE(DriveProcess::Offers(state, "guide_dialog")) << state["texts"].dump();
+    EXPECT_TRUE(Logged(state, "prefs.json do not parse; kept as")) << state["errors"].dump();
+    EXPECT_EQ(state["errors"].size(), 1u) << state["errors"].dump();
+    std::ifstream kept(dir + "/prefs.json.bad", std::ios::binary);
+    ASSERT_TRUE(kept) << "the damaged preferences were not kept aside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
+    if (damage.empty()) continue;
+    drive.Shot("damaged_prefs_home");
+
+    // Play goes on from level 24, and the next start lands home again with nothing to mend.
+    drive.Send("tap play");
+    drive.Send("wait 1");
+    if (DriveProcess::HasDialog(drive.State(), "0008")) drive.Send("tap ok");
+    drive.Send("until scene GameScene");
+    drive.Send("wait 3");
+    EXPECT_FALSE(DriveProcess::Offers(drive.State(), "guide_dialog"));
+    for (const char* command : {"solve", "until dialog 0030", "wait 3", "tap ok"}) drive.Send(command);
+    drive.Send("until scene MainScene");
+    drive.SettleHome();
+    EXPECT_EQ(drive.State()["home"]["level"], 25);
+    const std::string now = drive.Send("clock 0")["now"];
+    drive.Close();
+    DriveProcess again(dir, {"--seed", "4", "--clock", now});
+    again.Send("until scene MainScene");
+    state = again.State();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    EXPECT_EQ(state["home"]["level"], 25);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/stable_sort.h"
 #include "engine/world.h"
 #include "framework/extensions/common_extensions.h"
+#include "framework/scenes/main_load_scene_logic.h"
 
 namespace larder {
 namespace {
@@ -180,6 +181,22 @@ void RecordMgr::OnCreate() {
   active_ = true;
   RecordEnv::Bind(&store_, &GetWorld().Clock());
   Load();
+  MendLostPreferences();
+}
+
+void RecordMgr::MendLostPreferences() {
+  // The preferences file may have been lost or damaged (it is then kept aside and starts empty) while the saves
+  // show a player who has won levels: such a player is not new, and the loading scene, which asks the preference
+  // next, must send them home rather than down the first launch's road. A preference that is there is left as
+  // it says.
+  auto& prefs = GetWorld().Preferences();
+  const std::string key(MainLoadSceneLogic::FirstTimeKey);
+  if (!levelRecords || levelRecords->levelidx <= 0 || prefs.HasKey(key)) return;
+  engine::Log::Warning(
+      "The preferences do not say whether a level was won, yet LevelRecords stands at level {}; "
+      "{} set again",
+      levelRecords->levelidx + 1, key);
+  MainLoadSceneLogic::SavePassFirstLevel(prefs);
 }
 
 void RecordMgr::OnDestroy() {

@@ -159,6 +159,8 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   static std::vector<Slot>& Slots();
   static std::map<std::string, std::shared_ptr<RecordBase>>& LazyRecords();
   void FirstStart();
+  // A won level in the saves and no word of it in the preferences (lost or damaged): the preference is set again.
+  void MendLostPreferences();
 
   SaveStore store_;
   float timeRecordsDelay_ = 0;
