@@ -382,6 +382,12 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
          ASSERT_NE(m.starRecords->starWheel, nullptr);
          EXPECT_EQ(m.starRecords->starWheel->wheel, 1);
        }},
+      {"ThemeEleRecord", R"({"keyVals":[{"key":"role_01","value":"1"},{"key":"subele_01","value":"99"}]})",
+       "ThemeEleRecord: subele_01's level is 99, outside -1 to 4",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.themeEleRecord->GetValueInt("subele_01", 0), 4);
+         EXPECT_EQ(m.themeEleRecord->GetValueInt("role_01", 0), 1);
+       }},
       {"DailyTasksRecord", R"({"currentTaskId":42})",
        "DailyTasksRecord: currentTaskId is 42, not in its table; set to 1",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->currentTaskId, 1); }},
@@ -400,6 +406,8 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
          EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetFinishDateTime().Format(), "2026-01-05 11:00:00");
          EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetStartDateTime().Format(), "2025-01-01 00:00:00");
        }},
+      {"SpeedRacingRecord", R"({"currentTaskId":7})", "SpeedRacingRecord: currentTaskId is 7, outside 0 to 2",
+       [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetSpeedRacingRecord()->currentTaskId, 2); }},
       {"SpeedRacingRecord", R"({"currentTaskId":-1,"_stepRecords":[{"sid":1,"count":-6}]})",
        "SpeedRacingRecord: currentTaskId is -1",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetSpeedRacingRecord()->_stepRecords.at(0)->count, 0); }},

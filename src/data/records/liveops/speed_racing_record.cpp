@@ -413,7 +413,8 @@ void SpeedRacingRecord::TestFillTask() {
 }
 
 void SpeedRacingRecord::CheckLoaded(LoadCheck& check) {
-  check.AtLeastZero("currentTaskId", currentTaskId);
+  // 0 before the race, else one of its two steps.
+  check.Clamp("currentTaskId", currentTaskId, 0, 2);
   for (const auto& stepRecord : _stepRecords) {
     if (!stepRecord) continue;
     check.AtLeastZero("the count of step " + std::to_string(stepRecord->sid), stepRecord->count);

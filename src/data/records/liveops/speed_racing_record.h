@@ -88,7 +88,7 @@ class SpeedRacingRecord : public ActivityCDRecord {
   // The rivals carried into step 2 by step 1's settlement, for the step 2 view's set-up; not saved.
   NpcList lastNpc;
 
-  // The steps' counts from 0, the rivals' too.
+  // The step 0 (before the race) to 2, the steps' counts from 0, the rivals' too.
   void CheckLoaded(LoadCheck& check) override;
 
   // The process's record (read on first request).

@@ -1,5 +1,8 @@
 #include "data/records/progress/star_records.h"
 
+#include <charconv>
+
+#include "data/config/decoration/decoration_rows.h"
 #include "data/config/rows/config_json.h"
 #include "data/config/rows/wheel_rows.h"
 #include "data/config/tables/id_query_mgr.h"
@@ -206,6 +209,19 @@ bool StarRecords::CheckUnlock(std::string_view levelId) {
   if (!row || CommonExtensions::GetIntNumber(levelId) < CommonExtensions::GetIntNumber(row->val)) return false;
   Unlock();
   return true;
+}
+
+void ThemeEleRecord::CheckLoaded(LoadCheck& check) {
+  check.Clamp("starCount", starCount, -1, kMaxStars);
+  IDQueryMgr* query = IDQueryMgr::Ins();
+  if (!query) return;
+  for (KeyVal& entry : keyVals) {
+    const auto* row = query->Get<UpgradeRow>(entry.key);
+    int level = 0;
+    const char* end = entry.value.data() + entry.value.size();
+    if (!row || entry.value.empty() || std::from_chars(entry.value.data(), end, level).ptr != end) continue;
+    if (check.Clamp(entry.key + "'s level", level, -1, row->GetMaxLv())) entry.value = std::to_string(level);
+  }
 }
 
 void ThemeEleRecord::InitEvents() { OnStarCountChangeEvent = std::make_shared<GameObjectEvent<>>(); }

@@ -81,8 +81,9 @@ class ThemeEleRecord : public KeyValueRecords {
   void ClearStar();
   void SetManualPopThemeId(std::string_view themeid);
   bool IsThemeOpen();
-  // The balance is -1 (not yet taken from the star record) or 0 to kMaxStars.
-  void CheckLoaded(LoadCheck& check) override { check.Clamp("starCount", starCount, -1, kMaxStars); }
+  // The balance is -1 (not yet taken from the star record) or 0 to kMaxStars; a theme's or sub-element's level
+  // from -1 (not open) to its table's last step.
+  void CheckLoaded(LoadCheck& check) override;
 };
 
 BOOST_DESCRIBE_STRUCT(ThemeEleRecord, (KeyValueRecords), (starCount, manualPopThemeId))
