@@ -207,7 +207,8 @@ void UITimeLimitPackLogic::InitStart(UIShopItemPack& pack, ShopJson* row) {
     return;
   }
   engine::Prefs& prefs = GetWorld().Preferences();
-  if (prefs.GetInt(TimeLimitKey, 0) <= 0) {
+  // The window's timer outlives a lost preferences file: a player who has had the window does not get it again.
+  if (prefs.GetInt(TimeLimitKey, 0) <= 0 && !records->timeRecords->HasRecords(TimeLimitKey)) {
     prefs.SetInt(TimeLimitKey, 1);
     timerClip = records->timeRecords->AddRecord(TimeLimitKey, RecordEnv::Now().AddSeconds(kWindowSeconds));
   } else {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,37 @@ TEST_F(RecordStoreTest, FirstStartGrantsCoinsAndFourLivesOnceAndWritesTheExactFo
   EXPECT_EQ(game.Records().resRecords->GetCashNum(), 500);
   EXPECT_EQ(game.Records().lifeRecords->GetLifeNum(), 3);
   EXPECT_EQ(game.Records().GetFirstStartTime().Format(), "2026-01-05 09:00:00");
+}
+
+// The preferences file of a player who has played a while is cut: its settings start afresh, but the player is
+// not new. The loading scene still sends them home, and the first-start moment is set once more, so that what is
+// timed from it (the newcomer's pack) ends again instead of reading "now" at every start.
+TEST_F(RecordStoreTest, APlayerWhosePreferencesWereLostIsStillKnownAsReturning) {
+  game.Start();
+  game.Records().levelRecords->JumpToLvIdx(23);
+  game.Stop();
+  const std::string cut = R"({"FirstLoading": 1, "app.firstStartTime": "2025-)";
+  {
+    std::ofstream(game.dir + "/prefs.json", std::ios::binary) << cut;
+  }
+  engine::Log::ClearErrors();
+  game.Start();
+  EXPECT_FALSE(game.Records().IsFirstStart());
+  EXPECT_EQ(game.Records().resRecords->GetCashNum(), 500);
+  ASSERT_EQ(engine::Log::Errors().size(), 1u);
+  EXPECT_NE(engine::Log::Errors()[0].find("prefs.json do not parse"), std::string::npos) << engine::Log::Errors()[0];
+  engine::Prefs prefs;
+  prefs.Open(game.dir + "/prefs.json");
+  EXPECT_EQ(prefs.GetInt("FirstLoading"), 1);
+  EXPECT_EQ(prefs.GetString("app.firstStartTime"), "2026-01-05 09:00:00");
+  // Said as it stands, a preference is left alone: no won level is claimed for a player who has none.
+  game.Stop();
+  {
+    std::ofstream(game.dir + "/prefs.json", std::ios::binary) << R"({"FirstLoading": 0})";
+  }
+  game.Start();
+  prefs.Open(game.dir + "/prefs.json");
+  EXPECT_EQ(prefs.GetInt("FirstLoading", -1), 0);
 }
 
 TEST_F(RecordStoreTest, ClearMakesTheNextStartAFirstStartAgain) {

@@ -106,6 +106,17 @@ TEST_F(ShopTest, ABoughtOnceOnlyPackLeavesTheList) {
   EXPECT_EQ(shop.AnyCanBuyTarget(), Tile("11")) << "pass, starter, then the value pack";
 }
 
+// The limited pack's window has run out; the preferences that said so were then lost. The window's own timer
+// still says it: the tile stays away rather than opening a new window.
+TEST_F(ShopTest, ALimitedPackWhoseWindowRanOutStaysAwayWhenThePreferencesAreLost) {
+  auto& timers = *RecordMgr::Ins()->timeRecords;
+  timers.AddRecord(UITimeLimitPackLogic::TimeLimitKey, RecordEnv::Now().AddSeconds(-3600));
+  ASSERT_FALSE(app->World().Preferences().HasKey(UITimeLimitPackLogic::TimeLimitKey));
+  Page();
+  EXPECT_FALSE(Tile("8")->Host().ActiveSelf());
+  EXPECT_TRUE(timers.GetRecords(UITimeLimitPackLogic::TimeLimitKey)->IsExpired());
+}
+
 TEST_F(ShopTest, TheRandomBarKeepsAtMostItsCountOfBuyableTiles) {
   for (const int buyable : {5, 2}) {
     engine::Node& bar = app->Screen().AddUiChild("bar");

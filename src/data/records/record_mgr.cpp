@@ -238,8 +238,20 @@ void RecordMgr::OnStart() {
 
 void RecordMgr::FirstStart() {
   // A flag file that exists but cannot be read still says that a first start happened.
-  if (store_.ReadBool(FirstStartKey, false, true)) return;
   auto& prefs = GetWorld().Preferences();
+  if (store_.ReadBool(FirstStartKey, false, true)) {
+    // The first-start moment went with a lost or damaged preferences file. Missing, it would read as "now" at
+    // every start, and the offers timed from it (the newcomer's pack) would never end: it is set to now once, so
+    // a returning player gets at most one more such window.
+    if (!prefs.HasKey(std::string(FirstStartKeyTime))) {
+      const std::string now = CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now());
+      engine::Log::Warning("The preferences hold no first-start moment though the game has started before; set to {}",
+                           now);
+      prefs.SetString(std::string(FirstStartKeyTime), now);
+      prefs.Save();
+    }
+    return;
+  }
   prefs.SetString(std::string(FirstStartKeyTime), CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now()));
   // Flushed at once: a first-start time that never reaches the disk would read as "now" for ever.
   prefs.Save();
