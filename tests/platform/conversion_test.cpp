@@ -80,6 +80,24 @@ TEST(ConversionTest, ConfiguredLevelsAreReportedOnceEvenAfterARestart) {
   EXPECT_EQ(win(7), std::vector<std::string>{"x3mowe level_complete=6"});
 }
 
+// A player at level 4 whose preferences file is then lost: the levels reported before are not reported again at
+// the next win.
+TEST(ConversionTest, LevelsReportedBeforeThePreferencesWereLostAreNotReportedAgain) {
+  PlatformWorld game;
+  auto win = [&](int currentLevel) {
+    game.adjust->calls.clear();
+    game.World().FindObjectOfType<Adjust2025_1_25>()->OnGameWin(currentLevel);
+    return game.adjust->calls;
+  };
+  EXPECT_EQ(win(4), (std::vector<std::string>{"lv3tok", "x3mowe level_complete=3"}));
+  RecordMgr::Ins()->levelRecords->JumpToLvIdx(3);
+  game.World().Preferences().DeleteAll();
+  ASSERT_TRUE(game.World().Preferences().Save());
+  game.Restart();
+  ASSERT_TRUE(RecordMgr::Ins()->PreferencesLost());
+  EXPECT_EQ(win(5), std::vector<std::string>{"x3mowe level_complete=4"});
+}
+
 TEST(RecordPortsTest, SpendsAndGainsReachTheBridgesAndTheTracker) {
   PlatformWorld game;
   auto analytics = std::make_shared<RecordAnalytics>();

@@ -196,6 +196,7 @@ void RecordMgr::MendLostPreferences() {
       "The preferences do not say whether a level was won, yet LevelRecords stands at level {}; "
       "{} set again",
       levelRecords->levelidx + 1, key);
+  preferencesLost_ = true;
   MainLoadSceneLogic::SavePassFirstLevel(prefs);
 }
 

@@ -127,6 +127,9 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   void RetrySaves();
   static constexpr float kRetrySeconds = 5;
   bool IsFirstStart() const { return isFirstStart_; }
+  // This start found the preferences of a returning player lost or damaged (see MendLostPreferences): what they
+  // remembered of the levels behind the player is to be taken as done.
+  bool PreferencesLost() const { return preferencesLost_; }
   engine::LocalTime GetFirstStartTime() const;
   const SaveStore& Store() const { return store_; }
 
@@ -167,6 +170,7 @@ class RecordMgr final : public engine::Component, public Singleton<RecordMgr> {
   float retryDelay_ = 0;
   std::string retryScene_;
   bool isFirstStart_ = false;
+  bool preferencesLost_ = false;
   bool hasNoAD_ = false;
   bool active_ = false;
   std::shared_ptr<GameObjectEvent<>> OnUserDataUpdateEvent;

@@ -2,8 +2,10 @@
 
 #include "analytics/bridges/adjust_sdk.h"
 #include "analytics/native/native_plugin.h"
+#include "data/records/record_mgr.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "framework/extensions/common_extensions.h"
 
 namespace larder {
 namespace {
@@ -14,7 +16,21 @@ std::string KeyOf(int level) { return std::string(Adjust2025_1_25::kKeyPrefix) +
 
 void Adjust2025_1_25::OnStart() {
   auto& prefs = GetWorld().Preferences();
-  for (const auto& pair : configs) hasCaches_[KeyOf(pair.ik)] = prefs.GetInt(KeyOf(pair.ik), 0) > 0;
+  // A returning player whose preferences were lost has had every level behind them reported when it was won.
+  RecordMgr* records = RecordMgr::Ins();
+  const int reached = records && records->PreferencesLost()
+                          ? CommonExtensions::GetIntNumber(records->levelRecords->GetCurLevelId())
+                          : 0;
+  bool marked = false;
+  for (const auto& pair : configs) {
+    const std::string key = KeyOf(pair.ik);
+    if (prefs.GetInt(key, 0) <= 0 && pair.ik < reached) {
+      prefs.SetInt(key, 1);
+      marked = true;
+    }
+    hasCaches_[key] = prefs.GetInt(key, 0) > 0;
+  }
+  if (marked) prefs.Save();
 }
 
 void Adjust2025_1_25::OnGameWin(int currentLevel) {
