@@ -1,26 +1,49 @@
 #!/usr/bin/env bash
-# The real game in a real X window keeps its frame and draws only what changed: the pause dialog opened over a
-# level is built of many partial frames, and must show the same pixels as the whole frame the game draws after
-# the window is hidden and shown again. Skips (exit 77) where Xvfb, xdotool or ImageMagick is missing.
+# The real game in a real X window keeps its frame and draws only what changed. On the kit's sample dialog, which
+# holds still, buttons are pressed and let go away from them: the frames of their presses and returns are drawn
+# only where they changed, and must end on the very pixels of the first frame, which was drawn whole, and of the
+# whole frame drawn after the window is hidden and shown again. Skips (exit 77) where Xvfb, xdotool or
+# ImageMagick is missing.
 set -u
 build=$1
 command -v import >/dev/null && command -v compare >/dev/null || { echo "no ImageMagick"; exit 77; }
 . "$(dirname "$0")/../support/real_window.sh"
-. "$(dirname "$0")/../support/drive_folders.sh"
-mv "$(at_level 10)" "$work/data"
-start_game "$build"
-sleep 5
-# The pause button at the window's top right.
-xdotool mousemove --window "$window" 494 43 click 1
-sleep 3
-import -window "$window" "$work/partial.png"
+start_game "$build" --scene EngineSample
+differ() { compare -metric AE "$1" "$2" null: 2>&1; }
+# A shot of the window once it has stopped changing: two shots half a second apart alike (a busy machine may still
+# be finishing an animation, and a shot taken while the game presents can catch half a frame).
+settled_shot() {
+  local last="$work/settle.png"
+  import -window "$window" "$last"
+  for _ in $(seq 40); do
+    sleep 0.5
+    import -window "$window" "$1"
+    [[ "$(differ "$last" "$1")" == 0 ]] && return 0
+    cp "$1" "$last"
+  done
+  echo "the window never settled: $2"
+  exit 1
+}
+settled_shot "$work/first.png" "at the start"
+# Play and two booster tiles, each held, then let go below the dialog.
+for at in "270 530" "155 410" "270 410"; do
+  set -- $at
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+  sleep 1
+  import -window "$window" "$work/held.png"
+  xdotool mousemove --window "$window" 270 880 mouseup 1
+  [[ "$(differ "$work/first.png" "$work/held.png")" != 0 ]] || { echo "holding ($at) changed nothing"; exit 1; }
+  settled_shot "$work/back.png" "after letting go of ($at)"
+  differing=$(differ "$work/first.png" "$work/back.png")
+  [[ "$differing" == 0 ]] || { echo "after letting go of ($at) the kept frame differs from the first in $differing pixels"; exit 1; }
+done
 xdotool windowunmap --sync "$window"
 sleep 0.5
 xdotool windowmap --sync "$window"
-sleep 2
-import -window "$window" "$work/whole.png"
+sleep 1
+settled_shot "$work/whole.png" "after the window was shown again"
+differing=$(differ "$work/first.png" "$work/whole.png")
+[[ "$differing" == 0 ]] || { echo "the whole frame after showing the window differs in $differing pixels"; exit 1; }
 grep -q "Frames are kept" "$work/data/larder.log" || { echo "the window never kept a frame"; cat "$work/game.log"; exit 1; }
 grep "Frames are kept" "$work/data/larder.log" | head -1
-differing=$(compare -metric AE "$work/partial.png" "$work/whole.png" null: 2>&1)
-[[ "$differing" == 0 ]] || { echo "the kept frame differs from the whole one in $differing pixels"; exit 1; }
 echo "kept frame test passed"
