@@ -29,11 +29,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "larder: %s\n", e.c_str());
     return 2;
   }
-  const engine::AppConfig config = larder::MakeAppConfig(*options, options->headless);
-  if (auto problem = larder::CheckGameTables(config)) {
-    std::fprintf(stderr, "larder: %s\n", problem->c_str());
-    return 1;
-  }
+  engine::AppConfig config = larder::MakeAppConfig(*options, options->headless);
+  // The tables are checked before anything opens, beside the engine's own start.
+  config.startCheck = [checked = config] { return larder::CheckGameTables(checked); };
   auto made = engine::Application::Create(config);
   if (auto* e = std::get_if<std::string>(&made)) {
     std::fprintf(stderr, "larder: %s\n", e->c_str());

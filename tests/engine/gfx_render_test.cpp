@@ -193,20 +193,34 @@ TEST_F(RenderTest, ShapesAndSpritesKeepTheirOrderWhereTheyOverlap) {
   EXPECT_EQ(r.DrawCalls(), 3);
 }
 
-// Reserving the atlas after a sprite is drawn moves nothing: the frame before and after is the same to the
-// pixel, and a sprite first drawn afterwards still shows.
+// Reserving the atlas after a sprite is drawn changes nothing drawn: the frame before and after is the same to
+// the pixel, and a sprite first drawn afterwards still shows. The first frame has the two pages a game's first
+// frame takes, and a page-sized sprite in the folder makes the whole atlas larger, so its storage is taken anew
+// and the drawn sprite and glyphs are placed again.
 TEST_F(RenderTest, ReservedAtlasKeepsWhatIsDrawn) {
   Renderer& r = *renderer_;
+  ASSERT_TRUE(r.ReserveFirstAtlasPages());
   auto frame = [&](bool second) {
     r.BeginFrame(Color::Rgb(0x14283C));
     r.DrawSprite(r.FindSprite("ringed"), kIdentity, {100, 1000, 400, 400});
-    if (second) r.DrawSprite(r.FindSprite("later"), kIdentity, {600, 1000, 400, 400});
+    if (second) {
+      // Loaded first after the storage is taken anew, it would take the drawn sprite's old place.
+      r.DrawSprite(r.FindSprite("whole_page"), kIdentity, {600, 200, 300, 300});
+      r.DrawSprite(r.FindSprite("later"), kIdentity, {600, 1000, 400, 400});
+    }
     r.DrawText(TextLayouter(*fonts_).Layout("Hg", {.size = 120}), kIdentity, {100, 400, 600, 200});
     r.EndFrame();
     return r.ReadPixels();
   };
   const RgbaImage before = frame(false);
   WriteSprite(dir_ / "sprites" / "later.png");
+  {
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 2040, 2040, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(page, nullptr);
+    SDL_FillRect(page, nullptr, 0xFF808080u);
+    ASSERT_EQ(IMG_SavePNG(page, (dir_ / "sprites" / "whole_page.png").c_str()), 0);
+    SDL_FreeSurface(page);
+  }
   ASSERT_TRUE(r.ReserveAtlas());
   const RgbaImage after = frame(true);
   ASSERT_EQ(before.pixels.size(), after.pixels.size());

@@ -7,9 +7,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/anim/clip_set.h"
 #include "engine/app/platform_events.h"
@@ -62,6 +64,13 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   const QuietStart quiet;
   std::unique_ptr<Application> app(new Application());
   app->config_ = config;
+  if (config.startCheck) {
+    auto check = std::async(std::launch::async, config.startCheck);
+    // Meanwhile the window is made, hidden: it shows where start-up always showed it, and never when the check
+    // refuses.
+    if (!config.headless) app->MakeWindow(true);
+    if (std::optional<std::string> problem = check.get()) return *problem;
+  }
   std::string error;
   if (!app->data_.Open(config.dataDir, error)) return error;
   Log::SetVerbose(config.debug);
@@ -123,17 +132,33 @@ void Application::Shutdown() {
   Log::CloseFile();
 }
 
+void Application::MakeWindow(bool hidden) {
+  WindowOptions options;
+  options.size = config_.headless ? glm::ivec2(headlessSize_) : config_.windowSize;
+  options.fullscreen = config_.fullscreen;
+  options.vsync = !config_.headless;
+  options.hidden = hidden;
+  auto made = Window::Create(options);
+  if (auto* e = std::get_if<std::string>(&made)) {
+    windowError_ = *e;
+    return;
+  }
+  window_ = std::move(std::get<std::unique_ptr<Window>>(made));
+  windowHidden_ = hidden;
+}
+
 std::string Application::EnsureDrawing() {
   if (renderer_) return "";
   if (!window_) {
-    WindowOptions options;
-    options.size = config_.headless ? glm::ivec2(headlessSize_) : config_.windowSize;
-    options.fullscreen = config_.fullscreen;
-    options.vsync = !config_.headless;
-    auto made = Window::Create(options);
-    if (auto* e = std::get_if<std::string>(&made)) return *e;
-    window_ = std::move(std::get<std::unique_ptr<Window>>(made));
-    window_->SetIcon(config_.assetsDir + "/icon/larder.svg");
+    // A window made early that could not be had is reported here, where the window is always made; a later call
+    // tries again.
+    if (!windowError_.empty()) return std::exchange(windowError_, {});
+    MakeWindow(false);
+    if (!window_) return windowError_;
+  }
+  if (windowHidden_) {
+    windowHidden_ = false;
+    window_->Show();
   }
   auto made = Renderer::Create(*window_, *fonts_, config_.assetsDir);
   if (auto* e = std::get_if<std::string>(&made)) return *e;
@@ -190,9 +215,12 @@ void Application::Draw() {
   const auto t0 = std::chrono::steady_clock::now();
   bool giveBack = false;
   if (framesDrawn_ == 0) {
-    // Room for every sprite at once, before the first sprite is drawn: each screen met later draws into pages
-    // that are already there, so memory holds over a long run. Made later, over pages already in use, the new
-    // storage and the old would stand side by side for a moment, the most the program ever held.
+    // The first frame takes two atlas pages, all a first screen fills: the whole atlas costs a software renderer
+    // some 100 ms to clear, which a first frame need not wait for.
+    renderer_->ReserveFirstAtlasPages();
+  } else if (framesDrawn_ == 1) {
+    // Then room for every sprite at once: each screen met later draws into pages that are already there, so
+    // memory holds over a long run. The pages of the first frame are given up before the new are taken.
     renderer_->ReserveAtlas();
     giveBack = true;
   }
@@ -272,6 +300,9 @@ int Application::Run() {
       Log::Info("First frame shown {:.0f} ms after launch, {:.0f} ms of the main thread's processor time",
                 ProcessAgeMs(), ThreadCpuMs());
       if (auto* sound = SoundDevice::Of(*world_)) sound->audio.Open();
+      // The desktop shows the window's icon from here on: drawn from its vector file, it is no part of the first
+      // frame's work.
+      if (window_) window_->SetIcon(config_.assetsDir + "/icon/larder.svg");
       // From the second frame on the window draws only what changed (the drive, without a window, draws every
       // frame it is asked for whole). Not the first: copying the kept frame to the window needs one more shader,
       // which an empty shader cache would compile before the first frame could show.

@@ -3,6 +3,7 @@
 // drive steps frames itself and draws only when asked.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct AppConfig {
   bool headless = false;
   std::shared_ptr<WallClock> clock;  // default: the system clock
   std::optional<uint32_t> seed;
+  // The game's own check of its files, whose refusal (one line) must come before anything opens. It runs on a
+  // thread of its own while the window is made, hidden, and Create waits for it before it opens the data folder:
+  // its refusal is given as if it had run first, and the window never shows.
+  std::function<std::optional<std::string>()> startCheck;
 };
 
 struct FrameTimes {
@@ -81,12 +86,16 @@ class Application {
   void UpdateMapping();
   void SetPaused(bool paused);
   void Shutdown();
+  // Makes the window (hidden until EnsureDrawing shows it); the reason it cannot be had is kept for EnsureDrawing.
+  void MakeWindow(bool hidden);
 
   AppConfig config_;
   DataDir data_;
   std::unique_ptr<World> world_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<Window> window_;
+  std::string windowError_;
+  bool windowHidden_ = false;
   std::unique_ptr<Renderer> renderer_;
   glm::vec2 headlessSize_{540, 960};
   bool quit_ = false;

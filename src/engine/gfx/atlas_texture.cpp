@@ -47,6 +47,14 @@ bool AtlasTexture::Reserve(int pages) {
   return Grow(pages);
 }
 
+bool AtlasTexture::Retake(int pages) {
+  pages_.clear();
+  if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  capacity_ = 0;
+  return pages <= 0 || Grow(std::min(pages, kMaxLayers));
+}
+
 int AtlasTexture::SpritePagesFor(std::span<const glm::ivec2> sizes) {
   std::vector<AtlasPacker> pages;
   for (glm::ivec2 size : sizes) {

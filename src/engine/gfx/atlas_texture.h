@@ -40,6 +40,10 @@ class AtlasTexture {
   // Makes room for `pages` pages at once, so later pages cost no growth (and no copy). The pages already in use
   // keep their place; false when the storage cannot be had.
   bool Reserve(int pages);
+  // Gives up the storage and every page, then takes room for `pages` pages; the caller places again what it
+  // needs. The old storage goes before the new is taken, so the two never stand side by side. False when the new
+  // storage cannot be had (pages then grow one at a time, as at the start). With no pages, only gives up.
+  bool Retake(int pages);
   // Sprite pages that `sizes` (in that order) fill, with the padding each gets, as Add would place them.
   static int SpritePagesFor(std::span<const glm::ivec2> sizes);
   // Texture name for binding; 0 before the first page.

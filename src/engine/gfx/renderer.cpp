@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -132,6 +133,7 @@ struct Sprite {
   int layer = 0;
   glm::vec2 uvTopLeft{};
   glm::vec2 uvBottomRight{};
+  bool placed = true;  // false once its file could not be placed again (RetakeAtlas)
 };
 
 struct GlyphEntry {
@@ -626,7 +628,8 @@ struct Renderer::Impl {
 
   // ---- sprites ----
 
-  int LoadSprite(const std::string& name) {
+  // A sprite file's pixels, premultiplied, rows top down; nullopt (logged) when it cannot be read.
+  std::optional<RgbaImage> DecodeSprite(const std::string& name) const {
     SDL_Surface* loaded = nullptr;
     std::string tried;
     for (const char* ext : {".webp", ".png"}) {
@@ -637,34 +640,83 @@ struct Renderer::Impl {
     }
     if (!loaded) {
       GfxLogError(fmt::format("unknown sprite '{}' (no {} nor .webp)", name, tried));
-      return -1;
+      return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
       GfxLogError(fmt::format("cannot convert sprite '{}': {}", name, SDL_GetError()));
-      return -1;
+      return std::nullopt;
     }
-    int w = rgba->w, h = rgba->h;
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    RgbaImage image;
+    image.width = rgba->w, image.height = rgba->h;
+    const int w = rgba->w, h = rgba->h;
+    image.pixels.resize(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
       const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
       for (int x = 0; x < w * 4; x += 4) {
-        uint8_t* out = &pixels[static_cast<size_t>(y) * w * 4 + x];
+        uint8_t* out = &image.pixels[static_cast<size_t>(y) * w * 4 + x];
         uint32_t a = row[x + 3];
         for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((row[x + c] * a + 127) / 255);
         out[3] = static_cast<uint8_t>(a);
       }
     }
     SDL_FreeSurface(rgba);
-    auto placed = atlas.Add(AtlasTexture::Use::Sprites, w, h, pixels);
+    return image;
+  }
+
+  // Puts a decoded sprite on a sprite page and points `sprite` at it; false (logged) when no page takes it.
+  bool PlaceSprite(Sprite& sprite, const RgbaImage& image) {
+    auto placed = atlas.Add(AtlasTexture::Use::Sprites, image.width, image.height, image.pixels);
     if (!placed) {
-      GfxLogError(fmt::format("sprite '{}' ({}x{}) does not fit the atlas", name, w, h));
-      return -1;
+      GfxLogError(fmt::format("sprite '{}' ({}x{}) does not fit the atlas", sprite.name, image.width, image.height));
+      return false;
     }
-    glm::vec2 origin(placed->origin);
-    sprites.push_back({name, {w, h}, placed->layer, origin * kTexel, (origin + glm::vec2(w, h)) * kTexel});
+    const glm::vec2 origin(placed->origin);
+    sprite.size = {image.width, image.height};
+    sprite.layer = placed->layer;
+    sprite.uvTopLeft = origin * kTexel;
+    sprite.uvBottomRight = (origin + glm::vec2(sprite.size)) * kTexel;
+    return true;
+  }
+
+  int LoadSprite(const std::string& name) {
+    const std::optional<RgbaImage> image = DecodeSprite(name);
+    Sprite sprite{.name = name};
+    if (!image || !PlaceSprite(sprite, *image)) return -1;
+    sprites.push_back(std::move(sprite));
     return static_cast<int>(sprites.size()) - 1;
+  }
+
+  // Takes the atlas's storage anew for `pages` pages and places every loaded sprite again, read once more from
+  // its file; glyphs are drawn again when next used. A sprite that cannot be placed again draws nothing.
+  bool RetakeAtlas(int pages) {
+    Flush();
+    // The frames drawn so far are finished before their texture goes, and a software driver keeps the texture
+    // of its last draw until a later draw names others: a draw of the shapes, which read none, inside an empty
+    // scissor lets go of the old storage before the new is taken.
+    glFinish();
+    atlas.Retake(0);
+    const std::array<Vertex, 4> nothing{};
+    glBindVertexArray(shader.Vao());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(nothing), nothing.data(), GL_STREAM_DRAW);
+    shader.Bind(false);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glFinish();
+    const bool taken = atlas.Retake(pages);
+    glyphs.clear();
+    for (Sprite& sprite : sprites) {
+      const std::optional<RgbaImage> image = DecodeSprite(sprite.name);
+      sprite.placed =
+          image && image->width == sprite.size.x && image->height == sprite.size.y && PlaceSprite(sprite, *image);
+    }
+    wholeNext = true;
+    return taken;
   }
 
   std::vector<SpritePiece> SlicePieces(const Sprite& s, Rect r, const SpriteOptions& o) const {
@@ -941,11 +993,20 @@ SpriteId Renderer::FindSprite(std::string_view name) {
   return {index};
 }
 
+bool Renderer::ReserveFirstAtlasPages() {
+  Impl& m = *impl_;
+  return m.atlas.PageCount() > 0 || m.atlas.Reserve(2);
+}
+
 bool Renderer::ReserveAtlas() {
   Impl& m = *impl_;
   const std::vector<glm::ivec2> sizes = AllSpriteSizes(m.assetsDir);
   // One glyph page holds the texts of a language of few letters; a second one, when a language needs it, grows.
   const int pages = AtlasTexture::SpritePagesFor(sizes) + std::max(1, m.atlas.GlyphPageCount());
+  if (pages <= m.atlas.Capacity()) return true;
+  // Growing storage in use copies it into the new: both would stand side by side, the most memory the program
+  // ever held. Taken anew, what the pages held is placed again instead.
+  if (m.atlas.PageCount() > 0 || m.atlas.Capacity() > 0) return m.RetakeAtlas(pages);
   return m.atlas.Reserve(pages);
 }
 
@@ -958,6 +1019,7 @@ void Renderer::DrawSprite(SpriteId id, const glm::mat4& model, Rect local, Color
   Impl& m = *impl_;
   if (!id.Valid() || id.index >= static_cast<int>(m.sprites.size()) || local.Empty() || tint.a <= 0.0f) return;
   const Sprite& sprite = m.sprites[id.index];
+  if (!sprite.placed) return;
   Rect r = local;
   if (options.preserveAspect && sprite.size.x > 0 && sprite.size.y > 0) {
     float aspect = static_cast<float>(sprite.size.x) / static_cast<float>(sprite.size.y);

@@ -84,10 +84,16 @@ class Renderer {
   int DrawCalls() const;
 
   SpriteId FindSprite(std::string_view name);
+  // Room in the atlas for a first frame, a page of sprites and one of glyphs, taken at once so the first screen
+  // grows nothing. The software renderer clears all the storage it is given: the first frame pays for two pages
+  // only. Does nothing once a page is in use.
+  bool ReserveFirstAtlasPages();
   // Gives the atlas at once the pages every sprite of the assets folder can fill, and the glyph pages in use (at least
-  // one), so a screen met later grows nothing: memory holds from here on. Sprites still load when first asked for,
-  // where they would have gone. The software renderer clears the whole storage here (some tens of ms): call it after
-  // the first frame. False when the storage cannot be had (the atlas then grows page by page as before).
+  // one), so a screen met later grows nothing: memory holds from here on. Sprites still load when first asked for.
+  // Storage already taken is given up first and the sprites loaded so far are read again from their files and
+  // placed anew (glyphs are drawn again when next used), so the old and the new storage never stand side by side.
+  // The software renderer clears the whole storage here (some tens of ms): call it after the first frame. False
+  // when the storage cannot be had (the atlas then grows page by page).
   bool ReserveAtlas();
   // Native pixel size; zero for an invalid id.
   glm::ivec2 SpriteSize(SpriteId id) const;

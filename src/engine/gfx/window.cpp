@@ -106,6 +106,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOp
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   // On X11, EGL rather than GLX where the player has not chosen: only an EGL surface can be asked to keep its
   // buffer across a swap. Where EGL cannot make the window, GLX is tried.
   const bool chooseEgl = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
@@ -160,6 +161,8 @@ void Window::SetVsync(bool on) {
 }
 
 void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(impl_->window, size.x, size.y); }
+
+void Window::Show() { SDL_ShowWindow(impl_->window); }
 
 bool Window::KeepsBackBuffer() const { return impl_->keepsBackBuffer; }
 

@@ -18,6 +18,8 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool resizable = true;
+  // Made without showing it; Show puts it on screen.
+  bool hidden = false;
 };
 
 class Window {
@@ -39,6 +41,7 @@ class Window {
   bool SetIcon(const std::string& path);
   void SetVsync(bool on);
   void SetSize(glm::ivec2 size);
+  void Show();
   // Shows the frame the renderer finished.
   void Present();
   // Whether the window's buffer still holds the last frame after Present, so a frame may redraw only a part.
