@@ -2,12 +2,21 @@
 # The real game in a real X window keeps its frame and draws only what changed. On the kit's sample dialog, which
 # holds still, buttons are pressed and let go away from them: the frames of their presses and returns are drawn
 # only where they changed, and must end on the very pixels of the first frame, which was drawn whole, and of the
-# whole frame drawn after the window is hidden and shown again. Skips (exit 77) where Xvfb, xdotool or
-# ImageMagick is missing.
+# whole frame drawn after the window is hidden and shown again. ROAD "window" (the default) keeps the frame in the
+# window's own buffer through EGL; "texture" keeps EGL from every driver (the loader is given no vendor), so the
+# window must fall back to GLX and keep its frame in a texture. Skips (exit 77) where Xvfb, xdotool or ImageMagick
+# is missing, or where EGL cannot be kept away.
+# Usage: kept_frame_test.sh BUILD_DIR [window|texture]
 set -u
 build=$1
+road=${2:-window}
 command -v import >/dev/null && command -v compare >/dev/null || { echo "no ImageMagick"; exit 77; }
 . "$(dirname "$0")/../support/real_window.sh"
+case $road in
+  window) expected="Frames are kept in the window's own buffer" ;;
+  texture) expected="Frames are kept in a texture"; export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json ;;
+  *) echo "unknown road $road"; exit 2 ;;
+esac
 start_game "$build" --scene EngineSample
 differ() { compare -metric AE "$1" "$2" null: 2>&1; }
 # A shot of the window once it has stopped changing: two shots half a second apart alike (a busy machine may still
@@ -25,6 +34,14 @@ settled_shot() {
   exit 1
 }
 settled_shot "$work/first.png" "at the start"
+kept=$(grep -m1 "Frames are kept" "$work/data/larder.log")
+[[ -n "$kept" ]] || { echo "the window never kept a frame"; cat "$work/game.log"; exit 1; }
+echo "$kept"
+if [[ "$kept" != *"$expected"* ]]; then
+  [[ $road == texture ]] && { echo "EGL could not be kept from the driver here"; exit 77; }
+  echo "expected: $expected"
+  exit 1
+fi
 # Play and two booster tiles, each held, then let go below the dialog.
 for at in "270 530" "155 410" "270 410"; do
   set -- $at
@@ -44,6 +61,4 @@ sleep 1
 settled_shot "$work/whole.png" "after the window was shown again"
 differing=$(differ "$work/first.png" "$work/whole.png")
 [[ "$differing" == 0 ]] || { echo "the whole frame after showing the window differs in $differing pixels"; exit 1; }
-grep -q "Frames are kept" "$work/data/larder.log" || { echo "the window never kept a frame"; cat "$work/game.log"; exit 1; }
-grep "Frames are kept" "$work/data/larder.log" | head -1
 echo "kept frame test passed"

@@ -83,15 +83,8 @@ bool InvisibleByAccident() {
   return !asked || std::string_view(asked) != "offscreen";
 }
 
-}  // namespace
-
-Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Window::~Window() = default;
-
-std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOptions& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open a display: {}", SDL_GetError());
-  auto impl = std::make_unique<Impl>();
-  if (InvisibleByAccident()) return std::string("no display found (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
+// OpenGL ES 3.0 on an 8-bit colour buffer, no depth nor stencil. Starting the video anew forgets these.
+void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -101,7 +94,17 @@ std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOp
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
 
+}  // namespace
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open a display: {}", SDL_GetError());
+  auto impl = std::make_unique<Impl>();
+  if (InvisibleByAccident()) return std::string("no display found (set DISPLAY, or SDL_VIDEODRIVER=offscreen)");
   glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : DefaultSize();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -115,9 +118,13 @@ std::variant<std::unique_ptr<Window>, std::string> Window::Create(const WindowOp
     if (!egl) {
       if (!chooseEgl || impl->context) break;
       if (impl->window) SDL_DestroyWindow(impl->window), impl->window = nullptr;
-      SDL_GL_UnloadLibrary();
+      // Once it has tried EGL, SDL's X11 video keeps EGL's entry points for every later window and context: only
+      // the video started anew goes back to GLX.
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open a display: {}", SDL_GetError());
     }
+    AskForContext();
     impl->window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
