@@ -41,8 +41,9 @@ class LevelHudPort {
   // The booster hint: a pulsing button and a line of text.
   virtual void PlayBoosterHint(std::string_view toolId) = 0;
   virtual void StopBoosterHint() = 0;
-  // `count` boosters fly into their button, each granted as it lands; `onComplete` gets the count after the last.
-  virtual void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) = 0;
+  // `count` boosters fly into their button, each granted as it lands unless `inStock` (a purchase puts them in
+  // stock with the coins it spends, as one change); `onComplete` gets the count after the last.
+  virtual void PlayAddItem(const std::string& toolId, int count, bool inStock, std::function<void(int)> onComplete) = 0;
 };
 
 // The dialogs around one level.

@@ -97,7 +97,36 @@ pair_video() {
   echo "lives waiting $(grep -c LifeRecover "$1/TimeRecords"), seen today ${seen:-0}"
 }
 
-for name in piggy pass chest race king lives video; do
+# The star challenge ended half an hour ago at place 5 (four rivals ahead): its settlement pops up at home. The
+# coins and the challenge's mark as paid.
+player star.ready 55
+rivals=""
+for i in 0 1 2 3 4 5 6 7; do
+  rivals+="{\"userName\":\"Rival$i\",\"userIcon\":\"\",\"userStar\":$((i < 4 ? 40 - i * 3 : 10 - i)),\"nid\":$((i + 1))},"
+done
+save "$work/star.ready" StarRichListRecord "{\"todayTiming\":\"2026-01-07\",\"endTiming\":\"2026-01-07 09:30:00\",\"isStart\":true,\"userStar\":20,\"npcs\":[${rivals%,}],\"iconToday\":\"2026-01-07\",\"isAutoPop\":true,\"isShowNpcAdd\":true,\"\$type\":\"StarRichListRecord\"}"
+printf 'until scene MainScene\nuntil dialog 0631\nwait 4\nlist scenes\ntap ok\nwait 2\n' >"$work/star"
+# (The settlement is written as owed once worked out, so no mark and a mark of owed are the same.)
+pair_star() {
+  local owed
+  owed=$(field "$1" StarRichListRecord hasReward)
+  echo "coins $(held "$1" tol_01), owed ${owed:-true}"
+}
+
+# The speed race's first step finished first: its prize pops up at home. The coins and the step the race is on.
+player speed.ready 55
+save "$work/speed.ready" SpeedRacingRecord '{"todayTiming":"2026-01-07","endDateTime":"2026-01-07 11:30:00","isStart":true,"isAutoPop":true,"iconToday":"2026-01-07","currentTaskId":1,"_stepRecords":[{"sid":1,"count":60,"isStart":true,"endDateTime":"2026-01-07 11:30:00","npcs":[{"userName":"","userStar":60,"isUser":true},{"userName":"Ava","userIcon":"","userStar":20,"nid":1},{"userName":"Bruno","userIcon":"","userStar":55,"nid":2},{"userName":"Cleo","userIcon":"","userStar":41,"nid":3},{"userName":"Dmitri","userIcon":"","userStar":59,"nid":4}]}],"$type":"SpeedRacingRecord"}'
+printf 'until scene MainScene\nuntil dialog 0731\nwait 4\nlist scenes\ntap ok\nwait 2\n' >"$work/speed"
+pair_speed() { echo "coins $(held "$1" tol_01), step $(field "$1" SpeedRacingRecord currentTaskId)"; }
+
+# A booster bought with coins in a level, none held: the coins and the booster, which flies to its button after
+# the tap.
+player booster.ready 25
+printf 'until scene MainScene\nwait 3\ntap play\nuntil dialog 0008\nwait 1\ntap ok\nuntil scene GameScene\nwait 3
+tap tol_06\nuntil dialog 0035\nwait 1\nlist scenes\ntap ok\nwait 3\n' >"$work/booster"
+pair_booster() { echo "coins $(held "$1" tol_01), magnifiers $(held "$1" tol_06)"; }
+
+for name in piggy pass chest race king lives video star speed booster; do
   ready=$work/$name.ready
   rm -f "$ready/.lock"
   # What a restart shows without the tap, and after it.

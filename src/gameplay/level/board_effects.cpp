@@ -299,12 +299,10 @@ void BoardEffects::ClickGoodsStuckObject() {
 }
 
 void BoardEffects::PlayAddItem(const std::string& toolId) {
-  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) {
-    hud->PlayAddItem(toolId, 1, nullptr);
-    return;
-  }
-  // Without a HUD to fly into, the bought booster is in stock at once.
+  // The bought booster is in stock at once, saved with the coins it cost: a game stopped during its flight
+  // keeps both or neither.
   if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(toolId, 1, true);
+  if (auto hud = GameplayPorts::Of(GetWorld()).Hud()) hud->PlayAddItem(toolId, 1, true, nullptr);
 }
 
 void BoardEffects::SetTaskCollectPos(const std::vector<engine::Ref<GoodPrefab>>& goods) {

@@ -153,9 +153,9 @@ void LevelHud::StopBoosterHint() {
   if (hintPanel) hintPanel->SetActive(false);
 }
 
-void LevelHud::PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) {
+void LevelHud::PlayAddItem(const std::string& toolId, int count, bool inStock, std::function<void(int)> onComplete) {
   if (effects) {
-    effects->PlayAddItem(toolId, count, onComplete);
+    effects->PlayAddItem(toolId, count, onComplete, inStock);
     return;
   }
   if (onComplete) onComplete(count);

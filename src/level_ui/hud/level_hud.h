@@ -51,7 +51,7 @@ class LevelHud : public engine::Component, public LevelHudPort {
   void RefreshBoosterButtons() override;
   void PlayBoosterHint(std::string_view toolId) override;
   void StopBoosterHint() override;
-  void PlayAddItem(const std::string& toolId, int count, std::function<void(int)> onComplete) override;
+  void PlayAddItem(const std::string& toolId, int count, bool inStock, std::function<void(int)> onComplete) override;
 
   // Puts the suggestion's line where it hides no shelf; true when it stands just above the tray.
   bool PlaceBoosterHint();

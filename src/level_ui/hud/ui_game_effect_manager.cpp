@@ -96,7 +96,7 @@ void UIGameEffectManager::OnStart() {
 }
 
 void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
-                                      const std::function<void(int)>& onComplete) {
+                                      const std::function<void(int)>& onComplete, bool inStock) {
   if (itemCount <= 0) {
     if (onComplete) onComplete(0);
     return;
@@ -104,7 +104,9 @@ void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
   auto target = addItemTargets.find(toolId);
   if (!HasFlight(toolId) || !folder || target == addItemTargets.end() || !target->second) {
     // Without a flight (or a button to fly to) the boosters still arrive.
-    for (int i = 0; i < itemCount; ++i) Grant(toolId);
+    if (!inStock) {
+      for (int i = 0; i < itemCount; ++i) Grant(toolId);
+    }
     if (onComplete) onComplete(itemCount);
     return;
   }
@@ -112,7 +114,7 @@ void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
   engine::Ref<UIGameEffectManager> self(this);
   for (int i = 0; i < itemCount; ++i) {
     const bool last = i == itemCount - 1;
-    Delay(kFlightSpacing * static_cast<float>(i), [self, toolId, last, itemCount, onComplete] {
+    Delay(kFlightSpacing * static_cast<float>(i), [self, toolId, last, itemCount, onComplete, inStock] {
       if (!self || !self->folder) return;
       auto& icon = MakeFlyingIcon<StarCollectEffectPrefab>(*self->folder, "add_item_" + toolId, BoosterSprite(toolId),
                                                            {170, 170});
@@ -127,10 +129,10 @@ void UIGameEffectManager::PlayAddItem(const std::string& toolId, int itemCount,
       auto to = self->addItemTargets.find(toolId);
       engine::Ref<engine::Node> target = to != self->addItemTargets.end() ? to->second : engine::Ref<engine::Node>();
       const glm::vec3 start = self->folder->TransformPoint(glm::vec3(self->flightStart, 0));
-      icon.PlayAnimation(start, target, [self, target, toolId, last, itemCount, onComplete] {
+      icon.PlayAnimation(start, target, [self, target, toolId, last, itemCount, onComplete, inStock] {
         if (target) engine::Punch(*target, engine::NodeChannel::Scale, {0.18f, 0.18f, 0}, 0.35f, 7, 0.6f);
-        // The booster is in stock from its landing on.
-        Grant(toolId);
+        // A gift is in stock from its landing on.
+        if (!inStock) Grant(toolId);
         if (!last) return;
         if (self) self->isPlayingEffect = false;
         if (onComplete) onComplete(itemCount);

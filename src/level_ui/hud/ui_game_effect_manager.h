@@ -61,9 +61,11 @@ class UIGameEffectManager : public engine::Component {
   // A task flight has landed (the task cell redraws).
   std::function<void(const std::string&)> onTaskLanded;
 
-  // `itemCount` flights of `toolId`, 0.25 s apart; each landing grants one, and after the last `onComplete` gets
-  // the count. Only the four in-level boosters have a flight; another id grants at once.
-  void PlayAddItem(const std::string& toolId, int itemCount, const std::function<void(int)>& onComplete);
+  // `itemCount` flights of `toolId`, 0.25 s apart; each landing grants one (none when they are `inStock` already),
+  // and after the last `onComplete` gets the count. Only the four in-level boosters have a flight; another id
+  // grants at once.
+  void PlayAddItem(const std::string& toolId, int itemCount, const std::function<void(int)>& onComplete,
+                   bool inStock = false);
   // The combo label `idx` (one of nine words; a larger index shows none but still plays and goes).
   void PlayComboTextEffect(int idx);
   void PlayTaskCollectEffect(const std::string& taskId);
