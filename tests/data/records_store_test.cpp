@@ -88,6 +88,33 @@ TEST_F(RecordStoreTest, APlayerWhosePreferencesWereLostIsStillKnownAsReturning) 
   EXPECT_EQ(prefs.GetInt("FirstLoading", -1), 0);
 }
 
+// A week after the first start the preferences are emptied, cut, null or a folder: the first-start moment comes
+// back from the save folder, so the newcomer's pack, timed from it, does not open a new window.
+TEST_F(RecordStoreTest, TheFirstStartMomentOutlivesLostPreferences) {
+  game.Start();
+  game.Stop();
+  const std::vector<std::function<void(const std::string&)>> damages = {
+      [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); },
+      [](const std::string& p) { std::ofstream(p, std::ios::binary) << R"({"app.firstStartTime": "20)"; },
+      [](const std::string& p) { std::ofstream(p, std::ios::binary) << "null"; },
+      [](const std::string& p) {
+        std::filesystem::remove(p);
+        std::filesystem::create_directory(p);
+      },
+  };
+  for (size_t i = 0; i < damages.size(); ++i) {
+    SCOPED_TRACE(i);
+    game.clock->Set(engine::LocalTime::FromCivil(2026, 1, 12 + static_cast<int>(i), 10, 0, 0));
+    const std::string prefs = game.dir + "/prefs.json";
+    std::filesystem::remove_all(prefs + ".bad");
+    damages[i](prefs);
+    game.Start();
+    EXPECT_FALSE(game.Records().IsFirstStart());
+    EXPECT_EQ(game.Records().GetFirstStartTime().Format(), "2026-01-05 09:00:00");
+    game.Stop();
+  }
+}
+
 TEST_F(RecordStoreTest, ClearMakesTheNextStartAFirstStartAgain) {
   game.Start();
   game.Records().resRecords->AddCash(250, false);

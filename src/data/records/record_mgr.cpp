@@ -240,22 +240,38 @@ void RecordMgr::OnStart() {
 void RecordMgr::FirstStart() {
   // A flag file that exists but cannot be read still says that a first start happened.
   auto& prefs = GetWorld().Preferences();
+  const std::string timeKey(FirstStartKeyTime);
+  // The first-start moment is kept in the save folder too, beside the flag: the preferences may be lost while the
+  // saves stand, and the offers timed from it (the newcomer's pack) must not open again.
+  auto kept = store_.Load(FirstStartKeyTime);
+  const auto keep = [&](const std::string& moment) { store_.Write(FirstStartKeyTime, "\"" + moment + "\""); };
   if (store_.ReadBool(FirstStartKey, false, true)) {
-    // The first-start moment went with a lost or damaged preferences file. Missing, it would read as "now" at
-    // every start, and the offers timed from it (the newcomer's pack) would never end: it is set to now once, so
-    // a returning player gets at most one more such window.
-    if (!prefs.HasKey(std::string(FirstStartKeyTime))) {
-      const std::string now = CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now());
-      engine::Log::Warning("The preferences hold no first-start moment though the game has started before; set to {}",
-                           now);
-      prefs.SetString(std::string(FirstStartKeyTime), now);
+    if (!prefs.HasKey(timeKey)) {
+      std::string moment;
+      const bool usable = kept.status == SaveStore::Status::Value && kept.doc.Root().IsString() &&
+                          CommonExtensions::ToDateTime(kept.doc.Root().String(), RecordEnv::Clock());
+      if (usable) {
+        moment = std::string(kept.doc.Root().String());
+        engine::Log::Warning("The preferences hold no first-start moment; taken from the saves: {}", moment);
+      } else {
+        // Missing everywhere, it would read as "now" at every start and the newcomer's pack would never end: it is
+        // set to now once, so such a player gets at most one more window.
+        moment = CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now());
+        engine::Log::Warning("The preferences hold no first-start moment though the game has started before; set to {}",
+                             moment);
+      }
+      prefs.SetString(timeKey, moment);
       prefs.Save();
     }
+    // A save folder from before it was kept there gets it now.
+    if (kept.status != SaveStore::Status::Value) keep(prefs.GetString(timeKey));
     return;
   }
-  prefs.SetString(std::string(FirstStartKeyTime), CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now()));
+  const std::string now = CommonExtensions::ToYYMMDDHHMMSS(RecordEnv::Now());
+  prefs.SetString(timeKey, now);
   // Flushed at once: a first-start time that never reaches the disk would read as "now" for ever.
   prefs.Save();
+  keep(now);
   store_.WriteBool(FirstStartKey, true);
   resRecords->AddCash(startCash, false);
   isFirstStart_ = true;
