@@ -447,6 +447,10 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
          EXPECT_EQ(m.themeEleRecord->GetValueInt("subele_01", 0), 4);
          EXPECT_EQ(m.themeEleRecord->GetValueInt("role_01", 0), 1);
        }},
+      // Beyond a whole number's range it would read as level 0.
+      {"ThemeEleRecord", R"({"keyVals":[{"key":"subele_01","value":"99999999999"}]})",
+       "ThemeEleRecord: subele_01's level is 99999999999, outside -1 to 4",
+       [](RecordMgr& m) { EXPECT_EQ(m.themeEleRecord->GetValueInt("subele_01", 0), 4); }},
       {"DailyTasksRecord", R"({"currentTaskId":42})",
        "DailyTasksRecord: currentTaskId is 42, not in its table; set to 1",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->currentTaskId, 1); }},

@@ -217,10 +217,14 @@ void ThemeEleRecord::CheckLoaded(LoadCheck& check) {
   if (!query) return;
   for (KeyVal& entry : keyVals) {
     const auto* row = query->Get<UpgradeRow>(entry.key);
-    int level = 0;
+    // Read wide, so that a level past a whole number's range is brought back too.
+    int64_t level = 0;
     const char* end = entry.value.data() + entry.value.size();
-    if (!row || entry.value.empty() || std::from_chars(entry.value.data(), end, level).ptr != end) continue;
-    if (check.Clamp(entry.key + "'s level", level, -1, row->GetMaxLv())) entry.value = std::to_string(level);
+    const auto read = std::from_chars(entry.value.data(), end, level);
+    if (!row || entry.value.empty() || read.ptr != end || read.ec != std::errc()) continue;
+    if (check.Clamp(entry.key + "'s level", level, int64_t{-1}, static_cast<int64_t>(row->GetMaxLv()))) {
+      entry.value = std::to_string(level);
+    }
   }
 }
 
