@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/config/key_words.h"
 #include "data/config/rows/tool_json.h"
 #include "data/records/offers/pass/pass_records.h"
 #include "data/records/record_mgr.h"
@@ -108,6 +109,46 @@ TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
   app->Seconds(1);
   EXPECT_EQ(Records().resRecords->GetResNum("tol_04"), 1);
   EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"}) << "the bought booster is picked";
+}
+
+// The one-booster dialog tells its owner whether coins or a video paid, and with no owner grants the booster
+// itself: only coins raise the lasting price; a booster watched for leaves it as it was.
+TEST_F(LevelDialogsTest, ABoosterWatchedForIsNoPurchase) {
+  // The game's own ad logic, for a player who bought away the ads: a video's reward is paid at once.
+  app.reset();
+  app = std::make_unique<UiApp>(UiAppOptions{.dataDir = folder.Path(), .dialogs = Dialogs(), .platform = true});
+  UiPorts::Of(app->World()).video = [v = video] { return v.get(); };
+  Records().resRecords->AddRes(KeyWords::Tool_NoAD, 1, false);
+  ToolJson* magnifier = ToolJson::Find("tol_06");
+  ASSERT_NE(magnifier, nullptr);
+  const int price = magnifier->GetPrice();
+  struct Road {
+    const char* what;
+    bool withOwner;
+    bool coins;
+  };
+  for (const Road& road : {Road{"an owner, a video", true, false}, Road{"an owner, coins", true, true},
+                           Road{"no owner, a video", false, false}, Road{"no owner, coins", false, true}}) {
+    SCOPED_TRACE(road.what);
+    std::vector<bool> told;
+    const int held = Records().resRecords->GetResNum("tol_06");
+    const int before = magnifier->GetPrice();
+    auto owner = [&](bool bought) { told.push_back(bought); };
+    ASSERT_TRUE(road.withOwner ? BuyPropDialog::OpenBuyItem("tol_06", owner) : BuyPropDialog::Open("tol_06", nullptr));
+    app->Seconds(1);
+    if (road.coins) Records().resRecords->AddCash(1000, false);
+    ASSERT_TRUE(app->Tap(road.coins ? "ok" : "video"));
+    app->Seconds(1);
+    if (road.withOwner) {
+      EXPECT_EQ(told, std::vector<bool>{road.coins});
+    } else {
+      EXPECT_EQ(Records().resRecords->GetResNum("tol_06"), held + 1);
+      EXPECT_EQ(magnifier->GetPrice(), road.coins ? before + 100 : before);
+    }
+    UIDialogMgr::Ins()->CloseAllDialog();
+    app->Seconds(1);
+  }
+  EXPECT_EQ(magnifier->GetPrice(), price + 100) << "one purchase with coins in all";
 }
 
 // A booster in its unlimited-use time shows its clock at the tile's foot; once picked, its tick stands clear of
