@@ -23,6 +23,7 @@
 #include "engine/canvas/ui_events.h"
 #include "engine/gfx/font_library.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/shader_warmup.h"
 #include "engine/gfx/window.h"
 #include "engine/log.h"
 
@@ -64,6 +65,8 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   const QuietStart quiet;
   std::unique_ptr<Application> app(new Application());
   app->config_ = config;
+  // The drawing's programs are compiled into the driver's cache meanwhile, for the first frame to find.
+  if (!config.headless) app->warmup_ = ShaderWarmup::Start();
   if (config.startCheck) {
     auto check = std::async(std::launch::async, config.startCheck);
     // Meanwhile the window is made, hidden: it shows where start-up always showed it, and never when the check
@@ -126,6 +129,7 @@ void Application::Shutdown() {
     world_->Shutdown();
   }
   world_.reset();
+  warmup_.reset();
   renderer_.reset();
   window_.reset();
   fonts_.reset();
@@ -214,7 +218,8 @@ void Application::Draw() {
   if (!renderer_) return;
   const auto t0 = std::chrono::steady_clock::now();
   bool giveBack = false;
-  if (framesDrawn_ == 0) {
+  const bool first = framesDrawn_ == 0;
+  if (first) {
     // The first frame takes two atlas pages, all a first screen fills: the whole atlas costs a software renderer
     // some 100 ms to clear, which a first frame need not wait for.
     renderer_->ReserveFirstAtlasPages();
@@ -233,6 +238,15 @@ void Application::Draw() {
   if (reduced) renderer_->BeginOffscreen(scale);
   SceneDrawer::Draw(*world_, *renderer_);
   if (reduced) renderer_->EndOffscreen();
+  if (first && warmup_) {
+    // The first frame's draw calls come at its end: they find the programs compiled ahead once these are in
+    // the cache.
+    if (const ShaderWarmup::Outcome ahead = warmup_->Await(); ahead.waitedMs >= 0) {
+      Log::Info("The first frame waited {:.0f} ms for the programs compiled ahead", ahead.waitedMs);
+    } else {
+      Log::Info("The programs compiled ahead are of no use: {}", ahead.unused);
+    }
+  }
   renderer_->EndFrame();
   if (config_.headless) {
     // An offscreen surface is never presented. A swap on the software renderer waits for the frame; without that

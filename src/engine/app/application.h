@@ -17,6 +17,7 @@ namespace engine {
 
 class Window;
 class Renderer;
+class ShaderWarmup;
 class FontLibrary;
 
 struct AppConfig {
@@ -97,6 +98,7 @@ class Application {
   std::string windowError_;
   bool windowHidden_ = false;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<ShaderWarmup> warmup_;
   glm::vec2 headlessSize_{540, 960};
   bool quit_ = false;
   bool minimized_ = false;

@@ -75,15 +75,19 @@ int AtlasTexture::SpritePagesFor(std::span<const glm::ivec2> sizes) {
   return static_cast<int>(pages.size());
 }
 
-bool AtlasTexture::Grow(int capacity) {
-  GLuint next = 0;
-  glGenTextures(1, &next);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, next);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kPageSize, kPageSize, capacity);
+void AtlasTexture::TakeStorage(int size, int layers) {
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size, size, layers);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool AtlasTexture::Grow(int capacity) {
+  GLuint next = 0;
+  glGenTextures(1, &next);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, next);
+  TakeStorage(kPageSize, capacity);
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &next);
     GfxLogError(fmt::format("cannot allocate {} atlas pages of {}x{}", capacity, kPageSize, kPageSize));

@@ -46,6 +46,8 @@ class AtlasTexture {
   bool Retake(int pages);
   // Sprite pages that `sizes` (in that order) fill, with the padding each gets, as Add would place them.
   static int SpritePagesFor(std::span<const glm::ivec2> sizes);
+  // Gives the bound 2D array texture the atlas's format and sampling, `layers` square pages of `size` texels.
+  static void TakeStorage(int size, int layers);
   // Texture name for binding; 0 before the first page.
   uint32_t Texture() const { return texture_; }
 

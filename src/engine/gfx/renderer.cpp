@@ -305,10 +305,7 @@ struct Renderer::Impl {
     shader.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Texture());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    UberShader::SetDrawState();
     const Scissor whole;
     for (const Scissor& area : areas.empty() ? std::span<const Scissor>(&whole, 1) : areas) {
       if (area.on) ClearArea(area);

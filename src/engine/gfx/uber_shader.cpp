@@ -121,8 +121,9 @@ UberShader::~UberShader() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool UberShader::Build(std::string& error) {
+bool UberShader::Build(std::string& error, std::optional<bool> onlyTextured) {
   for (int textured = 0; textured < 2; ++textured) {
+    if (onlyTextured && *onlyTextured != (textured == 1)) continue;
     const std::string fragment =
         std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0") + kFragmentBody;
     const uint32_t program = LinkGlProgram(kVertexSource, fragment.c_str(), textured ? "sprite" : "shape", error);
@@ -133,6 +134,13 @@ bool UberShader::Build(std::string& error) {
   }
   glGenVertexArrays(1, &vao_);
   return true;
+}
+
+void UberShader::SetDrawState() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
 }
 
 void UberShader::Bind(bool textured) const { glUseProgram(programs_[textured ? 1 : 0]); }

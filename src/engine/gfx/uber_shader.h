@@ -3,6 +3,7 @@
 // the same vertices through one vertex array. Owned by the renderer.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -39,13 +40,15 @@ class UberShader {
   UberShader(const UberShader&) = delete;
   UberShader& operator=(const UberShader&) = delete;
 
-  // Compiles and links both programs; on failure `error` says why.
-  bool Build(std::string& error);
+  // Compiles and links both programs, or only the textured one or the shapes'; on failure `error` says why.
+  bool Build(std::string& error, std::optional<bool> onlyTextured = std::nullopt);
   // Binds the textured program and sets the vertex layout on the currently bound vertex buffer.
   void Use() const;
   // Switches to the program of the textured modes or to that of the shapes; the vertex layout stays.
   void Bind(bool textured) const;
   uint32_t Vao() const { return vao_; }
+  // The state every quad is drawn under: premultiplied blending, no depth test, no culling.
+  static void SetDrawState();
   static constexpr bool Textured(DrawMode mode) { return mode == DrawMode::Texture || mode == DrawMode::RadialFill; }
 
  private:

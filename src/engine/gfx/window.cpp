@@ -83,15 +83,16 @@ bool InvisibleByAccident() {
   return !asked || std::string_view(asked) != "offscreen";
 }
 
-// OpenGL ES 3.0 on an 8-bit colour buffer, no depth nor stencil. Starting the video anew forgets these.
+// OpenGL ES 3.0 on the window's colour buffer, no depth nor stencil. Starting the video anew forgets these.
 void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, kWindowColorBits.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, kWindowColorBits.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, kWindowColorBits.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kWindowColorBits.alpha);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }

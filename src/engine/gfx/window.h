@@ -11,6 +11,13 @@
 
 namespace engine {
 
+// The colour buffer every window asks for, with neither depth nor stencil.
+struct ColorBits {
+  int red = 8, green = 8, blue = 8, alpha = 0;
+  bool operator==(const ColorBits&) const = default;
+};
+inline constexpr ColorBits kWindowColorBits{};
+
 struct WindowOptions {
   std::string title = "Larder";
   // Zero means 9:16 fitted to the display.
