@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <future>
 #include <string_view>
+#include <system_error>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -135,7 +136,11 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
     return nullptr;
   }
   std::unique_ptr<ShaderWarmup> warmup(new ShaderWarmup());
-  warmup->thread_ = std::thread([w = warmup.get()] { w->Run(); });
+  try {
+    warmup->thread_ = std::thread([w = warmup.get()] { w->Run(); });
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
   return warmup;
 }
 
@@ -190,9 +195,14 @@ void ShaderWarmup::Run() {
     eglReleaseThread();
     return failure;
   };
-  std::future<std::string> sprites = std::async(std::launch::async, draw, true);
+  std::future<std::string> sprites;
+  try {
+    sprites = std::async(std::launch::async, draw, true);
+  } catch (const std::system_error&) {
+    // No second thread: one after the other.
+  }
   std::string failure = draw(false);
-  if (std::string other = sprites.get(); failure.empty()) failure = std::move(other);
+  if (std::string other = sprites.valid() ? sprites.get() : draw(true); failure.empty()) failure = std::move(other);
   // Closing the display waits for the driver to write what it compiled to its cache.
   eglTerminate(display);
   eglReleaseThread();
@@ -205,12 +215,18 @@ ShaderWarmup::Outcome ShaderWarmup::Await() {
   const auto start = std::chrono::steady_clock::now();
   const std::string renderer = CurrentRenderer();
   const ColorBits bits = CurrentColorBits();
+  // A driver that hangs on the offscreen display costs the first frame no more than this.
+  const auto deadline = start + std::chrono::seconds(2);
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stage_ != Stage::Starting; });
+  if (!changed_.wait_until(lock, deadline, [&] { return stage_ != Stage::Starting; })) {
+    return {.unused = "the offscreen display took too long to open"};
+  }
   if (stage_ == Stage::Failed) return {.unused = failure_};
   if (renderer != renderer_) return {.unused = fmt::format("they were compiled for {}, not {}", renderer_, renderer)};
   if (bits != bits_) return {.unused = "they were compiled for another colour buffer than the window's"};
-  changed_.wait(lock, [&] { return stage_ != Stage::Drawing; });
+  if (!changed_.wait_until(lock, deadline, [&] { return stage_ != Stage::Drawing; })) {
+    return {.unused = "compiling ahead took too long"};
+  }
   if (stage_ == Stage::Failed) return {.unused = failure_};
   return {.waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
 }
