@@ -55,8 +55,7 @@ class LevelFlowPort {
   virtual void OpenFailTip(FailReason reason) = 0;
   virtual void OpenSuccessEffect() = 0;
   // `onComplete` runs once the booster is bought and in stock.
-  // `onComplete` is told whether the booster was paid with coins (false: a video was watched for it).
-  virtual void OpenBuyProp(std::string toolId, std::function<void(bool bought)> onComplete) = 0;
+  virtual void OpenBuyProp(std::string toolId, std::function<void()> onComplete) = 0;
 };
 
 // The in-level tutorial.

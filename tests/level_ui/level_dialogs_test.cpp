@@ -111,9 +111,9 @@ TEST_F(LevelDialogsTest, PreLevelSlotsPickUnpickAndBuy) {
   EXPECT_EQ(GlobalParamLogic::useItemList, std::vector<std::string>{"tol_04"}) << "the bought booster is picked";
 }
 
-// The one-booster dialog tells its owner whether coins or a video paid, and with no owner grants the booster
-// itself: only coins raise the lasting price; a booster watched for leaves it as it was.
-TEST_F(LevelDialogsTest, ABoosterWatchedForIsNoPurchase) {
+// The one-booster dialog hands a booster paid with coins or watched for with a video to its owner once, and with
+// no owner grants it itself; either way it counts as one purchase, which raises the next price.
+TEST_F(LevelDialogsTest, ABoosterBoughtOrWatchedForCountsOnePurchase) {
   // The game's own ad logic, for a player who bought away the ads: a video's reward is paid at once.
   app.reset();
   app = std::make_unique<UiApp>(UiAppOptions{.dataDir = folder.Path(), .dialogs = Dialogs(), .platform = true});
@@ -121,7 +121,6 @@ TEST_F(LevelDialogsTest, ABoosterWatchedForIsNoPurchase) {
   Records().resRecords->AddRes(KeyWords::Tool_NoAD, 1, false);
   ToolJson* magnifier = ToolJson::Find("tol_06");
   ASSERT_NE(magnifier, nullptr);
-  const int price = magnifier->GetPrice();
   struct Road {
     const char* what;
     bool withOwner;
@@ -130,25 +129,24 @@ TEST_F(LevelDialogsTest, ABoosterWatchedForIsNoPurchase) {
   for (const Road& road : {Road{"an owner, a video", true, false}, Road{"an owner, coins", true, true},
                            Road{"no owner, a video", false, false}, Road{"no owner, coins", false, true}}) {
     SCOPED_TRACE(road.what);
-    std::vector<bool> told;
+    int told = 0;
     const int held = Records().resRecords->GetResNum("tol_06");
     const int before = magnifier->GetPrice();
-    auto owner = [&](bool bought) { told.push_back(bought); };
+    auto owner = [&] { ++told; };
     ASSERT_TRUE(road.withOwner ? BuyPropDialog::OpenBuyItem("tol_06", owner) : BuyPropDialog::Open("tol_06", nullptr));
     app->Seconds(1);
     if (road.coins) Records().resRecords->AddCash(1000, false);
     ASSERT_TRUE(app->Tap(road.coins ? "ok" : "video"));
     app->Seconds(1);
     if (road.withOwner) {
-      EXPECT_EQ(told, std::vector<bool>{road.coins});
+      EXPECT_EQ(told, 1);
     } else {
       EXPECT_EQ(Records().resRecords->GetResNum("tol_06"), held + 1);
-      EXPECT_EQ(magnifier->GetPrice(), road.coins ? before + 100 : before);
+      EXPECT_EQ(magnifier->GetPrice(), before + 100);
     }
     UIDialogMgr::Ins()->CloseAllDialog();
     app->Seconds(1);
   }
-  EXPECT_EQ(magnifier->GetPrice(), price + 100) << "one purchase with coins in all";
 }
 
 // A booster in its unlimited-use time shows its clock at the tile's foot; once picked, its tick stands clear of

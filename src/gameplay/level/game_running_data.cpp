@@ -391,12 +391,11 @@ void GameRunningData::CallUseGameToolItem(const std::string& item, bool checkCou
   }
   if (auto flow = GameplayPorts::Of(GetWorld()).Flow()) {
     engine::Ref<GameRunningData> self(this);
-    flow->OpenBuyProp(item, [self, item](bool bought) {
+    flow->OpenBuyProp(item, [self, item] {
       if (self) {
         if (BoardEffects* effects = BoardEffects::Ins()) effects->PlayAddItem(item);
       }
-      // Only coins raise the price of the next one in this level; a video costs nothing.
-      if (GameDataConfig* config = GameDataConfig::Ins(); config && bought) config->AddBuyItemCount(item);
+      if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(item);
     });
   }
 }

@@ -52,7 +52,7 @@ void LevelFlow::OpenFailTip(FailReason reason) { FailTipDialog::Open(reason); }
 
 void LevelFlow::OpenSuccessEffect() { SuccessEffectDialog::Open(); }
 
-void LevelFlow::OpenBuyProp(std::string toolId, std::function<void(bool bought)> onComplete) {
+void LevelFlow::OpenBuyProp(std::string toolId, std::function<void()> onComplete) {
   BuyPropDialog::OpenBuyItem(toolId, std::move(onComplete));
 }
 

@@ -24,7 +24,7 @@ class LevelFlow : public engine::Component, public LevelFlowPort {
   void CloseAllDialogs() override;
   void OpenFailTip(FailReason reason) override;
   void OpenSuccessEffect() override;
-  void OpenBuyProp(std::string toolId, std::function<void(bool bought)> onComplete) override;
+  void OpenBuyProp(std::string toolId, std::function<void()> onComplete) override;
 
  protected:
   void OnCreate() override;

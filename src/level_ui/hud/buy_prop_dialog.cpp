@@ -57,7 +57,6 @@ void UIDialogBuyItemPanel::UpdateUI(const std::string& id) {
 }
 
 void UIDialogBuyItemPanel::Paid(bool bought) {
-  paidWithCoins = bought;
   if (OnBuyItemCompleteAction) {
     auto action = OnBuyItemCompleteAction;
     action();
@@ -131,13 +130,13 @@ std::string BuyPropDialog::EventPage(const std::string& toolId) {
   return {};
 }
 
-BuyPropDialog* BuyPropDialog::Open(const std::string& toolId, std::function<void(bool bought)> onComplete) {
+BuyPropDialog* BuyPropDialog::Open(const std::string& toolId, std::function<void()> onComplete) {
   OnCompleteAction = std::move(onComplete);
   isOpenBuyItem = false;
   return UIDialogMgr::Open<BuyPropDialog>(kNickName, {toolId});
 }
 
-BuyPropDialog* BuyPropDialog::OpenBuyItem(const std::string& toolId, std::function<void(bool bought)> onComplete) {
+BuyPropDialog* BuyPropDialog::OpenBuyItem(const std::string& toolId, std::function<void()> onComplete) {
   OnCompleteAction = std::move(onComplete);
   isOpenBuyItem = true;
   return UIDialogMgr::Open<BuyPropDialog>(kNickName, {toolId});
@@ -172,17 +171,13 @@ void BuyPropDialog::UpdateUI() {
 }
 
 void BuyPropDialog::OnBuyItemComplete() {
-  // A booster watched for is no purchase: the price rises only with what coins bought.
-  const bool bought = buyItemPanel && buyItemPanel->paidWithCoins;
   if (OnCompleteAction) {
     auto action = OnCompleteAction;
-    action(bought);
+    action();
   } else {
-    if (bought) {
-      if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(toolId);
-      if (toolJson) toolJson->BuyOnce();
-    }
-    AnalyticsSources::propGet = bought ? "coin_get" : "ads_get";
+    if (GameDataConfig* config = GameDataConfig::Ins()) config->AddBuyItemCount(toolId);
+    if (toolJson) toolJson->BuyOnce();
+    AnalyticsSources::propGet = "coin_get";
     if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(toolId, 1, true);
   }
   CloseDialog();

@@ -32,8 +32,6 @@ class UIDialogBuyItemPanel : public engine::Component {
   engine::Ref<UITexts> todayBuyTimes;
   bool isOpenBuyItem = false;
   bool isFailDialog = false;
-  // Whether the last grant was paid with coins rather than a video, for the owner's completion.
-  bool paidWithCoins = false;
   std::function<void()> OnBuyItemCompleteAction;
   std::function<void()> OnBuyItemCancelAction;
   std::string toolId;
@@ -62,12 +60,11 @@ class BuyPropDialog : public UIDialogAdapter {
   std::string toolId;
   ToolJson* toolJson = nullptr;
   std::string event_page;
-  // Given whether the booster was paid with coins (false: a video was watched for it).
-  static inline std::function<void(bool bought)> OnCompleteAction;
+  static inline std::function<void()> OnCompleteAction;
   static inline bool isOpenBuyItem = false;
 
-  static BuyPropDialog* Open(const std::string& toolId, std::function<void(bool bought)> onComplete);
-  static BuyPropDialog* OpenBuyItem(const std::string& toolId, std::function<void(bool bought)> onComplete);
+  static BuyPropDialog* Open(const std::string& toolId, std::function<void()> onComplete);
+  static BuyPropDialog* OpenBuyItem(const std::string& toolId, std::function<void()> onComplete);
   // The video placement of each booster's dialog; empty for another id.
   static std::string EventPage(const std::string& toolId);
 

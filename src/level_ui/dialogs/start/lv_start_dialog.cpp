@@ -138,8 +138,8 @@ void LvPropSelItem::OnItemClick() {
   }
   const std::string id = toolId;
   engine::Ref<LvPropSelItem> self(this);
-  BuyPropDialog::Open(id, [self, id](bool bought) {
-    AnalyticsSources::propGet = std::string(bought ? PropGetOvk::coin_get : PropGetOvk::ads_get);
+  BuyPropDialog::Open(id, [self, id] {
+    AnalyticsSources::propGet = std::string(PropGetOvk::coin_get);
     AnalyticsSources::coinGet = AnalyticsSources::propGet;
     if (RecordMgr* records = RecordMgr::Ins()) records->resRecords->AddRes(id, 1, true);
     GlobalParamLogic::AddToPropList(id);
