@@ -1,5 +1,6 @@
 #include "engine/gfx/shader_warmup.h"
 
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -126,7 +127,44 @@ std::string CurrentRenderer() {
   return name ? name : "";
 }
 
+// The warm-up whose threads run, for an end of the process that must wait for them.
+std::mutex runningMutex;
+ShaderWarmup* running = nullptr;
+
+// Xlib ends the process with exit() when the display's connection breaks, which can happen while the window is
+// being made: the libraries' teardown at exit then runs under the compilation on the warm-up's threads, and
+// crashes it. Xlib's handler is kept and called once they are done.
+struct XlibDisplay;  // Xlib's Display, only passed on
+using IoErrorHandler = int (*)(XlibDisplay*);
+IoErrorHandler xlibIoErrorHandler = nullptr;
+
+int EndOnceCompiled(XlibDisplay* display) {
+  ShaderWarmup::WaitForRunning();
+  return xlibIoErrorHandler ? xlibIoErrorHandler(display) : 0;
+}
+
+void WatchForALostDisplay() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Xlib is there where SDL's X11 video is; where it is not, no display can be lost this way.
+    using Setter = IoErrorHandler (*)(IoErrorHandler);
+    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"))) {
+      xlibIoErrorHandler = set(&EndOnceCompiled);
+    }
+  });
+}
+
 }  // namespace
+
+void ShaderWarmup::WaitForRunning() {
+  std::lock_guard guard(runningMutex);
+  if (!running) return;
+  running->stop_ = true;
+  std::unique_lock lock(running->mutex_);
+  // Bounded: an end never hangs on a driver that does not come back.
+  running->changed_.wait_for(lock, std::chrono::seconds(3),
+                             [] { return running->stage_ == Stage::Done || running->stage_ == Stage::Failed; });
+}
 
 std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
   // Mesa's switches for its cache; with it off the work would be done twice.
@@ -136,6 +174,11 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
     return nullptr;
   }
   std::unique_ptr<ShaderWarmup> warmup(new ShaderWarmup());
+  WatchForALostDisplay();
+  {
+    std::lock_guard guard(runningMutex);
+    running = warmup.get();
+  }
   try {
     warmup->thread_ = std::thread([w = warmup.get()] { w->Run(); });
   } catch (const std::system_error&) {
@@ -145,6 +188,10 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
 }
 
 ShaderWarmup::~ShaderWarmup() {
+  {
+    std::lock_guard guard(runningMutex);
+    if (running == this) running = nullptr;
+  }
   stop_ = true;
   if (thread_.joinable()) thread_.join();
 }

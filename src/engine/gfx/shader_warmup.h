@@ -32,6 +32,9 @@ class ShaderWarmup {
   // same colour buffer, so that the draws that follow find its work in the cache. Returns at once where its work
   // is of no use: another driver, another buffer, or the thread failed.
   Outcome Await();
+  // Waits, for a few seconds at most, until the threads of the running warm-up, if any, are done: an end of the
+  // process while they compile must not tear the driver down under them.
+  static void WaitForRunning();
 
  private:
   ShaderWarmup() = default;
