@@ -39,8 +39,8 @@ fi
 kill "$game"
 wait "$game" 2>/dev/null
 
-# The X connection cut as soon as the window exists, hidden, while the programs compile: Xlib's exit must not tear
-# the libraries down under the compiling threads.
+# The X connection cut as soon as the window exists, hidden, while the programs compile and the tables are checked:
+# Xlib's exit must not tear the libraries and the tables down under those threads.
 for attempt in 1 2 3; do
   MESA_SHADER_CACHE_DIR="$work/cut$attempt" "$build/larder" --data-dir "$work/cut$attempt" --size 540x960 \
     2>"$work/game.log" &
@@ -55,7 +55,8 @@ for attempt in 1 2 3; do
   xdotool windowkill "$cut"
   wait "$game"
   status=$?
-  if [[ $status -ne 1 ]]; then
+  # Status 1 is also the sanitizers': their report is looked for too.
+  if [[ $status -ne 1 ]] || grep -q "Sanitizer" "$work/game.log"; then
     echo "a display lost during start-up ended the game with status $status"
     cat "$work/game.log"
     exit 1

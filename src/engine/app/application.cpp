@@ -68,7 +68,12 @@ std::variant<std::unique_ptr<Application>, std::string> Application::Create(cons
   // The drawing's programs are compiled into the driver's cache meanwhile, for the first frame to find.
   if (!config.headless) app->warmup_ = ShaderWarmup::Start();
   if (config.startCheck) {
-    auto check = std::async(std::launch::async, config.startCheck);
+    // A display lost meanwhile ends the process only once the check is done with the tables.
+    auto check = std::async(std::launch::async, [hold = std::make_unique<ExitHold>(), &config]() mutable {
+      std::optional<std::string> problem = config.startCheck();
+      hold.reset();
+      return problem;
+    });
     // Meanwhile the window is made, hidden: it shows where start-up always showed it, and never when the check
     // refuses.
     if (!config.headless) app->MakeWindow(true);

@@ -1,6 +1,5 @@
 #include "engine/gfx/shader_warmup.h"
 
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -127,44 +126,7 @@ std::string CurrentRenderer() {
   return name ? name : "";
 }
 
-// The warm-up whose threads run, for an end of the process that must wait for them.
-std::mutex runningMutex;
-ShaderWarmup* running = nullptr;
-
-// Xlib ends the process with exit() when the display's connection breaks, which can happen while the window is
-// being made: the libraries' teardown at exit then runs under the compilation on the warm-up's threads, and
-// crashes it. Xlib's handler is kept and called once they are done.
-struct XlibDisplay;  // Xlib's Display, only passed on
-using IoErrorHandler = int (*)(XlibDisplay*);
-IoErrorHandler xlibIoErrorHandler = nullptr;
-
-int EndOnceCompiled(XlibDisplay* display) {
-  ShaderWarmup::WaitForRunning();
-  return xlibIoErrorHandler ? xlibIoErrorHandler(display) : 0;
-}
-
-void WatchForALostDisplay() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    // Xlib is there where SDL's X11 video is; where it is not, no display can be lost this way.
-    using Setter = IoErrorHandler (*)(IoErrorHandler);
-    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"))) {
-      xlibIoErrorHandler = set(&EndOnceCompiled);
-    }
-  });
-}
-
 }  // namespace
-
-void ShaderWarmup::WaitForRunning() {
-  std::lock_guard guard(runningMutex);
-  if (!running) return;
-  running->stop_ = true;
-  std::unique_lock lock(running->mutex_);
-  // Bounded: an end never hangs on a driver that does not come back.
-  running->changed_.wait_for(lock, std::chrono::seconds(3),
-                             [] { return running->stage_ == Stage::Done || running->stage_ == Stage::Failed; });
-}
 
 std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
   // Mesa's switches for its cache; with it off the work would be done twice.
@@ -174,11 +136,8 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
     return nullptr;
   }
   std::unique_ptr<ShaderWarmup> warmup(new ShaderWarmup());
-  WatchForALostDisplay();
-  {
-    std::lock_guard guard(runningMutex);
-    running = warmup.get();
-  }
+  // Let go once the driver is closed and its cache written (Run), or with the warm-up where no thread is had.
+  warmup->hold_ = std::make_unique<ExitHold>();
   try {
     warmup->thread_ = std::thread([w = warmup.get()] { w->Run(); });
   } catch (const std::system_error&) {
@@ -188,10 +147,6 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::Start() {
 }
 
 ShaderWarmup::~ShaderWarmup() {
-  {
-    std::lock_guard guard(runningMutex);
-    if (running == this) running = nullptr;
-  }
   stop_ = true;
   if (thread_.joinable()) thread_.join();
 }
@@ -206,6 +161,8 @@ void ShaderWarmup::Finish(std::string failure) {
 }
 
 void ShaderWarmup::Run() {
+  // Let go however this ends: the display is closed by then.
+  const std::unique_ptr<ExitHold> hold = std::move(hold_);
   if (!HasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless")) {
     return Finish("the driver offers no offscreen display");
   }
@@ -215,6 +172,8 @@ void ShaderWarmup::Run() {
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
     return Finish("the offscreen display cannot be opened");
   }
+  // Closing the display unloads the driver where no window has it yet.
+  PinGlDriver();
   ColorBits chosen{-1, -1, -1, -1};
   const EGLConfig config = WindowLikeConfig(display, chosen);
   // Each program on a context and a thread of its own: the two compile side by side.

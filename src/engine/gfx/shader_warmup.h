@@ -32,9 +32,6 @@ class ShaderWarmup {
   // same colour buffer, so that the draws that follow find its work in the cache. Returns at once where its work
   // is of no use: another driver, another buffer, or the thread failed.
   Outcome Await();
-  // Waits, for a few seconds at most, until the threads of the running warm-up, if any, are done: an end of the
-  // process while they compile must not tear the driver down under them.
-  static void WaitForRunning();
 
  private:
   ShaderWarmup() = default;
@@ -49,6 +46,7 @@ class ShaderWarmup {
   std::string failure_;
   ColorBits bits_;
   std::atomic<bool> stop_{false};
+  std::unique_ptr<ExitHold> hold_;
   std::thread thread_;
 };
 

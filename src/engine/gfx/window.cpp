@@ -4,6 +4,9 @@
 #include <link.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
 
 #include <EGL/egl.h>
@@ -16,18 +19,31 @@
 namespace engine {
 namespace {
 
-// SDL unloads the GL driver with the window, after which the leak checker takes the driver's own caches for
-// leaks it cannot even name. Pinning the loaded driver keeps them reachable; it would stay loaded anyway.
-void PinGlDriver() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
+std::mutex holdsMutex;
+std::condition_variable holdsChanged;
+int holds = 0;
+
+struct XlibDisplay;  // Xlib's Display, only passed on
+using IoErrorHandler = int (*)(XlibDisplay*);
+IoErrorHandler xlibIoErrorHandler = nullptr;
+
+int EndOnceLetGo(XlibDisplay* display) {
+  {
+    std::unique_lock lock(holdsMutex);
+    holdsChanged.wait_for(lock, std::chrono::seconds(3), [] { return holds == 0; });
+  }
+  return xlibIoErrorHandler ? xlibIoErrorHandler(display) : 0;
+}
+
+void WatchForALostDisplay() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Xlib is there where SDL's X11 video is; where it is not, no display can be lost this way.
+    using Setter = IoErrorHandler (*)(IoErrorHandler);
+    if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"))) {
+      xlibIoErrorHandler = set(&EndOnceLetGo);
+    }
+  });
 }
 
 // Asks an EGL window surface to keep its back buffer across a swap, and whether it will: a frame can then be
@@ -175,5 +191,33 @@ void Window::Show() { SDL_ShowWindow(impl_->window); }
 bool Window::KeepsBackBuffer() const { return impl_->keepsBackBuffer; }
 
 void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+ExitHold::ExitHold() {
+  WatchForALostDisplay();
+  std::lock_guard guard(holdsMutex);
+  ++holds;
+}
+
+ExitHold::~ExitHold() {
+  {
+    std::lock_guard guard(holdsMutex);
+    --holds;
+  }
+  holdsChanged.notify_all();
+}
+
+// SDL unloads the GL driver with the window, and an offscreen display closed unloads it too. Pinning the loaded
+// driver keeps its caches reachable; it would stay loaded anyway.
+void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so") || name.find("libgallium") != std::string_view::npos) {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
 
 }  // namespace engine

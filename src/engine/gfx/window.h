@@ -60,4 +60,19 @@ class Window {
   std::unique_ptr<Impl> impl_;
 };
 
+// Xlib ends the process with exit() when the display's connection breaks, which can happen while the window is
+// being made: the libraries' teardown at exit must not run under work that start-up does on threads of its own.
+// While such a hold is kept, that end first waits for it to be let go, for a few seconds at most.
+class ExitHold {
+ public:
+  ExitHold();
+  ~ExitHold();
+  ExitHold(const ExitHold&) = delete;
+  ExitHold& operator=(const ExitHold&) = delete;
+};
+
+// Keeps the GL driver loaded for the rest of the process once something has loaded it: the leak checker takes
+// the caches of a driver unloaded for leaks it cannot even name.
+void PinGlDriver();
+
 }  // namespace engine
