@@ -20,10 +20,11 @@ save() { printf '\xef\xbb\xbf%s' "$3" >"$1/$2"; }
 held() { grep -ao "\"id\":\"$2\",\"num\":[0-9]*" "$1/ResRecords" 2>/dev/null | head -1 | grep -o '[0-9]*$'; }
 field() { grep -ao "\"$3\":[^,}]*" "$1/$2" 2>/dev/null | head -1 | cut -d: -f2-; }
 
-# A player before level $2 with the lessons behind them and every race but those greeted for the day, in the
-# folder $1.
+# A player before level $2 with the lessons behind them and every race but those greeted for the day ($3, or
+# the Wednesday), in the folder $1.
 player() {
-  local d=$work/$1 day=2026-01-07 greeted='"todayTiming":"2026-01-07","isAutoPop":true,"iconToday":"2026-01-07"'
+  local d=$work/$1 day=${3:-2026-01-07}
+  local greeted="\"todayTiming\":\"$day\",\"isAutoPop\":true,\"iconToday\":\"$day\""
   mkdir -p "$d"
   echo '{"FirstLoading": 1, "_GG_1": 1, "_GG_2": 1, "_GG_3": 1, "_GG_4": 1, "_GG_5": 1, "_GG_6": 1, "_GG_7": 1,
         "_GG_8": 1}' >"$d/prefs.json"
@@ -43,8 +44,10 @@ player() {
 }
 
 # Each reward: its folder (NAME.ready), the taps that take it (NAME; the line "list scenes" stands just before the
-# tap that pays, so that the calls after its reply are the tap's) and what it pays beside its mark (pair_NAME).
+# tap that pays, so that the calls after its reply are the tap's; before the pop-up where its opening pays) and
+# what it pays beside its mark (pair_NAME); the clock where it is not the Wednesday's (clock[NAME]).
 printf 'wait 0.2\n' >"$work/start"
+declare -A clock=()
 
 # The piggy bank, full, bought through the store's sheet: the coins and the emptied bank.
 player piggy.ready 25
@@ -126,8 +129,95 @@ printf 'until scene MainScene\nwait 3\ntap play\nuntil dialog 0008\nwait 1\ntap 
 tap tol_06\nuntil dialog 0035\nwait 1\nlist scenes\ntap ok\nwait 3\n' >"$work/booster"
 pair_booster() { echo "coins $(held "$1" tol_01), magnifiers $(held "$1" tol_06)"; }
 
-for name in piggy pass chest race king lives video star speed booster; do
+# The flower pass's second tier, its drops gathered: it pops up with the house, where the tier's tap pays. Its
+# tulip buckets and the tier's mark as taken.
+player flower.ready 45
+save "$work/flower.ready" FlowerGuideRecord '{"step":"GuideOK","$type":"FlowerGuideRecord"}'
+save "$work/flower.ready" FlowerHouseRecord '{"todayTiming":"2026-01-07","endDateTime":"2026-01-09 10:00:00","isStart":true,"isEnd":false,"isAutoPop":true,"iconToday":"2026-01-07","isFirstPlay":true,"flowerShopPopDate":"2026-01-07","flowerPacks":[],"$type":"FlowerHouseRecord"}'
+save "$work/flower.ready" FlowerPassRecord '{"waterDrop":25,"showWaterDrop":25,"unlocks":[1,2],"takeRewards":[1],"$type":"FlowerPassRecord"}'
+printf 'until scene MainScene\nuntil dialog 0756\nwait 1.5\nlist scenes\ntap claim_2\nwait 2\n' >"$work/flower"
+pair_flower() {
+  echo "buckets $(held "$1" ZH08), taken $(grep -ao '"takeRewards":\[[^]]*\]' "$1/FlowerPassRecord" | cut -d: -f2)"
+}
+
+# The treasure hunt won on a Thursday, its run over: the result pops up once. The coins and the cool-down the
+# claim starts.
+clock[treasure]="2026-01-08 10:00:00"
+player treasure.ready 55 2026-01-08
+racers='{"userName":"Ava","userIcon":"","userStar":6,"nid":0},{"userName":"Bruno","userIcon":"","userStar":9,"nid":0},{"userName":"Cleo","userIcon":"","userStar":3,"nid":0},{"userName":"Dmitri","userIcon":"","userStar":7,"nid":0},{"userName":"","userStar":10,"isUser":true}'
+save "$work/treasure.ready" TreasureHunterRecord "{\"todayTiming\":\"2026-01-08\",\"endDateTime\":\"2026-01-08 12:00:00\",\"isStart\":true,\"isEnd\":true,\"isAutoPop\":true,\"iconToday\":\"2026-01-08\",\"isShowNpcAdd\":true,\"npcs\":[$racers],\"hasRewards\":true,\"\$type\":\"TreasureHunterRecord\"}"
+printf 'until scene MainScene\nuntil dialog 0671\nwait 2\nlist scenes\ntap claim\nwait 2\n' >"$work/treasure"
+pair_treasure() {
+  local cd
+  cd=$(field "$1" TreasureHunterRecord isCD)
+  echo "coins $(held "$1" tol_01), cooling down ${cd:-false}"
+}
+
+# The island race with its seven wins: its treasure pops up at home and is shared as it opens. The coins and the
+# run's end.
+player island.ready 55
+rivals=""
+for i in 0 1 2 3 4 5 6 7 8; do rivals+="{\"userName\":\"Rival$i\",\"userIcon\":\"\",\"userStar\":0,\"nid\":$((i + 1))},"; done
+save "$work/island.ready" IslandActivityRecord "{\"todayTiming\":\"2026-01-07\",\"endTiming\":\"2026-01-08 23:00:00\",\"isStart\":true,\"isShowNpcAdd\":true,\"isShowMatch\":true,\"isAutoPop\":true,\"iconToday\":\"2026-01-07\",\"userLevel\":7,\"lastRank\":7,\"npcs\":[${rivals%,}],\"\$type\":\"IslandActivityRecord\"}"
+printf 'until scene MainScene\nlist scenes\nuntil dialog 0657\nwait 2\n' >"$work/island"
+pair_island() {
+  local ended
+  ended=$(field "$1" IslandActivityRecord isEnd)
+  echo "coins $(held "$1" tol_01), ended ${ended:-false}"
+}
+
+# Last week ended at place 650: the result is settled at home and its Collect pays. The coins and the result
+# still owed (settled and waiting, or not yet settled).
+player week.ready 25
+save "$work/week.ready" WeekRankRecords '{"rank":650,"endTime":"2026-01-05 00:00:00","lastRank":0,"$type":"WeekRankRecords"}'
+printf 'until scene MainScene\nuntil dialog 0501\nwait 1.5\nlist scenes\ntap ok\nwait 2\n' >"$work/week"
+pair_week() {
+  local owed=no
+  [[ $(field "$1" WeekRankRecords lastRank) != 0 || $(field "$1" WeekRankRecords endTime) == *2026-01-05* ]] && owed=yes
+  echo "coins $(held "$1" tol_01), owed $owed"
+}
+
+# The daily challenge's first task with its last two goals reached: the dialog pops up and claims them as it
+# shows, with the milestone their points pass and the task's pack. The coins, the pack's refresh and the points
+# with the marks of goals and milestones.
+player daily.ready 30
+clips=""
+for tid in $(seq 1 22); do
+  clips+="{\"tid\":$tid,\"count\":$((tid == 11 ? 100 : tid == 12)),\"isGet\":$([[ $tid -le 10 ]] && echo true || echo false)},"
+done
+save "$work/daily.ready" DailyTasksRecord "{\"currentTaskId\":1,\"_clipRecords\":[${clips%,}],\"_rewardRecords\":[{\"id\":1,\"isGet\":true}],\"_taskValue\":440,\"endDateTime\":\"2026-01-07 23:59:59\",\"isStart\":true,\"isAutoPop\":true,\"iconToday\":\"2026-01-07\",\"\$type\":\"DailyTasksRecord\"}"
+printf 'until scene MainScene\nlist scenes\nuntil dialog 0720\nwait 2\nuntil dialog 0010\nwait 1\n' >"$work/daily"
+pair_daily() {
+  echo "coins $(held "$1" tol_01), refreshes $(held "$1" tol_09), points $(field "$1" DailyTasksRecord _taskValue)," \
+    "goals taken $(grep -ao '"isGet":true' "$1/DailyTasksRecord" | wc -l)"
+}
+
+# The daily challenge's last task with every level won: its pack is paid as the dialog shows and the day is over.
+# The coins, the pack's freeze and the day's end.
+player levels.ready 30
+clips=""
+for tid in $(seq 1 22); do clips+="{\"tid\":$tid,\"count\":1,\"isGet\":true},"; done
+save "$work/levels.ready" DailyTasksRecord "{\"currentTaskId\":3,\"_clipRecords\":[${clips%,}],\"_rewardRecords\":[{\"id\":1,\"isGet\":true},{\"id\":2,\"isGet\":true},{\"id\":3,\"isGet\":true}],\"_taskValue\":800,\"endDateTime\":\"2026-01-07 23:59:59\",\"isStart\":true,\"isAutoPop\":true,\"iconToday\":\"2026-01-07\",\"\$type\":\"DailyTasksRecord\"}"
+printf 'until scene MainScene\nlist scenes\nuntil dialog 0720\nwait 3\n' >"$work/levels"
+pair_levels() {
+  local over
+  over=$(field "$1" DailyTasksRecord _isFail)
+  echo "coins $(held "$1" tol_01), freezes $(held "$1" tol_08), day over ${over:-false}"
+}
+
+# The star exchange's first step within the stars counted: it pops up at home and its swap pays. The coins, the
+# stars left and the step.
+player exchange.ready 30
+save "$work/exchange.ready" StarExchangeRecords '{"isStart":true,"isEnd":false,"endDay":"2026-01-09 00:00:00","step":0,"star":44,"iconToday":"2026-01-07","$type":"StarExchangeRecords"}'
+printf 'until scene MainScene\nuntil dialog 0620\nwait 1.5\nlist scenes\ntap swap1\nwait 2\n' >"$work/exchange"
+pair_exchange() {
+  echo "coins $(held "$1" tol_01), stars $(field "$1" StarExchangeRecords star), step $(field "$1" StarExchangeRecords step)"
+}
+
+for name in piggy pass chest race king lives video star speed booster flower treasure island week daily levels \
+  exchange; do
   ready=$work/$name.ready
+  options=(--clock "${clock[$name]:-2026-01-07 10:00:00}" --seed 3)
   rm -f "$ready/.lock"
   # What a restart shows without the tap, and after it.
   rm -rf "$work/run" && cp -a "$ready" "$work/run" && drive "$work/run" start >/dev/null
