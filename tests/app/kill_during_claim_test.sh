@@ -214,8 +214,22 @@ pair_exchange() {
   echo "coins $(held "$1" tol_01), stars $(field "$1" StarExchangeRecords star), step $(field "$1" StarExchangeRecords step)"
 }
 
+# The stars of a win fill the first star goal as they fly in at home: its chest pays as the goal closes. The
+# coins and the goal the bar is on.
+player stars.ready 25
+save "$work/stars.ready" StarRecords '{"wheelId":0,"starCount":65,"showStarCount":5,"totalStarCount":65,"round":1,"starWheel":{"wheel":1},"$type":"StarRecords"}'
+printf 'until scene MainScene\nlist scenes\nuntil dialog 0010\nwait 1\n' >"$work/stars"
+pair_stars() { echo "coins $(held "$1" tol_01), goal $(field "$1" StarRecords wheel)"; }
+
+# The collection's last goal filled as its count catches up at home: its chest pays and a new round begins. The
+# coins, the hammers and the round.
+player collect.ready 25
+save "$work/collect.ready" CollectRecords '{"wheelId":5,"colCount":52,"showColCount":40,"round":1,"collectWheel":{"wheel":5},"collectId":0,"updateTime":"","takes":["1","2","3","4"],"$type":"CollectRecords"}'
+printf 'until scene MainScene\nlist scenes\nuntil dialog 0010\nwait 1\n' >"$work/collect"
+pair_collect() { echo "coins $(held "$1" tol_01), hammers $(held "$1" tol_03), round $(field "$1" CollectRecords round)"; }
+
 for name in piggy pass chest race king lives video star speed booster flower treasure island week daily levels \
-  exchange; do
+  exchange stars collect; do
   ready=$work/$name.ready
   options=(--clock "${clock[$name]:-2026-01-07 10:00:00}" --seed 3)
   rm -f "$ready/.lock"
