@@ -228,6 +228,20 @@ save "$work/collect.ready" CollectRecords '{"wheelId":5,"colCount":52,"showColCo
 printf 'until scene MainScene\nlist scenes\nuntil dialog 0010\nwait 1\n' >"$work/collect"
 pair_collect() { echo "coins $(held "$1" tol_01), hammers $(held "$1" tol_03), round $(field "$1" CollectRecords round)"; }
 
+# The game killed at replacement $1 of the taps of $name and started again: prints what it shows when that is
+# neither $before nor $after.
+kill_at() {
+  local run=$work/run.$1 now
+  rm -rf "$run" && cp -a "$ready" "$run"
+  (strace -f -qq -o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=$1 "$build/larder-drive" \
+    --data-dir "$run" "${options[@]}" "$work/$name" >/dev/null 2>&1; true) 2>/dev/null
+  rm -f "$run/.lock"
+  drive "$run" start >/dev/null
+  now=$(pair_$name "$run")
+  [[ $now == "$before" || $now == "$after" ]] || printf "killed at replacement %s: '%s' " "$1" "$now"
+  rm -rf "$run"
+}
+
 for name in piggy pass chest race king lives video star speed booster flower treasure island week daily levels \
   exchange stars collect; do
   ready=$work/$name.ready
@@ -246,16 +260,14 @@ for name in piggy pass chest race king lives video star speed booster flower tre
   total=$(grep -c 'rename(' "$work/calls")
   first=$(($(sed -n '/write(1, .*names/q;p' "$work/calls" | grep -c 'rename(') + 1))
   expect "$name: the tap replaces files" '^1$' "$((first <= total))"
-  halves=""
+  # Two kills at a time, each in its own folder; what each restart shows when it is neither is kept by its number.
   for ((n = first; n <= total; n++)); do
-    rm -rf "$work/run" && cp -a "$ready" "$work/run"
-    (strace -f -qq -o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=$n "$build/larder-drive" \
-      --data-dir "$work/run" "${options[@]}" "$work/$name" >/dev/null 2>&1; true) 2>/dev/null
-    rm -f "$work/run/.lock"
-    drive "$work/run" start >/dev/null
-    now=$(pair_$name "$work/run")
-    [[ $now == "$before" || $now == "$after" ]] || halves+="killed at replacement $n: '$now' "
+    while (($(jobs -rp | wc -l) >= 2)); do wait -n; done
+    kill_at $n >"$work/half.$n" &
   done
+  wait
+  halves=$(for ((n = first; n <= total; n++)); do cat "$work/half.$n"; done)
+  rm -f "$work"/half.*
   expect "$name: every kill from the tap on keeps all of it or none ($((total - first + 1)) kills)" '^$' "$halves"
 done
 exit $fail
