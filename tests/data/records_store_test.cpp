@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -302,16 +303,18 @@ TEST_F(RecordStoreTest, NumbersOutOfRangeAreClampedWhenTheyLoadWithOneLineEach) 
   EXPECT_TRUE(engine::Log::Errors().empty());
   EXPECT_EQ(game.Records().levelRecords->levelidx, 0);
 
-  // A number no field can hold says so, rather than that it found a whole number.
+  // A number no field can hold says so, and is brought into range like the others, keeping the rest.
   game.Stop();
-  game.WriteSave("LevelRecords", Saved(R"({"levelidx":3000000000})"));
+  game.WriteSave("LevelRecords", Saved(R"({"levelidx":3000000000,"victorycount_streak":2})"));
   engine::Log::ClearErrors();
   game.Start();
-  ASSERT_EQ(engine::Log::Errors().size(), 1u);
-  EXPECT_NE(engine::Log::Errors()[0].find("levelidx: expected a whole number from -2147483648 to 2147483647, found "
-                                          "3000000000"),
+  ASSERT_EQ(engine::Log::Errors().size(), 2u);
+  EXPECT_NE(engine::Log::Errors()[0].find("LevelRecords: levelidx is 3000000000, beyond what a whole number holds"),
             std::string::npos)
       << engine::Log::Errors()[0];
+  EXPECT_NE(engine::Log::Errors()[1].find("LevelRecords: levelidx is 2147483647, outside 0 to"), std::string::npos)
+      << engine::Log::Errors()[1];
+  EXPECT_EQ(game.Records().levelRecords->victorycount_streak, 2);
 }
 
 // A sound timer read under a clock set back (it was started a day "later") is mended as damage is, but it is no
@@ -451,6 +454,17 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
       {"ThemeEleRecord", R"({"keyVals":[{"key":"subele_01","value":"99999999999"}]})",
        "ThemeEleRecord: subele_01's level is 99999999999, outside -1 to 4",
        [](RecordMgr& m) { EXPECT_EQ(m.themeEleRecord->GetValueInt("subele_01", 0), 4); }},
+      // One number beyond what its field holds costs the record nothing else; nor does a null in a number's place.
+      {"ResRecords", R"({"idNumArr":[{"id":"tol_01","num":99999999999},{"id":"tol_03","num":2}]})",
+       "ResRecords: idNumArr[0].num is 99999999999, beyond what a whole number holds; read as 2147483647",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.resRecords->GetCashNum(), std::numeric_limits<int>::max());
+         EXPECT_EQ(m.resRecords->GetResNum("tol_03"), 2);
+       }},
+      {"LevelRecords", R"({"levelidx":23,"showLevel":null})", "LevelRecords: showLevel is null, not a number",
+       [](RecordMgr& m) { EXPECT_EQ(m.levelRecords->levelidx, 23); }},
+      {"LevelRecords", R"({"levelidx":-1e30})", "LevelRecords: levelidx is -1e+30, beyond what a whole number holds",
+       [](RecordMgr& m) { EXPECT_EQ(m.levelRecords->levelidx, 0); }},
       {"DailyTasksRecord", R"({"currentTaskId":42})",
        "DailyTasksRecord: currentTaskId is 42, not in its table; set to 1",
        [](RecordMgr&) { EXPECT_EQ(RecordMgr::GetDailyTasksRecord()->currentTaskId, 1); }},

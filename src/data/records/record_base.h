@@ -143,10 +143,12 @@ std::shared_ptr<T> LoadRecord(std::string_view name = T::kName) {
   }
   auto record = std::make_shared<T>();
   ReadError error;
+  error.pinNumbers = true;
   if (!ReadMembers(root, *record, error)) return afresh("has a wrong value at " + error.message);
+  for (const std::string& note : error.pinned) engine::Log::Error("Save file {}: {}", name, note);
   LoadCheck check(name);
   record->CheckLoaded(check);
-  if (check.Changed()) record->SaveAs(name, true);
+  if (check.Changed() || !error.pinned.empty()) record->SaveAs(name, true);
   return record;
 }
 

@@ -136,8 +136,23 @@ void WriteValue(SaveWriter& w, const T& v) {
 // The first failure of a read, as "field: expected ..., found ...".
 struct ReadError {
   std::string message;
+  // Saves only (tables stay strict): a whole number beyond what its field holds is pinned to the nearer end, and
+  // a null where a number belongs leaves the field as it was, so that one damaged number does not cost the whole
+  // record. Each is noted as "field is ...; read as ...", the field's path filled in as the read returns; the
+  // record's own range checks then bring the value within what the game allows.
+  bool pinNumbers = false;
+  std::vector<std::string> pinned;
   bool Failed() const { return !message.empty(); }
 };
+
+// Puts `step` (a member's name or an element's "[i]") before the notes made since `from`.
+inline void PrefixPinned(ReadError& err, size_t from, std::string_view step) {
+  for (size_t i = from; i < err.pinned.size(); ++i) {
+    std::string& note = err.pinned[i];
+    const bool joined = note.starts_with("[") || note.starts_with(" ");
+    note = std::string(step) + (joined ? "" : ".") + note;
+  }
+}
 
 inline bool Mismatch(ReadError& err, JsonView v, std::string_view expected) {
   err.message = "expected " + std::string(expected) + ", found " + v.KindName();
@@ -155,6 +170,18 @@ template <class I>
 bool ReadValue(JsonView v, I& out, ReadError& err) {
   const auto n = v.Integer();
   if (!n || *n < std::numeric_limits<I>::min() || *n > std::numeric_limits<I>::max()) {
+    if (err.pinNumbers && v.IsNull()) {
+      err.pinned.push_back(fmt::format(" is null, not a number; left at {}", out));
+      return true;
+    }
+    // Beyond 64 bits a whole number reads as a floating one.
+    if (err.pinNumbers && v.IsNumber() && (n || std::trunc(v.Number()) == v.Number())) {
+      const bool below = n ? *n < 0 : v.Number() < 0;
+      out = below ? std::numeric_limits<I>::min() : std::numeric_limits<I>::max();
+      err.pinned.push_back(fmt::format(" is {}, beyond what a whole number holds; read as {}",
+                                       n ? fmt::format("{}", *n) : fmt::format("{}", v.Number()), out));
+      return true;
+    }
     if (!v.IsNumber()) return Mismatch(err, v, "a whole number");
     // A number of the wrong size or with a fraction says which, rather than "found a whole number".
     err.message = fmt::format("expected a whole number from {} to {}, found {}", std::numeric_limits<I>::min(),
@@ -241,10 +268,12 @@ bool ReadValue(JsonView v, std::vector<T>& out, ReadError& err) {
   items.reserve(v.Size());
   for (size_t i = 0; i < v.Size(); ++i) {
     T item{};
+    const size_t notes = err.pinned.size();
     if (!ReadValue(v.At(i), item, err)) {
       err.message = "[" + std::to_string(i) + "]: " + err.message;
       return false;
     }
+    PrefixPinned(err, notes, "[" + std::to_string(i) + "]");
     items.push_back(std::move(item));
   }
   out = std::move(items);
@@ -270,10 +299,12 @@ bool ReadMembers(JsonView v, T& out, ReadError& err) {
   boost::mp11::mp_for_each<describe_members<T, mod_public>>([&](auto d) {
     if (!ok) return;
     if (auto member = v.Find(d.name)) {
+      const size_t notes = err.pinned.size();
       if (!ReadValue(*member, out.*d.pointer, err)) {
         err.message = std::string(d.name) + (err.message.starts_with("[") ? "" : ": ") + err.message;
         ok = false;
       }
+      PrefixPinned(err, notes, d.name);
     }
   });
   boost::mp11::mp_for_each<describe_bases<T, mod_public>>([&](auto b) {
