@@ -301,6 +301,36 @@ TEST_F(RenderTest, TextStillDrawsAfterGlyphPagesFill) {
   }
 }
 
+// A first frame's page holds sprites and glyphs alike: glyphs that overflow it go to pages of their own, and their
+// recycling never writes over the sprites that share the first page.
+TEST_F(RenderTest, TheFirstFramesSharedPageKeepsItsSpritesWhenGlyphsOverflow) {
+  Renderer& r = *renderer_;
+  ASSERT_TRUE(r.ReserveFirstAtlasPages());
+  const Rect place{100, 1000, 400, 400};
+  auto sprite = [&] {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawSprite(r.FindSprite("ringed"), kIdentity, place);
+    r.EndFrame();
+    return r.ReadPixels();
+  };
+  const RgbaImage before = sprite();
+  std::string many;
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) {
+    many += static_cast<char>(0xE0 | (cp >> 12));
+    many += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  TextLayout big = TextLayouter(*fonts_).Layout(many, {.size = 320, .wrap = false});
+  for (int frame = 0; frame < 3; ++frame) {
+    r.BeginFrame(Color::Rgb(0x14283C));
+    r.DrawText(big, glm::scale(glm::mat4(1.0f), glm::vec3(4.0f, 4.0f, 1.0f)), {0, 0, big.boxSize.x, big.boxSize.y});
+    r.EndFrame();
+  }
+  const RgbaImage after = sprite();
+  ASSERT_EQ(before.pixels.size(), after.pixels.size());
+  EXPECT_TRUE(before.pixels == after.pixels) << "the sprite on the shared page was written over";
+}
+
 TEST_F(RenderTest, ReducedScaleFrameFillsTheViewport) {
   Renderer& r = *renderer_;
   r.BeginFrame(Color::Rgb(0x14283C));

@@ -225,8 +225,8 @@ void Application::Draw() {
   bool giveBack = false;
   const bool first = framesDrawn_ == 0;
   if (first) {
-    // The first frame takes two atlas pages, all a first screen fills: the whole atlas costs a software renderer
-    // some 100 ms to clear, which a first frame need not wait for.
+    // The first frame takes one atlas page for sprites and glyphs, all a first screen fills: the whole atlas costs a
+    // software renderer some 100 ms to clear, which a first frame need not wait for.
     renderer_->ReserveFirstAtlasPages();
   } else if (framesDrawn_ == 1) {
     // Then room for every sprite at once: each screen met later draws into pages that are already there, so

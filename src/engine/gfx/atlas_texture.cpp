@@ -31,6 +31,14 @@ void AtlasTexture::ResetGlyphPages() {
   }
 }
 
+bool AtlasTexture::ReserveSharedPage() {
+  if (!pages_.empty() || !Reserve(1)) return false;
+  shared_ = true;
+  // Counted as a sprite page: recycling the glyph pages leaves it alone.
+  pages_.push_back({Use::Sprites, AtlasPacker(kPageSize)});
+  return true;
+}
+
 // Immutable storage cannot grow, so a full array is copied into one a page deeper, layer by layer. The software
 // renderer clears and keeps every layer of its storage, used or not, so growing a page at a time (a copy at each of
 // a run's few growths) holds 16 MB less than doubling wherever an odd number of pages is in use.
@@ -49,6 +57,7 @@ bool AtlasTexture::Reserve(int pages) {
 
 bool AtlasTexture::Retake(int pages) {
   pages_.clear();
+  shared_ = false;
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
   capacity_ = 0;
@@ -120,7 +129,7 @@ std::optional<AtlasTexture::Placement> AtlasTexture::Add(Use use, int w, int h, 
   std::optional<glm::ivec2> at;
   int layer = 0;
   for (; layer < static_cast<int>(pages_.size()) && !at; ++layer) {
-    if (pages_[layer].use == use) at = pages_[layer].packer.Insert(pw, ph);
+    if (pages_[layer].use == use || (shared_ && layer == 0)) at = pages_[layer].packer.Insert(pw, ph);
   }
   if (at) {
     --layer;

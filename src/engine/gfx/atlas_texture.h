@@ -40,6 +40,9 @@ class AtlasTexture {
   // Makes room for `pages` pages at once, so later pages cost no growth (and no copy). The pages already in use
   // keep their place; false when the storage cannot be had.
   bool Reserve(int pages);
+  // One page for sprites and glyphs alike until the next Retake, for a first frame that fills little: its glyphs
+  // are then never forgotten (they share the page with sprites), and more room grows as usual.
+  bool ReserveSharedPage();
   // Gives up the storage and every page, then takes room for `pages` pages; the caller places again what it
   // needs. The old storage goes before the new is taken, so the two never stand side by side. False when the new
   // storage cannot be had (pages then grow one at a time, as at the start). With no pages, only gives up.
@@ -61,6 +64,7 @@ class AtlasTexture {
 
   uint32_t texture_ = 0;
   int capacity_ = 0;
+  bool shared_ = false;
   std::vector<Page> pages_;
 };
 

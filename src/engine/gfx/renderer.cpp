@@ -992,7 +992,7 @@ SpriteId Renderer::FindSprite(std::string_view name) {
 
 bool Renderer::ReserveFirstAtlasPages() {
   Impl& m = *impl_;
-  return m.atlas.PageCount() > 0 || m.atlas.Reserve(2);
+  return m.atlas.PageCount() > 0 || m.atlas.ReserveSharedPage();
 }
 
 bool Renderer::ReserveAtlas() {

@@ -84,9 +84,9 @@ class Renderer {
   int DrawCalls() const;
 
   SpriteId FindSprite(std::string_view name);
-  // Room in the atlas for a first frame, a page of sprites and one of glyphs, taken at once so the first screen
-  // grows nothing. The software renderer clears all the storage it is given: the first frame pays for two pages
-  // only. Does nothing once a page is in use.
+  // Room in the atlas for a first frame: one page that sprites and glyphs share, which is all a first screen
+  // fills, until ReserveAtlas takes the storage anew. The software renderer clears all the storage it is given:
+  // the first frame pays for one page only. Does nothing once a page is in use.
   bool ReserveFirstAtlasPages();
   // Gives the atlas at once the pages every sprite of the assets folder can fill, and the glyph pages in use (at least
   // one), so a screen met later grows nothing: memory holds from here on. Sprites still load when first asked for.
