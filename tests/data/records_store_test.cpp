@@ -461,6 +461,22 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
          EXPECT_EQ(m.resRecords->GetCashNum(), std::numeric_limits<int>::max());
          EXPECT_EQ(m.resRecords->GetResNum("tol_03"), 2);
        }},
+      // Written with a point, a whole number within range is itself, not the type's end.
+      {"ResRecords", R"({"idNumArr":[{"id":"tol_01","num":5.0},{"id":"tol_03","num":-0.0}]})",
+       "ResRecords: idNumArr[0].num is 5.0, a whole number written as a fraction; read as 5",
+       [](RecordMgr& m) {
+         EXPECT_EQ(m.resRecords->GetCashNum(), 5);
+         EXPECT_EQ(m.resRecords->GetResNum("tol_03"), 0);
+       }},
+      // A state by a number it has no name for would be written back as a text no read accepts.
+      {"TimeRecords",
+       R"({"times":[{"id":"tol_04","startTimeString":"2026-01-05 09:00:00","finishTimeString":"2026-01-05 11:00:00",)"
+       R"("state":99}]})",
+       "TimeRecords: times[0].state is 99, not one of its names; left at None",
+       [](RecordMgr& m) {
+         ASSERT_NE(m.timeRecords->GetRecords("tol_04"), nullptr);
+         EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetFinishDateTime().Format(), "2026-01-05 11:00:00");
+       }},
       {"LevelRecords", R"({"levelidx":23,"showLevel":null})", "LevelRecords: showLevel is null, not a number",
        [](RecordMgr& m) { EXPECT_EQ(m.levelRecords->levelidx, 23); }},
       {"LevelRecords", R"({"levelidx":-1e30})", "LevelRecords: levelidx is -1e+30, beyond what a whole number holds",

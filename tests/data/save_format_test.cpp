@@ -1,3 +1,7 @@
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/serial/fields.h"
@@ -108,6 +112,56 @@ TEST(SaveFormat, WrongKindsFailNamingTheField) {
     std::string error;
     EXPECT_FALSE(Read(c.text, s, error)) << c.text;
     EXPECT_TRUE(error.starts_with(c.field)) << c.text << " -> " << error;
+  }
+}
+
+// A save's reading pins a whole number to its field, leaves a null or a number it cannot hold as it was, each
+// with a note; a fraction stays damage.
+TEST(SaveFormat, SaveReadingMendsNumbersWithANoteAndStillRefusesFractions) {
+  struct Case {
+    const char* text;
+    const char* note;  // empty: the read fails
+    std::function<void(const Sample&)> check;
+  };
+  const std::vector<Case> cases = {
+      {R"({"count":5.0})", "count is 5.0, a whole number written as a fraction; read as 5",
+       [](const Sample& s) { EXPECT_EQ(s.count, 5); }},
+      {R"({"count":-0.0})", "count is -0.0", [](const Sample& s) { EXPECT_EQ(s.count, 0); }},
+      {R"({"count":-1e30})", "count is -1e+30, beyond what a whole number holds; read as -2147483648",
+       [](const Sample& s) { EXPECT_EQ(s.count, std::numeric_limits<int>::min()); }},
+      {R"({"items":[{"n":2},{"n":3.0}]})", "items[1].n is 3.0", [](const Sample& s) { EXPECT_EQ(s.items[1].n, 3); }},
+      {R"({"ratio":null})", "ratio is null, not a number; left at 2", [](const Sample& s) { EXPECT_EQ(s.ratio, 2); }},
+      {R"({"ratio":-1e39})", "ratio is -1e+39, beyond what a number holds; left at 2",
+       [](const Sample& s) { EXPECT_EQ(s.ratio, 2); }},
+      {R"({"mood":7})", "mood is 7, not one of its names; left at Busy",
+       [](const Sample& s) { EXPECT_EQ(s.mood, Mood::Busy); }},
+      {R"({"mood":null})", "mood is null, not one of its names; left at Busy",
+       [](const Sample& s) { EXPECT_EQ(s.mood, Mood::Busy); }},
+      {R"({"mood":0})", nullptr, [](const Sample& s) { EXPECT_EQ(s.mood, Mood::Calm); }},
+      {R"({"count":3.5})", "", nullptr},
+      {R"({"mood":"Sleepy"})", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    JsonDocument doc;
+    std::string parseError;
+    ASSERT_TRUE(doc.Parse(c.text, parseError)) << parseError;
+    Sample s;
+    ReadError e;
+    e.pinNumbers = true;
+    const bool ok = ReadValue(doc.Root(), s, e);
+    if (c.note && *c.note == '\0') {
+      EXPECT_FALSE(ok);
+      continue;
+    }
+    ASSERT_TRUE(ok) << e.message;
+    if (c.note) {
+      ASSERT_EQ(e.pinned.size(), 1u);
+      EXPECT_TRUE(e.pinned[0].starts_with(c.note)) << e.pinned[0];
+    } else {
+      EXPECT_TRUE(e.pinned.empty());
+    }
+    c.check(s);
   }
 }
 

@@ -174,12 +174,19 @@ bool ReadValue(JsonView v, I& out, ReadError& err) {
       err.pinned.push_back(fmt::format(" is null, not a number; left at {}", out));
       return true;
     }
-    // Beyond 64 bits a whole number reads as a floating one.
+    // Beyond 64 bits a whole number reads as a floating one; so does one written with a point ("5.0"), which
+    // within the field's range is read as itself.
     if (err.pinNumbers && v.IsNumber() && (n || std::trunc(v.Number()) == v.Number())) {
-      const bool below = n ? *n < 0 : v.Number() < 0;
-      out = below ? std::numeric_limits<I>::min() : std::numeric_limits<I>::max();
-      err.pinned.push_back(fmt::format(" is {}, beyond what a whole number holds; read as {}",
-                                       n ? fmt::format("{}", *n) : fmt::format("{}", v.Number()), out));
+      constexpr double kLow = static_cast<double>(std::numeric_limits<I>::min());
+      constexpr double kHigh = static_cast<double>(std::numeric_limits<I>::max());
+      const double d = v.Number();
+      const bool below = n ? *n < 0 : d <= kLow;
+      const bool above = n ? *n > 0 : d >= kHigh;
+      out = below ? std::numeric_limits<I>::min() : above ? std::numeric_limits<I>::max() : static_cast<I>(d);
+      err.pinned.push_back(below || above
+                               ? fmt::format(" is {}, beyond what a whole number holds; read as {}",
+                                             n ? fmt::format("{}", *n) : fmt::format("{}", d), out)
+                               : fmt::format(" is {:.1f}, a whole number written as a fraction; read as {}", d, out));
       return true;
     }
     if (!v.IsNumber()) return Mismatch(err, v, "a whole number");
@@ -195,7 +202,14 @@ bool ReadValue(JsonView v, I& out, ReadError& err) {
 template <class F>
   requires std::is_floating_point_v<F>
 bool ReadValue(JsonView v, F& out, ReadError& err) {
-  // A number beyond what the field holds would not convert: it is as wrong as a text.
+  // A number beyond what the field holds would not convert: in a table it is as wrong as a text; in a save it
+  // leaves the field as it was, as a null does (the type's end would only overflow at the next sum).
+  const bool beyond = v.IsNumber() && std::abs(v.Number()) > static_cast<double>(std::numeric_limits<F>::max());
+  if (err.pinNumbers && (v.IsNull() || beyond)) {
+    err.pinned.push_back(v.IsNull() ? fmt::format(" is null, not a number; left at {}", out)
+                                    : fmt::format(" is {}, beyond what a number holds; left at {}", v.Number(), out));
+    return true;
+  }
   if (!v.IsNumber() || std::abs(v.Number()) > static_cast<double>(std::numeric_limits<F>::max())) {
     return Mismatch(err, v, "a number");
   }
@@ -227,7 +241,21 @@ template <DescribedEnum E>
 bool ReadValue(JsonView v, E& out, ReadError& err) {
   if (v.IsString() && boost::describe::enum_from_string(std::string(v.String()).c_str(), out)) return true;
   if (const auto n = v.Integer()) {
-    out = static_cast<E>(*n);
+    const E read = static_cast<E>(*n);
+    // In a save, a number that names no member would be written back as a text no later read accepts, costing
+    // the whole record then: it leaves the field as it was.
+    if (err.pinNumbers && !boost::describe::enum_to_string(read, nullptr)) {
+      err.pinned.push_back(
+          fmt::format(" is {}, not one of its names; left at {}", *n, boost::describe::enum_to_string(out, "?")));
+      return true;
+    }
+    out = read;
+    return true;
+  }
+  if (err.pinNumbers && (v.IsNull() || v.IsNumber())) {
+    err.pinned.push_back(fmt::format(" is {}, not one of its names; left at {}",
+                                     v.IsNull() ? std::string("null") : fmt::format("{}", v.Number()),
+                                     boost::describe::enum_to_string(out, "?")));
     return true;
   }
   return Mismatch(err, v, "a member name");
