@@ -22,6 +22,7 @@
 #include "gameplay/build/level_content.h"
 #include "gameplay/build/level_validator.h"
 #include "gameplay/level/board_camera.h"
+#include "gameplay/level/da_record.h"
 #include "gameplay/level/game_gesture_controller.h"
 #include "gameplay/level/game_running_data.h"
 #include "gameplay/level/level_tables.h"
@@ -458,6 +459,34 @@ TEST(BoardRules, EmptyingACrateIntoABoardWithNoWayOnFailsOnce) {
 
 namespace larder::testing {
 namespace {
+
+// A save's step beyond the table's is read at the table's end, so that the next win or loss moves it on from
+// there rather than past what the step can hold.
+TEST(LevelContent, ADifficultyStepBeyondTheTableIsBroughtToItsEnd) {
+  for (const char* saved : {"99999999999", "-1e30", "2147483647"}) {
+    SCOPED_TRACE(saved);
+    LevelWorld w;
+    std::ofstream(w.dir + "/saves/DARecord") << "\xEF\xBB\xBF" << R"({"ls":)" << saved << R"(,"$type":"DARecord"})";
+    w.Open("lv_1", 1);
+    int lowest = 0;
+    int highest = 0;
+    for (auto& s : *LevelRows<DifficultyAdjustment>()) {
+      lowest = std::min(lowest, s->ls);
+      highest = std::max(highest, s->ls);
+    }
+    ASSERT_LT(lowest, highest);
+    DARecord& record = *DARecord::Load();
+    const bool below = saved[0] == '-';
+    EXPECT_EQ(record.ls, below ? lowest : highest);
+    if (below) {
+      record.OnGameLostEvent();
+      EXPECT_EQ(record.ls, lowest);
+    } else {
+      record.OnGameWinEvent();
+      EXPECT_EQ(record.ls, highest);
+    }
+  }
+}
 
 TEST(LevelContent, TheShippedLevelsPassTheValidatorAndABadRowIsNamed) {
   LevelWorld w;

@@ -48,6 +48,11 @@ int DARecord::ClampValue(int newls) {
   return std::clamp(newls, minLs_, maxLs_);
 }
 
+void DARecord::CheckLoaded(LoadCheck& check) {
+  ClampValue(ls);
+  if (minLs_ != 0 || maxLs_ != 0) check.Clamp("ls", ls, minLs_, maxLs_);
+}
+
 void DARecord::SetDA(int newDA) {
   ls = ClampValue(newDA);
   OnSave();

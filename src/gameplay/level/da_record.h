@@ -27,6 +27,8 @@ class DARecord : public BaseRecords {
   // Forgets the loaded instance (a test restarting the game).
   static void Unload();
   void OnSave() const override;
+  // A step beyond the difficulty table's, which a damaged save leaves, is brought to its nearer end.
+  void CheckLoaded(LoadCheck& check) override;
   int ClampValue(int newls);
   void SetDA(int newDA);
   void OnGameWinEvent();
