@@ -1,5 +1,7 @@
 // The first-week milestones of both services: revenue in the first three days, the level gates where the two
 // services differ, counts that survive a quit, and the per-level attribution reports.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/config/key_words.h"
@@ -63,6 +65,21 @@ TEST(ConversionTest, CountsSurviveAQuitAndAMilestoneIsNeverRepeated) {
   Tracker().OnUseItem(std::string(KeyWords::Item_Refresh));
   EXPECT_TRUE(Tracker().adjustRecords->ctol09);
   EXPECT_EQ(game.adjust->calls.size(), 1u) << "the second rearrange sets its flag and sends nothing";
+}
+
+// A damaged save reads a count beyond what it holds at the top: the next event keeps it there.
+TEST(ConversionTest, ACountAtTheTopStaysThere) {
+  PlatformWorld game;
+  AdjustRecords1128& r = *Tracker().adjustRecords;
+  constexpr int kTop = std::numeric_limits<int>::max();
+  for (int* count : {&r.goldSpend, &r.uRLP, &r.utol, &r.utol04, &r.utol09, &r.uGF, &r.bit, &r.bi04}) *count = kTop;
+  Tracker().OnSpendGolds();
+  Tracker().OnReviveLevelPass(15);
+  Tracker().OnUseItem(std::string(KeyWords::Item_Time60));
+  Tracker().OnUseItem(std::string(KeyWords::Item_Refresh));
+  Tracker().OnGameFail();
+  Tracker().OnBuyItem(std::string(KeyWords::Item_Time60), 100);
+  for (int count : {r.goldSpend, r.uRLP, r.utol, r.utol04, r.utol09, r.uGF, r.bit, r.bi04}) EXPECT_EQ(count, kTop);
 }
 
 TEST(ConversionTest, ConfiguredLevelsAreReportedOnceEvenAfterARestart) {

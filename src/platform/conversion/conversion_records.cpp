@@ -90,7 +90,7 @@ void ConversionRecords::OnPurchase(float price) {
 
 void ConversionRecords::OnSpendGolds() {
   if (!IsInDays(kPlayDays)) return;
-  ++goldSpend;
+  goldSpend = CappedAdd(goldSpend, 1);
   if (goldSpend >= 6) Reach(&R::cGS);
   if (ulv > 10) Reach(&R::cGS10);
   Save();
@@ -120,7 +120,7 @@ void ConversionRecords::OnLevelPass(int level) {
 
 void ConversionRecords::OnReviveLevelPass(int level) {
   if (!IsInDays(kPlayDays)) return;
-  ++uRLP;
+  uRLP = CappedAdd(uRLP, 1);
   if (uRLP > 8) Reach(&R::cRLP9);
   if (uRLP >= 20) Reach(&R::cRLP20);
   if (level > 14 && goldSpend > 0) Reach(&R::cRLP14);
@@ -129,26 +129,30 @@ void ConversionRecords::OnReviveLevelPass(int level) {
 
 void ConversionRecords::OnUseItem(const std::string& itemId) {
   if (!IsInDays(kPlayDays)) return;
-  ++utol;
+  utol = CappedAdd(utol, 1);
   if (itemId == KeyWords::Item_Time60) {
-    ++utol04;
+    utol04 = CappedAdd(utol04, 1);
     if (utol04 >= 2) Reach(&R::ctol04);
     if (utol04 > 3 && ulv > 9) Reach(&R::cLv10T04);
     if (utol04 > 1 && bit > 2) Reach(&R::cBI3U041);
     if (utol04 > 3 && bit > 2) Reach(&R::cBI3U043);
   } else if (itemId == KeyWords::Item_Search) {
-    if (++utol06 >= 2) Reach(&R::ctol06);
+    utol06 = CappedAdd(utol06, 1);
+    if (utol06 >= 2) Reach(&R::ctol06);
   } else if (itemId == KeyWords::Item_Frozen) {
-    if (++utol08 >= 2) Reach(&R::ctol08);
+    utol08 = CappedAdd(utol08, 1);
+    if (utol08 >= 2) Reach(&R::ctol08);
   } else if (itemId == KeyWords::Item_Refresh) {
-    if (++utol09 >= 2) Reach(&R::ctol09);
+    utol09 = CappedAdd(utol09, 1);
+    if (utol09 >= 2) Reach(&R::ctol09);
   }
   Save();
 }
 
 void ConversionRecords::OnGameFail() {
   if (!IsInDays(kPlayDays)) return;
-  if (++uGF > 3) Reach(&R::cGF);
+  uGF = CappedAdd(uGF, 1);
+  if (uGF > 3) Reach(&R::cGF);
   Save();
 }
 
@@ -161,11 +165,11 @@ void ConversionRecords::OnSeasonPassReward() {
 
 void ConversionRecords::OnBuyItem(const std::string& itemId, int costGold) {
   if (!IsInDays(kPlayDays) || costGold == 0) return;
-  ++bit;
-  if (itemId == KeyWords::Item_Time60) ++bi04;
-  if (itemId == KeyWords::Item_Search) ++bi06;
-  if (itemId == KeyWords::Item_Frozen) ++bi08;
-  if (itemId == KeyWords::Item_Refresh) ++bi09;
+  bit = CappedAdd(bit, 1);
+  if (itemId == KeyWords::Item_Time60) bi04 = CappedAdd(bi04, 1);
+  if (itemId == KeyWords::Item_Search) bi06 = CappedAdd(bi06, 1);
+  if (itemId == KeyWords::Item_Frozen) bi08 = CappedAdd(bi08, 1);
+  if (itemId == KeyWords::Item_Refresh) bi09 = CappedAdd(bi09, 1);
   if (utol04 > 0 && bit > 2) Reach(&R::cBI3U041);
   if (utol04 > 2 && bit > 2) Reach(&R::cBI3U043);
   Save();
