@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/config/rows/wheel_rows.h"
+#include "data/config/tables/table_manager.h"
 #include "data/records/liveops/speed_racing_record.h"
 #include "data/records/offers/daily/daily_tasks_record.h"
 #include "data/records/offers/flowers/flower_pass_record.h"
@@ -476,6 +478,16 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
        [](RecordMgr& m) {
          ASSERT_NE(m.timeRecords->GetRecords("tol_04"), nullptr);
          EXPECT_EQ(m.timeRecords->GetRecords("tol_04")->GetFinishDateTime().Format(), "2026-01-05 11:00:00");
+       }},
+      // Home pays a chest for every goal the count fills: at the type's end it would pay for ever.
+      {"StarRecords", R"({"starCount":99999999999,"showStarCount":-1e30})",
+       "StarRecords: starCount is 99999999999, beyond what a whole number holds; read as 2147483647",
+       [](RecordMgr& m) {
+         int chain = 0;
+         for (const auto& row : *MainRows<StarJson>()) chain += row->mu;
+         ASSERT_GT(chain, 0);
+         EXPECT_EQ(m.starRecords->starCount, chain);
+         EXPECT_EQ(m.starRecords->showStarCount, 0);
        }},
       {"LevelRecords", R"({"levelidx":23,"showLevel":null})", "LevelRecords: showLevel is null, not a number",
        [](RecordMgr& m) { EXPECT_EQ(m.levelRecords->levelidx, 23); }},

@@ -178,8 +178,16 @@ void StarRecords::CheckLoaded(LoadCheck& check) {
   check.AtLeastZero("round", round);
   check.AtLeastZero("wheelId", wheelId);
   if (starWheel) check.AtLeastZero("starWheel.wheel", starWheel->wheel);
-  // A goal the star table lacks could never fill: the chain starts again at its first goal, as after its last.
   auto* rows = MainRows<StarJson>();
+  // More stars toward the wheel than its whole chain asks for never come from play (each filled goal is paid at
+  // home); a count past that would keep home paying chests for ever.
+  if (rows && !rows->empty()) {
+    int64_t chain = 0;
+    for (const auto& row : *rows) chain += std::max(0, row->mu);
+    check.Clamp("starCount", starCount, 0, static_cast<int>(std::min<int64_t>(chain, std::numeric_limits<int>::max())));
+  }
+  check.Clamp("showStarCount", showStarCount, 0, starCount);
+  // A goal the star table lacks could never fill: the chain starts again at its first goal, as after its last.
   if (starWheel && starWheel->wheel != 0 && !StarRow(starWheel->wheel) && rows && !rows->empty()) {
     check.Replace("starWheel.wheel", starWheel->wheel, rows->front()->wheel);
   }

@@ -49,7 +49,8 @@ class StarRecords : public RecordBase {
   void CacheToActual();
   void ClearStar();
   void Clear() override;
-  // Counts, the round and the wheels are 0 or more; the star wheel is a goal of the star table.
+  // Counts, the round and the wheels are 0 or more, the count toward the wheel at most its whole chain and the
+  // shown count at most that; the star wheel is a goal of the star table.
   void CheckLoaded(LoadCheck& check) override;
   bool IsOpen() const { return false; }
   ConfigJson* GetConfigJson();
