@@ -426,6 +426,10 @@ TEST_F(OffersTest, StarExchangeCountsStarsOnlyInsideItsWindows) {
   exchange.star = 3;
   exchange.CostStar(5);
   EXPECT_EQ(exchange.star, 0) << "never below none";
+  exchange.star = std::numeric_limits<int>::max();
+  exchange.AddStar(3);
+  EXPECT_EQ(exchange.star, std::numeric_limits<int>::max()) << "a count a damaged save left at the top stays there";
+  exchange.star = 0;
   // Completed, it rests until the window's end.
   while (exchange.isStart) {
     exchange.star = 1000;

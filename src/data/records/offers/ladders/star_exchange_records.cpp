@@ -91,7 +91,7 @@ void StarExchangeRecords::CheckEnd() {
 
 void StarExchangeRecords::AddStar(int count) {
   if (!IsStarting()) return;
-  star += count;
+  star = CappedAdd(star, count);
   Save();
   Raise(onStarChangeEvent_);
 }
