@@ -386,6 +386,12 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
        }},
       {"CollectRecords", R"({"colCount":-2,"showColCount":3})", "CollectRecords: colCount is -2",
        [](RecordMgr& m) { EXPECT_EQ(m.collectRecords->showColCount, 0); }},
+      {"CollectRecords", R"({"colCount":99999999999})", "CollectRecords: colCount is 99999999999",
+       [](RecordMgr& m) {
+         const int chain = ChainGoals(MainRows<CollectionJson>());
+         ASSERT_GT(chain, 0);
+         EXPECT_EQ(m.collectRecords->colCount, chain);
+       }},
       {"VictoryRecords", R"({"victoryCount":-1})", "VictoryRecords: victoryCount is -1",
        [](RecordMgr& m) { EXPECT_EQ(m.victoryRecords->victoryCount, 0); }},
       {"KingTreasureRecords", R"({"step":500})", "KingTreasureRecords: step is 500",

@@ -113,6 +113,17 @@ inline int CappedAdd(int held, int num) {
       std::clamp<int64_t>(int64_t{held} + num, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// What a chain of goals (rows with a goal `mu`, each paid as it fills) asks for in all: more toward it than that
+// never comes from play. 0 without rows.
+template <class Rows>
+int ChainGoals(const Rows* rows) {
+  int64_t all = 0;
+  if (rows) {
+    for (const auto& row : *rows) all += std::max(0, row->mu);
+  }
+  return static_cast<int>(std::min<int64_t>(all, std::numeric_limits<int>::max()));
+}
+
 // Names that a "$type" may carry: every record class that has been loaded or registered.
 void RegisterRecordName(std::string_view name);
 bool IsRecordName(std::string_view name);

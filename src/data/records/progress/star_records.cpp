@@ -181,11 +181,7 @@ void StarRecords::CheckLoaded(LoadCheck& check) {
   auto* rows = MainRows<StarJson>();
   // More stars toward the wheel than its whole chain asks for never come from play (each filled goal is paid at
   // home); a count past that would keep home paying chests for ever.
-  if (rows && !rows->empty()) {
-    int64_t chain = 0;
-    for (const auto& row : *rows) chain += std::max(0, row->mu);
-    check.Clamp("starCount", starCount, 0, static_cast<int>(std::min<int64_t>(chain, std::numeric_limits<int>::max())));
-  }
+  if (rows && !rows->empty()) check.Clamp("starCount", starCount, 0, ChainGoals(rows));
   check.Clamp("showStarCount", showStarCount, 0, starCount);
   // A goal the star table lacks could never fill: the chain starts again at its first goal, as after its last.
   if (starWheel && starWheel->wheel != 0 && !StarRow(starWheel->wheel) && rows && !rows->empty()) {

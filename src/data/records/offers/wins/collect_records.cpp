@@ -241,6 +241,10 @@ void CollectRecords::CacheToActual() {
 
 void CollectRecords::CheckLoaded(LoadCheck& check) {
   check.AtLeastZero("colCount", colCount);
+  // Each filled goal is paid at home: a count past the whole chain would keep it paying for ever.
+  if (auto* rows = MainRows<CollectionJson>(); rows && !rows->empty()) {
+    check.Clamp("colCount", colCount, 0, ChainGoals(rows));
+  }
   check.Clamp("showColCount", showColCount, 0, colCount);
   check.AtLeastZero("round", round);
 }

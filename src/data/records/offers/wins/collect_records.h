@@ -42,7 +42,8 @@ class CollectRecords : public RecordBase {
   std::vector<std::string> takes;
 
   void InitEvents() { GetOnWheelIdxChangeEvent(); }
-  // Counts and rounds from 0; the count shown no more than the one held.
+  // Counts and rounds from 0, the count at most the whole chain's goals; the count shown no more than the one
+  // held.
   void CheckLoaded(LoadCheck& check) override;
   GameObjectEvent<>& GetOnCountChangeEvent();
   GameObjectEvent<>& GetOnWheelIdxChangeEvent();
