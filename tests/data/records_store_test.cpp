@@ -471,7 +471,7 @@ TEST_F(RecordStoreTest, DamagedNumbersInEveryRecordLandInRangeWithOneLineNamingF
        }},
       // Written with a point, a whole number within range is itself, not the type's end.
       {"ResRecords", R"({"idNumArr":[{"id":"tol_01","num":5.0},{"id":"tol_03","num":-0.0}]})",
-       "ResRecords: idNumArr[0].num is 5.0, a whole number written as a fraction; read as 5",
+       "ResRecords: idNumArr[0].num is 5.0, a whole number written with a point; read as 5",
        [](RecordMgr& m) {
          EXPECT_EQ(m.resRecords->GetCashNum(), 5);
          EXPECT_EQ(m.resRecords->GetResNum("tol_03"), 0);

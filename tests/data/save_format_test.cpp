@@ -124,7 +124,7 @@ TEST(SaveFormat, SaveReadingMendsNumbersWithANoteAndStillRefusesFractions) {
     std::function<void(const Sample&)> check;
   };
   const std::vector<Case> cases = {
-      {R"({"count":5.0})", "count is 5.0, a whole number written as a fraction; read as 5",
+      {R"({"count":5.0})", "count is 5.0, a whole number written with a point; read as 5",
        [](const Sample& s) { EXPECT_EQ(s.count, 5); }},
       {R"({"count":-0.0})", "count is -0.0", [](const Sample& s) { EXPECT_EQ(s.count, 0); }},
       {R"({"count":-1e30})", "count is -1e+30, beyond what a whole number holds; read as -2147483648",

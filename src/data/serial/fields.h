@@ -186,7 +186,7 @@ bool ReadValue(JsonView v, I& out, ReadError& err) {
       err.pinned.push_back(below || above
                                ? fmt::format(" is {}, beyond what a whole number holds; read as {}",
                                              n ? fmt::format("{}", *n) : fmt::format("{}", d), out)
-                               : fmt::format(" is {:.1f}, a whole number written as a fraction; read as {}", d, out));
+                               : fmt::format(" is {:.1f}, a whole number written with a point; read as {}", d, out));
       return true;
     }
     if (!v.IsNumber()) return Mismatch(err, v, "a whole number");
